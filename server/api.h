@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "server/database.h"
+#include "server/request.h"
+#include "server/team_server.h"
+
+namespace orvane::server {
+
+inline constexpr std::string_view kTeamBasePath = "/kestrin";
+inline constexpr std::string_view kDateBasePath = "/social_app";
+
+// Finds a request's endpoint, checks its token and runs it in one transaction. Safe to call from several threads.
+class Api {
+ public:
+  Api(const std::filesystem::path& database, TeamServer::Clock clock);
+
+  // The reply envelope as JSON text, or nothing when there is no such endpoint.
+  std::optional<std::string> Answer(const Request& request);
+
+ private:
+  TeamServer::Clock clock_;
+  std::mutex mutex_;  // Guards the two members below.
+  Database database_;
+  std::minstd_rand random_;  // Only shuffles lists; its fixed seed lets scripted runs repeat.
+};
+
+std::string RefusalEnvelope(std::string_view reason);
+
+}  // namespace orvane::server

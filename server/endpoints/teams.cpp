@@ -1,0 +1,114 @@
+#include "server/endpoints/endpoints.h"
+
+namespace orvane::server {
+namespace {
+
+constexpr int kMaxMembers = 50;
+constexpr int kSearchSize = 50;
+constexpr int kRandomTeamCount = 20;
+constexpr int kShufflePrime = 65537;
+constexpr std::string_view kOpen = "Open";
+constexpr std::string_view kClosed = "Close";
+
+Json FindTeam(Database& db, int team) { return db.Row("SELECT * FROM team_records WHERE id = ?", {team}); }
+
+std::string PostedTeamType(const Input& input) {
+  std::string type = input.Text("teamType", kMaxName);
+  Require(type == kOpen || type == kClosed, "invalid teamType");
+  return type;
+}
+
+bool LeadsOwnTeam(Call& call) {
+  return call.db.Number("SELECT leader FROM teams WHERE id = ?", {call.caller.team}) == call.caller.id;
+}
+
+void AddCallerTo(Call& call, int team) {
+  Require(call.caller.team == 0, "already in a team");
+  call.db.Run("INSERT INTO members (player, team, time) VALUES (?, ?, ?)", {call.caller.id, team, call.now});
+}
+
+}  // namespace
+
+Json SearchTeams(Call& call) {
+  const Page page = call.input.RequestedPage(kSearchSize);
+  const std::string keyword = call.input.QueryText("keyWord");
+  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE instr(lower(teamName), lower(?))"
+                              " ORDER BY score DESC, id LIMIT ? OFFSET ?",
+                              {keyword, page.size, page.offset()}),
+                 *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
+}
+
+Json RandomTeams(Call& call) {
+  // Multiplying by a random factor modulo a prime shuffles the ids.
+  const int factor = std::uniform_int_distribution(1, kShufflePrime - 1)(call.random);
+  return call.db.Rows("SELECT * FROM team_records WHERE capacity < ? ORDER BY id * ? % ? LIMIT ?",
+                      {kMaxMembers, factor, kShufflePrime, kRandomTeamCount});
+}
+
+// A missing team is a success with null data, which is how the game learns that its team is gone.
+Json TeamDetails(Call& call) { return FindTeam(call.db, call.input.PathId()); }
+
+Json TeamMembers(Call& call) {
+  const Page page = call.input.RequestedPage(kMaxMembers);
+  const int team = call.input.QueryNumber("teamId");
+  return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT player FROM members WHERE team = ?)"
+                              " ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?",
+                              {team, page.size, page.offset()}),
+                 *call.db.Number("SELECT count(*) FROM members WHERE team = ?", {team}));
+}
+
+Json CreateTeam(Call& call) {
+  const Input& input = call.input;
+  const int team = call.db.Insert(
+      "INSERT INTO teams (leader, name, description, image, type, required_level, score) VALUES (?, ?, ?, ?, ?, ?, ?)",
+      {call.caller.id, input.Text("teamName", kMaxName), input.TextOrEmpty("teamDescribe", kMaxProse),
+       input.TextOrEmpty("image", kMaxName), PostedTeamType(input), input.NumberOrZero("requiredLevel"),
+       input.NumberOrZero("score")});
+  AddCallerTo(call, team);
+  return FindTeam(call.db, team);
+}
+
+Json EditTeam(Call& call) {
+  const Input& input = call.input;
+  call.RequireMemberOf(input.PathId());
+  Require(LeadsOwnTeam(call), "only the leader edits the team");
+  call.db.Run("UPDATE teams SET description = ?, image = ?, type = ?, required_level = ? WHERE id = ?",
+              {input.TextOrEmpty("teamDescribe", kMaxProse), input.TextOrEmpty("image", kMaxName),
+               PostedTeamType(input), input.NumberOrZero("requiredLevel"), call.caller.team});
+  return nullptr;
+}
+
+// The required level is left to the game, because the level known here lags behind the player's.
+Json JoinTeam(Call& call) {
+  const Json team = FindTeam(call.db, call.input.Number("teamId"));
+  Require(!team.is_null(), "no such team");
+  Require(team["teamType"].get<std::string>() != kClosed, "the team is closed");
+  Require(team["capacity"] < kMaxMembers, "the team is full");
+  AddCallerTo(call, team["id"]);
+  return OwnProfile(call);
+}
+
+Json LeaveTeam(Call& call) {
+  const Caller& caller = call.caller;
+  call.db.Run("DELETE FROM members WHERE player = ?", {caller.id});
+  if (!LeadsOwnTeam(call)) return nullptr;
+
+  if (const auto heir =
+          call.db.Number("SELECT player FROM members WHERE team = ? ORDER BY id LIMIT 1", {caller.team})) {
+    call.db.Run("UPDATE teams SET leader = ? WHERE id = ?", {*heir, caller.team});
+  } else {
+    call.db.Run("DELETE FROM teams WHERE id = ?", {caller.team});
+  }
+  return nullptr;
+}
+
+Json RemoveMember(Call& call) {
+  const int member = call.input.Number("kickOutUserId");
+  Require(LeadsOwnTeam(call), "only the leader removes a member");
+  Require(member != call.caller.id, "the leader cannot be removed");
+  const int removed = call.db.Run("DELETE FROM members WHERE player = ? AND team = ?", {member, call.caller.team});
+  Require(removed > 0, "no such member");
+  return nullptr;
+}
+
+}  // namespace orvane::server

@@ -1,0 +1,154 @@
+#include "server/schema.h"
+
+#include "server/database.h"
+
+namespace orvane::server {
+namespace {
+
+// AUTOINCREMENT keeps an id from being given out twice, which matters because profiles remember ids for good.
+constexpr const char* kTables = R"sql(
+CREATE TABLE players (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  login_digest TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL DEFAULT '',
+  country TEXT NOT NULL DEFAULT '',
+  avatar INTEGER NOT NULL DEFAULT 0,
+  frame INTEGER NOT NULL DEFAULT 0,
+  banner INTEGER NOT NULL DEFAULT 0,
+  pendant1 INTEGER NOT NULL DEFAULT 0,
+  pendant2 INTEGER NOT NULL DEFAULT 0,
+  golden_pass INTEGER NOT NULL DEFAULT 0,
+  level INTEGER NOT NULL DEFAULT 0,
+  champion INTEGER NOT NULL DEFAULT 0,
+  helps INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX players_by_rank ON players (level DESC, champion DESC, id);
+-- Player ids begin above those of the sky race's opponents, 10001 to 10004.
+INSERT INTO sqlite_sequence (name, seq) VALUES ('players', 20000);
+
+CREATE TABLE tokens (
+  id INTEGER PRIMARY KEY,
+  digest TEXT NOT NULL UNIQUE,
+  player INTEGER NOT NULL REFERENCES players);
+CREATE INDEX tokens_by_player ON tokens (player);
+
+CREATE TABLE teams (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  leader INTEGER NOT NULL REFERENCES players,
+  name TEXT NOT NULL,
+  description TEXT NOT NULL,
+  image TEXT NOT NULL,
+  type TEXT NOT NULL,
+  required_level INTEGER NOT NULL,
+  score INTEGER NOT NULL);
+CREATE INDEX teams_by_rank ON teams (score DESC, id);
+
+-- The ids tell who joined first, also within one second or after the clock was set back.
+CREATE TABLE members (
+  id INTEGER PRIMARY KEY,
+  player INTEGER NOT NULL UNIQUE REFERENCES players,
+  team INTEGER NOT NULL REFERENCES teams,
+  time TEXT NOT NULL);
+CREATE INDEX members_by_team ON members (team);
+
+CREATE TABLE chat_lines (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  team INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+  player INTEGER NOT NULL REFERENCES players,
+  time TEXT NOT NULL,
+  text TEXT NOT NULL);
+CREATE INDEX chat_lines_by_team ON chat_lines (team);
+
+CREATE TABLE orders (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  team INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+  player INTEGER NOT NULL REFERENCES players,
+  time TEXT NOT NULL,
+  type TEXT NOT NULL,
+  amount INTEGER NOT NULL,
+  remark TEXT NOT NULL);
+CREATE INDEX orders_by_team ON orders (team);
+
+-- Requests outlive their team, so that their owner can still collect what was given.
+CREATE TABLE lives_requests (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  team INTEGER NOT NULL,
+  player INTEGER NOT NULL REFERENCES players,
+  time TEXT NOT NULL,
+  type INTEGER NOT NULL);
+CREATE INDEX lives_requests_by_team ON lives_requests (team);
+CREATE INDEX lives_requests_by_player ON lives_requests (player);
+
+CREATE TABLE helps (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  request INTEGER NOT NULL REFERENCES lives_requests ON DELETE CASCADE,
+  player INTEGER NOT NULL REFERENCES players,
+  time TEXT NOT NULL,
+  UNIQUE (request, player));
+
+CREATE TABLE card_requests (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  team INTEGER NOT NULL,
+  player INTEGER NOT NULL REFERENCES players,
+  time TEXT NOT NULL,
+  card TEXT NOT NULL,
+  giver INTEGER REFERENCES players);
+CREATE INDEX card_requests_by_team ON card_requests (team);
+CREATE INDEX card_requests_by_player ON card_requests (player);
+)sql";
+
+// Each view is one record of the protocol, with its members' names as columns. None of them has a credential.
+constexpr const char* kRecordViews = R"sql(
+CREATE VIEW player_records AS
+  SELECT p.id, p.name, p.country, p.avatar, p.frame AS frameId, p.banner, p.pendant1, p.pendant2,
+         p.golden_pass AS isGoldenPass, p.level, p.champion, p.helps, ifnull(m.team, 0) AS teamId,
+         t.leader IS p.id AS isLeader, ifnull(m.time, '') AS joinTeamTime, ifnull(t.name, '') AS teamName,
+         ifnull(t.image, '') AS teamImage
+  FROM players p LEFT JOIN members m ON m.player = p.id LEFT JOIN teams t ON t.id = m.team;
+
+CREATE VIEW team_records AS
+  SELECT t.id, t.name AS teamName, t.description AS teamDescribe, t.image, t.type AS teamType,
+         t.required_level AS requiredLevel, t.score, (SELECT count(*) FROM members WHERE team = t.id) AS capacity
+  FROM teams t;
+
+CREATE VIEW posters AS
+  SELECT id AS userId, name AS userName, golden_pass AS isGoldenPass, avatar, frame AS frameId FROM players;
+
+CREATE VIEW chat_records AS
+  SELECT c.id, c.team AS teamId, c.time, posters.*, c.text AS descn
+  FROM chat_lines c JOIN posters ON userId = c.player;
+
+CREATE VIEW order_records AS
+  SELECT o.id, o.team AS teamId, o.time, posters.*, o.remark, o.amount, o.type, o.time AS createTime,
+         t.name AS teamnName
+  FROM orders o JOIN posters ON userId = o.player JOIN teams t ON t.id = o.team;
+
+CREATE VIEW lives_records AS
+  SELECT r.id, r.team AS teamId, r.time, posters.*, r.type,
+         (SELECT count(*) FROM helps WHERE request = r.id) AS helpCount
+  FROM lives_requests r JOIN posters ON userId = r.player;
+
+CREATE VIEW help_records AS
+  SELECT h.id, h.request AS livesId, h.player AS helpUserId, h.time AS createTime, p.name AS userName, 0 AS type
+  FROM helps h JOIN players p ON p.id = h.player;
+
+CREATE VIEW card_records AS
+  SELECT r.id, r.team AS teamId, r.time, posters.*, r.card AS cardId, ifnull(g.id || '', '') AS toUserId,
+         ifnull(g.name, '') AS toUserName, ifnull(g.avatar, 0) AS toUserAvatar,
+         ifnull(g.banner || '', '') AS toUserBanner, ifnull(g.pendant1 || '', '') AS toUserPendant1,
+         ifnull(g.pendant2 || '', '') AS toUserPendant2, ifnull(g.frame || '', '') AS toUserFrameId,
+         ifnull(g.golden_pass || '', '') AS toUserIsGoldenPass
+  FROM card_requests r JOIN posters ON userId = r.player LEFT JOIN players g ON g.id = r.giver;
+)sql";
+
+}  // namespace
+
+void CreateSchema(Database& database) {
+  if (database.Number("PRAGMA user_version") != 0) return;
+  Transaction transaction(database);
+  database.RunScript(kTables);
+  database.RunScript(kRecordViews);
+  database.RunScript("PRAGMA user_version = 1");
+  transaction.Commit();
+}
+
+}  // namespace orvane::server

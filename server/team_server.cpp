@@ -1,0 +1,89 @@
+#include "server/team_server.h"
+
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "server/api.h"
+#include "server/http_listener.h"
+
+namespace orvane {
+namespace {
+
+constexpr size_t kMaxBodyBytes = 16 * 1024;
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
+constexpr const char* kJsonType = "application/json";
+
+std::chrono::local_seconds SystemLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::local_seconds{std::chrono::seconds{now + local.tm_gmtoff}};
+}
+
+void Refuse(httplib::Response& response, std::string_view reason) {
+  response.status = kHttpOk;
+  response.set_content(server::RefusalEnvelope(reason), kJsonType);
+}
+
+// The size limit is checked against the declared length, which chunks and compression would get around.
+bool HidesBodySize(const httplib::Request& request) {
+  return request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
+}
+
+}  // namespace
+
+// Carries requests between HTTP and the API.
+class TeamServer::Listener : public server::HttpListener {
+ public:
+  Listener(const std::filesystem::path& database, Clock clock) : api_(database, std::move(clock)) {
+    set_payload_max_length(kMaxBodyBytes);
+    set_pre_routing_handler([this](const auto& request, auto& response) { return Route(request, response); });
+    Post(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+    set_error_handler(Handler([](const httplib::Request&, httplib::Response& response) {
+      if (response.status != kHttpNotFound) Refuse(response, "malformed or oversized request");
+    }));
+  }
+
+  // The workers use the API, so they must end before it does.
+  ~Listener() override { Stop(); }
+
+ private:
+  // Answers all that needs no body; a POST comes to Serve once its body has been read.
+  HandlerResponse Route(const httplib::Request& request, httplib::Response& response) {
+    if (HidesBodySize(request)) {
+      Refuse(response, "the body needs a plain length");
+    } else if (request.method == "POST" && request.has_header("Content-Length")) {
+      return HandlerResponse::Unhandled;
+    } else {
+      Serve(request, response);
+    }
+    return HandlerResponse::Handled;
+  }
+
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    const auto envelope = api_.Answer({.method = request.method,
+                                       .path = request.path,
+                                       .query = request.params,
+                                       .token = request.get_header_value("token"),
+                                       .body = request.body});
+    response.status = envelope ? kHttpOk : kHttpNotFound;
+    if (envelope) response.set_content(*envelope, kJsonType);
+  }
+
+  server::Api api_;
+};
+
+TeamServer::TeamServer(Options options)
+    : listener_(std::make_unique<Listener>(options.database, options.clock ? options.clock : SystemLocalTime)),
+      port_(listener_->Start(options.host, options.port)),
+      origin_(fmt::format("http://{}:{}", options.host, port_)) {}
+
+TeamServer::~TeamServer() = default;
+
+std::string TeamServer::team_address() const { return origin_ + std::string(server::kTeamBasePath); }
+
+std::string TeamServer::date_address() const { return origin_ + std::string(server::kDateBasePath); }
+
+}  // namespace orvane

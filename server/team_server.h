@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orvane {
+
+// The stand-in team and date server. It listens from construction to destruction, on threads of its own.
+class TeamServer {
+ public:
+  // Gives the local time. It is called on the server's threads.
+  using Clock = std::function<std::chrono::local_seconds()>;
+
+  struct Options {
+    std::string host = "127.0.0.1";
+    int port = 0;                    // 0 takes any free port.
+    std::filesystem::path database;  // Empty keeps everything in memory.
+    Clock clock;                     // Empty reads the system's clock.
+  };
+
+  // Throws std::runtime_error when the database cannot be opened or the port cannot be bound.
+  explicit TeamServer(Options options);
+  ~TeamServer();
+
+  int port() const { return port_; }
+  // Scheme, host and port, such as "http://127.0.0.1:8080".
+  const std::string& origin() const { return origin_; }
+  // The base addresses that the game's client is given.
+  std::string team_address() const;
+  std::string date_address() const;
+
+ private:
+  class Listener;
+
+  std::unique_ptr<Listener> listener_;
+  int port_ = 0;
+  std::string origin_;
+};
+
+}  // namespace orvane
