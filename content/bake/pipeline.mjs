@@ -8,6 +8,7 @@ import { pictureAssets } from './art/assets.mjs';
 import { copiedAssets } from './copies.mjs';
 import { inParallel, listFiles, writeAtomically } from './files.mjs';
 import { languageAssets } from './languages.mjs';
+import { soundAssets } from './sound/assets.mjs';
 import { Sources } from './sources.mjs';
 
 const INDEX_FILE = 'index.tsv';
@@ -79,6 +80,7 @@ export async function bake(root, output, progress = () => {}) {
 
   const assets = [
     ...(await pictureAssets(sources)),
+    ...(await soundAssets(sources)),
     ...languageAssets(sources),
     ...copiedAssets(sources),
   ];

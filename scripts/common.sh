@@ -1,0 +1,73 @@
+# Shared by ./play and ./check, which source it from the root of the repository.
+
+step() { printf '==> %s\n' "$*" >&2; }
+
+die() {
+  printf '%s: %s\n' "${0##*/}" "$*" >&2
+  exit 1
+}
+
+as_root() {
+  if ((EUID == 0)); then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    die "installing packages needs root or sudo"
+  fi
+}
+
+# Node from another source brings its own npm and conflicts with Debian's, so any recent enough one will do.
+has_node() {
+  command -v node >/dev/null && command -v npm >/dev/null &&
+    (($(node --version | tr -d v | cut -d. -f1) >= 18))
+}
+
+missing_debian_packages() {
+  local wanted installed
+  wanted=$(sed -E '/^[[:space:]]*(#|$)/d' scripts/debian-packages.txt)
+  if has_node; then wanted=$(grep -vxE 'nodejs|npm' <<<"$wanted"); fi
+  installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+  comm -23 <(sort -u <<<"$wanted") <(sort -u <<<"$installed")
+}
+
+install_debian_packages() {
+  command -v dpkg-query >/dev/null || die "this needs Debian 12; elsewhere, see scripts/debian-packages.txt and use CMake"
+  local missing
+  mapfile -t missing < <(missing_debian_packages)
+  ((${#missing[@]} > 0)) || return 0
+  step "Installing ${missing[*]}"
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# A copy of the lock file records what was installed.
+install_npm_packages() {
+  local installed=content/node_modules/.installed-lock.json
+  if cmp --silent content/package-lock.json "$installed"; then return; fi
+  step "Installing the content baker's npm packages"
+  (cd content && npm ci --ignore-scripts)
+  cp content/package-lock.json "$installed"
+}
+
+install_dependencies() {
+  install_debian_packages
+  install_npm_packages
+}
+
+# One compiler per core, but no more than one per gigabyte of memory.
+build_jobs() {
+  local cores gigabytes
+  cores=$(nproc)
+  gigabytes=$(awk '/^MemTotal/ { print int($2 / 1048576) + 1 }' /proc/meminfo)
+  echo $((cores < gigabytes ? cores : gigabytes))
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  step "Building ($preset)"
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+  cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(build_jobs)}" --target "${@:-all}"
+}
