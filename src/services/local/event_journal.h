@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/json_value.h"
+
+namespace orvane {
+
+/// Where the stand-ins put all that a real service would be sent: "events.jsonl", a line for each call.
+///
+///     {"time":"2026-03-03 12:00:02","service":"analytics","name":"level_start","data":{"level":"1"}}
+///
+/// A full file becomes "events.old.jsonl", replacing the one before it. Main thread only.
+class EventJournal {
+ public:
+  static constexpr std::size_t kDefaultMaxBytes = 512 * 1024;
+
+  explicit EventJournal(const std::filesystem::path& folder, std::size_t max_bytes = kDefaultMaxBytes);
+
+  void Record(std::string_view service, std::string_view name, JsonValue data = JsonValue::Object());
+  /// The readable lines of the current file, oldest first.
+  std::vector<JsonValue> Entries() const;
+
+ private:
+  void Open(std::ios::openmode mode);
+  void StartNewFile();
+
+  std::filesystem::path path_;
+  std::size_t max_bytes_;
+  std::size_t bytes_ = 0;
+  std::ofstream file_;
+};
+
+}  // namespace orvane
