@@ -53,6 +53,11 @@ class Particles : public Graphic {
 
   void Draw(Painter& painter) override;
 
+ protected:
+  void OnAttached() override;
+  /// An effect plays from its start whenever its node is shown.
+  void OnShown() override { Restart(); }
+
  private:
   struct State;
   std::unique_ptr<State> state_;

@@ -79,6 +79,7 @@ class Rig : public Component {
   void SetSpeed(float speed);
 
  private:
+  friend class RigPoser;
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -16,6 +16,8 @@ struct Pointer {
   Vec2 canvas_delta{0, 0};
   /// The node that the touch landed on.
   Handle<Node> target;
+  /// Some node has taken this touch as a drag.
+  bool dragging = false;
 
   Vec2 world() const;
 };
@@ -30,7 +32,7 @@ class TouchArea : public Component {
  public:
   Signal<const Pointer&> on_down;
   Signal<const Pointer&> on_up;
-  /// Not after a drag.
+  /// Not after a drag that some node took, nor when the finger is lifted off this node.
   Signal<const Pointer&> on_click;
   Signal<const Pointer&> on_drag_begin;
   Signal<const Pointer&> on_drag;

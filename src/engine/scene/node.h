@@ -179,6 +179,14 @@ class Node final : public Object {
   /// Multiplies the opacity of everything from this node down.
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
+  /// A scale about the rectangle's centre that is only drawn: places, tweens and touches know nothing of it.
+  float squash() const { return squash_; }
+  void SetSquash(float squash) { squash_ = squash; }
+  /// to_parent() with the squash.
+  Affine drawn_to_parent() const {
+    if (squash_ == 1) return to_parent();
+    return to_parent() * Affine{{squash_, 0}, {0, squash_}, rect().centre() * (1 - squash_)};
+  }
   /// Children are drawn and touched only inside this node's rectangle.
   bool clips() const { return clips_; }
   void SetClips(bool clips) { clips_ = clips; }
@@ -228,6 +236,7 @@ class Node final : public Object {
   Vec2 anchor_max_ = anchor::kCentre;
   float rotation_ = 0;
   float alpha_ = 1;
+  float squash_ = 1;
   std::optional<int> sort_order_;
   bool active_ = true;
   bool shown_ = true;

@@ -27,11 +27,19 @@ class Button : public Component {
 
  protected:
   void OnAttached() override;
+  void OnUpdate(float seconds) override;
+  void OnHidden() override;
 
  private:
+  void Press();
+  bool IsUnderFinger() const;
+  void Relax();
+
   Signal<> on_click_;
   bool enabled_ = true;
   bool squashes_ = true;
+  bool held_ = false;
+  float squash_speed_ = 0;
 };
 
 }  // namespace orvane
