@@ -1,10 +1,9 @@
 #include "server/api.h"
 
-#include <cstdio>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "server/call.h"
 #include "server/endpoints/endpoints.h"
 #include "server/schema.h"
@@ -120,7 +119,7 @@ std::optional<std::string> Api::Answer(const Request& request) {
     } catch (const Refusal& refusal) {
       return RefusalEnvelope(refusal.what());
     } catch (const std::exception& error) {
-      fmt::print(stderr, "Team server: {} {} failed: {}\n", endpoint.method, endpoint.path, error.what());
+      LogError("Team server: {} {} failed: {}", endpoint.method, endpoint.path, error.what());
       return RefusalEnvelope("server error");
     }
   }

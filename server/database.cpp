@@ -1,11 +1,13 @@
 #include "server/database.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "server/team_server.h"
 
 namespace orvane::server {
 namespace {
@@ -114,7 +116,9 @@ void Database::ForEachRow(std::string_view sql, Parameters parameters,
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection_.get())));
+  const std::string message = fmt::format("database: {}", sqlite3_errmsg(connection_.get()));
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw TeamServer::DamagedDatabase(message);
+  throw std::runtime_error(message);
 }
 
 Transaction::Transaction(Database& database) : database_(database) { database_.Run("BEGIN"); }
@@ -123,7 +127,7 @@ Transaction::~Transaction() {
   try {
     if (database_.InTransaction()) database_.Run("ROLLBACK");
   } catch (const std::exception& error) {
-    fmt::print(stderr, "Team server: cannot roll back: {}\n", error.what());
+    LogError("Team server: cannot roll back: {}", error.what());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace orvane {
@@ -21,7 +22,13 @@ class TeamServer {
     Clock clock;                     // Empty reads the system's clock.
   };
 
-  // Throws std::runtime_error when the database cannot be opened or the port cannot be bound.
+  // The database file holds something else, or is corrupt.
+  class DamagedDatabase : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Throws DamagedDatabase, or std::runtime_error when the database cannot be opened or the port cannot be bound.
   explicit TeamServer(Options options);
   ~TeamServer();
 

@@ -1,0 +1,86 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "server/team_server.h"
+#include "server/testing/remote_player.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kTeams = 200;
+constexpr int kTeamSize = 50;
+// Enough to fill every list of every feed.
+constexpr int kPostersPerTeam = 30;
+constexpr int kClients = 4;
+
+struct Reader {
+  RemotePlayer player;
+  int team = 0;
+};
+
+void PostToEveryList(const RemotePlayer& player, int team) {
+  player.Say(team, "Good luck with the race, everyone");
+  player.AskForLives(team);
+  player.AskForCard(team, "30007");
+  player.Post("/app/order/save", {{"orderType", "GIFT_BAG"}, {"amount", 1}, {"remark", "dream_pass"}}).Data();
+}
+
+// A server whose database file holds 10,000 players in full teams with full feeds.
+class BusyServer {
+ public:
+  BusyServer() {
+    for (int team = 0; team < kTeams; ++team) AddTeam(team);
+  }
+
+  const std::vector<Reader>& readers() const { return readers_; }
+
+ private:
+  struct Folder {
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("orvane-bench-teams-{}", getpid());
+  };
+
+  void AddTeam(int number) {
+    const RemotePlayer leader(server_.origin(), fmt::format("Leader {}", number));
+    const int team = leader.CreateTeam(fmt::format("Team {}", number));
+    for (int member = 1; member < kTeamSize; ++member) {
+      const RemotePlayer player(server_.origin(), fmt::format("Player {} {}", number, member));
+      player.Join(team);
+      if (member <= kPostersPerTeam) PostToEveryList(player, team);
+    }
+    readers_.push_back({leader, team});
+  }
+
+  Folder folder_;
+  TeamServer server_{{.database = folder_.path / "team.db"}};
+  std::vector<Reader> readers_;
+};
+
+// One iteration is one poll of a feed: its four lists. Items per second are requests per second.
+void TeamServerFeed(benchmark::State& state) {
+  static const BusyServer server;  // Filled once for all the runs and their threads.
+  size_t turn = state.thread_index() * kTeams / kClients;
+  int64_t requests = 0;
+  for (auto _ : state) {
+    const auto& [player, team] = server.readers()[turn++ % kTeams];
+    for (const std::string& path : {fmt::format("/app/chat/list/team/{}?pageNo=1&limit=30", team),
+                                    fmt::format("/app/lives/list?pageNo=1&limit=30&teamId={}", team),
+                                    fmt::format("/app/order/list/teams/{}?pageNo=1&limit=30", team),
+                                    fmt::format("/app/team/gift/list/team/{}?pageNo=1&limit=30", team)}) {
+      if (!player.Get(path).body.ends_with(R"("msg":"success"})")) state.SkipWithError("a feed request failed");
+      ++requests;
+    }
+  }
+  state.SetItemsProcessed(requests);
+}
+BENCHMARK(TeamServerFeed)->Threads(1)->Threads(kClients)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,55 @@
+#include "game/local_server.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/scene/app.h"
+#include "foundation/team/team_manager.h"
+#include "server/team_server.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kDatabaseName = "team-server.db";
+
+std::unique_ptr<TeamServer> StartServer(const AppOptions& app) {
+  const TeamServer::Options options{
+      .database = app.data_folder / kDatabaseName, .clock = [calendar = app.calendar] {
+        return std::chrono::local_seconds{std::chrono::seconds{calendar->Now().unix_seconds()}};
+      }};
+  try {
+    return std::make_unique<TeamServer>(options);
+  } catch (const TeamServer::DamagedDatabase& error) {
+    LogError("{} cannot be read ({}) and is set aside", kDatabaseName, error.what());
+    std::filesystem::rename(options.database, options.database.string() + ".damaged");
+    return std::make_unique<TeamServer>(options);
+  }
+}
+
+}  // namespace
+
+LocalServer::LocalServer() {
+  try {
+    server_ = StartServer(App::Current().options());
+  } catch (const std::runtime_error& error) {
+    LogError("The stand-in team server cannot start: {}", error.what());
+  }
+}
+
+LocalServer::~LocalServer() = default;
+
+void ChooseTeamServer(std::string_view address) {
+  TeamManager& client = TeamManager::Instance();
+  if (!address.empty()) {
+    client.SetTeamServer(address);
+    client.SetDateServer(address);
+  }
+  if (!client.team_address().empty() && !client.date_address().empty()) return;
+
+  const TeamServer* stand_in = LocalServer::Instance().server();
+  if (!stand_in) return;
+  if (client.team_address().empty()) client.SetTeamServer(stand_in->team_address());
+  if (client.date_address().empty()) client.SetDateServer(stand_in->date_address());
+}
+
+}  // namespace orvane

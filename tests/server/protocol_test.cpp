@@ -1,0 +1,156 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <unistd.h>
+
+#include "tests/server/server_fixture.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(ServerTest, DateFollowsTheClockAndNeedsNoToken) {
+  const RemotePlayer stranger(server.origin());
+  EXPECT_EQ(stranger.GetDate().Data(), kStartText);
+  Advance(25h + 7s);
+  EXPECT_EQ(stranger.GetDate().Data(), "2025-03-08 10:05:07");
+}
+
+TEST_F(ServerTest, EndpointsThatTheGameNeverCallsAreNotFound) {
+  for (const char* path : {"/app/user/info/7", "/app/user/list/by_ids?userIds=1", "/app/user/list/desc/champion",
+                           "/app/attack/list", "/app/user/update", "/app/common/date"}) {
+    EXPECT_EQ(ann.Get(path).status, 404) << path;
+  }
+  for (const char* path : {"/app/activity/list", "/app/user/update/sky_race_level", "/app/user/update/king_s_cup_level",
+                           "/app/user/update/star", "/app/attack/save", "/app/attack/delete"}) {
+    EXPECT_EQ(ann.Post(path).status, 404) << path;
+  }
+  EXPECT_EQ(ann.Post("/" + std::string(8000, 'a')).status, 404);
+}
+
+TEST_F(ServerTest, RefusesAMissingOrForgedToken) {
+  const json before = Everything();
+  for (const std::string& token : {std::string(), std::string("forged"), ann.token + "0"}) {
+    RemotePlayer intruder(server.origin());
+    intruder.token = token;
+    EXPECT_TRUE(intruder.Get("/app/user/list").Refused());
+    EXPECT_TRUE(intruder.Get(Path("/app/team/info/", foxes)).Refused());
+    EXPECT_TRUE(intruder.Post("/app/user/team/leave").Refused());
+    EXPECT_TRUE(intruder.Post("/app/user/update/level", {{"level", 9}, {"id", ann.id}}).Refused());
+  }
+  EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(ServerTest, RefusesMalformedAndOversizedRequestsWithoutChange) {
+  const json before = Everything();
+  const std::pair<const char*, std::string> kPosts[] = {
+      {"/app/account/login", R"({"loginId":""})"},
+      {"/app/user/update", ""},
+      {"/app/user/update", R"({"name":"Da)"},
+      {"/app/user/update", "[1]"},
+      {"/app/user/update", std::string(8000, '[') + std::string(8000, ']')},
+      {"/app/user/update", "{\"name\":\"\xff\xfe\"}"},
+      {"/app/user/update", R"({"name":7})"},
+      {"/app/user/update", R"({"name":"Eve","banner":"2x"})"},
+      {"/app/user/update", json{{"name", std::string(300, 'n')}}.dump()},
+      {"/app/user/update", json{{"name", "Eve"}, {"padding", std::string(100'000, ' ')}}.dump()},
+      {"/app/user/update/level", "{}"},
+      {"/app/user/update/level", R"({"level":"5"})"},
+      {"/app/user/update/level", R"({"level":1.5})"},
+      {"/app/user/update/level", R"({"level":4294967301})"},
+      {"/app/user/update/helps", R"({"helps":-1})"},
+      {"/app/team/save", R"({"teamName":"","teamType":"Open"})"},
+      {"/app/team/save", R"({"teamName":"Bats","teamType":"Secret"})"},
+      {"/app/lives/1%20OR%201/help", ""},
+  };
+  for (const auto& [path, body] : kPosts) {
+    EXPECT_TRUE(dan.PostText(path, body).Refused()) << path << ' ' << body.substr(0, 40);
+  }
+  for (const char* path : {"/app/team/info/99999999999", "/app/user/teams/list", "/app/user/list?limit=-1"}) {
+    EXPECT_TRUE(dan.Get(path).Refused()) << path;
+  }
+  EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(ServerTest, OnlyOneOfManySimultaneousGivesSucceeds) {
+  const int request = ann.AskForCard(foxes, "30007");
+  std::atomic<int> given = 0;
+  std::vector<std::jthread> givers;
+  for (int i = 0; i < 16; ++i) {
+    givers.emplace_back([&] { given += bob.Post("/app/team/gift/fulfill", {{"id", request}}).Succeeded(); });
+  }
+  givers.clear();
+  EXPECT_EQ(given, 1);
+}
+
+TEST_F(ServerTest, ReportsAPortInUse) { EXPECT_THROW(TeamServer({.port = server.port()}), std::runtime_error); }
+
+class ServerFileTest : public testing::Test {
+ protected:
+  ServerFileTest() { std::filesystem::create_directories(folder); }
+  ~ServerFileTest() override { std::filesystem::remove_all(folder); }
+
+  std::string StoredBytes() const {
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      bytes.append(std::istreambuf_iterator<char>(file), {});
+    }
+    return bytes;
+  }
+
+  std::filesystem::path folder = testing::TempDir() + "orvane-server-" + std::to_string(getpid());
+  TeamServer::Options options{.database = folder / "team.db"};
+};
+
+TEST_F(ServerFileTest, AnAcknowledgedWriteSurvivesAKill) {
+  const auto write_and_die = [&] {
+    const TeamServer server(options);
+    RemotePlayer(server.origin(), "Ann").CreateTeam("Foxes");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(write_and_die(), testing::KilledBySignal(SIGKILL), "");
+
+  const TeamServer server(options);
+  EXPECT_EQ(RemotePlayer(server.origin(), "Ann").Profile()["teamName"], "Foxes");
+}
+
+TEST_F(ServerFileTest, ARestartKeepsTokensAndReusesNoId) {
+  auto server = std::make_unique<TeamServer>(options);
+  RemotePlayer ann(server->origin(), "Ann");
+  const int team = ann.CreateTeam("Foxes");
+  const int line = ann.Say(team, "Hello");
+  const int request = ann.AskForLives(team);
+  ann.Post("/app/lives/delete/" + std::to_string(request)).Data();
+  ann.Post("/app/user/team/leave").Data();
+
+  server.reset();
+  server = std::make_unique<TeamServer>(options);
+  ann.origin = server->origin();
+  const int new_team = ann.CreateTeam("Foxes");
+  EXPECT_GT(new_team, team);
+  EXPECT_GT(ann.Say(new_team, "Hello"), line);
+  EXPECT_GT(ann.AskForLives(new_team), request);
+}
+
+TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {
+  const TeamServer server(options);
+  const RemotePlayer player(server.origin(), "Annabel");
+  EXPECT_THAT(StoredBytes(), HasSubstr("Annabel"));
+  EXPECT_THAT(StoredBytes(), Not(HasSubstr("remote_Annabel")));
+  EXPECT_THAT(StoredBytes(), Not(HasSubstr(player.token)));
+}
+
+TEST_F(ServerFileTest, ReportsAFileThatIsNoDatabase) {
+  std::ofstream(options.database) << std::string(4096, 'x');
+  EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,134 @@
+#include "tests/server/server_fixture.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST_F(ServerTest, ASecondLoginIsTheSamePlayerAndLeavesTheFirstTokenValid) {
+  const RemotePlayer again = NewPlayer("Ann");
+  EXPECT_EQ(again.id, ann.id);
+  EXPECT_NE(again.token, ann.token);
+  EXPECT_EQ(ann.Profile()["id"], ann.id);
+  EXPECT_GT(ann.id, 10004) << "the sky race's opponents have the ids 10001 to 10004";
+  EXPECT_THAT(Everything().dump(), Not(HasSubstr("login")));
+}
+
+TEST_F(ServerTest, AProfileUpdateKeepsWhatItLeavesEmpty) {
+  dan.Post("/app/user/update", {{"name", "Daniel"},
+                                {"avatar", 4},
+                                {"frameId", "2"},
+                                {"banner", "3"},
+                                {"pendant1", "5"},
+                                {"isGoldenPass", 1},
+                                {"id", ann.id}});
+  dan.Post("/app/user/update", {{"name", ""}, {"avatar", 0}, {"frameId", ""}, {"banner", "0"}, {"isGoldenPass", 0}});
+  EXPECT_TRUE(HasMembers(
+      dan.Profile(),
+      {{"name", "Daniel"}, {"avatar", 4}, {"frameId", 2}, {"banner", 0}, {"pendant1", 5}, {"isGoldenPass", 0}}));
+  EXPECT_EQ(ann.Profile()["name"], "Ann");
+}
+
+TEST_F(ServerTest, RanksPlayersByLevelAndThenChampion) {
+  ann.Post("/app/user/update/level", {{"level", 3000}});
+  ann.Post("/app/user/update/level", {{"level", 40}});
+  for (const RemotePlayer* player : {&bob, &dan}) player->Post("/app/user/update/level", {{"level", 3000}});
+  dan.Post("/app/user/update/champion", {{"champion", 7}});
+  for (int i = 0; i < 2; ++i) bob.Post("/app/user/update/helps", {{"helps", 1}});
+
+  const json ranking = List(cat, "/app/user/list?pageNo=1&limit=100");
+  EXPECT_THAT(Column(ranking, "name"), ElementsAre("Dan", "Bob", "Ann", "Cat"));
+  EXPECT_TRUE(
+      HasMembers(ranking[1], {{"helps", 2}, {"teamName", "Red Foxes"}, {"teamImage", "teamlogo_board_golden"}}));
+  EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=0&limit=3"), "name"), ElementsAre("Dan", "Bob", "Ann"));
+  EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=2&limit=3"), "name"), ElementsAre("Cat"));
+}
+
+TEST_F(ServerTest, CreatingMakesTheCallerLeaderAndOnlyMember) {
+  const json posted{
+      {"id", foxes}, {"capacity", 40}, {"teamName", "Bats"}, {"teamType", "Open"}, {"requiredLevel", 100}};
+  const json team = dan.Post("/app/team/save", posted).Data();
+  EXPECT_NE(team["id"], foxes);
+  EXPECT_TRUE(HasMembers(team, {{"capacity", 1}, {"teamName", "Bats"}, {"requiredLevel", 100}}));
+  EXPECT_TRUE(HasMembers(dan.Profile(), {{"teamId", team["id"]}, {"isLeader", 1}, {"joinTeamTime", kStartText}}));
+
+  Advance(1min);
+  const json joined = NewPlayer("Eve").Post("/app/user/team/save", {{"teamId", team["id"]}}).Data();
+  EXPECT_TRUE(HasMembers(joined, {{"teamId", team["id"]}, {"isLeader", 0}, {"joinTeamTime", "2025-03-07 09:06:00"}}));
+  EXPECT_THAT(Column(List(ann, Path("/app/user/teams/list?teamId=", team["id"])), "isLeader"), ElementsAre(1, 0));
+}
+
+TEST_F(ServerTest, TheLeaderEditsAllButTheNameAndCanCloseTheTeam) {
+  const json edit{{"teamType", "Close"}, {"teamDescribe", "Hush"}, {"image", "moon"}, {"requiredLevel", 50}};
+  json posted = edit;
+  posted["teamName"] = "Wolves";
+  ann.Post(Path("/app/team/update/", foxes), posted).Data();
+
+  const json team = dan.Get(Path("/app/team/info/", foxes)).Data();
+  EXPECT_TRUE(HasMembers(team, edit));
+  EXPECT_TRUE(HasMembers(team, {{"teamName", "Red Foxes"}, {"capacity", 2}}));
+  EXPECT_TRUE(dan.Post("/app/user/team/save", {{"teamId", foxes}}).Refused());
+}
+
+TEST_F(ServerTest, RefusesTeamChangesWithoutTheRight) {
+  const json edit{{"teamType", "Close"}};
+  const struct {
+    const char* what;
+    const RemotePlayer& actor;
+    std::string path;
+    json body;
+  } kCases[] = {
+      {"founding a second team", bob, "/app/team/save", {{"teamName", "Bats"}, {"teamType", "Open"}}},
+      {"joining a second team", bob, "/app/user/team/save", {{"teamId", owls}}},
+      {"joining a missing team", dan, "/app/user/team/save", {{"teamId", 999}}},
+      {"a member edits", bob, Path("/app/team/update/", foxes), edit},
+      {"another leader edits", cat, Path("/app/team/update/", foxes), edit},
+      {"a member removes", bob, "/app/team/kick_out", {{"kickOutUserId", ann.id}}},
+      {"another leader removes", cat, "/app/team/kick_out", {{"kickOutUserId", bob.id}}},
+      {"the leader removes herself", ann, "/app/team/kick_out", {{"kickOutUserId", ann.id}}},
+  };
+  const json before = Everything();
+  for (const auto& [what, actor, path, body] : kCases) EXPECT_TRUE(actor.Post(path, body).Refused()) << what;
+  EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(ServerTest, AFullTeamIsFoundBySearchButNeitherOfferedNorJoined) {
+  for (int members = 2; members < 50; ++members) NewPlayer("Fox " + std::to_string(members)).Join(foxes);
+  EXPECT_TRUE(dan.Post("/app/user/team/save", {{"teamId", foxes}}).Refused());
+  EXPECT_THAT(Column(dan.Get("/app/team/random/less/fifty").Data(), "id"), ElementsAre(owls));
+  EXPECT_THAT(Column(List(dan, "/app/team/list?keyWord=Fox"), "capacity"), ElementsAre(50));
+
+  ann.Post("/app/team/kick_out", {{"kickOutUserId", bob.id}}).Data();
+  EXPECT_TRUE(HasMembers(bob.Profile(), {{"teamId", 0}, {"isLeader", 0}}));
+  EXPECT_TRUE(dan.Post("/app/user/team/save", {{"teamId", foxes}}).Succeeded());
+}
+
+TEST_F(ServerTest, TheLongestStandingMemberTakesOverAndAnEmptyTeamGoes) {
+  dan.Join(foxes);
+  bob.Post("/app/user/team/leave").Data();
+  bob.Join(foxes);
+
+  ann.Post("/app/user/team/leave").Data();
+  EXPECT_TRUE(HasMembers(ann.Profile(), {{"teamId", 0}, {"isLeader", 0}}));
+  EXPECT_EQ(dan.Profile()["isLeader"], 1);
+
+  dan.Say(foxes, "Farewell");
+  for (const RemotePlayer* player : {&dan, &bob, &bob}) EXPECT_TRUE(player->Post("/app/user/team/leave").Succeeded());
+  EXPECT_TRUE(ann.Get(Path("/app/team/info/", foxes)).Data().is_null());
+}
+
+TEST_F(ServerTest, SearchesTeamNamesLiterally) {
+  const auto found = [&](const std::string& keyword) {
+    return Column(List(dan, "/app/team/list?pageNo=0&limit=50&keyWord=" + keyword), "teamName");
+  };
+  EXPECT_THAT(found(""), ElementsAre("Owls", "Red Foxes"));
+  EXPECT_THAT(found("d%20fox"), ElementsAre("Red Foxes"));
+  for (const char* keyword : {"%25", "___", "%27%20OR%201--", "%FF"}) EXPECT_THAT(found(keyword), IsEmpty()) << keyword;
+}
+
+}  // namespace
+}  // namespace orvane
