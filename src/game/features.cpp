@@ -1,10 +1,10 @@
 #include "game/features.h"
 
-#include "engine/storage/preferences.h"
+#include "foundation/state/register.h"
 
 namespace orvane {
 
 // Lower tiers come first.
-void RegisterFeatures() { Preferences::Expose(); }
+void RegisterFeatures() { RegisterFoundationState(); }
 
 }  // namespace orvane

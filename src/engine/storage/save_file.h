@@ -19,8 +19,9 @@ class SaveFileBase {
   const std::string& name() const { return name_; }
   bool Exists() const;
 
-  // Writes the record at the end of this step, together with a pending write of the main save.
-  void Save();
+  // Writes the record at the end of this step, together with a pending write of the main save. Logs
+  // `success_line`, if any, once it is on the disk.
+  void Save(std::string_view success_line = {});
 
   // Writes it with the next file that is written, or on quit or loss of focus.
   void SaveWithNext();

@@ -21,24 +21,22 @@ class DataFolderError : public std::runtime_error {
 // without a leading slash; one that would lead out of it is refused. Most code wants SaveFile or Preferences.
 class Storage {
  public:
-  struct Options {
-    std::filesystem::path folder;
-    bool sync = true;  // False skips waiting for the disk, for bot runs and tests.
-  };
-
   // Gives a file's bytes at the moment of writing. It must own what it reads.
   using Encoder = std::function<std::string()>;
 
   // Creates and locks the folder. Throws DataFolderError.
-  explicit Storage(Options options);
-  ~Storage();  // Flushes.
+  explicit Storage(std::filesystem::path data_folder);
+  ~Storage();
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
-  // The running app's storage.
+  // The running app's storage. It flushes on loss of focus and on an orderly quit, but not when the app is abandoned.
   static Storage& Instance();
 
-  const std::filesystem::path& folder() const { return options_.folder; }
+  const std::filesystem::path& folder() const { return folder_; }
+  // Off skips waiting for the disk, for bot runs and tests.
+  void SetSync(bool sync) { sync_ = sync; }
+
   bool Exists(std::string_view name) const;
 
   // Sees a write that is still pending.
@@ -48,8 +46,8 @@ class Storage {
   // logged and moved aside as NAME.damaged.
   bool Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode);
 
-  // Writes at the end of the step, once however often it is asked.
-  void Write(std::string_view name, Encoder encode);
+  // Writes at the end of the step, once however often it is asked. Logs `success_line`, if any, once it has.
+  void Write(std::string_view name, Encoder encode, std::string_view success_line = {});
 
   // Like Write, but waits for the next write of any file, or for a flush.
   void WriteWithNext(std::string_view name, Encoder encode);
@@ -63,23 +61,26 @@ class Storage {
     if (write_due_) Flush();
   }
 
-  // Writes all that is pending: on quit and on loss of focus.
+  // Writes all that is pending.
   void Flush();
-
-  // Drops what is pending and writes nothing from now on, as if the process had been killed.
-  void Abandon();
 
   int files_written() const { return files_written_; }
 
  private:
-  std::optional<std::filesystem::path> PathOf(std::string_view name) const;
-  bool Replace(const std::map<std::filesystem::path, std::string>& files);
+  struct PendingWrite {
+    Encoder encode;
+    std::string success_line;
+  };
+  using Batch = std::map<std::filesystem::path, PendingWrite>;
 
-  Options options_;
+  std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+  bool Replace(const Batch& batch);
+
+  std::filesystem::path folder_;
+  bool sync_ = true;
   int folder_lock_ = -1;
-  std::map<std::filesystem::path, Encoder> pending_;
+  Batch pending_;
   bool write_due_ = false;
-  bool abandoned_ = false;
   int files_written_ = 0;
 };
 

@@ -1,0 +1,84 @@
+#include "foundation/language/language_manager.h"
+
+#include <algorithm>
+
+#include "engine/catalog/catalog.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/ui/label.h"
+#include "foundation/events/events.h"
+#include "foundation/save/save_manager.h"
+
+namespace orvane {
+namespace {
+
+// English for a language that the game does not speak, and for Chinese without a script.
+int DeviceLanguageId() {
+  const std::string tag = Device::Instance().language + "-";
+  const auto found = std::ranges::find_if(
+      kGameLanguages, [&](const GameLanguage& language) { return tag.starts_with(std::string(language.tag) + "-"); });
+  return found == kGameLanguages.end() ? 0 : static_cast<int>(found - kGameLanguages.begin());
+}
+
+// Empty when the saved index is out of range.
+std::string_view SavedFileName() {
+  const int id = Single().languageId;
+  return id >= 0 && id < std::ssize(kGameLanguages) ? kGameLanguages[id].file_name : "";
+}
+
+}  // namespace
+
+std::string LanguageManager::GetStringByKey(std::string_view key) {
+  if (!texts_) LoadLanguage();
+  const auto found = texts_->find(key);
+  return key.empty() || found == texts_->end() ? std::string(key) : found->second;
+}
+
+void LanguageManager::LoadLanguage() {
+  if (SingleData& single = Single(); !single.hasLoadLanguage) {
+    single.languageId = DeviceLanguageId();
+    single.hasLoadLanguage = true;
+    SaveManager::Instance().SaveGameData();
+  }
+  LoadTexts();
+}
+
+void LanguageManager::LoadLanguage2() {
+  LogInfo("{}", SavedFileName());
+  LoadTexts();
+}
+
+void LanguageManager::LoadTexts() {
+  texts_.emplace();
+  Translator::Instance().LanguageChanged();
+  const std::string path = fmt::format("Configs/language/{}", SavedFileName());
+  const auto file = Catalog::Instance().FindText(path);
+  if (!file) return;
+
+  // The table is the value of the file's first member, whatever that is called.
+  const JsonValue json = JsonValue::Parse(*file).value_or(JsonValue());
+  if (!json.IsObject() || !FromJson(json[0], *texts_)) {
+    LogWarning("{} cannot be read and counts as missing", path);
+    return;
+  }
+  EventManager::TriggerEvent(events::kOnChangeLanguage);
+}
+
+std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
+  constexpr std::size_t kPlaceholderLength = 3;
+  std::string filled;
+  while (!text.empty()) {
+    const bool braced = text.size() >= kPlaceholderLength && text[0] == '{' && text[2] == '}';
+    const int index = braced ? text[1] - '0' : -1;
+    if (index >= 0 && index < std::ssize(values)) {
+      filled += values.begin()[index];
+      text.remove_prefix(kPlaceholderLength);
+    } else {
+      filled += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return filled;
+}
+
+}  // namespace orvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "foundation/state/singletons.h"
+
+namespace orvane {
+
+struct GameLanguage {
+  std::string_view tag;
+  std::string_view file_name;  // Under "Configs/language/".
+  std::string_view own_name;   // What its speakers call it.
+};
+
+// In the order of the saved `languageId`.
+inline constexpr std::array<GameLanguage, 11> kGameLanguages = {{
+    {"en", "English", "English"},
+    {"zh-Hans", "中文简体", "简体中文"},
+    {"zh-Hant", "繁体中文", "繁體中文"},
+    {"de", "德语", "Deutsch"},
+    {"fr", "法语", "Français"},
+    {"it", "意大利", "Italiano"},
+    {"ja", "日本", "日本語"},
+    {"pt", "葡萄牙语", "Português"},
+    {"ko", "韩语", "한국어"},
+    {"ru", "俄语", "Русский"},
+    {"es", "西班牙", "Español"},
+}};
+
+// Turns keys into the player's language. The first run takes that language from the device.
+class LanguageManager : public BaseSingelton<LanguageManager> {
+ public:
+  // The key itself when it has no translation.
+  std::string GetStringByKey(std::string_view key);
+
+  // Loads the saved language, after choosing it on the first run.
+  void LoadLanguage();
+  // Loads it again after the player has chosen another.
+  void LoadLanguage2();
+
+ private:
+  void LoadTexts();
+
+  std::optional<std::map<std::string, std::string, std::less<>>> texts_;
+};
+
+// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.
+std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values);
+
+// A translated text, with its placeholders filled: Tr("level_number", 7). For a label's fixed text prefer Key(), which
+// follows a change of language.
+template <class... Values>
+std::string Tr(std::string_view key, const Values&... values) {
+  return FillPlaceholders(LanguageManager::Instance().GetStringByKey(key), {fmt::format("{}", values)...});
+}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/save/game_progress.h"
+#include "foundation/save/single_data.h"
+#include "foundation/save/wallet_data.h"
+
+namespace orvane {
+
+// The content of the main save file.
+struct SaveData {
+  WalletData walletData;
+  SingleData singleData;
+  GameProgress gameProgress;
+  ORVANE_FIELDS(walletData, singleData, gameProgress)
+};
+
+}  // namespace orvane

@@ -1,0 +1,29 @@
+#include "foundation/state/register.h"
+
+#include "engine/storage/live_state.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/label.h"
+#include "foundation/language/language_manager.h"
+#include "foundation/save/rmb_user_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/save/video_manager.h"
+#include "foundation/state/global.h"
+
+namespace orvane {
+
+void RegisterFoundationState() {
+  Storage::Instance();
+  Global();  // Its times count from the start of the run.
+  Translator::Instance().SetLookup(
+      [](std::string_view key) { return LanguageManager::Instance().GetStringByKey(key); });
+
+  Preferences::Expose();
+  LiveState::Expose("Global", {.read = [] { return ToJson(Global()); },
+                               .write = [](const JsonValue& json) { return FromJson(json, Global()); }});
+  LiveState::ExposeSave("GameConfig", [] { return &SaveManager::Instance().file(); });
+  LiveState::ExposeSave("VideoConfig", [] { return &VideoManager::Instance().file(); });
+  LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
+}
+
+}  // namespace orvane
