@@ -2,14 +2,14 @@
 import { sound } from '#score';
 
 const match = (low, high) =>
-  sound(`marimba: ${low} ${high}; ocarina 55: ${low}>${high}`, { step: 0.045, gain: -2, reverb: 0.12 });
+  sound(`marimba: ${low} ${high}; ocarina 55: ${low}>${high}`, { step: 0.045, tail: 0.25, gain: -2, reverb: 0.12 });
 
 export default {
   'Audios/match_1': match('c5', 'g5'),
   'Audios/match_2': match('d5', 'a5'),
   'Audios/match_3': match('e5', 'c6'),
-  'Audios/m_exchange': sound('breath: g5>d6*2; kalimba 50: g4 c5', { gain: -8, reverb: 0.05 }),
-  'Audios/m_jumpdown': sound('pizzicato: c3; drums 70: lowbongo', { gain: -4, reverb: 0.05 }),
+  'Audios/m_exchange': sound('breath: g5>d6*2; kalimba 50: g4 c5', { tail: 0.12, gain: -8, reverb: 0.05 }),
+  'Audios/m_jumpdown': sound('pizzicato: c3; drums 70: lowbongo', { tail: 0.2, gain: -4, reverb: 0.05 }),
   'Audios/jump_element': sound('ocarina: c4>c5>g4*3; pizzicato 80: c4', { gain: -4 }),
 
   'Audios/rocket_merge': sound('marimba: c5 e g; celesta 80: .*2 c6*2', { step: 0.045 }),
@@ -32,8 +32,8 @@ export default {
     'harp: c3..c7; celesta 75: .*8 c5..g7; strings 70: c4+g+d5*12 c4+g+e5*14; timpani 60: c3 c c c c c c c c c c c!',
     { step: 0.06, gain: 1, reverb: 0.4 },
   ),
-  'Audios/disco_ray': sound('celesta: a6; ocarina 55: a5>a6*2', { step: 0.04, gain: -7 }),
-  'Audios/colorbomb_ray3': sound('vibes: e6; ocarina 55: e5>e6*2', { step: 0.04, gain: -7 }),
+  'Audios/disco_ray': sound('celesta: a6; ocarina 55: a5>a6*2', { step: 0.04, tail: 0.25, gain: -7 }),
+  'Audios/colorbomb_ray3': sound('vibes: e6; ocarina 55: e5>e6*2', { step: 0.04, tail: 0.25, gain: -7 }),
   'Audios/match_explode6': sound('celesta: c6+e+g c7..e6*0.6; taiko 85: c4; marimba: c4+g+c5', { gain: 1 }),
 
   'Audios/booster_appear': sound('ocarina 60: c5>c6*2; celesta: . e6 g c7', { step: 0.05, gain: -2 }),

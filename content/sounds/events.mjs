@@ -19,8 +19,8 @@ export default {
   ),
   'Audios/pvp_lose': sound('muted 80: g4*2 f*2 e*2 d>c*6; pizzicato: e3*2 d*2 c*2 a2', { step: 0.12, gain: -2 }),
 
-  'Audios/merge/move': sound('kalimba: g4; drums 45: lowbongo', { gain: -7, reverb: 0.05 }),
-  'Audios/merge/drag_item': sound('ocarina: g4>e5', { gain: -8, reverb: 0.05 }),
+  'Audios/merge/move': sound('kalimba: g4; drums 45: lowbongo', { tail: 0.15, gain: -7, reverb: 0.05 }),
+  'Audios/merge/drag_item': sound('ocarina: g4>e5', { tail: 0.15, gain: -8, reverb: 0.05 }),
   'Audios/merge/merge1': sound('marimba: e5 g c6; ocarina 50: c5>c6', { step: 0.045, gain: -2 }),
   'Audios/merge/merge5': sound('marimba: e5 g c6 e; celesta 75: .*3 g6 c7', { step: 0.05 }),
   'Audios/merge/new_task': sound('vibes: e6*2 c6*3', { step: 0.09, gain: -3 }),

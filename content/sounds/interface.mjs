@@ -2,7 +2,7 @@
 import { sound } from '#score';
 
 export default {
-  'Audios/button': sound('marimba: g5; ocarina 60: c5>g5', { step: 0.04, gain: -4, reverb: 0.05 }),
+  'Audios/button': sound('marimba: g5; ocarina 60: c5>g5', { step: 0.04, tail: 0.14, gain: -4, reverb: 0.05 }),
   'Audios/gem_click': sound('celesta: e6 a6; marimba 70: a5', { step: 0.05, gain: -4 }),
   'Audios/props_select': sound('marimba: e5 a5; celesta 60: . a6', { gain: -3 }),
   'Audios/ui_booster': 'harp: g4..g5*0.6; celesta: .*3 c6+g6*2',
@@ -16,9 +16,9 @@ export default {
   'Audios/chest_open': sound('woodblock 80: g3 c4; harp: .*3 c4..c6*0.6; celesta: .*9 g6+c7*3 e6? g? c7*4?'),
   'Audios/shikai': sound('drums: scrape*4 cabasa; celesta 75: .*4 g5..g6*0.7', { gain: -2 }),
   'Audios/coin_appear': sound('celesta: g6 e a g c7*2; drums 45: jingle', { step: 0.045, gain: -3 }),
-  'Audios/coin_collect': sound('celesta: g6 c7*2; bells 45: . c6', { step: 0.05, gain: -5, reverb: 0.1 }),
+  'Audios/coin_collect': sound('celesta: g6 c7*2; bells 45: . c6', { step: 0.05, tail: 0.3, gain: -5, reverb: 0.1 }),
   'Audios/coin_counter': sound('celesta: e6 g e a g c7 a6 c7*2; drums 40: jingle*4 jingle', { gain: -4 }),
-  'Audios/collect1': sound('marimba: c6; celesta 60: g6', { gain: -5, reverb: 0.1 }),
+  'Audios/collect1': sound('marimba: c6; celesta 60: g6', { tail: 0.25, gain: -5, reverb: 0.1 }),
   'Audios/collect2': sound('kalimba: e5 a5; celesta 60: . e6', { gain: -3 }),
   'Audios/collect3': sound('marimba: g5 c6; vibes 60: . e6', { step: 0.05, gain: -4 }),
   'Audios/fly1': sound('breath: c5>c6*5; harp 55: g4..g5*0.7', { gain: -5 }),

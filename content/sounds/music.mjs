@@ -26,41 +26,41 @@ const home = `
     .*32                                                       |
     f5*2 a f d*2 e f   | g*2 b g f*2 e d   | c*2 e g c6*4      | .*4 g4? b? d5? f? |;
   pizzicato 58: ${over(HOME, '.*2 L+M+H*2 .*2 L+H M?')};
-  flute 62:
+  flute 68:
     .*64 |
     a5*3 c6 a5*2 f*2   | g*3 b g*2 d*2     | e*2 g*2 b*3 a     | a*6 .*2 | .*32 |;
-  bass 84: ${over(HOME, 'R*3 R? F*3 .')};
-  celesta 48: .*28 g5 b d6 g | .*28 b5 d6 g b5 | .*28 e6 c a5 c6 | .*20 e6 g c7*2 | .*8 |;
-  pad 40: ${over(HOME, 'L+M+H*8')};
-  drums 38: shaker shaker? rim? shaker? shaker shaker? rim? shaker? |`;
+  bass 68: ${over(HOME, 'R*3 R? F*3 .')};
+  celesta 64: .*28 g5 b d6 g | .*28 b5 d6 g b5 | .*28 e6 c a5 c6 | .*20 e6 g c7*2 | .*8 |;
+  pad 34: ${over(HOME, 'L+M+H*8')};
+  drums 66: shaker shaker? rim? shaker? shaker shaker? rim? shaker? |`;
 
 // Heard for minutes on end under the board's own sounds, so it stays low and leaves gaps.
 const LEVEL = 'C Em F G C Am Dm G Am Em F C Dm Em F G F G C G7';
 const level = `
-  vibes 74:
+  vibes 86:
     g4*2 c5*2 e*3 d    | b4*6 .*2          | a*2 c5*2 f*3 e    | d*6 .*2 |
     g4*2 c5*2 e*2 g*2  | e*3 c a4*4        | f*2 a*2 d5*3 c    | b4*6 .*2 |
     .*32                                                       |
     f5*3 e d*2 a4*2    | g5*3 e b4*4       | a*2 c5*2 f*2 a*2  | g*6 .*2 |
     a*3 g f*2 c*2      | d*3 e d*2 b4*2    | c5*8              | .*8 |;
-  kalimba 56: ${over(LEVEL, 'L . H M? . H? M .')};
-  clarinet 56:
+  kalimba 66: ${over(LEVEL, 'L . H M? . H? M .')};
+  clarinet 70:
     .*64 |
     e5*3 d c*2 a4*2    | b*3 g e*4         | f*2 a*2 c5*2 d*2  | e*6 .*2 | .*64 |;
-  bass 82: ${over(LEVEL, 'R*3 F*3 R*2?')};
-  pad 38: ${over(LEVEL, 'L+M+H*8')};
-  drums 36: lowconga shaker? shaker bongo? . shaker? conga? shaker? | lowconga shaker? shaker bongo? . bongo? shaker . |`;
+  bass 64: ${over(LEVEL, 'R*3 F*3 R*2?')};
+  pad 33: ${over(LEVEL, 'L+M+H*8')};
+  drums 54: lowconga shaker? shaker bongo? . shaker? conga? shaker? | lowconga shaker? shaker bongo? . bongo? shaker . |`;
 
 const BOOT = 'C Em F C Dm Am F G C Em F Am Dm G7 C G7';
 const boot = `
-  celesta 82:
+  celesta 100:
     g5*2 c6*2 e*2  | d*3 b5 g*2    | a*2 c6*2 f*2  | e*6 |
     f*3 e d*2      | e*2 c*2 a5*2  | c6*3 a5 f*2   | g*6 |
     g*2 c6*2 e*2   | g*3 e b5*2    | a*2 f6*2 a*2  | e*4 c*2 |
     d*2 f*2 a5*2   | b*3 c6 d*2    | c*6           | .*6 |;
   harp 62: ${over(BOOT, 'R L M H M? L?')};
-  strings 42: ${over(BOOT, 'L+M+H*6')};
-  bass 66: ${over(BOOT, 'R*5 .')}`;
+  strings 37: ${over(BOOT, 'L+M+H*6')};
+  bass 56: ${over(BOOT, 'R*5 .')}`;
 
 export default {
   'Audios/music/home': music(home, { bpm: 100 }),

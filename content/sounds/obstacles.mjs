@@ -1,7 +1,7 @@
 // Each obstacle sounds like what it is made of.
 import { sound } from '#score';
 
-const hit = (notation, step = 0.045) => sound(notation, { step, gain: -2, reverb: 0.12 });
+const hit = (notation, step = 0.045) => sound(notation, { step, tail: 0.35, gain: -2, reverb: 0.12 });
 
 export default {
   'Audios/obs_explode1': hit('blast 55: g4*3; tom: c3; woodblock 70: g4 e? c?'),

@@ -12,7 +12,8 @@ const AUDIBLE = fromDecibels(-42);
 const SILENCE = 1e-4;
 const MOMENT = SAMPLE_RATE / 10;
 const LEAD_IN = 32;
-const SOFTENING_HERTZ = 6500;
+const RUMBLE_HERTZ = 70;
+const SHRILL_HERTZ = 6500;
 
 const peakOf = (samples) => samples.reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
 
@@ -33,11 +34,17 @@ function levelled(samples, level, window, gain) {
   return samples.map((sample) => sample * factor);
 }
 
-/** Mixes down, and takes the edge off the treble. */
-function softMono(stereo) {
-  const follow = 1 - Math.exp((-2 * Math.PI * SOFTENING_HERTZ) / SAMPLE_RATE);
+function lowPass(samples, hertz) {
+  const follow = 1 - Math.exp((-2 * Math.PI * hertz) / SAMPLE_RATE);
   let value = 0;
-  return new Float32Array(stereo.length / 2).map((_, i) => (value += follow * (stereo[2 * i] + stereo[2 * i + 1] - value)));
+  return samples.map((sample) => (value += follow * (sample - value)));
+}
+
+/** Mixes down, takes the edge off the treble, and drops the rumble that small speakers cannot play. */
+function softMono(stereo) {
+  const mono = new Float32Array(stereo.length / 2).map((_, i) => stereo[2 * i] + stereo[2 * i + 1]);
+  const rumble = lowPass(mono, RUMBLE_HERTZ);
+  return lowPass(mono.map((sample, i) => sample - rumble[i]), SHRILL_HERTZ);
 }
 
 /** Mono samples that start at once and fade away within `longest` seconds. */
@@ -46,7 +53,7 @@ export function masterSound(stereo, longest, gain) {
   const threshold = peakOf(mono) * AUDIBLE;
   const isAudible = (sample) => Math.abs(sample) >= threshold;
   const samples = mono.slice(Math.max(0, mono.findIndex(isAudible) - LEAD_IN), mono.findLastIndex(isAudible) + 1);
-  const fade = Math.floor(samples.length / 4);
+  const fade = Math.floor(samples.length / 2);
   for (let i = 0; i < fade; i++) samples[samples.length - 1 - i] *= i / fade;
   return levelled(samples, SOUND_LEVEL, MOMENT, gain);
 }

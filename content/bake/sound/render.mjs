@@ -8,9 +8,6 @@ import { SAMPLE_RATE, masterLoop, masterSound } from './mastering.mjs';
 import { toMidi } from './midi.mjs';
 
 const SOUND_FONT = '/usr/share/sounds/sf3/FluidR3Mono_GM.sf3';
-/** How long the last notes may ring on, in seconds. */
-const SOUND_TAIL = 0.7;
-const MUSIC_TAIL = 4;
 
 const run = promisify(execFile);
 
@@ -33,9 +30,9 @@ async function encode(samples, channels, folder) {
 }
 
 export async function renderOgg(score) {
-  const { voices, step, gain, loop } = score;
+  const { voices, step, tail, gain, loop } = score;
   const seconds = step * Math.max(...voices.map((voice) => voice.steps));
-  const withTail = seconds + (loop ? MUSIC_TAIL : SOUND_TAIL);
+  const withTail = seconds + tail;
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'orvane-sound-'));
   try {
     const stereo = await synthesise(toMidi(score, withTail), folder);

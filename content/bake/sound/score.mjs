@@ -6,6 +6,8 @@ const PENTATONIC = [0, 2, 4, 7, 9];
 const STRESS = { '!': 1.2, '?': 0.65, '': 1 };
 const DEFAULT_VELOCITY = 90;
 const MOST_VOICES = 15;
+/** In seconds. */
+const MUSIC_TAIL = 4;
 /** In semitones. */
 export const WIDEST_SLIDE = 24;
 
@@ -84,9 +86,12 @@ function readVoices(notation, bar) {
   return lines.map((line) => readVoice(line, bar));
 }
 
-/** A one-off sound. `step` is in seconds, `gain` in decibels from the common level, and `reverb` from 0 to 1. */
-export function sound(notation, { step = 0.06, gain = 0, reverb = 0.25 } = {}) {
-  return { voices: readVoices(notation), step, gain, reverb, loop: false };
+/**
+ * A one-off sound. `step`, and the `tail` in which the last notes die away, are in seconds; `gain` is in decibels from
+ * the common level, and `reverb` from 0 to 1.
+ */
+export function sound(notation, { step = 0.06, tail = 0.7, gain = 0, reverb = 0.25 } = {}) {
+  return { voices: readVoices(notation), step, tail, gain, reverb, loop: false };
 }
 
 /** A piece that loops seamlessly. A step is half a beat, and a voice shorter than the longest repeats. */
@@ -98,5 +103,5 @@ export function music(notation, { bpm, beats = 4, gain = 0, reverb = 0.45 }) {
     const pass = (_, i) => voice.notes.map((note) => ({ ...note, start: note.start + i * voice.steps }));
     return { ...voice, steps, notes: Array.from({ length: steps / voice.steps }, pass).flat() };
   });
-  return { voices, step: 30 / bpm, gain, reverb, loop: true };
+  return { voices, step: 30 / bpm, tail: MUSIC_TAIL, gain, reverb, loop: true };
 }
