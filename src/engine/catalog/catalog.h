@@ -63,6 +63,8 @@ class Catalog : public Singleton<Catalog> {
   std::filesystem::path override_folder() const;
 
  private:
+  std::filesystem::path TextFile(std::string_view path) const;
+
   struct Entries;
   std::unique_ptr<Entries> entries_;
 };

@@ -40,6 +40,7 @@ class Component : public Object {
   friend class Stage;
 
   Node* node_ = nullptr;
+  uint64_t serial_ = 0;
   bool created_ = false;
   bool shown_ = false;
   bool start_queued_ = false;

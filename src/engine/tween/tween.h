@@ -55,6 +55,8 @@ class Tween {
   void Finish() const;
 
  private:
+  TweenState& state() const;
+
   std::shared_ptr<TweenState> state_;
 };
 
@@ -65,7 +67,7 @@ TaskWait operator co_await(const Tween& tween);
 Tween Sequence(Owner owner);
 /// Calls `apply` with values from `from` to `to`.
 Tween Animate(Owner owner, float from, float to, double seconds, std::function<void(float)> apply);
-/// Stops the tweens that move this node or are owned by it, and the sequences that hold such a tween.
+/// Stops the tweens that change this node or are owned by it. Another owner's sequence goes on without those parts.
 void StopTweens(NodeRef target);
 bool IsTweening(NodeRef target);
 

@@ -1,0 +1,185 @@
+#include "engine/catalog/catalog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/scene/app.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class FileKind { kPicture, kSound, kFont, kText };
+
+constexpr std::pair<std::string_view, FileKind> kExtensions[] = {
+    {".png", FileKind::kPicture}, {".ogg", FileKind::kSound}, {".ttf", FileKind::kFont}, {".json", FileKind::kText},
+    {".txt", FileKind::kText},    {".csv", FileKind::kText},  {".tsv", FileKind::kText},
+};
+
+std::string_view ExtensionOf(std::string_view path) {
+  const size_t dot = path.find_last_of("./");
+  return dot != path.npos && path[dot] == '.' ? path.substr(dot) : std::string_view();
+}
+
+std::optional<FileKind> KindOf(std::string_view path) {
+  const auto* found = std::ranges::find(kExtensions, ExtensionOf(path), [](const auto& entry) { return entry.first; });
+  return found == std::end(kExtensions) ? std::nullopt : std::optional(found->second);
+}
+
+std::string_view WithoutExtension(std::string_view path) {
+  if (KindOf(path)) path.remove_suffix(ExtensionOf(path).size());
+  return path;
+}
+
+/// The one spelling under which a path is kept.
+std::string KeyOf(std::string_view path) {
+  if (path.starts_with('/')) path.remove_prefix(1);
+  std::string key(WithoutExtension(path));
+  for (char& letter : key) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return key;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+/// Cuts `text` up to the next separator off its front.
+std::string_view Take(std::string_view& text, char separator) {
+  const std::string_view head = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(text.size(), head.size() + 1));
+  return head;
+}
+
+float TakeNumber(std::string_view& line) {
+  const std::string_view field = Take(line, '\t');
+  int number = 0;
+  std::from_chars(field.begin(), field.end(), number);
+  return number;
+}
+
+template <class Map>
+auto* Lookup(Map& map, std::string_view path) {
+  const auto found = map.find(KeyOf(path));
+  return found == map.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+struct Catalog::Entries {
+  using Files = std::unordered_map<std::string, std::string>;
+
+  fs::path FileIn(const Files& files, std::string_view path) const {
+    const std::string* name = Lookup(files, path);
+    return name ? folder / *name : fs::path();
+  }
+
+  fs::path folder;
+  std::unordered_map<std::string, Builder> layouts;
+  std::vector<ScreenEntry> screens;
+  std::unordered_map<std::string, PictureAsset> pictures;
+  Files sounds;
+  Files fonts;
+  Files texts;
+};
+
+Catalog::Catalog() : entries_(std::make_unique<Entries>()) {
+  entries_->folder = App::Current().options().content_folder;
+  const std::optional<std::string> index = ReadFile(entries_->folder / "index.tsv");
+  if (!index) Fail("the game's content is missing from {}", entries_->folder.string());
+  for (std::string_view rest = *index; !rest.empty();) {
+    std::string_view line = Take(rest, '\n');
+    const std::string_view name = Take(line, '\t');
+    const FileKind kind = KindOf(name).value_or(FileKind::kText);
+    if (kind == FileKind::kPicture) {
+      entries_->pictures[KeyOf(name)] = {
+          .path = std::string(WithoutExtension(name)),
+          .file = entries_->folder / name,
+          .size = {TakeNumber(line), TakeNumber(line)},
+          .border = {TakeNumber(line), TakeNumber(line), TakeNumber(line), TakeNumber(line)},
+      };
+    } else {
+      auto& files = kind == FileKind::kSound  ? entries_->sounds
+                    : kind == FileKind::kFont ? entries_->fonts
+                                              : entries_->texts;
+      files[KeyOf(name)] = name;
+    }
+  }
+}
+
+Catalog::~Catalog() = default;
+
+void Catalog::AddLayout(std::string_view path, Builder builder) {
+  if (!entries_->layouts.emplace(KeyOf(path), std::move(builder)).second) Fail("\"{}\" is registered twice", path);
+}
+
+void Catalog::AddScreen(std::string_view path, Builder builder, Callback open_sample) {
+  AddLayout(path, std::move(builder));
+  entries_->screens.push_back({std::string(path), false, std::move(open_sample)});
+}
+
+void Catalog::AddScene(std::string_view name, Builder builder, Callback open_sample) {
+  AddScreen(name, std::move(builder), std::move(open_sample));
+  entries_->screens.back().is_scene = true;
+}
+
+const Builder* Catalog::FindLayout(std::string_view path) const { return Lookup(entries_->layouts, path); }
+
+const std::vector<ScreenEntry>& Catalog::screens() const { return entries_->screens; }
+
+const PictureAsset* Catalog::FindPicture(std::string_view path) const { return Lookup(entries_->pictures, path); }
+
+const PictureAsset& Catalog::Picture(std::string_view path) const {
+  const PictureAsset* picture = FindPicture(path);
+  if (!picture) Fail("there is no picture \"{}\"", path);
+  return *picture;
+}
+
+std::vector<const PictureAsset*> Catalog::PicturesUnder(std::string_view prefix) const {
+  const std::string start = KeyOf(prefix);
+  std::vector<const PictureAsset*> found;
+  for (const auto& [key, picture] : entries_->pictures) {
+    if (key.starts_with(start)) found.push_back(&picture);
+  }
+  std::ranges::sort(found, {}, &PictureAsset::path);
+  return found;
+}
+
+fs::path Catalog::TextFile(std::string_view path) const {
+  // The folder is searched, and never joined with `path`, so a path cannot lead out of it. It is searched each time
+  // because the level editor writes there while the game runs.
+  const fs::path overrides = override_folder();
+  const std::string key = KeyOf(path);
+  std::error_code error;
+  for (fs::recursive_directory_iterator file(overrides, error), end; !error && file != end; file.increment(error)) {
+    if (file->is_regular_file(error) && KeyOf(file->path().lexically_relative(overrides).string()) == key) return *file;
+  }
+  return entries_->FileIn(entries_->texts, path);
+}
+
+bool Catalog::HasText(std::string_view path) const { return !TextFile(path).empty(); }
+
+std::optional<std::string> Catalog::FindText(std::string_view path) const { return ReadFile(TextFile(path)); }
+
+std::string Catalog::Text(std::string_view path) const {
+  std::optional<std::string> text = FindText(path);
+  if (!text) Fail("there is no text \"{}\"", path);
+  return *std::move(text);
+}
+
+fs::path Catalog::FindSound(std::string_view path) const { return entries_->FileIn(entries_->sounds, path); }
+
+fs::path Catalog::FindFont(std::string_view path) const { return entries_->FileIn(entries_->fonts, path); }
+
+fs::path Catalog::override_folder() const { return App::Current().options().data_folder / "Resources"; }
+
+}  // namespace orvane

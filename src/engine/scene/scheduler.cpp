@@ -1,0 +1,94 @@
+#include "engine/scene/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+// Timers count in whole ticks, so that 0.1 s is exactly six steps and equal delays keep their order.
+constexpr int64_t kTicksPerStep = 1000;
+
+/// At least one tick, so that nothing fires in the step that asked for it.
+int64_t Ticks(double seconds) { return std::max<int64_t>(1, std::llround(seconds * kStepsPerSecond * kTicksPerStep)); }
+
+}  // namespace
+
+void TaskState::Resume() {
+  if (!coroutine || !waiting_for || stopped || !owner.alive()) return;
+  waiting_for.reset();
+  condition = nullptr;
+  coroutine.resume();
+}
+
+void TaskState::Discard() {
+  stopped = true;
+  if (!coroutine || !waiting_for) return;
+  waiting_for.reset();
+  coroutine.destroy();
+}
+
+TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback) {
+  if (!callback) return {};
+  const uint64_t id = ++last_timer_;
+  timers_.emplace(id, Timer{std::move(owner), period ? Ticks(*period) : 0, std::move(callback)});
+  due_.emplace(step_ * kTicksPerStep + Ticks(delay), id);
+  return TimerId(id);
+}
+
+void Scheduler::CancelTimer(uint64_t id) { const auto removed = timers_.extract(id); }
+
+bool Scheduler::HasTimer(uint64_t id) const {
+  const auto found = timers_.find(id);
+  return found != timers_.end() && found->second.owner.alive();
+}
+
+void Scheduler::FireTimers() {
+  const int64_t now = step_ * kTicksPerStep;
+  while (!due_.empty() && due_.top().first <= now) {
+    const auto [due, id] = due_.top();
+    due_.pop();
+    const auto found = timers_.find(id);
+    if (found == timers_.end()) continue;
+    if (found->second.period > 0 && found->second.owner.alive()) {
+      due_.emplace(std::max(due + found->second.period, now + 1), id);
+      RunGuarded(Callback(found->second.callback));  // A copy, since the callback may cancel its own timer.
+    } else {
+      const auto timer = timers_.extract(found);
+      if (timer.mapped().owner.alive()) RunGuarded(timer.mapped().callback);
+    }
+  }
+}
+
+void Scheduler::ResumeTasks(TaskWait::Kind waiting_for) {
+  for (size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    if (tasks_[i]->waiting_for != waiting_for) continue;
+    const std::shared_ptr<TaskState> task = tasks_[i];
+    if (task->stopped || !task->owner.alive()) continue;
+    try {
+      if (!task->condition || task->condition()) task->Resume();
+    } catch (const std::exception& error) {
+      ReportFault(error.what());
+      task->Discard();
+    }
+  }
+}
+
+void Scheduler::DiscardOrphanedTasks() {
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    if (tasks_[i]->stopped || !tasks_[i]->owner.alive()) std::shared_ptr(tasks_[i])->Discard();
+  }
+  std::erase_if(tasks_, [](const auto& task) { return !task->coroutine; });
+}
+
+void Scheduler::Clear() {
+  // What is dropped may schedule more from its destructors.
+  while (!tasks_.empty() || !timers_.empty() || !tweens_.empty()) {
+    for (const auto& task : std::exchange(tasks_, {})) task->Discard();
+    const auto timers = std::exchange(timers_, {});
+    const auto tweens = std::exchange(tweens_, {});
+  }
+  due_ = {};
+}
+
+}  // namespace orvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/scene/app.h"
+#include "engine/scene/task.h"
+
+namespace orvane {
+
+struct TaskState {
+  explicit TaskState(Owner owner) : owner(std::move(owner)) {}
+  void Resume();
+  /// Unwinds the coroutine, if it is waiting.
+  void Discard();
+
+  Owner owner;
+  /// Empty once the coroutine has ended.
+  Task::Coroutine coroutine;
+  /// Empty while the coroutine is executing.
+  std::optional<TaskWait::Kind> waiting_for;
+  std::function<bool()> condition;
+  bool stopped = false;
+};
+
+struct TweenState;
+
+/// Game time and all that waits for it: timers, tasks and tweens. Only the engine talks to it directly.
+class Scheduler {
+ public:
+  ~Scheduler() { Clear(); }
+
+  int64_t step() const { return step_; }
+  double now() const { return static_cast<double>(step_) / kStepsPerSecond; }
+  void Advance() { ++step_; }
+
+  TimerId AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback);
+  void CancelTimer(uint64_t id);
+  bool HasTimer(uint64_t id) const;
+  void FireTimers();
+
+  void AddTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }
+  void ResumeTasks(TaskWait::Kind waiting_for);
+  /// Unwinds the tasks whose owner has ended.
+  void DiscardOrphanedTasks();
+
+  /// The tweens that are not part of a sequence, oldest first.
+  std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
+
+  /// Drops everything without calling it.
+  void Clear();
+
+ private:
+  struct Timer {
+    Owner owner;
+    /// In ticks; 0 for a timer that fires once.
+    int64_t period;
+    Callback callback;
+  };
+  /// The due tick and the id, which together give the firing order.
+  using Due = std::pair<int64_t, uint64_t>;
+
+  int64_t step_ = 0;
+  uint64_t last_timer_ = 0;
+  std::unordered_map<uint64_t, Timer> timers_;
+  std::priority_queue<Due, std::vector<Due>, std::greater<>> due_;
+  std::vector<std::shared_ptr<TaskState>> tasks_;
+  std::vector<std::shared_ptr<TweenState>> tweens_;
+};
+
+}  // namespace orvane

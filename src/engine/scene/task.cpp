@@ -1,0 +1,54 @@
+#include "engine/scene/task.h"
+
+#include "engine/scene/scheduler.h"
+
+namespace orvane {
+
+bool Task::running() const { return state_ && state_->coroutine && !state_->stopped && state_->owner.alive(); }
+
+void Task::Stop() {
+  if (state_) std::shared_ptr(state_)->Discard();
+}
+
+Task::promise_type::promise_type(Start, Owner owner) : state_(std::make_shared<TaskState>(std::move(owner))) {}
+
+Task::promise_type::~promise_type() {
+  state_->coroutine = nullptr;
+  state_->condition = nullptr;
+}
+
+Task Task::promise_type::get_return_object() {
+  state_->coroutine = Coroutine::from_promise(*this);
+  App::Current().scheduler().AddTask(state_);
+  return Task(state_);
+}
+
+void Task::promise_type::unhandled_exception() {
+  RunGuarded([] { throw; });
+}
+
+TaskWait::TaskWait(Kind kind, double seconds, std::function<bool()> condition)
+    : kind_(kind), seconds_(seconds), condition_(std::move(condition)) {}
+
+void TaskWait::await_suspend(Task::Coroutine coroutine) {
+  const std::shared_ptr<TaskState>& task = coroutine.promise().state();
+  task->waiting_for = kind_;
+  task->condition = condition_;
+  if (kind_ == Kind::kSeconds) {
+    App::Current().scheduler().AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
+  }
+}
+
+TaskWait Seconds(double seconds) { return {TaskWait::Kind::kSeconds, seconds, nullptr}; }
+
+TaskWait NextFrame() { return Seconds(0); }
+
+TaskWait FrameEnd() { return {TaskWait::Kind::kFrameEnd, 0, nullptr}; }
+
+TaskWait Until(std::function<bool()> condition) { return {TaskWait::Kind::kCondition, 0, std::move(condition)}; }
+
+TaskWait operator co_await(const Task& task) {
+  return Until([task] { return !task.running(); });
+}
+
+}  // namespace orvane
