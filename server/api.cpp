@@ -9,11 +9,6 @@
 #include "server/schema.h"
 
 namespace orvane::server {
-namespace {
-
-constexpr int kSuccessCode = 0;
-constexpr int kRefusalCode = 500;
-constexpr std::string_view kIdMark = "{id}";
 
 enum class Access { kLoggedIn, kAnyone };
 
@@ -24,6 +19,12 @@ struct Endpoint {
   Access access = Access::kLoggedIn;
   std::string_view base = kTeamBasePath;
 };
+
+namespace {
+
+constexpr int kSuccessCode = 0;
+constexpr int kRefusalCode = 500;
+constexpr std::string_view kIdMark = "{id}";
 
 Json CurrentDate(Call& call) { return call.now; }
 
@@ -108,14 +109,7 @@ std::optional<std::string> Api::Answer(const Request& request) {
     const auto path_id = Match(endpoint, request);
     if (!path_id) continue;
     try {
-      std::unique_lock lock(mutex_);
-      Call call{.db = database_, .random = random_, .now = TimeText(clock_()), .input = Input(request, *path_id)};
-      Transaction transaction(database_);
-      if (endpoint.access == Access::kLoggedIn) call.caller = Authenticate(database_, request.token);
-      Json data = endpoint.handler(call);
-      transaction.Commit();
-      lock.unlock();
-      return Envelope("success", kSuccessCode, std::move(data));
+      return Envelope("success", kSuccessCode, Run(endpoint, request, *path_id));
     } catch (const Refusal& refusal) {
       return RefusalEnvelope(refusal.what());
     } catch (const std::exception& error) {
@@ -124,6 +118,16 @@ std::optional<std::string> Api::Answer(const Request& request) {
     }
   }
   return std::nullopt;
+}
+
+Json Api::Run(const Endpoint& endpoint, const Request& request, std::string_view path_id) {
+  const std::lock_guard lock(mutex_);
+  Call call{.db = database_, .random = random_, .now = TimeText(clock_()), .input = Input(request, path_id)};
+  Transaction transaction(database_);
+  if (endpoint.access == Access::kLoggedIn) call.caller = Authenticate(database_, request.token);
+  Json data = endpoint.handler(call);
+  transaction.Commit();
+  return data;
 }
 
 std::string RefusalEnvelope(std::string_view reason) { return Envelope(reason, kRefusalCode, nullptr); }

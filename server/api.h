@@ -16,6 +16,8 @@ namespace orvane::server {
 inline constexpr std::string_view kTeamBasePath = "/kestrin";
 inline constexpr std::string_view kDateBasePath = "/social_app";
 
+struct Endpoint;
+
 // Finds a request's endpoint, checks its token and runs it in one transaction. Safe to call from several threads.
 class Api {
  public:
@@ -25,6 +27,8 @@ class Api {
   std::optional<std::string> Answer(const Request& request);
 
  private:
+  Json Run(const Endpoint& endpoint, const Request& request, std::string_view path_id);
+
   TeamServer::Clock clock_;
   std::mutex mutex_;  // Guards the two members below.
   Database database_;

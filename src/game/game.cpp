@@ -2,8 +2,10 @@
 
 #include "engine/catalog/catalog.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "game/features.h"
+#include "game/local_server.h"
 
 namespace orvane {
 namespace {
@@ -11,13 +13,22 @@ namespace {
 constexpr std::string_view kBootScene = "StartScene";
 constexpr std::string_view kTitleScene = "TitleScene";
 
+void GoOffline() {
+  Device::Instance().network_reachable = false;
+  Http::Instance().SetOffline(true);
+}
+
 }  // namespace
 
 Game::Game(GameOptions options) : app_(std::move(options.app)) {
   if (options.prepare) options.prepare();
-  if (options.offline) Device::Instance().network_reachable = false;
   Input::Instance();
   RegisterFeatures();
+  if (options.offline) {
+    GoOffline();
+  } else {
+    ChooseTeamServer(options.team_server);
+  }
   LoadScene(Catalog::Instance().FindLayout(kBootScene) ? kBootScene : kTitleScene);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
+#include "engine/storage/storage.h"
 #include "foundation/team/team_manager.h"
 #include "server/team_server.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 constexpr std::string_view kDatabaseName = "team-server.db";
 
-std::unique_ptr<TeamServer> StartServer(const AppOptions& app) {
+std::unique_ptr<TeamServer> StartServer() {
   const TeamServer::Options options{
-      .database = app.data_folder / kDatabaseName, .clock = [calendar = app.calendar] {
+      .database = Storage::Instance().folder() / kDatabaseName,
+      .clock = [calendar = App::Current().options().calendar] {
         return std::chrono::local_seconds{std::chrono::seconds{calendar->Now().unix_seconds()}};
       }};
   try {
@@ -30,7 +32,7 @@ std::unique_ptr<TeamServer> StartServer(const AppOptions& app) {
 
 LocalServer::LocalServer() {
   try {
-    server_ = StartServer(App::Current().options());
+    server_ = StartServer();
   } catch (const std::runtime_error& error) {
     LogError("The stand-in team server cannot start: {}", error.what());
   }

@@ -78,15 +78,21 @@ TEST_F(ServerTest, RefusesMalformedAndOversizedRequestsWithoutChange) {
   EXPECT_EQ(Everything(), before);
 }
 
-TEST_F(ServerTest, OnlyOneOfManySimultaneousGivesSucceeds) {
+TEST_F(ServerTest, SimultaneousRequestsDoNotDisturbEachOther) {
   const int request = ann.AskForCard(foxes, "30007");
   std::atomic<int> given = 0;
-  std::vector<std::jthread> givers;
-  for (int i = 0; i < 16; ++i) {
-    givers.emplace_back([&] { given += bob.Post("/app/team/gift/fulfill", {{"id", request}}).Succeeded(); });
+  std::vector<std::jthread> clients;
+  for (int client = 0; client < 8; ++client) {
+    clients.emplace_back([&] {
+      for (int round = 0; round < 50; ++round) {
+        given += bob.Post("/app/team/gift/fulfill", {{"id", request}}).Succeeded();
+        EXPECT_TRUE(bob.Post("/app/user/update/helps", {{"helps", 1}}).Succeeded());
+      }
+    });
   }
-  givers.clear();
+  clients.clear();
   EXPECT_EQ(given, 1);
+  EXPECT_EQ(bob.Profile()["helps"], 8 * 50);
 }
 
 TEST_F(ServerTest, ReportsAPortInUse) { EXPECT_THROW(TeamServer({.port = server.port()}), std::runtime_error); }

@@ -9,6 +9,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/video_manager.h"
 #include "foundation/state/global.h"
+#include "foundation/team/user_manager.h"
 
 namespace orvane {
 
@@ -24,6 +25,7 @@ void RegisterFoundationState() {
   LiveState::ExposeSave("GameConfig", [] { return &SaveManager::Instance().file(); });
   LiveState::ExposeSave("VideoConfig", [] { return &VideoManager::Instance().file(); });
   LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
+  UserManager::Expose();
 }
 
 }  // namespace orvane
