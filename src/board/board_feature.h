@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr std::string_view kGameScene = "GameScene";
+
+/// Adds the board scene and everything that is spawned in it to the catalog. It calls the four below.
+void RegisterBoard();
+
+/// Item pieces, obstacles and cell layers.
+void RegisterBoardObjects();
+/// The specials' visuals and all board effects.
+void RegisterBoardEffects();
+/// Fly-ins and the other templates of the reactions.
+void RegisterBoardReactions();
+/// The widgets of a level's intro, boosters, tutorial and outcome.
+void RegisterLevelFlow();
+
+}  // namespace orvane

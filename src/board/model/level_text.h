@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/model/map_data.h"
+
+namespace orvane {
+
+/// The level that a file's text describes. A text that is not a level, or whose code arrays are too short, gives
+/// nothing; targets and creators that the game cannot use are dropped. Both log an error that names `file`.
+std::optional<MapData> ParseLevel(std::string_view text, std::string_view file);
+std::string LevelToText(const MapData& level);
+
+/// The whole number in an entry's `specified` text; nothing for any other text, the empty one included.
+std::optional<int> ParseEntryNumber(std::string_view text);
+/// What a choice number offers: those of its last four digits that are not 0, the highest place first.
+std::vector<int> ChoiceDigits(int number);
+
+}  // namespace orvane

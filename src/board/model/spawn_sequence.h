@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "board/model/piece_codes.h"
+
+namespace orvane {
+
+/// The colours that enter the board at one cell, a digit each.
+struct CycleData {
+  CycleData() = default;
+  explicit CycleData(std::string digits) : codeString(std::move(digits)) {}
+
+  /// The next colour, starting over after the last; kNone for a character that names none.
+  PieceColor GetCurType() {
+    if (index >= length()) index = 0;
+    return codeString.empty() ? PieceColor::kNone : ColorFromCode(codeString[index++] - '0');
+  }
+  int length() const { return static_cast<int>(codeString.size()); }
+
+  std::string codeString;
+  int index = 0;
+};
+
+/// The sequence with which the dynamic difficulty steers an entry cell. It is closed until it is first filled.
+struct DynamicData : CycleData {
+  void Init(std::string digits) {
+    codeString = std::move(digits);
+    index = 0;
+    isClose = false;
+  }
+  /// Builds a new sequence, with more pairs of one colour the higher the score is.
+  void UpdateDda(float score);
+
+  bool isClose = true;
+};
+
+}  // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "board/model/cell.h"
+#include "board/model/obstacle_codes.h"
+#include "board/model/piece_codes.h"
+#include "engine/scene/node.h"
+
+namespace orvane {
+
+/// The wave number of a hit that belongs to no special's wave, and so is never a repeat.
+inline constexpr int kNoWave = 0;
+
+/// What stands in cells in place of pieces. The reactions decide when it is hit, lower its level and remove it; it
+/// says whether a hit counts, shows its state, and runs whatever its kind does between hits.
+class Obstacle : public Component {
+ public:
+  explicit Obstacle(ObstacleKind kind) : m_kind(kind), m_bigObj(IsBig(kind)) {}
+
+  /// Whether a hit counts. `type` is the colour of its match, or kNone for a blast; `index` is the blast's wave.
+  virtual bool MatchObs(PieceColor /*type*/, int /*index*/) { return true; }
+  /// Shows the state after a counted hit.
+  virtual void SetLevel() {}
+  void ResetClearing() { m_matching = false; }
+
+  /// The anchor: the top left cell of a big obstacle, the head of a ruler.
+  Cell cell() const { return {m_row, m_col}; }
+  void SetCell(Cell cell) { m_row = cell.r, m_col = cell.c; }
+  /// `m_type` as the enumeration that goes with the kind, such as TrackPart.
+  template <class Enum>
+  Enum type_as() const {
+    return static_cast<Enum>(m_type);
+  }
+
+  ObstacleKind m_kind;
+  bool m_bigObj;
+  int m_type = 0;   ///< By kind: a colour, direction, shape, group or counter.
+  int m_level = 0;  ///< The hits left, or the stage.
+  int m_row = 0;
+  int m_col = 0;
+  bool m_matching = false;         ///< A counted hit is being shown.
+  bool m_closing = false;          ///< Closed or on its way out; it takes no more hits.
+  std::vector<int> specialIndexs;  ///< The waves that have counted already.
+};
+
+}  // namespace orvane

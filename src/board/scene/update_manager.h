@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace orvane {
+
+class IUpdatable {
+ public:
+  virtual void OnUpdate() = 0;
+
+ protected:
+  ~IUpdatable() = default;
+};
+
+/// The one per-frame entry into the board's pieces, which it calls in the order of their registration. One that is
+/// added during a pass waits for the next; one that is removed is not called again.
+class UpdateManager : public Component {
+ public:
+  /// The board scene's; empty outside it.
+  static Handle<UpdateManager> Instance();
+
+  void Register(IUpdatable& obj) { _updatables.push_back(&obj); }
+  void Unregister(IUpdatable& obj);
+
+ protected:
+  void OnAttached() override;
+  void OnUpdate(float seconds) override;
+
+ private:
+  std::vector<IUpdatable*> _updatables;
+};
+
+}  // namespace orvane
