@@ -5,8 +5,9 @@ import { Bitmap } from './bitmap.mjs';
 import { changeAlpha, effects } from './effects.mjs';
 import { illustrationSvg } from './illustrations.mjs';
 
-/** Pictures up to this side are drawn at twice their size and scaled down; larger ones gain too little from it. */
-const LARGEST_OVERSAMPLED = 520;
+const SMALL_SIDE = 200;
+const LARGE_SIDE = 520;
+const ROUGHENING_STEPS = ['rotate', 'outline', 'tight'];
 
 const pixels = (units, scale) => Math.max(1, Math.round(units * scale));
 
@@ -71,10 +72,19 @@ function framed(bitmap, width, height) {
   return new Bitmap(pixels(width, room), pixels(height, room)).draw(bitmap);
 }
 
+const isRoughened = ({ steps, layers = [] }) =>
+  steps.some(({ step }) => ROUGHENING_STEPS.includes(step)) || layers.some(isRoughened);
+
+/** Drawing at twice the size and scaling down costs about three times as much, so it is kept for where it shows. */
+function scaleFor(recipe) {
+  const side = Math.max(recipe.width, recipe.height);
+  return side <= (isRoughened(recipe) ? LARGE_SIDE : SMALL_SIDE) ? 2 : 1;
+}
+
 /** The PNG of a recipe, exactly of the recipe's size. */
 export async function renderPng(recipe) {
   const { width, height } = recipe;
-  const scale = Math.max(width, height) <= LARGEST_OVERSAMPLED ? 2 : 1;
+  const scale = scaleFor(recipe);
   const bitmap = await framed(await render(recipe, scale), width * scale, height * scale).resized(width, height);
   return bitmap.bleedEdges().image().png().toBuffer();
 }
