@@ -5,9 +5,8 @@ import { Bitmap } from './bitmap.mjs';
 import { changeAlpha, effects } from './effects.mjs';
 import { illustrationSvg } from './illustrations.mjs';
 
-const SMALL_SIDE = 200;
-const LARGE_SIDE = 520;
-const ROUGHENING_STEPS = ['rotate', 'outline', 'tight'];
+/** Pictures up to this side are drawn at twice their size and scaled down; larger ones gain too little from it. */
+const LARGEST_OVERSAMPLED = 520;
 
 const pixels = (units, scale) => Math.max(1, Math.round(units * scale));
 
@@ -33,11 +32,18 @@ async function renderResized({ layers: [inner], view, width, height }, scale) {
   return bitmap.resized(pixels(bitmap.width, zoomX / zoom), pixels(bitmap.height, zoomY / zoom));
 }
 
+/** The illustrations' filters leave hard edges, so they are oversampled even inside a large picture that is not. */
+async function renderIllustration(name, width, height, scale) {
+  const extra = scale < 2 && Math.max(width, height) <= LARGEST_OVERSAMPLED ? 2 : 1;
+  return (await rasterise(illustrationSvg(name), width * extra, height * extra)).resized(width, height);
+}
+
 function renderBase(recipe, scale) {
   const [width, height] = [pixels(recipe.width, scale), pixels(recipe.height, scale)];
   if (recipe.view) return renderResized(recipe, scale);
   if (recipe.layers) return drawLayers(recipe.layers, new Bitmap(width, height), scale);
-  return rasterise(recipe.svg ?? illustrationSvg(recipe.illustration), width, height);
+  if (recipe.svg) return rasterise(recipe.svg, width, height);
+  return renderIllustration(recipe.illustration, width, height, scale);
 }
 
 const steps = {
@@ -72,19 +78,10 @@ function framed(bitmap, width, height) {
   return new Bitmap(pixels(width, room), pixels(height, room)).draw(bitmap);
 }
 
-const isRoughened = ({ steps, layers = [] }) =>
-  steps.some(({ step }) => ROUGHENING_STEPS.includes(step)) || layers.some(isRoughened);
-
-/** Drawing at twice the size and scaling down costs about three times as much, so it is kept for where it shows. */
-function scaleFor(recipe) {
-  const side = Math.max(recipe.width, recipe.height);
-  return side <= (isRoughened(recipe) ? LARGE_SIDE : SMALL_SIDE) ? 2 : 1;
-}
-
 /** The PNG of a recipe, exactly of the recipe's size. */
 export async function renderPng(recipe) {
   const { width, height } = recipe;
-  const scale = scaleFor(recipe);
+  const scale = Math.max(width, height) <= LARGEST_OVERSAMPLED ? 2 : 1;
   const bitmap = await framed(await render(recipe, scale), width * scale, height * scale).resized(width, height);
   return bitmap.bleedEdges().image().png().toBuffer();
 }
