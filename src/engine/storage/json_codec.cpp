@@ -1,4 +1,7 @@
 // JsonValue to and from text and CBOR. This is the only file that sees the JSON library, which is slow to compile.
+#include <algorithm>
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/json_value.h"
@@ -39,6 +42,7 @@ class ValueBuilder final : public nlohmann::json_sax<Document> {
   struct OpenContainer {
     JsonValue value;
     std::string next_key;
+    std::unordered_set<std::string> seen_keys;
   };
 
   bool Add(JsonValue value) {
@@ -46,11 +50,11 @@ class ValueBuilder final : public nlohmann::json_sax<Document> {
       root_ = std::move(value);
       return true;
     }
-    auto& [container, key] = open_.back();
+    auto& [container, key, seen_keys] = open_.back();
     if (container.IsArray()) {
       container.Append(std::move(value));
-    } else if (!container.Contains(key)) {
-      container.Set(key, std::move(value));
+    } else if (seen_keys.insert(key).second) {
+      container.AppendMember(std::move(key), std::move(value));
     }
     return true;
   }

@@ -117,9 +117,13 @@ JsonValue* JsonValue::FindPath(std::string_view path) {
 }
 
 JsonValue& JsonValue::Set(std::string_view key, JsonValue value) {
-  Become(Kind::kObject);
   if (JsonValue* member = Find(key)) return *member = std::move(value);
-  keys_.emplace_back(key);
+  return AppendMember(std::string(key), std::move(value));
+}
+
+JsonValue& JsonValue::AppendMember(std::string key, JsonValue value) {
+  Become(Kind::kObject);
+  keys_.push_back(std::move(key));
   return items_.emplace_back(std::move(value));
 }
 

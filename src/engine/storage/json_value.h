@@ -83,6 +83,8 @@ class JsonValue {
   JsonValue& Set(std::string_view key, JsonValue value);
   JsonValue& Append(JsonValue item);
   void Erase(std::string_view key);
+  // Set without its search, for a key that is known to be new.
+  JsonValue& AppendMember(std::string key, JsonValue value);
 
   // Numbers compare by value, and objects whatever the order of their members.
   bool operator==(const JsonValue& other) const;

@@ -58,7 +58,7 @@ JsonValue FieldWriter::operator()(std::string_view names, std::initializer_list<
   for (const Field& field : fields) {
     const std::string_view name = TakeStoredName(names, field);
     JsonValue value = field.write(field.address, form);
-    if (form == JsonForm::kFull || !IsDefault(field, value)) object.Set(name, std::move(value));
+    if (form == JsonForm::kFull || !IsDefault(field, value)) object.AppendMember(std::string(name), std::move(value));
   }
   return object;
 }
