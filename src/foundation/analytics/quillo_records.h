@@ -14,6 +14,11 @@ namespace orvane {
 /// An absent text differs from an empty one, which is sent.
 using QuilloText = std::optional<std::string>;
 
+// A zero is never sent, so "no" and "none" are -1.
+inline constexpr int kQuilloYes = 1;
+inline constexpr int kQuilloNo = -1;
+constexpr int QuilloFlag(bool yes) { return yes ? kQuilloYes : kQuilloNo; }
+
 /// Every event but "currency_change". Zeros and absent texts are left out.
 struct QuilloEventData {
   int is_first_open = 0;
