@@ -24,7 +24,6 @@ constexpr std::array kAdTiers = {"high", "middle", "low"};
 // The back end's reports are keyed on this spelling.
 constexpr std::array kWelcomeTiers = {"one", "two", "trhee", "four"};
 
-
 int CountOrNone(int count) { return count > 0 ? count : kQuilloNo; }
 
 int SecondsInForeground() { return GetTimeIntervalOfNum(Global().life_login_time); }
@@ -40,7 +39,7 @@ QuilloEventData AtPlayedLevel() {
   return data;
 }
 
-QuilloEventData AtWallet().curLevel {
+QuilloEventData AtSavedLevel() {
   QuilloEventData data;
   data.current_lev = Wallet().curLevel;
   return data;
@@ -95,7 +94,7 @@ void QuilloSdk::SetFristLoginGameEvent() {
 }
 
 void QuilloSdk::SetEndGameEvent() {
-  QuilloEventData data = AtWallet().curLevel;
+  QuilloEventData data = AtSavedLevel();
   data.play_time = SecondsInForeground();
   QuilloEvent("close_app", data);
 
@@ -107,7 +106,7 @@ void QuilloSdk::SetEndGameEvent() {
 
 void QuilloSdk::SetLevelStartEvent() {
   if (Wallet().isChampion) return;
-  QuilloEventData data = AtWallet().curLevel;
+  QuilloEventData data = AtSavedLevel();
   data.between_open_with_play_time = SecondsInForeground();
   QuilloEvent("level_begin", data);
 }
@@ -129,7 +128,7 @@ void QuilloSdk::SetLevelEndEvent(std::string_view result) {
 }
 
 void QuilloSdk::UseBoostsEvent(std::string_view boost_name) {
-  QuilloEventData data = AtWallet().curLevel;
+  QuilloEventData data = AtSavedLevel();
   data.boost_name = boost_name;
   data.current_coin_int = Wallet().coin;
   QuilloEvent("use_boosts", data);
@@ -139,7 +138,7 @@ void QuilloSdk::SetPurchasingEvent(std::string_view IAP_entry, float price) {
   RmbUserManager::Instance().AddPurchaseDict(price);
   SetPurchase();
 
-  QuilloEventData data = WithPurse(AtWallet().curLevel);
+  QuilloEventData data = WithPurse(AtSavedLevel());
   data.pay_entry = IAP_entry;
   data.pay_amount = price;
   data.is_buy_no_adv = Single().is_buy_noads;
@@ -201,7 +200,7 @@ void QuilloSdk::SetMergeDrag() { SendMergeEvent("merge_drag"); }
 void QuilloSdk::SetMergeCompleteTask() { SendMergeEvent("merge_complete_task"); }
 
 void QuilloSdk::SendMergeEvent(std::string_view name) {
-  QuilloEventData data = AtWallet().curLevel;
+  QuilloEventData data = AtSavedLevel();
   data.current_coin_int = Wallet().coin;
   QuilloEvent(name, data);
 }
