@@ -111,6 +111,8 @@ void ScrollView::StopMoving() {
   wheel_way_ = 0;
 }
 
+float ScrollView::NotchesTo(float offset) const { return (this->offset() + wheel_way_ - offset) / kUnitsPerNotch; }
+
 void ScrollView::Place(float offset) {
   if (offset == this->offset()) return;
   axis_ == Axis::kVertical ? content_->SetY(offset) : content_->SetX(-offset);

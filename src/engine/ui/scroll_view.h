@@ -26,6 +26,8 @@ class ScrollView : public Component {
   float OffsetOf(NodeRef item) const;
   Tween ScrollTo(float offset, double seconds);
   void StopMoving();
+  /// The turn of the wheel that would bring the content to rest at `offset`.
+  float NotchesTo(float offset) const;
   /// Off ignores drags and the wheel.
   void SetDraggable(bool draggable);
   bool draggable() const { return draggable_; }

@@ -1,0 +1,17 @@
+#include "dev/drive/commands.h"
+
+#include "dev/drive/driver.h"
+
+namespace orvane {
+
+void AddCommands(Driver& driver) {
+  driver.AddCommand({"help", 0, 0, [&](const ScriptLine&) {
+                       for (const auto& [name, command] : driver.commands()) driver.Print(command.usage);
+                     }});
+  AddTimeCommands(driver);
+  AddTouchCommands(driver);
+  AddStateCommands(driver);
+  AddScreenCommands(driver);
+}
+
+}  // namespace orvane

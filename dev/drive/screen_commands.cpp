@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "dev/drive/commands.h"
+#include "dev/drive/driver.h"
+#include "dev/drive/sighting.h"
+#include "engine/catalog/catalog.h"
+#include "engine/render/screenshot.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kHomeScene = "MainScene";
+constexpr std::string_view kTitleScene = "TitleScene";
+constexpr std::string_view kPopupRoot = "Canvas/UIRoot";
+/// Long enough for a screen to have popped or slid in.
+constexpr double kOpeningSeconds = 0.6;
+/// The home scene counts as quiet when no popup has come for this long.
+constexpr double kQuietSeconds = 1.5;
+constexpr int kMostPopups = 30;
+
+std::string_view HomeScene() { return Catalog::Instance().FindLayout(kHomeScene) ? kHomeScene : kTitleScene; }
+
+void EnterScene(Driver& driver, std::string_view name) {
+  LoadScene(name);
+  // One frame loads the scene, and the next starts it.
+  driver.Frame();
+  driver.Frame();
+}
+
+void DestroyPopups(Driver& driver) {
+  const auto popup_open = [] { return SceneRoot().Child(kPopupRoot).child_count() > 0; };
+  for (int closed = 0; driver.WaitUntil(popup_open, kQuietSeconds); ++closed) {
+    if (closed == kMostPopups) FailDrive("popups keep coming: {}", SceneRoot().Child(kPopupRoot).Child(0).name());
+    SceneRoot().Child(kPopupRoot).DestroyChildren();
+    driver.Frame();
+  }
+}
+
+void Home(Driver& driver, const ScriptLine& line) {
+  const bool quiet = line.size() > 1;
+  if (quiet && line.Word(1) != "quiet") FailDrive("usage: home [quiet]");
+  driver.enter_home();
+  if (quiet) driver.close_popups();
+}
+
+void ListScreens(Driver& driver) {
+  for (const ScreenEntry& screen : Catalog::Instance().screens()) driver.Print(screen.path);
+}
+
+ScreenEntry FindScreen(const std::string& path) {
+  const Catalog& catalog = Catalog::Instance();
+  const Builder* builder = catalog.FindLayout(path);
+  for (const ScreenEntry& screen : catalog.screens()) {
+    if (catalog.FindLayout(screen.path) == builder) return screen;
+  }
+  FailDrive("there is no screen {}; `screens` lists them", path);
+}
+
+void Open(Driver& driver, const std::string& path) {
+  const ScreenEntry screen = FindScreen(path);
+  if (!screen.is_scene) {
+    driver.enter_home();
+    driver.close_popups();
+  }
+  if (screen.open_sample) {
+    screen.open_sample();
+  } else if (screen.is_scene) {
+    LoadScene(screen.path);
+  } else {
+    Spawn(screen.path, SceneRoot().Child(kPopupRoot));
+  }
+  driver.Wait(kOpeningSeconds);
+}
+
+void Shot(const ScriptLine& line) {
+  if (!SaveScreenshot(line.Word(1))) FailDrive("cannot save {}", line.Word(1));
+}
+
+}  // namespace
+
+void AddScreenCommands(Driver& driver) {
+  driver.enter_home = [&] { EnterScene(driver, HomeScene()); };
+  driver.close_popups = [&] { DestroyPopups(driver); };
+  driver.AddCommand({"home [quiet]", 0, 1, [&](const ScriptLine& line) { Home(driver, line); }});
+  driver.AddCommand({"screens", 0, 0, [&](const ScriptLine&) { ListScreens(driver); }});
+  driver.AddCommand({"open PATH", 1, 1, [&](const ScriptLine& line) { Open(driver, line.Word(1)); }});
+  driver.AddCommand({"tree", 0, 0, [&](const ScriptLine&) { driver.Print(DescribeScreen()); }});
+  driver.AddCommand({"shot FILE.png", 1, 1, Shot});
+}
+
+}  // namespace orvane

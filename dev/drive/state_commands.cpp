@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <compare>
+
+#include <fmt/format.h>
+
+#include "dev/drive/commands.h"
+#include "dev/drive/driver.h"
+#include "engine/audio/audio.h"
+#include "engine/storage/live_state.h"
+#include "engine/storage/storage.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kExpectUsage = "expect TARGET | no TARGET | sound NAME | KEY OP VALUE";
+
+JsonValue Read(std::string_view key) {
+  if (auto value = LiveState::Get(key)) return *std::move(value);
+  FailDrive("there is no key {}; keys begin with {}", key, fmt::join(LiveState::RootNames(), ", "));
+}
+
+JsonValue ParseValue(std::string_view text) {
+  if (auto value = JsonValue::Parse(text)) return *std::move(value);
+  FailDrive("{} is not JSON; a text needs quotes", text);
+}
+
+void Set(const ScriptLine& line) {
+  const std::string& key = line.Word(1);
+  if (!LiveState::Set(key, ParseValue(line.Rest(2)))) {
+    FailDrive("{} does not fit {}, which is {}", line.Rest(2), key, Read(key).ToText());
+  }
+  // No step follows that would write it.
+  Storage::Instance().EndStep();
+}
+
+std::partial_ordering Order(const JsonValue& left, const JsonValue& right) {
+  // Times in ticks are too large for a double to tell apart.
+  if (left.IsInteger() && right.IsInteger()) return left.AsInt64() <=> right.AsInt64();
+  if (left.IsNumber() && right.IsNumber()) return left.AsDouble() <=> right.AsDouble();
+  if (left.IsString() && right.IsString()) return left.AsString() <=> right.AsString();
+  FailDrive("{} and {} have no order", left.ToText(), right.ToText());
+}
+
+bool Holds(const JsonValue& left, std::string_view op, const JsonValue& right) {
+  if (op == "==") return left == right;
+  if (op == "!=") return left != right;
+  if (op == "<") return Order(left, right) < 0;
+  if (op == "<=") return Order(left, right) <= 0;
+  if (op == ">") return Order(left, right) > 0;
+  if (op == ">=") return Order(left, right) >= 0;
+  FailDrive("\"{}\" is not one of ==, !=, <, <=, > and >=", op);
+}
+
+void ExpectValue(const ScriptLine& line) {
+  const JsonValue value = Read(line.Word(1));
+  if (!Holds(value, line.Word(2), ParseValue(line.Rest(3)))) FailDrive("{} is {}", line.Word(1), value.ToText());
+}
+
+void ExpectSound(const std::string& name) {
+  const std::vector<std::string>& history = AudioOutput::Instance().history();
+  if (std::ranges::any_of(history, [&](const std::string& path) { return ("/" + path).ends_with("/" + name); })) return;
+  FailDrive("{} is not among the latest sounds: {}", name, fmt::join(history, ", "));
+}
+
+void ExpectVisible(Driver& driver, const std::string& target) {
+  if (!driver.targets().Find(target).point) FailDrive("{}", Targets::ExplainAbsence(target));
+}
+
+void ExpectAbsent(Driver& driver, const std::string& target) {
+  const TargetPlace place = driver.targets().Find(target);
+  if (place.point) FailDrive("{} is visible", place.node ? place.node->path() : target);
+}
+
+void Expect(Driver& driver, const ScriptLine& line) {
+  if (line.size() == 2) return ExpectVisible(driver, line.Word(1));
+  if (line.size() > 3) return ExpectValue(line);
+  if (line.Word(1) == "no") return ExpectAbsent(driver, line.Word(2));
+  if (line.Word(1) == "sound") return ExpectSound(line.Word(2));
+  FailDrive("usage: {}", kExpectUsage);
+}
+
+}  // namespace
+
+void AddStateCommands(Driver& driver) {
+  driver.AddCommand({"get KEY", 1, 1, [&](const ScriptLine& line) { driver.Print(Read(line.Word(1)).ToText()); }});
+  driver.AddCommand({"set KEY VALUE", 2, DriveCommand::kAnyNumber, Set});
+  driver.AddCommand(
+      {std::string(kExpectUsage), 1, DriveCommand::kAnyNumber, [&](const ScriptLine& line) { Expect(driver, line); }});
+}
+
+}  // namespace orvane
