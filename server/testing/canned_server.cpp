@@ -15,8 +15,8 @@ struct CannedServer::State {
 
 CannedServer::CannedServer(Responder responder) : state_(std::make_unique<State>()) {
   const httplib::Server::Handler handler = [this, responder](const httplib::Request& in, httplib::Response& out) {
-    Request request{in.method, in.target, in.body, in.get_header_value("Content-Type")};
-    if (in.has_header("token")) request.token = in.get_header_value("token");
+    const Request request{in.method, in.target, in.body, in.get_header_value("Content-Type"),
+                          in.get_header_value("token")};
     {
       const std::lock_guard lock(state_->mutex);
       state_->requests.push_back(request);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@ class CannedServer {
     std::string target;  // Path and query, as sent.
     std::string body;
     std::string content_type;
-    std::optional<std::string> token;
+    std::string token;  // Empty when the header is empty or missing.
   };
   struct Reply {
     std::string body;
