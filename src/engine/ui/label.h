@@ -10,6 +10,8 @@
 
 namespace orvane {
 
+class Paragraph;
+
 /// What a label says: a literal text, or with Key() the name of a translated one.
 struct Wording {
   Wording() = default;
@@ -30,11 +32,15 @@ class Translator : public Singleton<Translator> {
   void SetLookup(std::function<std::string(std::string_view key)> lookup);
   /// Makes every keyed label ask again.
   void LanguageChanged() { ++revision_; }
+  /// The same, and gives Han characters the shapes of this language: a tag such as "ja" or "zh-Hant".
+  void SetLanguage(std::string_view tag);
+  const std::string& language() const { return language_; }
   std::string Translate(std::string_view key) const;
   int revision() const { return revision_; }
 
  private:
   std::function<std::string(std::string_view)> lookup_;
+  std::string language_;
   int revision_ = 0;
 };
 
@@ -99,6 +105,8 @@ class Label : public Graphic {
 
  private:
   struct Cache;
+
+  const Paragraph& Shaped() const;
 
   TextStyle style_;
   Wording wording_;

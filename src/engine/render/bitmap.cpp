@@ -1,0 +1,129 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "engine/render/sdl_pointer.h"
+
+namespace orvane {
+namespace {
+
+using Surface = SdlPointer<SDL_Surface, SDL_FreeSurface>;
+
+Surface Checked(SDL_Surface* surface) {
+  if (!surface) throw BitmapError(SDL_GetError());
+  return Surface(surface);
+}
+
+Bitmap FromSurface(Surface surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  Bitmap bitmap(surface->w, surface->h);
+  if (bitmap.empty()) throw BitmapError("the picture has no pixels");
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::copy_n(reinterpret_cast<const Pixel*>(row), surface->w, &bitmap.at(0, y));
+  }
+  return bitmap;
+}
+
+/// Averages colours, each weighted by its opacity.
+class Blend {
+ public:
+  void Add(const Pixel& pixel) {
+    r_ += pixel.r * pixel.a;
+    g_ += pixel.g * pixel.a;
+    b_ += pixel.b * pixel.a;
+    weight_ += pixel.a;
+  }
+  unsigned weight() const { return weight_; }
+  Pixel WithAlpha(unsigned alpha) const {
+    if (weight_ == 0) return {};
+    return {Mean(r_), Mean(g_), Mean(b_), static_cast<uint8_t>(alpha)};
+  }
+
+ private:
+  uint8_t Mean(unsigned sum) const { return static_cast<uint8_t>((sum + weight_ / 2) / weight_); }
+
+  unsigned r_ = 0;
+  unsigned g_ = 0;
+  unsigned b_ = 0;
+  unsigned weight_ = 0;
+};
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  if (bytes.empty()) throw BitmapError("the file is empty");
+  return FromSurface(Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)));
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) { return FromSurface(Checked(IMG_Load(file.c_str()))); }
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(data()), width_, height_, 8 * sizeof(Pixel), width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw BitmapError(SDL_GetError());
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+  Pixel* target = half.data();
+  for (int y = 0; y < height_; y += 2) {
+    const Pixel* upper = &at(0, y);
+    const Pixel* lower = &at(0, std::min(y + 1, height_ - 1));
+    for (int x = 0; x < width_; x += 2) {
+      const int next = std::min(x + 1, width_ - 1);
+      Blend blend;
+      for (const Pixel& pixel : {upper[x], upper[next], lower[x], lower[next]}) blend.Add(pixel);
+      *target++ = blend.WithAlpha((blend.weight() + 2) / 4);
+    }
+  }
+  return half;
+}
+
+Bitmap Bitmap::Padded() const {
+  Bitmap padded(width_ + 2, height_ + 2);
+  for (int y = 0; y < padded.height_; ++y) {
+    const Pixel* source = &at(0, std::clamp(y - 1, 0, height_ - 1));
+    Pixel* target = &padded.at(0, y);
+    target[0] = source[0];
+    std::copy_n(source, width_, target + 1);
+    target[width_ + 1] = source[width_ - 1];
+  }
+  return padded;
+}
+
+void Bitmap::BleedEdges() {
+  for (int y = 0; y < height_; ++y) {
+    Pixel* row = &at(0, y);
+    const Pixel* above = &at(0, std::max(y - 1, 0));
+    const Pixel* below = &at(0, std::min(y + 1, height_ - 1));
+    const auto column_shows = [&](int x) { return (above[x].a | row[x].a | below[x].a) != 0; };
+    for (int x = 0; x < width_; ++x) {
+      if (row[x].a != 0) continue;
+      const int left = std::max(x - 1, 0);
+      const int right = std::min(x + 1, width_ - 1);
+      if (!column_shows(left) && !column_shows(x) && !column_shows(right)) continue;
+      Blend blend;
+      for (int near = left; near <= right; ++near) {
+        for (const Pixel& pixel : {above[near], row[near], below[near]}) blend.Add(pixel);
+      }
+      row[x] = blend.WithAlpha(0);
+    }
+  }
+}
+
+void Bitmap::TurnGrey() {
+  for (Pixel& pixel : pixels_) {
+    const auto luma = static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) / 256);  // Rec. 601
+    pixel = {luma, luma, luma, pixel.a};
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace orvane {
+
+class Graphic;
+class Node;
+
+/// Turns the running app's scene into a draw list. It needs no graphics card.
+class FrameBuilder {
+ public:
+  /// `screen_corner` is the top left corner of the screen within the window, in pixels. The list is good until the
+  /// app goes on.
+  const DrawList& Build(Vec2 screen_corner = {0, 0});
+
+ private:
+  /// What a node hands down to its children.
+  struct Context {
+    Affine to_pixels;
+    Rect clip;
+    float alpha = 1;
+    int order = 0;
+  };
+  struct Item {
+    Graphic* graphic;
+    Context context;
+  };
+
+  void Collect(const Node& node, Context context);
+
+  Rect screen_;
+  std::vector<Item> items_;
+  DrawList list_;
+};
+
+}  // namespace orvane

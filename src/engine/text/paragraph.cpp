@@ -1,0 +1,131 @@
+#include "engine/text/paragraph.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/utf8.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kColorTag = "<color=#";
+constexpr std::string_view kColorEndTag = "</color>";
+constexpr std::u32string_view kNeverBeginLine =
+    U"、。，．・：；？！ー～…）」』】》〉〕”’々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%),.:;?!";
+constexpr std::u32string_view kNeverEndLine = U"（「『【《〈〔“‘(";
+/// French sets these off from their word with a space, at which the line must not break.
+constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»";
+
+bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
+
+/// Chinese and Japanese, which have no spaces between words. Korean has.
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x2e80 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
+         (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x3ffff);
+}
+
+/// Control characters, soft hyphens, joiners, direction marks and variation selectors.
+bool IsInvisible(char32_t c) {
+  return (c < U' ' && c != U'\n') || (c >= 0x7f && c < 0xa0) || c == 0xad || (c >= 0x200b && c <= 0x200f) ||
+         (c >= 0x202a && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (before == U'\n') return true;
+  if (after == U' ' || after == U'\n') return false;
+  if (before == U' ') return !IsOneOf(after, kSpacedPunctuation);
+  if (before == U'-') return after > U'9';
+  if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return false;
+  return !IsOneOf(after, kNeverBeginLine) && !IsOneOf(before, kNeverEndLine);
+}
+
+/// Applies a tag at the start of `text` to the stack of colours, and gives its length; 0 when there is none.
+size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
+  if (text.starts_with(kColorEndTag)) {
+    if (!colors.empty()) colors.pop_back();
+    return kColorEndTag.size();
+  }
+  if (!text.starts_with(kColorTag)) return 0;
+  const std::string_view rest = text.substr(kColorTag.size());
+  uint32_t value = 0;
+  const size_t digits = std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data();
+  if ((digits != 6 && digits != 8) || !rest.substr(digits).starts_with('>')) return 0;
+  colors.push_back(digits == 6 ? Rgb(value) : Rgb(value >> 8, (value & 0xff) / 255.f));
+  return kColorTag.size() + digits + 1;
+}
+
+}  // namespace
+
+Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
+  std::vector<Color> colors;
+  for (size_t offset = 0; offset < text.size();) {
+    if (const size_t tag = markup ? ReadTag(text.substr(offset), colors) : 0) {
+      offset += tag;
+      continue;
+    }
+    char32_t character = NextCodePoint(text, offset);
+    if (character == U'\t') character = U' ';
+    if (!IsInvisible(character))
+      Append(character, colors.empty() ? std::nullopt : std::optional(colors.back()), fallback);
+  }
+}
+
+void Paragraph::Append(char32_t character, std::optional<Color> color, Face fallback) {
+  Fonts& fonts = Fonts::Instance();
+  Letter letter{.glyph = character == U'\n' ? Glyph{.character = U'\n'} : fonts.Find(character, fallback),
+                .color = color};
+  if (!letters_.empty()) {
+    const Glyph& before = letters_.back().glyph;
+    letter.may_begin_line = MayBreakBetween(before.character, character);
+    if (before.character != U'\n' && character != U'\n') letter.kerning = fonts.Kerning(before, letter.glyph);
+  }
+  letters_.push_back(letter);
+}
+
+std::vector<Paragraph::Line> Paragraph::BreakLines(float width) const {
+  std::vector<Line> lines;
+  for (size_t begin = 0; begin <= letters_.size();) {
+    const size_t end = EndOfLine(begin, width);
+    const bool wrapped = end < letters_.size() && letters_[end].glyph.character != U'\n';
+    lines.push_back(LineOf(begin, wrapped ? WithoutTrailingSpaces(begin, end) : end));
+    begin = wrapped ? end : end + 1;
+  }
+  return lines;
+}
+
+float Paragraph::WidestWord() const {
+  float widest = 0;
+  size_t begin = 0;
+  for (size_t end = 1; end <= letters_.size(); ++end) {
+    if (end < letters_.size() && !letters_[end].may_begin_line) continue;
+    widest = std::max(widest, LineOf(begin, WithoutTrailingSpaces(begin, end)).width);
+    begin = end;
+  }
+  return widest;
+}
+
+size_t Paragraph::EndOfLine(size_t begin, float width) const {
+  size_t last_break = begin;
+  float used = 0;
+  for (size_t i = begin; i < letters_.size(); ++i) {
+    const Letter& letter = letters_[i];
+    if (letter.glyph.character == U'\n') return i;
+    if (letter.may_begin_line) last_break = i;
+    used += letter.glyph.advance + (i > begin ? letter.kerning : 0);
+    if (used > width && i > begin && letter.glyph.character != U' ') return last_break > begin ? last_break : i;
+  }
+  return letters_.size();
+}
+
+Paragraph::Line Paragraph::LineOf(size_t begin, size_t end) const {
+  Line line{std::span(letters_).subspan(begin, end - begin)};
+  for (size_t i = begin; i < end; ++i) line.width += letters_[i].glyph.advance + (i > begin ? letters_[i].kerning : 0);
+  return line;
+}
+
+size_t Paragraph::WithoutTrailingSpaces(size_t begin, size_t end) const {
+  while (end > begin && letters_[end - 1].glyph.character == U' ') --end;
+  return end;
+}
+
+}  // namespace orvane

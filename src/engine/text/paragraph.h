@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/text/fonts.h"
+
+namespace orvane {
+
+/// A text turned into glyphs, ready to be broken into lines. All lengths are in ems.
+class Paragraph {
+ public:
+  struct Letter {
+    Glyph glyph;
+    /// Added to the advance of the letter before, unless a line begins here.
+    float kerning = 0;
+    /// Set by markup.
+    std::optional<Color> color;
+    bool may_begin_line = false;
+  };
+  struct Line {
+    std::span<const Letter> letters;
+    float width = 0;
+  };
+
+  Paragraph() = default;
+  /// With `markup`, <color=#rrggbb> and </color> are read and not shown.
+  Paragraph(std::string_view text, bool markup, Face fallback);
+
+  /// Breaks at each newline, and where a line would pass `width`: between words, or inside one that has no room.
+  std::vector<Line> BreakLines(float width) const;
+  /// The longest run that can be broken only by force.
+  float WidestWord() const;
+
+ private:
+  void Append(char32_t character, std::optional<Color> color, Face fallback);
+  size_t EndOfLine(size_t begin, float width) const;
+  Line LineOf(size_t begin, size_t end) const;
+  size_t WithoutTrailingSpaces(size_t begin, size_t end) const;
+
+  std::vector<Letter> letters_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,91 @@
+#include "engine/text/text_block.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvane {
+namespace {
+
+using Lines = std::vector<Paragraph::Line>;
+
+// In ems.
+constexpr float kLineHeight = 1.1f;
+constexpr float kLineSpacing = 1.22f;
+/// Keeps rounding errors from wrapping a text in the very room that it was measured to need.
+constexpr float kTolerance = 0.002f;
+
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+/// Text shrinks to this share of its size before a word is broken in two.
+constexpr float kLeastScaleForWholeWords = 0.6f;
+constexpr int kSearchSteps = 8;
+
+float OutlineOf(const TextStyle& style) { return style.outline_width / style.size; }
+
+/// In ems.
+Vec2 ExtentOf(const Lines& lines, const TextStyle& style) {
+  const float widest = std::ranges::max(lines, {}, &Paragraph::Line::width).width;
+  return {widest + 2 * OutlineOf(style), kLineHeight + kLineSpacing * static_cast<float>(lines.size() - 1)};
+}
+
+Lines Wrap(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
+  return paragraph.BreakLines(width / size - 2 * OutlineOf(style) + kTolerance);
+}
+
+/// The largest size at which the wrapped lines fit the room.
+float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room) {
+  const float for_whole_words = room.x / (paragraph.WidestWord() + 2 * OutlineOf(style));
+  float large = style.size;
+  if (for_whole_words >= style.size * kLeastScaleForWholeWords) large = std::min(large, for_whole_words);
+
+  const auto fits = [&](float size) {
+    return ExtentOf(Wrap(paragraph, style, room.x, size), style).y <= room.y / size + kTolerance;
+  };
+  if (fits(large)) return large;
+  float small = 0;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const float middle = (small + large) / 2;
+    (fits(middle) ? small : large) = middle;
+  }
+  return small > 0 ? small : large;
+}
+
+float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
+
+void Place(const Paragraph::Line& line, Vec2 pen, TextBlock& block) {
+  for (const Paragraph::Letter& letter : line.letters) {
+    if (&letter != line.letters.data()) pen.x += letter.kerning * block.size;
+    if (letter.glyph.character != U' ') block.letters.push_back({letter.glyph, letter.color, pen});
+    pen.x += letter.glyph.advance * block.size;
+  }
+}
+
+}  // namespace
+
+TextBlock FitText(const Paragraph& paragraph, const TextStyle& style, const Rect& rect) {
+  if (style.size <= 0) return {};
+  const Vec2 room(rect.size().x > 0 ? rect.size().x : kNoLimit, rect.size().y > 0 ? rect.size().y : kNoLimit);
+  const float size = style.wrap ? WrappedSize(paragraph, style, room) : style.size;
+  const Lines lines = Wrap(paragraph, style, style.wrap ? room.x : kNoLimit, size);
+  const Vec2 extent = ExtentOf(lines, style);
+
+  TextBlock block{.size = std::min({size, room.x / extent.x, room.y / extent.y})};
+  const Vec2 shares(ShareOf(style.align), 1 - ShareOf(style.vertical));
+  block.bounds.min = rect.min + (rect.size() - extent * block.size) * shares;
+  block.bounds.max = block.bounds.min + extent * block.size;
+
+  const float outline = OutlineOf(style);
+  float baseline = extent.y - (kLineHeight + kCapitalHeight) / 2;
+  for (const Paragraph::Line& line : lines) {
+    const float indent = outline + (extent.x - 2 * outline - line.width) * shares.x;
+    Place(line, block.bounds.min + Vec2(indent, baseline) * block.size, block);
+    baseline -= kLineSpacing;
+  }
+  return block;
+}
+
+Vec2 MeasureText(const Paragraph& paragraph, const TextStyle& style, float width) {
+  if (style.size <= 0) return {0, 0};
+  return ExtentOf(Wrap(paragraph, style, width > 0 ? width : kNoLimit, style.size), style) * style.size;
+}
+
+}  // namespace orvane
