@@ -8,6 +8,7 @@
 #include "dev/drive/commands.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/platform/device.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "game/game.h"
@@ -20,6 +21,12 @@ constexpr double kReachSeconds = 3;
 constexpr double kSettleSeconds = 0.75;
 /// In canvas units a frame.
 constexpr float kStillDistance = 1;
+
+/// A login identity is made of the time and the device, so two runs with the same --now would be one player to a
+/// server that they share.
+void ActAsOwnDevice(const std::filesystem::path& data_folder) {
+  Device::Instance().identifier = fmt::format("{:032x}", hash_value(std::filesystem::absolute(data_folder)));
+}
 
 }  // namespace
 
@@ -63,6 +70,7 @@ void Driver::Start() {
       .prepare =
           [this] {
             Http::Instance().WaitForReplies();
+            if (!options_.team_server.empty()) ActAsOwnDevice(options_.data_folder);
             if (options_.prepare) options_.prepare();
           },
   });
