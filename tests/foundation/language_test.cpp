@@ -1,0 +1,70 @@
+#include "engine/platform/device.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/label.h"
+#include "foundation/events/events.h"
+#include "foundation/language/language_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/state/register.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kGerman = 3;
+
+class LanguageTest : public EngineTest {
+ protected:
+  LanguageTest() { RegisterFoundationState(); }
+
+  static void ReplaceEnglish(std::string_view text) {
+    Storage::Instance().WriteNow("Resources/Configs/language/English.json", text);
+    LanguageManager::Instance().LoadLanguage();
+  }
+};
+
+TEST_F(LanguageTest, TheFirstRunTakesTheDevicesLanguage) {
+  const std::pair<const char*, int> cases[] = {{"de", 3}, {"pt-BR", 7}, {"zh-Hant", 2}, {"zh", 0}, {"fry", 0}, {"", 0}};
+  for (const auto& [tag, id] : cases) {
+    Single().hasLoadLanguage = false;
+    Device::Instance().language = tag;
+    LanguageManager::Instance().LoadLanguage();
+    EXPECT_EQ(Single().languageId, id) << tag;
+  }
+}
+
+TEST_F(LanguageTest, AChoiceChangesLabelsAtOnceAndOutlivesARestart) {
+  const Label& label = root().AddChild("label").Add<Label>(TextStyle{}, Key("full"));
+  EXPECT_EQ(label.text(), "Full");
+  Single().languageId = kGerman;
+  SaveManager::Instance().SaveGameData();
+  LanguageManager::Instance().LoadLanguage2();
+  EXPECT_EQ(label.text(), "Voll");
+  Restart();
+  EXPECT_EQ(Tr("full"), "Voll");
+}
+
+TEST_F(LanguageTest, EveryLanguageHasItsFileAndAnUnknownIndexShowsKeys) {
+  Single().hasLoadLanguage = true;
+  for (int id = -1; id <= std::ssize(kGameLanguages); ++id) {
+    Single().languageId = id;
+    LanguageManager::Instance().LoadLanguage2();
+    EXPECT_EQ(Tr("full") == "full", id < 0 || id == std::ssize(kGameLanguages)) << id;
+  }
+}
+
+TEST_F(LanguageTest, FillsPlaceholdersAndTreatsABadFileAsMissing) {
+  int changes = 0;
+  EventManager::AddEventListener(events::kOnChangeLanguage, root(), [&] { ++changes; });
+  ReplaceEnglish(R"({"any": {"gift": "{1} sends {0} {2} {", "gift": "second"}})");
+  EXPECT_EQ(Tr("gift", 3, "{0}"), "{0} sends 3 {2} {");
+
+  for (const char* text :
+       {"", "{}", R"([{"gift": "x"}])", R"({"any": 7})", R"({"any": {"gift": 7}})", R"({"any": {)"}) {
+    ReplaceEnglish(text);
+    EXPECT_EQ(Tr("gift"), "gift") << text;
+  }
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace orvane
