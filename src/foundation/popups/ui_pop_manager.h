@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "foundation/popups/pop_ui_data.h"
+#include "foundation/state/singletons.h"
+
+namespace orvane {
+
+/// The queue of the popups that features want to show. Each "ui_pop_event" opens the one at its head, but only six
+/// such events count between two level starts.
+class UIPopManager : public SingletonComponentBase<UIPopManager> {
+ public:
+  enum class PopLayerName {
+    DreamPassStart,
+    DreamPassFinish,
+    DreamPassUI,
+    RemoveAdPack,
+    CirclePack,
+    BookStart,
+    StartLayer,
+    BigCatchPack,
+    WeekendPack,
+    TeamPack,
+    SkyRace,
+    SkyRace2,
+    Rate,
+    ChangeName,
+    Daily,
+    WelcomeGift,
+    HunderdLevel,
+    HighRewardAd,
+    Bingo,
+    ActiveSuperBall,
+    BoxingFinish,
+    SuperBall,
+    PiggyBank,
+    StarterPack,
+    DreamPassBuy,
+    CrazyGift,
+    CouponLayer,
+    TaskLayer,
+    Merge,
+    Animal,
+    CardPark,
+    IcecreamMerge,
+    CardReceived,
+    ChooseOnePack,
+  };
+
+  UIPopManager();
+  /// Asking for the instance is what makes it listen; the boot scene does so through this.
+  void Init() {}
+
+  /// A name that is queued already keeps its place.
+  void AddPopList(PopLayerName name);
+  void AddPopListFirst(PopLayerName name);
+  void RemovePopList(PopLayerName name);
+  int GetPopListCount() const { return static_cast<int>(popLists.size()); }
+  bool IsQueued(PopLayerName name) const;
+
+  /// Most names just spawn a layout. A feature whose popup needs more, a condition or data, says here how it opens.
+  void SetOpener(PopLayerName name, Callback opener) { openers_[name] = std::move(opener); }
+
+  void UIPopEvent(PopUIData::Condistion condition);
+
+  std::vector<PopLayerName> popLists;
+  /// The reason of the last event that gave one.
+  PopUIData::Condistion m_condition = PopUIData::Condistion::login;
+
+ private:
+  void Open(PopLayerName name);
+
+  std::map<PopLayerName, Callback> openers_;
+};
+
+using PopLayerName = UIPopManager::PopLayerName;
+
+}  // namespace orvane
