@@ -11,16 +11,16 @@
 
 namespace orvane {
 
-// Free-form JSON, for data whose shape is not known in advance. Objects keep their members in order. Reading never
-// fails: a missing member is null, and a value of another kind gives the fallback.
-//
-//   const std::string token = reply["data"]["token"].AsString();
-//   auto event = JsonValue::Object({{"level", 7}, {"result", "win"}});
+/// Free-form JSON, for data whose shape is not known in advance. Objects keep their members in order. Reading never
+/// fails: a missing member is null, and a value of another kind gives the fallback.
+///
+///   const std::string token = reply["data"]["token"].AsString();
+///   auto event = JsonValue::Object({{"level", 7}, {"result", "win"}});
 class JsonValue {
  public:
   enum class Kind : std::uint8_t { kNull, kBool, kInteger, kReal, kString, kArray, kObject };
 
-  // Implicit, so that plain values can be written wherever JSON is expected.
+  /// Implicit, so that plain values can be written wherever JSON is expected.
   JsonValue();
   JsonValue(bool value);
   JsonValue(std::int64_t value);
@@ -40,7 +40,7 @@ class JsonValue {
   static JsonValue Array(std::initializer_list<JsonValue> items = {});
   static JsonValue Object(std::initializer_list<std::pair<std::string_view, JsonValue>> members = {});
 
-  // Nothing for malformed or absurdly nested input. Of a key written twice the first value holds.
+  /// Nothing for malformed or absurdly nested input. Of a key written twice the first value holds.
   static std::optional<JsonValue> Parse(std::string_view text);
   static std::optional<JsonValue> ParseCbor(std::string_view bytes);
 
@@ -65,7 +65,7 @@ class JsonValue {
   std::string AsString(std::string_view fallback = {}) const;
   std::optional<std::int64_t> WholeNumber() const;
 
-  // An array's items, or an object's values in the order of keys().
+  /// An array's items, or an object's values in the order of keys().
   const std::vector<JsonValue>& items() const { return items_; }
   const std::vector<std::string>& keys() const { return keys_; }
   std::size_t size() const { return items_.size(); }
@@ -76,17 +76,17 @@ class JsonValue {
   const JsonValue* Find(std::string_view key) const;
   JsonValue* Find(std::string_view key);
 
-  // Follows keys and array indexes joined by dots, as in "rewards.0.num". The empty path is the value itself.
+  /// Follows keys and array indexes joined by dots, as in "rewards.0.num". The empty path is the value itself.
   JsonValue* FindPath(std::string_view path);
 
-  // These turn a value of another kind into an empty object or array first, and return the stored value.
+  /// These turn a value of another kind into an empty object or array first, and return the stored value.
   JsonValue& Set(std::string_view key, JsonValue value);
   JsonValue& Append(JsonValue item);
   void Erase(std::string_view key);
-  // Set without its search, for a key that is known to be new.
+  /// Set without its search, for a key that is known to be new.
   JsonValue& AppendMember(std::string key, JsonValue value);
 
-  // Numbers compare by value, and objects whatever the order of their members.
+  /// Numbers compare by value, and objects whatever the order of their members.
   bool operator==(const JsonValue& other) const;
 
  private:

@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// Small values by key that outlive the run: switches and one-time flags. A change is written at the end of the step.
-// A key that is missing, or holds another kind of value, gives the fallback.
+/// Small values by key that outlive the run: switches and one-time flags. A change is written at the end of the step.
+/// A key that is missing, or holds another kind of value, gives the fallback.
 class Preferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
@@ -21,7 +21,7 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Makes the preferences reachable as "pref.KEY" in LiveState.
+  /// Makes the preferences reachable as "pref.KEY" in LiveState.
   static void Expose();
 };
 

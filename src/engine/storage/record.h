@@ -13,18 +13,18 @@
 
 #include "engine/storage/json_value.h"
 
-// Makes a struct a record: lists its stored fields once, for both reading and writing.
-//
-//   struct Booster {
-//     int num = 0;
-//     std::string kind;
-//     ORVANE_FIELDS(num, StoredAs("class", kind))
-//   };
-//
-// A field is a bool, integer, float, enum, string, Vec2, DateTime, JsonValue or record, or a vector, deque, array, set,
-// map, optional or shared_ptr of those. When reading, a missing or null field keeps its value (null empties an
-// optional) and an unknown one is ignored. A derived record lists its base's fields too. The member is a template only
-// so that files which never read or write the record do not compile it.
+/// Makes a struct a record: lists its stored fields once, for both reading and writing.
+///
+///   struct Booster {
+///     int num = 0;
+///     std::string kind;
+///     ORVANE_FIELDS(num, StoredAs("class", kind))
+///   };
+///
+/// A field is a bool, integer, float, enum, string, Vec2, DateTime, JsonValue or record, or a vector, deque, array, set,
+/// map, optional or shared_ptr of those. When reading, a missing or null field keeps its value (null empties an
+/// optional) and an unknown one is ignored. A derived record lists its base's fields too. The member is a template only
+/// so that files which never read or write the record do not compile it.
 #define ORVANE_FIELDS(...)                       \
   template <class Visitor>                       \
   auto VisitFields(const Visitor& visitor) {     \
@@ -45,7 +45,7 @@ JsonValue ToJson(const T& value, JsonForm form = JsonForm::kFull);
 
 namespace record_detail {
 
-// Reads in place, and so may leave `value` half changed when it fails.
+/// Reads in place, and so may leave `value` half changed when it fails.
 template <class T>
 bool Read(const JsonValue& json, T& value);
 
@@ -67,7 +67,7 @@ concept Collection = requires(T value) {
   value.begin();
 };
 
-// One field of one record, with its type erased so that the code that walks a record is compiled once.
+/// One field of one record, with its type erased so that the code that walks a record is compiled once.
 struct Field {
   template <class T>
   requires(!std::same_as<std::remove_const_t<T>, Field>) Field(T& value, const char* name = nullptr)
@@ -84,7 +84,7 @@ struct Field {
   JsonValue (*write)(const void* source, JsonForm form);
 };
 
-// `names` is the source text of the field list.
+/// `names` is the source text of the field list.
 struct FieldReader {
   const JsonValue& json;
   bool operator()(std::string_view names, std::initializer_list<Field> fields) const;
@@ -127,7 +127,7 @@ bool ReadNullable(const JsonValue& json, T& value) {
   return Read(json, *value);
 }
 
-// Keys are texts in JSON, so a number used as a key is written in quotes.
+/// Keys are texts in JSON, so a number used as a key is written in quotes.
 template <class T>
 bool ReadMap(const JsonValue& json, T& map) {
   map.clear();
@@ -184,7 +184,7 @@ bool Read(const JsonValue& json, T& value) {
 
 }  // namespace record_detail
 
-// In a field list: stores the field under another name.
+/// In a field list: stores the field under another name.
 template <class T>
 record_detail::Field StoredAs(const char* name, T& field) {
   return {field, name};
@@ -217,7 +217,7 @@ JsonValue ToJson(const T& value, [[maybe_unused]] JsonForm form) {
   }
 }
 
-// Reads over what `value` holds. Returns false, and changes nothing, when any part has the wrong type.
+/// Reads over what `value` holds. Returns false, and changes nothing, when any part has the wrong type.
 template <class T>
 bool FromJson(const JsonValue& json, T& value) {
   if (json.IsNull() && !record_detail::Nullable<T> && !std::same_as<T, JsonValue>) return false;
@@ -227,7 +227,7 @@ bool FromJson(const JsonValue& json, T& value) {
   return true;
 }
 
-// One line, with the fields in the order of their list.
+/// One line, with the fields in the order of their list.
 template <class T>
 std::string ToJsonText(const T& value, JsonForm form = JsonForm::kFull) {
   return ToJson(value, form).ToText();

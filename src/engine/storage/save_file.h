@@ -11,7 +11,7 @@ namespace orvane {
 
 enum class SaveFormat { kCbor, kJsonText };
 
-// The part of SaveFile that does not depend on the record's type.
+/// The part of SaveFile that does not depend on the record's type.
 class SaveFileBase {
  public:
   virtual ~SaveFileBase() = default;
@@ -19,17 +19,17 @@ class SaveFileBase {
   const std::string& name() const { return name_; }
   bool Exists() const;
 
-  // Writes the record at the end of this step, together with a pending write of the main save. Logs
-  // `success_line`, if any, once it is on the disk.
+  /// Writes the record at the end of this step, together with a pending write of the main save. Logs
+  /// `success_line`, if any, once it is on the disk.
   void Save(std::string_view success_line = {});
 
-  // Writes it with the next file that is written, or on quit or loss of focus.
+  /// Writes it with the next file that is written, or on quit or loss of focus.
   void SaveWithNext();
 
-  // Deletes the file. The record in memory stays as it is.
+  /// Deletes the file. The record in memory stays as it is.
   void Delete();
 
-  // The record as JSON, for LiveState. Assign does not save.
+  /// The record as JSON, for LiveState. Assign does not save.
   virtual JsonValue Snapshot() = 0;
   virtual bool Assign(const JsonValue& json) = 0;
 
@@ -38,7 +38,7 @@ class SaveFileBase {
 
   bool ReadFile(const std::function<bool(const JsonValue&)>& accept) const;
 
-  // A snapshot function that shares the record, since a write may outlive this object.
+  /// A snapshot function that shares the record, since a write may outlive this object.
   virtual std::function<JsonValue()> LateSnapshot() = 0;
 
  private:
@@ -48,15 +48,15 @@ class SaveFileBase {
   SaveFormat format_;
 };
 
-// A record with a file of its own in the data folder. It is read on first use and stays at one address for the run.
-//
-//   SaveFile<PackData> file_{"pack-data.json"};
-//   file_->bigcatch_is_buy = true;
-//   file_.Save();
+/// A record with a file of its own in the data folder. It is read on first use and stays at one address for the run.
+///
+///   SaveFile<PackData> file_{"pack-data.json"};
+///   file_->bigcatch_is_buy = true;
+///   file_.Save();
 template <class Record>
 class SaveFile final : public SaveFileBase {
  public:
-  // `first_run` makes the record when the file is missing or unreadable; without it the fields' defaults serve.
+  /// `first_run` makes the record when the file is missing or unreadable; without it the fields' defaults serve.
   explicit SaveFile(std::string name, std::function<Record()> first_run = {}, SaveFormat format = SaveFormat::kCbor)
       : SaveFileBase(std::move(name), format), first_run_(std::move(first_run)) {}
 
@@ -69,7 +69,7 @@ class SaveFile final : public SaveFileBase {
 
   bool loaded() const { return record_ != nullptr; }
 
-  // Reads the file, replacing what is in memory. Returns false when first-run values had to serve.
+  /// Reads the file, replacing what is in memory. Returns false when first-run values had to serve.
   bool Load() {
     Record stored{};
     const bool found = ReadFile([&](const JsonValue& json) { return FromJson(json, stored); });
@@ -81,7 +81,7 @@ class SaveFile final : public SaveFileBase {
     return found;
   }
 
-  // Goes back to first-run values, in memory only.
+  /// Goes back to first-run values, in memory only.
   void Reset() { Replace(first_run_ ? first_run_() : Record{}); }
 
   JsonValue Snapshot() override { return ToJson(Get()); }

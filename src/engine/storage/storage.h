@@ -10,49 +10,49 @@
 
 namespace orvane {
 
-// The data folder cannot be created, or another game is using it. The message is meant for the player.
+/// The data folder cannot be created, or another game is using it. The message is meant for the player.
 class DataFolderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// The data folder, and the one place that writes files into it. A file is written beside its name, synced and renamed,
-// so that whenever the process dies there is the old file or the new one. Names are relative to the folder, with or
-// without a leading slash; one that would lead out of it is refused. Most code wants SaveFile or Preferences.
+/// The data folder, and the one place that writes files into it. A file is written beside its name, synced and renamed,
+/// so that whenever the process dies there is the old file or the new one. Names are relative to the folder, with or
+/// without a leading slash; one that would lead out of it is refused. Most code wants SaveFile or Preferences.
 class Storage {
  public:
-  // Gives a file's bytes at the moment of writing. It must own what it reads.
+  /// Gives a file's bytes at the moment of writing. It must own what it reads.
   using Encoder = std::function<std::string()>;
 
-  // Creates and locks the folder. Throws DataFolderError.
+  /// Creates and locks the folder. Throws DataFolderError.
   explicit Storage(std::filesystem::path data_folder);
   ~Storage();
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
-  // The running app's storage. It flushes on loss of focus and on an orderly quit, but not when the app is abandoned.
+  /// The running app's storage. It flushes on loss of focus and on an orderly quit, but not when the app is abandoned.
   static Storage& Instance();
 
   const std::filesystem::path& folder() const { return folder_; }
-  // Off skips waiting for the disk, for bot runs and tests.
+  /// Off skips waiting for the disk, for bot runs and tests.
   void SetSync(bool sync) { sync_ = sync; }
 
   bool Exists(std::string_view name) const;
 
-  // Sees a write that is still pending.
+  /// Sees a write that is still pending.
   std::optional<std::string> Read(std::string_view name) const;
 
-  // Hands the file to `decode`. False when it is missing, or when it is unreadable or refused, in which case it is
-  // logged and moved aside as NAME.damaged.
+  /// Hands the file to `decode`. False when it is missing, or when it is unreadable or refused, in which case it is
+  /// logged and moved aside as NAME.damaged.
   bool Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode);
 
-  // Writes at the end of the step, once however often it is asked. Logs `success_line`, if any, once it has.
+  /// Writes at the end of the step, once however often it is asked. Logs `success_line`, if any, once it has.
   void Write(std::string_view name, Encoder encode, std::string_view success_line = {});
 
-  // Like Write, but waits for the next write of any file, or for a flush.
+  /// Like Write, but waits for the next write of any file, or for a flush.
   void WriteWithNext(std::string_view name, Encoder encode);
 
-  // Writes before returning. Logs a failure and returns false.
+  /// Writes before returning. Logs a failure and returns false.
   bool WriteNow(std::string_view name, std::string_view bytes);
 
   void Remove(std::string_view name);
@@ -61,7 +61,7 @@ class Storage {
     if (write_due_) Flush();
   }
 
-  // Writes all that is pending.
+  /// Writes all that is pending.
   void Flush();
 
   int files_written() const { return files_written_; }

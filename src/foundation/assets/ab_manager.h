@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-// Keeps the asset bundles that are in use, from their first use until they are unloaded.
+/// Keeps the asset bundles that are in use, from their first use until they are unloaded.
 class ABManager : public BaseSingelton<ABManager> {
  public:
   using BundleCallback = std::function<void(const AssetBundle&)>;
@@ -20,11 +20,11 @@ class ABManager : public BaseSingelton<ABManager> {
   void UnLoadAsset(std::string_view bundle_name);
   bool IsLoaded(std::string_view bundle_name) const { return bundles_.contains(bundle_name); }
 
-  // Keeps a bundle that was loaded elsewhere, unless the name is taken.
+  /// Keeps a bundle that was loaded elsewhere, unless the name is taken.
   void AddBundle(std::string_view bundle_name, AssetBundle bundle);
-  // Hands the bundle over in the next step, without keeping it.
+  /// Hands the bundle over in the next step, without keeping it.
   void LoadFromFileAsync(std::string_view bundle_name, BundleCallback on_loaded);
-  // Asks the content server for the first room's bundle. A failure is only logged.
+  /// Asks the content server for the first room's bundle. A failure is only logged.
   void DownloadAssetBundle(BundleCallback action);
 
  private:

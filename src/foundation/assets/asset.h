@@ -10,7 +10,7 @@ namespace orvane {
 class Node;
 class NodeRef;
 
-// What the loaders hand out: a place in the catalog. It tests false when nothing is there.
+/// What the loaders hand out: a place in the catalog. It tests false when nothing is there.
 class Asset {
  public:
   Asset() = default;
@@ -19,21 +19,21 @@ class Asset {
   const std::string& path() const { return path_; }
   explicit operator bool() const;
 
-  // Builds the layout. One that does not exist is a fault.
+  /// Builds the layout. One that does not exist is a fault.
   Node& Spawn(NodeRef parent) const;
 
  private:
   std::string path_;
 };
 
-// A named set of assets: those whose catalog path begins with the name and a slash.
+/// A named set of assets: those whose catalog path begins with the name and a slash.
 class AssetBundle {
  public:
   explicit AssetBundle(std::string_view name) : name_(name) {}
 
   const std::string& name() const { return name_; }
   Asset LoadAsset(std::string_view asset_name) const;
-  // In the order of their paths.
+  /// In the order of their paths.
   std::vector<Asset> LoadAllPictures() const;
 
  private:

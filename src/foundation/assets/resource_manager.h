@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-// A way to find an asset by a folder or bundle and a name. A loader overrides only what it supports.
+/// A way to find an asset by a folder or bundle and a name. A loader overrides only what it supports.
 class IAssetLoader {
  public:
   virtual ~IAssetLoader() = default;
@@ -24,13 +24,13 @@ class IAssetLoader {
   virtual void UnloadAll() {}
 };
 
-// Reads the packaged resources by path.
+/// Reads the packaged resources by path.
 class ResourceLoader final : public IAssetLoader {
  public:
   Asset Load(std::string_view bundle_name, std::string_view asset_name) override;
 };
 
-// Reads from bundles, which it keeps until UnloadAll.
+/// Reads from bundles, which it keeps until UnloadAll.
 class AssetBundleLoader final : public IAssetLoader {
  public:
   Asset Load(std::string_view bundle_name, std::string_view asset_name) override;
@@ -43,10 +43,10 @@ class AssetBundleLoader final : public IAssetLoader {
   std::map<std::string, AssetBundle> loaded_bundles_;
 };
 
-// Loads assets through an exchangeable loader: ResourceManager::Load("game/effects", "lock").Spawn(parent).
+/// Loads assets through an exchangeable loader: ResourceManager::Load("game/effects", "lock").Spawn(parent).
 class ResourceManager : public BaseSingelton<ResourceManager> {
  public:
-  // Installs a ResourceLoader unless there is a loader already. The first load does so by itself.
+  /// Installs a ResourceLoader unless there is a loader already. The first load does so by itself.
   static IAssetLoader& Initialize();
   static Asset Load(std::string_view bundle_name, std::string_view asset_name);
   static void LoadBundle(std::string_view bundle_name);

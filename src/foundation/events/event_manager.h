@@ -13,21 +13,21 @@
 
 namespace orvane {
 
-// The name of an event, and the type of what it carries. The game's events are listed in events.h.
+/// The name of an event, and the type of what it carries. The game's events are listed in events.h.
 template <class Payload = void>
 struct GameEvent {
   std::string_view name;
 };
 
-// The game's publish-and-subscribe channel. Delivery is synchronous and in the order of registration, to the listeners
-// there were when it began. A listener ends with its owner, so there is no need to remove it.
-//
-//   EventManager::AddEventListener(events::kChangeCoin, this, &CoinBar::Refresh);
-//   EventManager::AddEventListener(events::kPageToView, this, [this](int page) { Show(page); });
-//   EventManager::TriggerEvent(events::kPageToView, 2);
+/// The game's publish-and-subscribe channel. Delivery is synchronous and in the order of registration, to the listeners
+/// there were when it began. A listener ends with its owner, so there is no need to remove it.
+///
+///   EventManager::AddEventListener(events::kChangeCoin, this, &CoinBar::Refresh);
+///   EventManager::AddEventListener(events::kPageToView, this, [this](int page) { Show(page); });
+///   EventManager::TriggerEvent(events::kPageToView, 2);
 class EventManager : public BaseSingelton<EventManager> {
  public:
-  // The handler takes the payload, or nothing.
+  /// The handler takes the payload, or nothing.
   template <class Payload, class Handler>
   requires(!std::is_member_pointer_v<Handler>) static void AddEventListener(GameEvent<Payload> event, Owner owner,
                                                                             Handler handler) {
@@ -46,13 +46,13 @@ class EventManager : public BaseSingelton<EventManager> {
     AddEventListener(event, listener, std::bind_front(method, listener));
   }
 
-  // Ends all that `owner` registered for the event.
+  /// Ends all that `owner` registered for the event.
   template <class Payload>
   static void RemoveEventListener(GameEvent<Payload> event, const Owner& owner) {
     Remove(event.name, owner);
   }
 
-  // A fault in a handler ends the delivery and reaches the caller.
+  /// A fault in a handler ends the delivery and reaches the caller.
   static void TriggerEvent(GameEvent<> event) { Deliver(event.name, nullptr); }
   template <class Payload>
   static void TriggerEvent(GameEvent<Payload> event, const std::type_identity_t<Payload>& payload) {

@@ -11,7 +11,7 @@ namespace orvane {
 struct DecorStep;
 struct RewardConfig;
 
-// Every event of the game, with the payload it carries.
+/// Every event of the game, with the payload it carries.
 namespace events {
 
 // Wallet, lives and profile.

@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// Lets a feature above the wallet hear of coins that were gained.
+/// Lets a feature above the wallet hear of coins that were gained.
 struct CoinHook : BaseSingelton<CoinHook> {
   std::function<void(int coins)> on_gained = [](int) {};
 };

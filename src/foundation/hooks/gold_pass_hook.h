@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// Lets the golden pass say whether it has been bought this season.
+/// Lets the golden pass say whether it has been bought this season.
 struct GoldPassHook : BaseSingelton<GoldPassHook> {
   std::function<bool()> is_owned = [] { return false; };
 };

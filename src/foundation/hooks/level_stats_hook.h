@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-// What the analytics report of the player's levels so far. A number in a name is how many recent levels it covers, and
-// "texiao" counts special pieces.
+/// What the analytics report of the player's levels so far. A number in a name is how many recent levels it covers, and
+/// "texiao" counts special pieces.
 struct LevelStatistics {
   int count_all = 0;
   int count_10 = 0;
@@ -33,7 +33,7 @@ struct LevelStatistics {
   double fuhuo_10 = 0;
 };
 
-// Lets the level flow, which keeps the statistics, hand them to the analytics.
+/// Lets the level flow, which keeps the statistics, hand them to the analytics.
 struct LevelStatsHook : BaseSingelton<LevelStatsHook> {
   std::function<LevelStatistics()> read = [] { return LevelStatistics{}; };
 };

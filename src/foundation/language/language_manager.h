@@ -19,7 +19,7 @@ struct GameLanguage {
   std::string_view own_name;   // What its speakers call it.
 };
 
-// In the order of the saved `languageId`.
+/// In the order of the saved `languageId`.
 inline constexpr std::array<GameLanguage, 11> kGameLanguages = {{
     {"en", "English", "English"},
     {"zh-Hans", "中文简体", "简体中文"},
@@ -34,15 +34,15 @@ inline constexpr std::array<GameLanguage, 11> kGameLanguages = {{
     {"es", "西班牙", "Español"},
 }};
 
-// Turns keys into the player's language. The first run takes that language from the device.
+/// Turns keys into the player's language. The first run takes that language from the device.
 class LanguageManager : public BaseSingelton<LanguageManager> {
  public:
-  // The key itself when it has no translation.
+  /// The key itself when it has no translation.
   std::string GetStringByKey(std::string_view key);
 
-  // Loads the saved language, after choosing it on the first run.
+  /// Loads the saved language, after choosing it on the first run.
   void LoadLanguage();
-  // Loads it again after the player has chosen another.
+  /// Loads it again after the player has chosen another.
   void LoadLanguage2();
 
  private:
@@ -51,11 +51,11 @@ class LanguageManager : public BaseSingelton<LanguageManager> {
   std::optional<std::map<std::string, std::string, std::less<>>> texts_;
 };
 
-// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.
+/// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values);
 
-// A translated text, with its placeholders filled: Tr("level_number", 7). For a label's fixed text prefer Key(), which
-// follows a change of language.
+/// A translated text, with its placeholders filled: Tr("level_number", 7). For a label's fixed text prefer Key(), which
+/// follows a change of language.
 template <class... Values>
 std::string Tr(std::string_view key, const Values&... values) {
   return FillPlaceholders(LanguageManager::Instance().GetStringByKey(key), {fmt::format("{}", values)...});

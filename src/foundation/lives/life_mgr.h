@@ -8,8 +8,8 @@ namespace orvane {
 
 class Label;
 
-// The lives counter of the top bar. It also is the refill clock: lives come back, and unlimited lives end, only while
-// one is on screen, and it catches up with the time away when it starts.
+/// The lives counter of the top bar. It also is the refill clock: lives come back, and unlimited lives end, only while
+/// one is on screen, and it catches up with the time away when it starts.
 class LifeMgr : public Component {
  public:
   static constexpr int COUNT_TIME = 1200;  // Seconds for each life.

@@ -7,9 +7,9 @@
 
 namespace orvane {
 
-// A rule for a queued popup. The queue itself uses only the condition.
+/// A rule for a queued popup. The queue itself uses only the condition.
 struct PopUIData {
-  // Why the popup queue is asked to advance.
+  /// Why the popup queue is asked to advance.
   enum class Condistion { keep, login, game_back, game_win };
 
   std::string name;

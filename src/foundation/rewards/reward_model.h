@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-// The kinds of reward. The codes are stored in tables and name the icons.
+/// The kinds of reward. The codes are stored in tables and name the icons.
 enum class RewardType : int {
   None = 0,
   Rocket = 1,  // The three boosters chosen before a level.
@@ -34,7 +34,7 @@ constexpr bool IsCardPackReward(RewardType type) {
   return type >= RewardType::cardPack_1 && type <= RewardType::cardPack_6;
 }
 
-// 1 to 6.
+/// 1 to 6.
 constexpr int CardPackNumber(RewardType type) {
   return static_cast<int>(type) - static_cast<int>(RewardType::cardPack_1) + 1;
 }
@@ -44,7 +44,7 @@ inline std::string RewardIconPath(RewardType type) {
                                 : "Reward/tool" + std::to_string(static_cast<int>(type));
 }
 
-// One entry of a reward list.
+/// One entry of a reward list.
 struct RewardStep {
   RewardType type = RewardType::None;
   int num = 0;  // A count; zero or less stands for that many minutes of unlimited use, negated.
@@ -54,7 +54,7 @@ struct RewardStep {
   ORVANE_FIELDS(type, num)
 };
 
-// One tier of a reward table: a chest that opens at a threshold.
+/// One tier of a reward table: a chest that opens at a threshold.
 struct BookStep {
   int needs = 0;  // In the unit of the feature that owns the table.
   std::vector<RewardStep> list;
@@ -62,14 +62,14 @@ struct BookStep {
   ORVANE_FIELDS(needs, list, boxKind)
 };
 
-// A reward table, loaded with Table<BookConfigs>(path).
+/// A reward table, loaded with Table<BookConfigs>(path).
 struct BookConfigs {
   std::vector<BookStep> list;
   int continueDay = 0;
   ORVANE_FIELDS(list, continueDay)
 };
 
-// The bundle of a pack, an offer or a gift.
+/// The bundle of a pack, an offer or a gift.
 struct RewardConfig {
   std::string title;  // In the shop's table, the name of the GiftID that sells it.
   std::vector<RewardStep> list;
@@ -81,7 +81,7 @@ struct RewardConfig {
   ORVANE_FIELDS(title, list, isRemoveAd, coin, unlimitLife, lives, price)
 };
 
-// A table of bundles, loaded with Table<ShopConfigs>(path).
+/// A table of bundles, loaded with Table<ShopConfigs>(path).
 struct ShopConfigs {
   std::vector<RewardConfig> configs;
   ORVANE_FIELDS(configs)

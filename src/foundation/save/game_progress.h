@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-// The progress of the calendar features that have no file of their own. The defaults are a new player's.
+/// The progress of the calendar features that have no file of their own. The defaults are a new player's.
 struct GameProgress {
   bool first_load_language = false;
   DateTime firstLoginDate;

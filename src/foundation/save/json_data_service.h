@@ -9,24 +9,24 @@
 
 namespace orvane {
 
-// A data file is missing, cannot be decrypted, or does not fit its record.
+/// A data file is missing, cannot be decrypted, or does not fit its record.
 class DataLoadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Stores any record under a path within the data folder.
+/// Stores any record under a path within the data folder.
 class IDataService {
  public:
   virtual ~IDataService() = default;
 
-  // Writes before it returns. A failure is logged and gives false.
+  /// Writes before it returns. A failure is logged and gives false.
   template <class Record>
   bool SaveData(std::string_view relative_path, const Record& data, bool encrypted) {
     return SaveJson(relative_path, ToJson(data), encrypted);
   }
 
-  // Throws DataLoadError.
+  /// Throws DataLoadError.
   template <class Record>
   Record LoadData(std::string_view relative_path, bool encrypted) {
     Record data{};
@@ -41,7 +41,7 @@ class IDataService {
   virtual void LoadJson(std::string_view relative_path, bool encrypted, const Acceptor& accept) = 0;
 };
 
-// Stores records as JSON text, either plain or encrypted with AES-256 under the key and vector of the settings.
+/// Stores records as JSON text, either plain or encrypted with AES-256 under the key and vector of the settings.
 class JsonDataService : public IDataService, public BaseSingelton<JsonDataService> {
  private:
   bool SaveJson(std::string_view relative_path, const JsonValue& json, bool encrypted) override;

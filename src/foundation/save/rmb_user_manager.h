@@ -8,8 +8,8 @@
 
 namespace orvane {
 
-// Ranks the player by the money spent in the last 30 days. The tier closes advert gates and steers the offers. It is
-// worked out at boot and after each purchase, so a purchase does not age during a run.
+/// Ranks the player by the money spent in the last 30 days. The tier closes advert gates and steers the offers. It is
+/// worked out at boot and after each purchase, so a purchase does not age during a run.
 class RmbUserManager : public BaseSingelton<RmbUserManager> {
  public:
   enum class RmbLevel { feiR, smallR, middleR, bigR, superR };
@@ -22,7 +22,7 @@ class RmbUserManager : public BaseSingelton<RmbUserManager> {
   void SaveData();
   SaveFileBase& file() { return file_; }
 
-  // Records a purchase, in US dollars, and starts the difficulty assist that follows one.
+  /// Records a purchase, in US dollars, and starts the difficulty assist that follows one.
   void AddPurchaseDict(float price);
 
   RmbLevel rmbLevel = RmbLevel::feiR;

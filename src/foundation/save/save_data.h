@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// The content of the main save file.
+/// The content of the main save file.
 struct SaveData {
   WalletData walletData;
   SingleData singleData;

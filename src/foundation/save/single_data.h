@@ -12,7 +12,7 @@ namespace orvane {
 
 enum class OfferType { Starter, Special, Level, Energy, RemoveAd };
 
-// The timer of one offer.
+/// The timer of one offer.
 struct OfferCountdown {
   DateTime recordTime;      // When the offer began.
   int continueTimeNum = 0;  // How long it runs.
@@ -21,10 +21,10 @@ struct OfferCountdown {
   ORVANE_FIELDS(recordTime, continueTimeNum, isActive, offerType)
 };
 
-// What last_iap_time holds until a first purchase: an instant that the analytics back end reads as "never".
+/// What last_iap_time holds until a first purchase: an instant that the analytics back end reads as "never".
 DateTime NeverPurchasedTime();
 
-// The player's counters and timers. The defaults are a new player's.
+/// The player's counters and timers. The defaults are a new player's.
 struct SingleData {
   // Lives.
   DateTime lastTime = Now();  // The refill clock counts from here.

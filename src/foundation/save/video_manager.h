@@ -8,19 +8,19 @@
 
 namespace orvane {
 
-// A window of time with a counter.
+/// A window of time with a counter.
 struct VideoStep {
   DateTime dateTime;     // When it began.
   int continueTime = 0;  // Its length in seconds.
   int count = 0;
 
-  // Zero or less once it is over.
+  /// Zero or less once it is over.
   int SecondsLeft() const;
 
   ORVANE_FIELDS(dateTime, continueTime, count)
 };
 
-// The window of a pack that pops up once.
+/// The window of a pack that pops up once.
 struct PackageStep {
   DateTime dateTime;
   int continueTime = 0;
@@ -36,7 +36,7 @@ struct VideoData {
   ORVANE_FIELDS(freeCoinData, shopCoinData, noAdsPackData, starterPackData)
 };
 
-// Keeps the home screen's video ladder and offer windows in a file of their own.
+/// Keeps the home screen's video ladder and offer windows in a file of their own.
 class VideoManager : public BaseSingelton<VideoManager> {
  public:
   VideoManager();

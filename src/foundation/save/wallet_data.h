@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-// What the player holds of one booster: a count, and perhaps a window of unlimited use.
+/// What the player holds of one booster: a count, and perhaps a window of unlimited use.
 struct Booster {
   int num = 0;  // Nothing keeps it from going below zero.
   bool isUnLock = false;
@@ -13,13 +13,13 @@ struct Booster {
   DateTime unlimitTime;    // When the window began.
   int continueCount = 0;   // The window's length in seconds.
 
-  // Seconds left of the window; zero or less once it has run out or when there is none.
+  /// Seconds left of the window; zero or less once it has run out or when there is none.
   int UnlimitedSecondsLeft() const;
 
   ORVANE_FIELDS(num, isUnLock, isUnlimit, unlimitTime, continueCount)
 };
 
-// The player's level, currencies, lives and boosters. The defaults are a new player's.
+/// The player's level, currencies, lives and boosters. The defaults are a new player's.
 struct WalletData {
   int curLevel = 1;  // The next ordinary level.
   int potion = 0;

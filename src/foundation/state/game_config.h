@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-// Level gates: a feature is open from its level on.
+/// Level gates: a feature is open from its level on.
 struct GameConfig {
   static constexpr int MaxLevel = 3000;    // The last ordinary level; champion rounds follow it.
   static constexpr int OpenWinLevel = 32;  // Win-streak gifts.
@@ -11,7 +11,7 @@ struct GameConfig {
   static constexpr int CirclePack = 45;     // The chain pack.
 };
 
-// The screen shape that the fitting formulas compare against.
+/// The screen shape that the fitting formulas compare against.
 struct ConfigData {
   static constexpr float designWidth = 720;
   static constexpr float designHeight = 1440;

@@ -13,8 +13,8 @@ namespace orvane {
 
 class Node;
 
-// What the whole game shares for one run, reached as Global(). It is never saved, and no scene change resets it, so it
-// is also the channel between the home screen and a level.
+/// What the whole game shares for one run, reached as Global(). It is never saved, and no scene change resets it, so it
+/// is also the channel between the home screen and a level.
 struct GlobalState {
   // The level being played or about to be. It follows the save only once a scene has started.
   int curLevel = 1;

@@ -8,19 +8,19 @@ namespace orvane {
 // The texts of countdowns. A negative time reads as zero. Each larger form starts only above its unit, so exactly one
 // hour is "60:00" and exactly one day is "24h 0m".
 
-// "05:09", with as many minutes as there are.
+/// "05:09", with as many minutes as there are.
 std::string FormatMinutesSeconds(std::int64_t seconds);
 
-// "01:05:09", with as many hours as there are.
+/// "01:05:09", with as many hours as there are.
 std::string FormatHoursMinutesSeconds(std::int64_t seconds);
 
-// "01:05:09" above an hour, else "05:09": unlimited lives and boosters.
+/// "01:05:09" above an hour, else "05:09": unlimited lives and boosters.
 std::string FormatClockCountdown(std::int64_t seconds);
 
-// "26h 5m" above an hour, else "05:09".
+/// "26h 5m" above an hour, else "05:09".
 std::string FormatHoursCountdown(std::int64_t seconds);
 
-// "2d 3h" above a day, "3h 5m" above an hour, else "05:09": events and packs.
+/// "2d 3h" above a day, "3h 5m" above an hour, else "05:09": events and packs.
 std::string FormatEventCountdown(std::int64_t seconds);
 
 }  // namespace orvane
