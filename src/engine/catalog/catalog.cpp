@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
+#include "engine/core/read_file.h"
 #include "engine/scene/app.h"
 
 namespace orvane {
@@ -43,14 +42,6 @@ std::string KeyOf(std::string_view path) {
     if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
   }
   return key;
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
 }
 
 /// Cuts `text` up to the next separator off its front.
@@ -94,7 +85,7 @@ struct Catalog::Entries {
 
 Catalog::Catalog() : entries_(std::make_unique<Entries>()) {
   entries_->folder = App::Current().options().content_folder;
-  const std::optional<std::string> index = ReadFile(entries_->folder / "index.tsv");
+  const std::optional<std::string> index = ReadWholeFile(entries_->folder / "index.tsv");
   if (!index) Fail("the game's content is missing from {}", entries_->folder.string());
   for (std::string_view rest = *index; !rest.empty();) {
     std::string_view line = Take(rest, '\n');
@@ -168,7 +159,7 @@ fs::path Catalog::TextFile(std::string_view path) const {
 
 bool Catalog::HasText(std::string_view path) const { return !TextFile(path).empty(); }
 
-std::optional<std::string> Catalog::FindText(std::string_view path) const { return ReadFile(TextFile(path)); }
+std::optional<std::string> Catalog::FindText(std::string_view path) const { return ReadWholeFile(TextFile(path)); }
 
 std::string Catalog::Text(std::string_view path) const {
   std::optional<std::string> text = FindText(path);

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
 
@@ -41,16 +40,6 @@ bool WriteFile(const fs::path& path, std::string_view bytes, bool sync) {
   if (file < 0) return false;
   const bool written = WriteAll(file, bytes) && (!sync || ::fsync(file) == 0);
   return ::close(file) == 0 && written;
-}
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
 }
 
 void ReportFailedWrite(const fs::path& path) {
@@ -105,7 +94,7 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   const auto path = PathOf(name);
   if (!path) return std::nullopt;
   const auto pending = pending_.find(*path);
-  return pending != pending_.end() ? pending->second.encode() : ReadFile(*path);
+  return pending != pending_.end() ? pending->second.encode() : ReadWholeFile(*path);
 }
 
 bool Storage::Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode) {
