@@ -28,7 +28,7 @@ inline constexpr GameEvent<> kOnChangeLanguage{"ON_CHANGE_LANGUAGE"};
 // Popups and adverts.
 inline constexpr GameEvent<PopUIData::Condistion> kUiPopEvent{"ui_pop_event"};
 inline constexpr GameEvent<> kHideBtn{"HideBtn"};
-inline constexpr GameEvent<> kShowTopPanel{"show_top_panel"};
+inline constexpr GameEvent<bool> kShowTopPanel{"show_top_panel"};  // Whether to lift it.
 inline constexpr GameEvent<> kShowBanner{"ShowBanner"};
 inline constexpr GameEvent<> kStartButtonAction{"StartButtonAction"};
 inline constexpr GameEvent<> kUpdataMainVideo{"UpdataMainVideo"};
