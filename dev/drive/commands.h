@@ -11,7 +11,7 @@ void AddCommands(Driver& driver);
 void AddTimeCommands(Driver& driver);
 /// until, tap, drag, type, key, monkey
 void AddTouchCommands(Driver& driver);
-/// get, set, expect
+/// get, set, language, expect
 void AddStateCommands(Driver& driver);
 /// home, screens, open, tree, shot
 void AddScreenCommands(Driver& driver);

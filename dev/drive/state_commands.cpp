@@ -8,6 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/live_state.h"
 #include "engine/storage/storage.h"
+#include "foundation/language/language_manager.h"
+#include "foundation/save/save_manager.h"
 
 namespace orvane {
 namespace {
@@ -79,11 +81,25 @@ void Expect(Driver& driver, const ScriptLine& line) {
   FailDrive("usage: {}", kExpectUsage);
 }
 
+/// Takes a language's number or its tag.
+void SetLanguage(const ScriptLine& line) {
+  for (int id = 0; id < std::ssize(kGameLanguages); ++id) {
+    if (line.Word(1) != kGameLanguages[id].tag && line.Word(1) != std::to_string(id)) continue;
+    // Settles the first run's choice, which would otherwise replace this one.
+    LanguageManager::Instance().LoadLanguage();
+    Single().languageId = id;
+    SaveManager::Instance().SaveGameData();
+    return LanguageManager::Instance().LoadLanguage2();
+  }
+  FailDrive("there is no language {}", line.Word(1));
+}
+
 }  // namespace
 
 void AddStateCommands(Driver& driver) {
   driver.AddCommand({"get KEY", 1, 1, [&](const ScriptLine& line) { driver.Print(Read(line.Word(1)).ToText()); }});
   driver.AddCommand({"set KEY VALUE", 2, DriveCommand::kAnyNumber, Set});
+  driver.AddCommand({"language NUMBER | TAG", 1, 1, SetLanguage});
   driver.AddCommand(
       {std::string(kExpectUsage), 1, DriveCommand::kAnyNumber, [&](const ScriptLine& line) { Expect(driver, line); }});
 }

@@ -34,6 +34,7 @@ class Paragraph {
   std::vector<Line> BreakLines(float width) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
+  size_t letter_count() const { return letters_.size(); }
 
  private:
   void Append(char32_t character, std::optional<Color> color, Face fallback);

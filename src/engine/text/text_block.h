@@ -20,6 +20,8 @@ struct TextBlock {
   Rect bounds;
   /// Without the spaces.
   std::vector<PlacedLetter> letters;
+  /// Where a caret stands on the baseline after none, one, two and so on of the paragraph's letters.
+  std::vector<Vec2> caret_stops;
 };
 
 /// Wraps, shrinks and aligns. A side of size 0 sets no limit. Lines are centred on their capitals.

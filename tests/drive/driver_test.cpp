@@ -1,0 +1,153 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/particles.h"
+#include "engine/catalog/catalog.h"
+#include "engine/core/random.h"
+#include "engine/scene/built.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
+#include "tests/support/game_test.h"
+
+namespace orvane {
+namespace {
+
+using testing::HasSubstr;
+
+/// Drives a scene of its own: a button, a text field and a long list.
+class DriverTest : public GameTest {
+ protected:
+  DriverTest() {
+    options.offline = true;
+    options.prepare = [this] { Catalog::Instance().AddScene("Playground", [this](Node& root) { BuildScene(root); }); };
+  }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    Run("open Playground");
+  }
+
+  Node& AddButton(NodeRef parent, const std::string& name, Wording text = {}) {
+    Node& button = *Group(parent, name).Size(600, 120);
+    Group(button, "label").Fill()->Add<Label>(TextStyle{}, std::move(text));
+    button.Add<Button>().OnClick(button, [this, name] { tapped_ += name + ";"; });
+    return button;
+  }
+
+  void BuildScene(Node& root) {
+    Node& play = AddButton(root, "play", "Play #1 now");
+    play.SetY(900);
+    play.Get<Button>().OnClick(play, [&root] {
+      Group(root, "dot").At(Rng().Float(-400, 400), 500).Size(40)->Add<Image>();
+      EmitParticles(root, {0, 500}, {.rate = 20});
+    });
+    Node& field = *Group(root, "field").At(0, 700).Size(600, 100);
+    field.Add<TextField>(Group(field, "text").Fill()->Add<Label>(TextStyle{}.Left()), nullptr);
+    Node& rows = Group(root, "list").Size(600, 600)->Add<ScrollView>().content();
+    rows.Add<StackLayout>(Axis::kVertical, StackOptions{.fits_children = true});
+    for (int i = 0; i < 100; ++i) AddButton(rows, fmt::format("row{}", i));
+  }
+
+  std::string tapped_;
+};
+
+TEST_F(DriverTest, TouchesEveryKindOfTarget) {
+  Run(R"(
+    tap Playground/play  # A comment.
+    tap "text:Play #1 now"
+    tap text:"Play #1 now"
+    tap at:360,120
+    tap field
+    type Sea otters
+    key backspace
+    expect "text:Sea otter"
+    drag row4 row0
+    expect no row0)");
+  EXPECT_EQ(tapped_, "play;play;play;play;");
+  EXPECT_THAT(Run("tree"), HasSubstr("\n  play [160,80 400x80]\n    label \"Play #1 now\" [160,80 400x80]\n"));
+}
+
+TEST_F(DriverTest, ATapWaitsForItsTargetAndScrollsToIt) {
+  Node& late = AddButton(SceneRoot(), "late");
+  late.SetPosition({2000, -700});
+  MoveXTo(late, 0, 0.4).Delay(0.5);
+  Group(SceneRoot(), "curtain").Fill().Hittable()->DestroyAfter(0.7);
+  Run("tap late\ntap row80\ntap row3");
+  EXPECT_EQ(tapped_, "late;row80;row3;");
+}
+
+TEST_F(DriverTest, FailuresSayWhatIsWrong) {
+  Group(SceneRoot(), "secret").Hidden();
+  Group(SceneRoot(), "veil").At(0, 900).Size(800, 200).Hittable();
+  NodeAt("field").SetTouchable(false);
+  Preferences::SetInt("count", 3);
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap play", "play is covered by Playground/veil"},
+      {"tap field", "takes no touches"},
+      {"tap pley", "near matches: Playground/play"},
+      {"expect lay", "lay is not visible"},
+      {"expect text:Play", "\"text:Play #1 now\""},
+      {"until secret 1", "Playground/secret (hidden)"},
+      {"expect row50", "out of view"},
+      {"expect no play", "Playground/play is visible"},
+      {"expect pref.count > 3", "pref.count is 3"},
+      {"expect pref.count = 3", "is not one of"},
+      {"expect pref.count < \"4\"", "have no order"},
+      {"expect sound never_played", "not among"},
+      {"get nothing.here", "there is no key"},
+      {"set Global.curLevel seven", "is not JSON"},
+      {"set Global.curLevel \"7\"", "does not fit"},
+      {"type hello", "no text field"},
+      {"tap peg:1", "no kind of target"},
+      {"tap \"play", "quote is not closed"},
+      {"wait soon", "not a number"},
+      {"wait", "usage: wait SECONDS"},
+      {"clock +3y", "ends in s, m, h or d"},
+      {"open Nowhere", "there is no screen"},
+      {"dance", "there is no command"},
+  };
+  for (const auto& [line, message] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(message)) << line;
+  EXPECT_EQ(tapped_, "");
+}
+
+TEST_F(DriverTest, AFaultFailsTheLineDuringWhichItHappens) {
+  SceneOwner().After(1, [] { SceneRoot().Child("ghost"); });
+  Run("wait 0.5");
+  EXPECT_THAT(FailureOf("wait 1"), HasSubstr("ghost"));
+  ResetFaults();
+}
+
+TEST_F(DriverTest, TheCalendarGoesOnAcrossARestartAndOnlyAKillLosesPendingWrites) {
+  Run("clock \"2026-03-16 09:00:00\"\nclock +2d\nwait 90\nset pref.kept 5\nkill");
+  EXPECT_EQ(Now().ToString(), "2026-03-18 09:01:30");
+  Preferences::SetInt("lost", 1);
+  Run("kill");
+  Preferences::SetInt("flushed", 1);
+  Run("restart\nexpect pref.kept >= 5\nexpect pref.flushed == 1");
+  EXPECT_FALSE(Preferences::HasKey("lost"));
+}
+
+TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
+  const auto play = [&](uint64_t seed) {
+    options.seed = seed;
+    StartAfresh();
+    const std::filesystem::path file = driver().options().data_folder / "shot.png";
+    const std::string tree = Run(fmt::format("open Playground\ntap play\nmonkey 10\nshot \"{}\"\ntree", file.string()));
+    std::ifstream picture(file, std::ios::binary);
+    return std::pair(tree, std::string(std::istreambuf_iterator<char>(picture), {}));
+  };
+  const auto first = play(7);
+  const auto again = play(7);
+  const auto other = play(8);
+  EXPECT_EQ(first.first, again.first);
+  EXPECT_TRUE(first.second == again.second);
+  EXPECT_NE(first.first, other.first);
+  EXPECT_FALSE(first.second == other.second);
+}
+
+}  // namespace
+}  // namespace orvane
