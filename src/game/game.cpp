@@ -18,6 +18,12 @@ void GoOffline() {
   Http::Instance().SetOffline(true);
 }
 
+void LoadFirstScene() {
+  for (const std::string_view scene : {kBootScene, kTitleScene}) {
+    if (Catalog::Instance().FindLayout(scene)) return LoadScene(scene);
+  }
+}
+
 }  // namespace
 
 Game::Game(GameOptions options) : app_(std::move(options.app)) {
@@ -29,7 +35,7 @@ Game::Game(GameOptions options) : app_(std::move(options.app)) {
   } else {
     ChooseTeamServer(options.team_server);
   }
-  LoadScene(Catalog::Instance().FindLayout(kBootScene) ? kBootScene : kTitleScene);
+  LoadFirstScene();
 }
 
 Game::~Game() = default;
