@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "board/model/cell.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/node.h"
 
 namespace orvane {
+
+class Image;
 
 /// The wave number of a hit that belongs to no special's wave, and so is never a repeat.
 inline constexpr int kNoWave = 0;
@@ -23,6 +26,11 @@ class Obstacle : public Component {
   /// Shows the state after a counted hit.
   virtual void SetLevel() {}
   void ResetClearing() { m_matching = false; }
+  /// Marks it as closed. The kinds that stay on the board then also show it.
+  virtual void Close() { m_closing = true; }
+
+  /// The first child, in the middle of the footprint. It holds everything that is seen.
+  Node& body() const { return *body_; }
 
   /// The anchor: the top left cell of a big obstacle, the head of a ruler.
   Cell cell() const { return {m_row, m_col}; }
@@ -42,6 +50,21 @@ class Obstacle : public Component {
   bool m_matching = false;         ///< A counted hit is being shown.
   bool m_closing = false;          ///< Closed or on its way out; it takes no more hits.
   std::vector<int> specialIndexs;  ///< The waves that have counted already.
+
+ protected:
+  /// Seconds for which a hit keeps the other cells of the same match from counting.
+  static constexpr double kMatchingTime = 0.06;
+
+  /// Makes the body, with `m_texture` as its rearmost picture.
+  void OnAttached() override;
+  /// Records a blast's wave; true when that wave has been here before. A match has no wave.
+  bool RepeatsWave(PieceColor type, int index);
+  void ResetClearingSoon(double seconds = kMatchingTime);
+
+  Handle<Image> m_texture;
+
+ private:
+  Handle<Node> body_;
 };
 
 }  // namespace orvane
