@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/render/sdl_pointer.h"
@@ -18,6 +20,25 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEndless = -1;
 constexpr int kAnyChannel = -1;
 
+/// Discards standard error while it lives. The sound libraries print a page of complaints when they find no device.
+class Hush {
+ public:
+  Hush() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
 }  // namespace
@@ -27,6 +48,7 @@ struct Loudspeaker::Stream {
 };
 
 std::unique_ptr<Loudspeaker> Loudspeaker::Open() {
+  const Hush hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

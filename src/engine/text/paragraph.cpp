@@ -26,8 +26,8 @@ bool BreaksAnywhere(char32_t c) {
 
 /// Control characters, soft hyphens, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t c) {
-  return (c < U' ' && c != U'\n') || (c >= 0x7f && c < 0xa0) || c == 0xad || (c >= 0x200b && c <= 0x200f) ||
-         (c >= 0x202a && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
+  return (c < U' ' && c != U'\n' && c != U'\t') || (c >= 0x7f && c < 0xa0) || c == 0xad ||
+         (c >= 0x200b && c <= 0x200f) || (c >= 0x202a && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -37,6 +37,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (before == U'-') return after > U'9';
   if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return false;
   return !IsOneOf(after, kNeverBeginLine) && !IsOneOf(before, kNeverEndLine);
+}
+
+Glyph GlyphOf(char32_t character, Face fallback) {
+  if (character == U'\n') return {.character = character};
+  return Fonts::Instance().Find(character == U'\t' ? U' ' : character, fallback);
 }
 
 /// Applies a tag at the start of `text` to the stack of colours, and gives its length; 0 when there is none.
@@ -63,21 +68,22 @@ Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
       offset += tag;
       continue;
     }
-    char32_t character = NextCodePoint(text, offset);
-    if (character == U'\t') character = U' ';
-    if (!IsInvisible(character))
-      Append(character, colors.empty() ? std::nullopt : std::optional(colors.back()), fallback);
+    Letter letter{.offset = offset};
+    const char32_t character = NextCodePoint(text, offset);
+    if (IsInvisible(character)) continue;
+    letter.glyph = GlyphOf(character, fallback);
+    if (!colors.empty()) letter.color = colors.back();
+    Append(letter);
   }
 }
 
-void Paragraph::Append(char32_t character, std::optional<Color> color, Face fallback) {
-  Fonts& fonts = Fonts::Instance();
-  Letter letter{.glyph = character == U'\n' ? Glyph{.character = U'\n'} : fonts.Find(character, fallback),
-                .color = color};
+void Paragraph::Append(Letter letter) {
   if (!letters_.empty()) {
+    const char32_t character = letter.glyph.character;
     const Glyph& before = letters_.back().glyph;
     letter.may_begin_line = MayBreakBetween(before.character, character);
-    if (before.character != U'\n' && character != U'\n') letter.kerning = fonts.Kerning(before, letter.glyph);
+    if (before.character != U'\n' && character != U'\n')
+      letter.kerning = Fonts::Instance().Kerning(before, letter.glyph);
   }
   letters_.push_back(letter);
 }

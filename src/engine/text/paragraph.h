@@ -15,6 +15,8 @@ class Paragraph {
  public:
   struct Letter {
     Glyph glyph;
+    /// Where it stands in the text, in bytes.
+    size_t offset = 0;
     /// Added to the advance of the letter before, unless a line begins here.
     float kerning = 0;
     /// Set by markup.
@@ -34,10 +36,9 @@ class Paragraph {
   std::vector<Line> BreakLines(float width) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
-  size_t letter_count() const { return letters_.size(); }
 
  private:
-  void Append(char32_t character, std::optional<Color> color, Face fallback);
+  void Append(Letter letter);
   size_t EndOfLine(size_t begin, float width) const;
   Line LineOf(size_t begin, size_t end) const;
   size_t WithoutTrailingSpaces(size_t begin, size_t end) const;

@@ -52,13 +52,12 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
 float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
 
 void Place(const Paragraph::Line& line, Vec2 pen, TextBlock& block) {
-  block.caret_stops.push_back(pen);
   for (const Paragraph::Letter& letter : line.letters) {
     if (&letter != line.letters.data()) pen.x += letter.kerning * block.size;
-    if (letter.glyph.character != U' ') block.letters.push_back({letter.glyph, letter.color, pen});
+    block.letters.push_back({letter.glyph, letter.offset, letter.color, pen});
     pen.x += letter.glyph.advance * block.size;
-    block.caret_stops.push_back(pen);
   }
+  block.end = pen;
 }
 
 }  // namespace
@@ -79,9 +78,6 @@ TextBlock FitText(const Paragraph& paragraph, const TextStyle& style, const Rect
   float baseline = extent.y - (kLineHeight + kCapitalHeight) / 2;
   for (const Paragraph::Line& line : lines) {
     const float indent = outline + (extent.x - 2 * outline - line.width) * shares.x;
-    // The spaces at which the line before was wrapped share its last stop.
-    const size_t letters_before = line.letters.data() - lines.front().letters.data();
-    if (letters_before > 0) block.caret_stops.resize(letters_before, Vec2(block.caret_stops.back()));
     Place(line, block.bounds.min + Vec2(indent, baseline) * block.size, block);
     baseline -= kLineSpacing;
   }

@@ -7,6 +7,7 @@ namespace orvane {
 
 struct PlacedLetter {
   Glyph glyph;
+  size_t offset = 0;
   std::optional<Color> color;
   /// The pen on the baseline.
   Vec2 pen;
@@ -18,10 +19,9 @@ struct TextBlock {
   float size = 0;
   /// The room that the lines take, with their outline.
   Rect bounds;
-  /// Without the spaces.
   std::vector<PlacedLetter> letters;
-  /// Where a caret stands on the baseline after none, one, two and so on of the paragraph's letters.
-  std::vector<Vec2> caret_stops;
+  /// The pen after the last letter.
+  Vec2 end{0, 0};
 };
 
 /// Wraps, shrinks and aligns. A side of size 0 sets no limit. Lines are centred on their capitals.

@@ -139,25 +139,35 @@ const Paragraph& Label::Shaped() const {
   return *cache_->paragraph;
 }
 
+const TextBlock& Label::Fitted() const {
+  const Paragraph& paragraph = Shaped();
+  const Rect rect = node().rect();
+  if (!cache_->block || cache_->rect.min != rect.min || cache_->rect.max != rect.max) {
+    cache_->rect = rect;
+    cache_->block = FitText(paragraph, style_, rect);
+    cache_->lettering.reset();
+  }
+  return *cache_->block;
+}
+
+Rect Label::CaretAt(size_t offset) const {
+  const TextBlock& block = Fitted();
+  const auto next = std::ranges::lower_bound(block.letters, offset, {}, &PlacedLetter::offset);
+  const Vec2 pen = next == block.letters.end() ? block.end : next->pen;
+  return Rect::Around(pen + Vec2(0, block.size * kCapitalHeight / 2), {0, block.size});
+}
+
 void Label::Draw(Painter& painter) {
   const Rect rect = node().rect();
   if (text().empty() || (!rect.empty() && !painter.Sees(rect))) return;
+  const TextBlock& block = Fitted();
+  if (!painter.Sees(block.bounds)) return;
 
-  Cache& cache = *cache_;
-  const Paragraph& paragraph = Shaped();
-  if (!cache.block || cache.rect.min != rect.min || cache.rect.max != rect.max) {
-    cache.rect = rect;
-    cache.block = FitText(paragraph, style_, rect);
-    cache.lettering.reset();
-  }
-  if (!painter.Sees(cache.block->bounds)) return;
-
-  const Vec2 pixels_per_em = painter.pixels_per_unit() * cache.block->size;
+  const Vec2 pixels_per_em = painter.pixels_per_unit() * block.size;
   const int raster_size = GlyphCache::RasterSizeFor(std::max(pixels_per_em.x, pixels_per_em.y));
-  if (!cache.lettering || !cache.lettering->Serves(raster_size)) {
-    cache.lettering.emplace(*cache.block, style_, raster_size);
-  }
-  cache.lettering->Draw(painter);
+  std::optional<Lettering>& lettering = cache_->lettering;
+  if (!lettering || !lettering->Serves(raster_size)) lettering.emplace(block, style_, raster_size);
+  lettering->Draw(painter);
 }
 
 void Label::CopyTo(Node& copy) const {

@@ -11,6 +11,7 @@
 namespace orvane {
 
 class Paragraph;
+struct TextBlock;
 
 /// What a label says: a literal text, or with Key() the name of a translated one.
 struct Wording {
@@ -99,6 +100,8 @@ class Label : public Graphic {
   void SetMarkup(bool markup);
   /// The room that the text needs at its full size, when wrapped at `width`; 0 does not wrap.
   Vec2 Measure(float width = 0) const;
+  /// The upright line, of no width and as high as the type, before the character at this byte of the text.
+  Rect CaretAt(size_t offset) const;
 
   void Draw(Painter& painter) override;
   void CopyTo(Node& copy) const override;
@@ -107,6 +110,7 @@ class Label : public Graphic {
   struct Cache;
 
   const Paragraph& Shaped() const;
+  const TextBlock& Fitted() const;
 
   TextStyle style_;
   Wording wording_;

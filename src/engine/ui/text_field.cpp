@@ -7,7 +7,6 @@
 #include "engine/render/painter.h"
 #include "engine/scene/app.h"
 #include "engine/scene/built.h"
-#include "engine/text/text_block.h"
 
 namespace orvane {
 namespace {
@@ -31,13 +30,8 @@ class TextField::Caret : public Graphic {
 
   void Draw(Painter& painter) override {
     if (std::fmod(GameTime() - moved_at_, kBlinkSeconds) > kBlinkSeconds / 2) return;
-    const std::string_view text = label_->text();
-    const Face face = FallbackFaceFor(Translator::Instance().language());
-    const TextBlock block = FitText(Paragraph(text, false, face), label_->style(), label_->node().rect());
-    const size_t letters_before = Paragraph(text.substr(0, offset_), false, face).letter_count();
-    if (letters_before >= block.caret_stops.size()) return;
-    const Vec2 centre = block.caret_stops[letters_before] + Vec2(0, kCapitalHeight * block.size / 2);
-    painter.FillRect(Rect::Around(centre, {kCaretWidth, block.size}), label_->style().color);
+    const Rect line = label_->CaretAt(offset_);
+    painter.FillRect(Rect::Around(line.centre(), {kCaretWidth, line.size().y}), label_->style().color);
   }
 
  private:

@@ -20,10 +20,10 @@ int DeviceLanguageId() {
   return found == kGameLanguages.end() ? 0 : static_cast<int>(found - kGameLanguages.begin());
 }
 
-// Empty when the saved index is out of range.
-std::string_view SavedFileName() {
+// With empty names when the saved index is out of range.
+GameLanguage SavedLanguage() {
   const int id = Single().languageId;
-  return id >= 0 && id < std::ssize(kGameLanguages) ? kGameLanguages[id].file_name : "";
+  return id >= 0 && id < std::ssize(kGameLanguages) ? kGameLanguages[id] : GameLanguage{};
 }
 
 }  // namespace
@@ -44,14 +44,14 @@ void LanguageManager::LoadLanguage() {
 }
 
 void LanguageManager::LoadLanguage2() {
-  LogInfo("{}", SavedFileName());
+  LogInfo("{}", SavedLanguage().file_name);
   LoadTexts();
 }
 
 void LanguageManager::LoadTexts() {
   texts_.emplace();
-  Translator::Instance().LanguageChanged();
-  const std::string path = fmt::format("Configs/language/{}", SavedFileName());
+  Translator::Instance().SetLanguage(SavedLanguage().tag);
+  const std::string path = fmt::format("Configs/language/{}", SavedLanguage().file_name);
   const auto file = Catalog::Instance().FindText(path);
   if (!file) return;
 
