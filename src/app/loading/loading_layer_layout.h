@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orvane {
+
+class Node;
+
+void BuildLoadingLayer(Node& root);
+
+}  // namespace orvane
