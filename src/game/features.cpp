@@ -1,14 +1,20 @@
 #include "game/features.h"
 
+#include "app/boot/start_scene.h"
 #include "app/lives/register.h"
+#include "app/loading/loading_layer.h"
 #include "foundation/state/register.h"
 #include "game/kit_gallery.h"
+#include "game/stand_in_services.h"
 
 namespace orvane {
 
 // Lower tiers come first.
 void RegisterFeatures() {
   RegisterFoundationState();
+  RegisterStandInServices();
+  RegisterStartScene();
+  RegisterLoadingLayer();
   RegisterLivesPopups();
   RegisterKitGallery();
 }

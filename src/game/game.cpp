@@ -1,9 +1,10 @@
 #include "game/game.h"
 
-#include "engine/catalog/catalog.h"
+
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "engine/scene/scene.h"
 #include "game/features.h"
 #include "game/local_server.h"
 
@@ -11,17 +12,10 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kBootScene = "StartScene";
-constexpr std::string_view kTitleScene = "TitleScene";
 
 void GoOffline() {
   Device::Instance().network_reachable = false;
   Http::Instance().SetOffline(true);
-}
-
-void LoadFirstScene() {
-  for (const std::string_view scene : {kBootScene, kTitleScene}) {
-    if (Catalog::Instance().FindLayout(scene)) return LoadScene(scene);
-  }
 }
 
 }  // namespace
@@ -35,7 +29,7 @@ Game::Game(GameOptions options) : app_(std::move(options.app)) {
   } else {
     ChooseTeamServer(options.team_server);
   }
-  LoadFirstScene();
+  LoadScene(kBootScene);
 }
 
 Game::~Game() = default;

@@ -1,6 +1,6 @@
 // The title screen, the loading cover and the stand-in advert's card.
 import {
-  art, circle, each, ellipse, group, halo, layers, line, linear, palette, path, radial, rays, sparkle, rect, svg, text, times,
+  art, circle, each, ellipse, group, layers, line, linear, palette, path, radial, rays, rect, sparkle, svg, text, times,
 } from '#art';
 
 // Backdrops are as wide as the widest screen, 3:4.
@@ -26,14 +26,14 @@ const logo = layers(
   [1040, 440],
   svg(
     [1040, 440],
-    rim('#fff', 108, 30),
-    rim('#fff', 108, 4),
-    rim(palette.title.lip, 84, 30),
-    rim(palette.title.lip, 84, 17),
-    rim('#6c4bcf', 84, 4),
-    rim(palette.reward.lip, 20, 16),
-    rim(palette.reward.lip, 20, 8),
-    rim('#fff6c9', 20, 0),
+    rim('#fff', 110, 30),
+    rim('#fff', 110, 4),
+    rim(palette.title.lip, 88, 30),
+    rim(palette.title.lip, 88, 17),
+    rim('#6c4bcf', 88, 4),
+    rim(palette.reward.lip, 13, 15),
+    rim(palette.reward.lip, 13, 8),
+    rim('#fff6c9', 13, 0),
     word({ fill: linear('#fff08a', [0.45, '#ffcf33'], '#ff9416') }),
     sparkle(226, 116, 36),
     sparkle(946, 186, 24),
@@ -46,10 +46,10 @@ const logo = layers(
 
 const sky = svg(
   [WIDE / 4, TALL / 4],
-  rect(0, 0, WIDE / 4, TALL / 4, 0, linear('#3d9bff', [0.35, '#7ccbff'], [0.62, '#d8f3ff'], '#fff3d6')),
+  rect(0, 0, WIDE / 4, TALL / 4, 0, linear('#3d9bff', [0.42, '#7ccbff'], [0.74, '#d8f3ff'], '#fff3d6')),
 );
 
-const MEADOW_HEIGHT = 1240;
+const MEADOW_HEIGHT = 920;
 const hill = (d, top, bottom) => path(`${d}V${MEADOW_HEIGHT}H0Z`, linear(top, bottom));
 // Placed by the middle of its foot, measured from the meadow's top left corner.
 const plant = (name, size, x, y) => art(name, size).at(x - WIDE / 2, y - size * 0.44 - MEADOW_HEIGHT / 2);
@@ -74,13 +74,13 @@ const meadow = layers(
   ),
   plant('deciduous-tree', 380, 400, 596),
   plant('deciduous-tree', 300, 1500, 640),
-  ground(hill('M0 900C300 810 560 850 810 880C1100 915 1380 840 1620 820', '#5fc544', '#1f8438')),
-  plant('tulip', 150, 350, 940),
-  plant('blossom', 110, 470, 950),
-  plant('mushroom', 120, 1170, 950),
-  plant('sunflower', 180, 1280, 930),
-  plant('blossom', 130, 140, 960),
-  plant('tulip', 140, 1480, 930),
+  ground(hill('M0 740C300 660 560 680 810 710C1100 740 1380 680 1620 660', '#5fc544', '#1f8438')),
+  plant('tulip', 130, 350, 770),
+  plant('blossom', 96, 460, 750),
+  plant('mushroom', 96, 1160, 764),
+  plant('sunflower', 160, 1262, 764),
+  plant('blossom', 130, 140, 790),
+  plant('tulip', 140, 1480, 770),
 );
 
 // The mascot sits in a gold medallion, as it does above the board.
@@ -109,7 +109,6 @@ export default {
   'title/meadow': meadow,
   'title/cloud': art('cloud', 360).wash('#fff', 0.55),
   'title/rays': svg(800, rays(400, 400, 400, '#fff', 14)),
-  'title/glint': layers(64, halo(64, '#fff7c2'), sparkle(32, 32, 30)),
   'title/mascot': medallion.shadow({ y: 14, blur: 12, opacity: 0.3 }),
   ...each(PIECES, (name, i) => [`title/piece_${i + 1}`, art(name, 200).outline('#fff', 8).shadow()]),
   'title/cover': svg([WIDE / 2, TALL / 2], rect(0, 0, WIDE / 2, TALL / 2, 0, linear('#8a6be0', '#5b3fb5', '#3b2a80')), coverDots),

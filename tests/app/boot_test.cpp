@@ -1,0 +1,77 @@
+#include "app/boot/start_scene.h"
+#include "foundation/popups/ui_pop_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
+#include "tests/support/game_test.h"
+#include "tests/support/sent_events.h"
+
+namespace orvane {
+namespace {
+
+using BootTest = GameTest;
+
+TEST_F(BootTest, AStartLogsInTakesTheServersDateAndKeepsOnlyTheFirst) {
+  Wait(0.5);
+  EXPECT_TRUE(Get("UserConfig.firstLogin").AsBool());
+  EXPECT_EQ(LastSent("bridge", "open_app")["is_first_open"].AsInt(), 1);
+  EXPECT_TRUE(Global().IsNetTime);
+
+  Run("clock +3d\nrestart\nwait 0.5");
+  EXPECT_EQ(Global().NetTime.date(), DateTime(2026, 3, 6));
+  EXPECT_EQ(SavedProgress().Last_Login_time.date(), DateTime(2026, 3, 3));
+}
+
+TEST_F(BootTest, WithoutAReadableDateThereIsNoServerTime) {
+  options.offline = true;
+  StartAfresh();
+  Wait(0.5);
+  for (const char* reply : {"", "[]", R"({"data": 5})", R"({"data": "2026-13-45 00:00:00"})"}) {
+    StartScene::GetNetDateAction(reply);
+  }
+  EXPECT_FALSE(Global().IsNetTime);
+  EXPECT_EQ(LastSent("bridge", "open_app")["network"].AsString(), "No NetWork");
+}
+
+TEST_F(BootTest, TheChampionFlagSurvivesOnlyFromTheLastLevelOn) {
+  for (const auto& [level, stays] : {std::pair{3000, true}, {2999, false}}) {
+    Set("GameConfig.walletData.curLevel", level);
+    Set("GameConfig.walletData.isChampion", true);
+    Run("restart");
+    EXPECT_EQ(Wallet().isChampion, stays) << level;
+  }
+}
+
+TEST_F(BootTest, AnUnattributedInstallIsAskedAboutOnThreeStarts) {
+  options.prepare = [] { LocalServices::Instance().attribution.install.tracker_name = "Unattributed"; };
+  StartAfresh();
+  for (int start = 0; start < 4; ++start) Run("wait 2.2\nrestart");
+  EXPECT_EQ(SentEvents("attribution", "request_attribution").size(), 3u);
+  EXPECT_EQ(Single().hasGetTracker, 3);
+}
+
+TEST_F(BootTest, LeavingIsReportedAndSavedOnlyWhileTheTitleShows) {
+  Run("clock +40s");
+  App::Current().on_focus().Emit(false);
+  Run("wait 0.02\nkill");
+  EXPECT_EQ(Single().total_login_time, 40);
+
+  Run("restart\nhome");
+  App::Current().on_focus().Emit(false);
+  Run("restart");
+  EXPECT_EQ(SentEvents("bridge", "close_app").size(), 2u);
+}
+
+TEST_F(BootTest, TheWelcomeGiftGrowsWithTheDaysAway) {
+  Wait(0.5);
+  Wallet().curLevel = 8;
+  for (const auto& [days, tier] : {std::pair{3.0, -1}, {3.1, 0}, {6.1, 1}, {21, 2}, {21.1, 3}}) {
+    SavedProgress().Last_Login_time = Now().AddDays(-days);
+    StartScene::GetLocalDate();
+    EXPECT_EQ(Global().WelcomeType, tier) << days;
+    EXPECT_EQ(UIPopManager::Instance().IsQueued(PopLayerName::WelcomeGift), tier >= 0) << days;
+    EXPECT_EQ(SavedProgress().Last_Login_time, Now());
+  }
+}
+
+}  // namespace
+}  // namespace orvane
