@@ -1,6 +1,5 @@
 #include "game/game.h"
 
-
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"

@@ -8,7 +8,8 @@ namespace {
 
 Handle<Button> BuildAdvertCard(Node& root, AdvertKind kind) {
   const bool rewarded = kind == AdvertKind::kRewarded;
-  const auto card = kit::Popup(root, {.title = Key("advert_card_title"), .size = {900, 1040}, .footer = 170, .tone = kit::kSky});
+  const auto card =
+      kit::Popup(root, {.title = Key("advert_card_title"), .size = {900, 1040}, .footer = 170, .tone = kit::kSky});
   card.bg.Scale(std::min(1.f, root.size().x / 1080));
   kit::Picture(card.paper, "picture", "title/advert").At(0, 120);
   kit::Text(card.paper, "note", kit::kBody, Key("advert_card_stand_in")).At(0, rewarded ? -160 : -210).Size(740, 110);

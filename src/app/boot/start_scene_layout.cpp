@@ -14,7 +14,7 @@ struct Ornament {
 };
 
 constexpr Vec2 kMascotPlace{0, -20};
-constexpr Ornament kClouds[] = {{{-440, 960}, 380}, {{400, 990}, 260}, {{480, 400}, 300}, {{-470, -330}, 300}};
+constexpr Ornament kClouds[] = {{{-420, 1000}, 300}, {{400, 990}, 260}, {{480, 400}, 300}, {{-470, -330}, 300}};
 // The five pieces, fanned out around the mascot.
 constexpr Ornament kPieces[] = {
     {{-385, -110}, 180, 14}, {{-305, 215}, 180, 12}, {{0, 345}, 160}, {{305, 215}, 180, -12}, {{385, -110}, 180, -14},
@@ -65,7 +65,11 @@ void BuildStartScene(Node& root) {
   SpringIn(kit::Picture(stage, "logo", "title/logo").At(0, 700), 0);
   kit::Twinkles(stage, "twinkles", {1000, 520}).At(0, 700);
 
-  kit::Bar(stage, "bar", kit::kReward).Anchor(anchor::kBottom).At(0, 100).Size(680, 60)->AnimateTo(1, StartScene::kTitleSeconds);
+  kit::Bar(stage, "bar", kit::kReward)
+      .Anchor(anchor::kBottom)
+      .At(0, 100)
+      .Size(680, 60)
+      ->AnimateTo(1, StartScene::kTitleSeconds);
   kit::Text(stage, "loading", kit::kNumber, Key("loading_wait")).Anchor(anchor::kBottom).At(0, 180).Size(480, 80);
   AddPopupRoots(canvas);
 }

@@ -19,7 +19,9 @@ class Wreath : public Component {
     SetUpdating(true);
     OnUpdate(0);
   }
-  void OnUpdate(float /*seconds*/) override { node().SetRotation(std::fmod(GameTime() * kWreathDegreesPerSecond, 360)); }
+  void OnUpdate(float /*seconds*/) override {
+    node().SetRotation(std::fmod(GameTime() * kWreathDegreesPerSecond, 360));
+  }
 };
 
 }  // namespace

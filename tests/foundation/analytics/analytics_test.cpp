@@ -72,8 +72,9 @@ TEST_F(AnalyticsTest, ALevelsEndLeavesOutZerosAndClearsItsCounters) {
   Global().curLevel = 12;
   Global().left_step = 4;
   Quillo().SetLevelEndEvent("level_win");
-  EXPECT_EQ(Payload("level"), R"({"current_lev":12,"is_pay_player":-1,"left_step":4,"supercolorball":-1,)"
-                              R"("liansheng":-1,"result":"level_win","current_coin":"0~1000","current_coin_int":1000})");
+  EXPECT_EQ(Payload("level"),
+            R"({"current_lev":12,"is_pay_player":-1,"left_step":4,"supercolorball":-1,)"
+            R"("liansheng":-1,"result":"level_win","current_coin":"0~1000","current_coin_int":1000})");
   EXPECT_EQ(Global().left_step, 0);
 }
 
@@ -91,8 +92,9 @@ TEST_F(AnalyticsTest, ChampionRoundsReportOnlyTheirOutcomeToTheAnalyticsService)
 
 TEST_F(AnalyticsTest, ACoinChangeCarriesEveryMember) {
   SaveManager::Instance().AddCoin(-1000, std::nullopt);
-  EXPECT_EQ(Payload("currency_change"), R"({"current_coin_int":0,"current_lev":1,"currency_name":"coin",)"
-                                        R"("change_type":"Use","change_reason_first":null,"currency_change_cnt":-1000})");
+  EXPECT_EQ(Payload("currency_change"),
+            R"({"current_coin_int":0,"current_lev":1,"currency_name":"coin",)"
+            R"("change_type":"Use","change_reason_first":null,"currency_change_cnt":-1000})");
 }
 
 TEST_F(AnalyticsTest, APurchaseReachesEveryServiceAndOnlyTheFirstIsDated) {
@@ -128,8 +130,8 @@ TEST_F(AnalyticsTest, TheTrackersNameGivesTheUserType) {
     int look_ups;
   };
   const Case cases[] = {
-      {"Organic", "", "install", 10},           {"roas_iap", "", "IAP", 10}, {"Unattributed roas", "", "roas", 10},
-      {"Unattributed", "", "Unattributed", 2},  {"", "", "unchanged", 1},    {"IAP", "not json", "unchanged", 1},
+      {"Organic", "", "install", 10},          {"roas_iap", "", "IAP", 10}, {"Unattributed roas", "", "roas", 10},
+      {"Unattributed", "", "Unattributed", 2}, {"", "", "unchanged", 1},    {"IAP", "not json", "unchanged", 1},
   };
   for (const Case& test : cases) {
     Single().hasGetTracker = 1;
