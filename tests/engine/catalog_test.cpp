@@ -1,0 +1,31 @@
+#include "engine/catalog/catalog.h"
+
+#include <fstream>
+
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+using CatalogTest = EngineTest;
+
+TEST_F(CatalogTest, IgnoresCaseAndExtensionAndNamesANodeAfterItsPath) {
+  Catalog& catalog = Catalog::Instance();
+  EXPECT_EQ(catalog.FindPicture("ICONS/Heart.png"), &catalog.Picture("icons/heart"));
+  EXPECT_EQ(catalog.FindPicture("icons/none"), nullptr);
+  catalog.AddLayout("ui/thing", [](Node&) {});
+  EXPECT_EQ(Spawn("UI/Thing", root()).name(), "Thing");
+}
+
+TEST_F(CatalogTest, ReadsAFileUnderResourcesInPlaceOfTheShippedOneButNothingOutside) {
+  Catalog& catalog = Catalog::Instance();
+  EXPECT_NE(catalog.Text("settings"), "mine");
+  std::filesystem::create_directories(catalog.override_folder());
+  std::ofstream(catalog.override_folder() / "Settings.json") << "mine";
+  std::ofstream(data_folder() / "secret.txt") << "secret";
+  EXPECT_EQ(catalog.Text("settings"), "mine");
+  EXPECT_FALSE(catalog.FindText("../secret"));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/catalog/catalog.h"
+#include "engine/scene/built.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/layout.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+/// Notes each of its hooks as "name hook".
+class Probe : public Component {
+ public:
+  Probe(Trace& trace, Callback on_destroyed = {}) : trace_(trace), on_destroyed_(std::move(on_destroyed)) {}
+
+ private:
+  void Note(const char* hook) { trace_.push_back(node().name() + " " + hook); }
+  void OnCreated() override { Note("created"); }
+  void OnShown() override { Note("shown"); }
+  void OnHidden() override { Note("hidden"); }
+  void OnStarted() override { Note("started"); }
+  void OnDestroyed() override {
+    Note("destroyed");
+    if (on_destroyed_) on_destroyed_();
+  }
+
+  Trace& trace_;
+  Callback on_destroyed_;
+};
+
+class SceneTest : public EngineTest {
+ protected:
+  ~SceneTest() override { app_.reset(); }  // The probes write to the trace until they are gone.
+  Trace Take() { return std::exchange(trace_, {}); }
+  Trace trace_;
+};
+
+TEST_F(SceneTest, HooksRunOnceTheLayoutIsBuiltAndStartWaitsForActivity) {
+  Node& popup = Build(root(), "a", [&](Node& a) {
+    Group(a, "b").Hidden()->Add<Probe>(trace_);
+    a.Add<Probe>(trace_);
+    EXPECT_THAT(trace_, ElementsAre());
+  });
+  EXPECT_THAT(Take(), ElementsAre("b created", "a created", "a shown"));
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("a started"));
+  popup.Child("b").Show();
+  Frame();
+  popup.Hide();
+  popup.Show();
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("b shown", "b started", "a hidden", "b hidden", "a shown", "b shown"));
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheFramesEndAndItsHooksMayCreateObjects) {
+  const auto a = Group(root(), "a");
+  a->Add<Probe>(trace_, [&] { Group(a, "late")->Add<Probe>(trace_); });
+  Group(a, "off").Hidden()->Add<Probe>(trace_);
+  Frame();
+  Take();
+
+  a->Destroy();
+  a->Destroy();
+  EXPECT_TRUE(a);
+  Frame();
+  EXPECT_FALSE(a);
+  EXPECT_THAT(Take(), ElementsAre("a hidden", "a destroyed", "late created", "off destroyed", "late destroyed"));
+}
+
+TEST_F(SceneTest, AFaultAbandonsOnlyItsOwnCallback) {
+  const Handle<Node> gone = root().AddChild("gone");
+  gone->Destroy();
+  const std::vector<Callback> mistakes = {
+      [&] { gone->Hide(); },
+      [&] { root().Child("no/such"); },
+      [&] { root().Get<Probe>(); },
+      [&] { Spawn("no/such", root()); },
+      [&] { Catalog::Instance().Picture("no/such"); },
+      [&] { At(trace_, 99); },
+  };
+  for (const Callback& mistake : mistakes) {
+    root().After(0.1, [&] {
+      mistake();
+      trace_.push_back("went on");
+    });
+  }
+  root().After(0.1, [&] { trace_.push_back("next"); });
+  Wait(0.1);
+  EXPECT_THAT(trace_, ElementsAre("next"));
+  EXPECT_EQ(TakeFaults(), std::ssize(mistakes));
+}
+
+TEST_F(SceneTest, ASceneChangeEndsWhatTheSceneOwnsAndCreatesTheControllerFirst) {
+  Catalog::Instance().AddScene("next", [&](Node& scene) {
+    Group(scene, "child")->Add<Probe>(trace_);
+    scene.Add<Probe>(trace_);
+  });
+  bool saw_unloading = false;
+  Group(root(), "old")->Add<Probe>(trace_, [&] { saw_unloading = SceneIsUnloading(); });
+  const Handle<Node> kept = PersistentRoot().AddChild("kept");
+  SceneOwner().After(0.5, [&] { trace_.push_back("scene timer"); });
+  AppOwner().After(0.5, [&] { trace_.push_back("app timer"); });
+  root().After(0.1, [] { LoadScene("next"); });
+  Frame();
+  Take();
+
+  Wait(1);
+  EXPECT_THAT(Take(), ElementsAre("old hidden", "old destroyed", "next created", "next shown", "child created",
+                                  "child shown", "next started", "child started", "app timer"));
+  EXPECT_TRUE(saw_unloading && kept && !SceneIsUnloading());
+}
+
+TEST_F(SceneTest, AnOrderlyStopRunsTheHooksAndAKillDoesNot) {
+  root().Add<Probe>(trace_);
+  Take();
+  Restart();
+  EXPECT_THAT(Take(), ElementsAre(" hidden", " destroyed"));
+  root().Add<Probe>(trace_);
+  Take();
+  Kill();
+  EXPECT_THAT(Take(), ElementsAre());
+}
+
+TEST_F(SceneTest, AnchorsFollowTheWindowAndReparentingKeepsTheScreenPlace) {
+  const auto corner = Group(root(), "corner").Anchor(anchor::kTopRight).At(-100, -50).Size(40).Scale(2);
+  EXPECT_EQ(corner->canvas_position(), Vec2(440, 1030));
+  app().Resize({2000, 1000});
+  EXPECT_EQ(CanvasSize(), Vec2(1620, 2160));
+  EXPECT_EQ(corner->canvas_position(), Vec2(710, 1030));
+
+  const Rect before = corner->canvas_rect();
+  corner->SetParent(*Group(root(), "other").At(30, 70).Size(300).Scale(0.5f).Rotate(90));
+  EXPECT_LT(glm::distance(corner->canvas_rect().min, before.min), 0.01f);
+  EXPECT_LT(glm::distance(corner->canvas_rect().max, before.max), 0.01f);
+}
+
+TEST_F(SceneTest, OnlyAChangeCausesLayoutAndADoomedNodeTakesNoSpace) {
+  const auto row = Group(root(), "row");
+  row->Add<StackLayout>(Axis::kHorizontal);
+  const auto first = Group(row, "first").Size(100);
+  const auto second = Group(row, "second").Size(100);
+  Frame();
+  const int64_t layouts = app().stage().layout_count();
+  Wait(1);
+  EXPECT_EQ(app().stage().layout_count(), layouts);
+  EXPECT_EQ(second->local_position().x, 50);
+  first->Destroy();
+  EXPECT_EQ(second->local_position().x, 0);
+}
+
+}  // namespace
+}  // namespace orvane

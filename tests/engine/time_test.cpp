@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/built.h"
+#include "engine/tween/tween.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+
+class TimeTest : public EngineTest {
+ protected:
+  ~TimeTest() override { app_.reset(); }
+  Callback Note(std::string what) {
+    return [this, what] { trace_.push_back(fmt::format("{}@{}", what, StepCount())); };
+  }
+
+  Task Timeline(Owner, Handle<Node> node) {
+    const std::shared_ptr<void> on_unwind(nullptr, [this](void*) { Note("unwound")(); });
+    Note("begun")();
+    co_await Seconds(0.1);
+    Note("waited")();
+    co_await MoveTo(node, {10, 0}, 0.1);
+    Note("moved")();
+    co_await Until([this] { return go_; });
+    Note("ended")();
+  }
+
+  std::vector<std::string> trace_;
+  bool go_ = false;
+};
+
+TEST_F(TimeTest, TimersFireByDueTimeThenCreationOrderAndEndWithTheirOwner) {
+  const auto hidden = Group(root(), "hidden").Hidden();
+  const auto doomed = Group(root(), "doomed");
+  root().After(0.1f, Note("a"));
+  root().After(0.095, Note("earlier"));
+  hidden->After(0.1, Note("b"));
+  doomed->After(0.1, Note("doomed"));
+  root().After(0.1, Note("cancelled")).Cancel();
+  root().After(0, [&] { root().After(0, Note("zero")); });
+  TimerId repeating = root().Every(0.2, 0.05, Note("tick"));
+  root().After(0.26, [&] { repeating.Cancel(); });
+  doomed->Destroy();
+  Wait(1);
+  EXPECT_THAT(trace_, ElementsAre("zero@2", "earlier@6", "a@6", "b@6", "tick@12", "tick@15"));
+}
+
+TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {
+  app().SetSpeed(3);
+  Wait(2);
+  EXPECT_DOUBLE_EQ(GameTime(), 6);
+  EXPECT_EQ(Now().ToString(), "2026-03-03 12:00:02");
+}
+
+TEST_F(TimeTest, ATaskRunsAtOnceUpToItsFirstWait) {
+  const Task task = Timeline(root(), root().AddChild("node"));
+  Wait(0.5);
+  EXPECT_TRUE(task.running());
+  go_ = true;
+  Frame();
+  EXPECT_FALSE(task.running());
+  EXPECT_THAT(trace_, ElementsAre("begun@0", "waited@6", "moved@12", "ended@31", "unwound@31"));
+}
+
+TEST_F(TimeTest, ATaskUnwindsWhenItsOwnerEndsOrItFaults) {
+  const auto owner = Group(root(), "owner");
+  Timeline(owner, owner);
+  owner->Destroy();
+  Wait(0.5);
+  Timeline(root(), owner);
+  Wait(0.5);
+  EXPECT_THAT(trace_, ElementsAre("begun@0", "unwound@1", "begun@30", "waited@36", "unwound@36"));
+  EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(TimeTest, ASequencePlaysItsPartsInTimeFromWhereTheLastLeftOff) {
+  const auto node = Group(root(), "node");
+  Sequence(node)
+      .Wait(0.1)
+      .Append(MoveTo(node, {100, 0}, 0.2))
+      .Join(ScaleTo(node, 2.f, 0.1).Then(Note("scaled")))
+      .Call(Note("called"))
+      .Append(MoveTo(node, {100, 100}, 0.2).With(Ease::kLinear))
+      .CallAt(0.05, Note("early"))
+      .Then(Note("done"));
+  Wait(0.2);
+  EXPECT_NEAR(node->position().x, 75, 0.01);  // Out-quad, half way.
+  Wait(0.2);
+  EXPECT_NEAR(glm::distance(node->position(), Vec2(100, 50)), 0, 0.01);
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("early@3", "scaled@12", "called@18", "done@30"));
+}
+
+TEST_F(TimeTest, AdditiveMovesBlendAndPunchesAndLoopsEndWhereTheyShould) {
+  const auto node = Group(root(), "node");
+  MoveBy(node, {30, 0}, 0.3);
+  MoveBy(node, {0, 20}, 0.2).With(Ease::kOutBack);
+  PunchPosition(node, {50, 50}, 0.4);
+  Sequence(node).Append(ScaleTo(node, 2.f, 0.1)).Append(ScaleTo(node, 3.f, 0.1)).Loop(2, Looping::kBackAndForth);
+  Sequence(node).Wait(0.1).Call(Note("round")).Loop(3);
+  Wait(1);
+  EXPECT_NEAR(glm::distance(node->position(), Vec2(30, 20)), 0, 0.001);
+  EXPECT_EQ(node->scale(), Vec2(1, 1));
+  EXPECT_THAT(trace_, ElementsAre("round@6", "round@12", "round@18"));
+}
+
+TEST_F(TimeTest, ATweenEndsSilentlyWithItsTargetWhileASequenceGoesOn) {
+  const auto gone = Group(root(), "gone");
+  const auto stopped = Group(root(), "stopped");
+  MoveTo(gone, {1, 1}, 0.2).Then(Note("gone"));
+  Sequence(root()).Append(MoveTo(gone, {1, 1}, 0.1)).Join(MoveTo(stopped, {1, 1}, 0.1)).Then(Note("sequence"));
+  gone->Destroy();
+  StopTweens(stopped);
+  Wait(1);
+  EXPECT_THAT(trace_, ElementsAre("sequence@6"));
+  EXPECT_EQ(stopped->position(), Vec2(0, 0));
+}
+
+TEST(DateTimeTest, KnowsTheCalendar) {
+  const DateTime leap_day = *DateTime::Parse("2028-02-29 23:59:58");
+  EXPECT_EQ(leap_day.AddSeconds(2).ToString(), "2028-03-01 00:00:00");
+  EXPECT_EQ(leap_day.AddMonths(12).ToString(), "2029-02-28 23:59:58");
+  EXPECT_EQ(leap_day.day_of_year(), 60);
+  EXPECT_EQ(leap_day.weekday(), Weekday::kTuesday);
+  EXPECT_EQ(DateTime(2026, 1, 3).week_of_year(), 1);  // A Saturday.
+  EXPECT_EQ(DateTime(2026, 1, 4).week_of_year(), 2);
+  EXPECT_EQ(DateTime(1970, 1, 2).unix_seconds(), kSecondsPerDay);
+  EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
+  for (const char* bad : {"", "2026-02-30", "2026-03-03 24:00:00", "2026-03-03 12:00", "2026-03-03x"}) {
+    EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/catalog/catalog.h"
+#include "foundation/events/events.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/base_ui.h"
+#include "foundation/popups/popup_roots.h"
+#include "foundation/popups/ui_manager.h"
+#include "foundation/popups/ui_pop_manager.h"
+#include "foundation/state/global.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+
+class PopupsTest : public EngineTest {
+ protected:
+  PopupsTest() {
+    AddPopupRoots(root());
+    Catalog::Instance().AddLayout("listed", [](Node& popup) {
+      kit::Popup(popup, {});
+      popup.Add<BaseUI>();
+      popup.Add<UIInterface>();
+    });
+    for (int i = 0; i < 8; ++i) {
+      queue().SetOpener(PopLayerName(i), [i] { OpenPopup("listed").SetName(std::to_string(i)); });
+    }
+  }
+
+  static UIPopManager& queue() { return UIPopManager::Instance(); }
+  static void Pop() { EventManager::TriggerEvent(events::kUiPopEvent, PopUIData::Condistion::keep); }
+
+  std::vector<Node*> Showing() {
+    Wait(0.3);
+    std::vector<Node*> showing;
+    std::ranges::copy_if(Global().UIRoot->children(), std::back_inserter(showing), &Node::shown);
+    return showing;
+  }
+
+  /// Closes the popups as they come, and gives their names.
+  std::string CloseAll() {
+    std::string names;
+    for (auto showing = Showing(); !showing.empty(); showing = Showing()) {
+      EXPECT_EQ(showing.size(), 1u);
+      names += showing[0]->name();
+      showing[0]->Get<BaseUI>().OnCloseEvent();
+    }
+    return names;
+  }
+};
+
+TEST_F(PopupsTest, SixQueuedPopupsShowInTurnAndTheSeventhAfterTheNextLevel) {
+  for (int i : {0, 1, 2, 3, 4}) queue().AddPopList(PopLayerName(i));
+  for (int i : {5, 6, 0}) queue().AddPopListFirst(PopLayerName(i));
+  Pop();
+  EXPECT_EQ(CloseAll(), "650123");
+  Global().popLayerNum = 0;
+  Pop();
+  EXPECT_EQ(CloseAll(), "4");
+}
+
+TEST_F(PopupsTest, ListedLayersWaitHiddenAndARewardCloseLeavesTheNextToTheFlyIn) {
+  for (const char* name : {"a", "b", "c"}) OpenPopup("listed").SetName(name);
+  Node& first = *Showing().at(0);
+  first.Get<UIInterface>().SetIsReward(true);
+  first.Destroy();
+  EXPECT_THAT(Showing(), ElementsAre());
+  UIManager::Instance().ShowNextUI();
+  EXPECT_EQ(CloseAll(), "bc");
+}
+
+TEST_F(PopupsTest, AnOpenerThatRaisesTheEventAgainRunsOnce) {
+  int runs = 0;
+  queue().SetOpener(PopLayerName::DreamPassFinish, [&] {
+    ++runs;
+    Pop();
+  });
+  queue().AddPopList(PopLayerName::DreamPassFinish);
+  Pop();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PopupsTest, ALayerThatGoesWithItsSceneLeavesTheQueueAlone) {
+  OpenPopup("listed");
+  Frame();
+  queue().AddPopList(PopLayerName(1));
+  Catalog::Instance().AddScene("next", [](Node&) {});
+  LoadScene("next");
+  Frame();
+  EXPECT_EQ(queue().GetPopListCount(), 1);
+  EXPECT_EQ(UIManager::Instance().GetListCount(), 0);
+}
+
+TEST_F(PopupsTest, APanelShrinksOnANarrowScreenAndItsOpenerComesBackAtOnce) {
+  app().Resize({1080, 2400});
+  auto& opener = OpenPopup<BaseUI>("listed");
+  EXPECT_FLOAT_EQ(opener.bg->scale().x, 0.72f);
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(opener.bg->scale().x, 0.9f);
+  BaseUI& inner = opener.OpenInstead("listed");
+  EXPECT_FALSE(opener.node().shown());
+  inner.OnCloseEvent();
+  EXPECT_TRUE(opener.node().shown() && inner.node().doomed());
+}
+
+}  // namespace
+}  // namespace orvane
