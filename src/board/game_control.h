@@ -71,6 +71,8 @@ class GameControl : public Component, public BoardGrids, public BoardWidgets {
 
   // Draws for the refill. A level that offers no colour gets any of the five.
 
+  /// The colours that have a weight, each once.
+  std::vector<PieceColor> LevelColors() const;
   /// Any creator, by weight.
   CreatorCode GetBoxType();
   /// One of the level's colours, by weight.

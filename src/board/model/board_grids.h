@@ -38,6 +38,10 @@ struct BoardGrids {
 
   // These need a cell of the board.
 
+  /// Under the top edge or a masked hole: where new pieces come in.
+  bool IsEntryCell(Cell cell) const {
+    return ChessBoard_Arr.ValueOr(cell.above(), CellCode::kMaskedHole) == CellCode::kMaskedHole;
+  }
   bool IsCurtained(Cell cell) const { return Window_Arr[cell] > 0; }
   /// Under jam, a roof or a curtain: the piece there can neither match nor be picked.
   bool IsCovered(Cell cell) const { return JamBg_Arr[cell] || Roof_Arr[cell] || IsCurtained(cell); }

@@ -6,7 +6,7 @@
 #include "board/model/cell.h"
 #include "board/model/piece_codes.h"
 #include "board/scene/update_manager.h"
-#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 
 namespace orvane {
 
@@ -45,10 +45,14 @@ class Element : public Component, public IUpdatable {
   virtual bool MatchObs(PieceColor /*type*/) { return true; }
   /// A fall or a swap has ended.
   virtual void FallEnd();
+  /// Shows a monster's hop.
+  virtual void DoJump() {}
 
   Cell cell() const { return {m_row, m_col}; }
   /// Does not touch the grid or the node.
   void SetCell(Cell cell) { m_row = cell.r, m_col = cell.c; }
+  /// Whether its cell holds it: a thrown copy, or a piece that was replaced, is only a picture.
+  bool IsOnBoard() const;
   bool IsPlain() const { return m_kind == PieceKind::kPlain; }
   bool IsItem() const { return m_kind > PieceKind::kPlain; }
   /// A special that has not fired yet.
@@ -68,16 +72,22 @@ class Element : public Component, public IUpdatable {
   /// Removes the piece at once, from its cell too if that still holds it. Nothing refills the cell.
   void Discard();
 
+  /// Begins a swap move of that length, in place of any that is running. The piece does not fall during it.
+  void SwapBegin(double seconds);
   /// Ends a swap move, and performs a fall that was asked for during it.
   void SwapEnd();
   /// Aims the piece at the cell where its match builds a special; only the first call counts.
   void SetCombine(Cell target);
-  /// Ends a landing's bounce and puts the piece back on its cell's centre, before something else moves it.
+  /// Takes over a tween that leaves the piece as it found it, so that StopBounce can undo it.
+  void PlayBounce(Tween bounce);
+  /// Ends a running bounce and puts the piece back where that began, before something else moves it.
   void StopBounce();
+  /// Takes over a tween that moves the piece to its cell, in place of the bounce or slide that was running.
+  void PlaySlide(Tween slide);
   /// The time that the piece has been falling, which gives its speed.
   float GetVelocity() const;
   void SetVelocity(float seconds);
-  /// Hides what of a new piece is still outside the board.
+  /// Hides a new piece while it is outside the board; it comes into view as it drops in.
   void SetMaskMaterial();
   void SetColorGrey();
   void SetColorWhite();
@@ -124,6 +134,10 @@ class Element : public Component, public IUpdatable {
  private:
   std::unique_ptr<FSMElementManager> _manager;
   Handle<Node> body_;
+  Tween bounce_;
+  Vec2 bounce_start_{0, 0};
+  Tween slide_;
+  TimerId swap_end_;
 };
 
 }  // namespace orvane

@@ -19,7 +19,9 @@ class AlgorithmDown : public AlgorithmBase<AlgorithmDown> {
 
   /// The cell has just become empty: sets off the piece that fills it, or makes a new one.
   void EmptyGridEvent(Cell cell);
-  /// The same after `dt` seconds, during which the turn cannot end; then it calls the settle gate.
+  /// The same, and then the settle gate: when nothing can fill the cell, no landing will call that.
+  void Refill(Cell cell);
+  /// Refill after `dt` seconds, during which the turn cannot end.
   void EmptyGridEventDelay(Cell cell, float dt = kRefillDelay);
 
   /// How many pieces of this form are on the board.
@@ -41,7 +43,6 @@ class AlgorithmDown : public AlgorithmBase<AlgorithmDown> {
   bool CheckColEmptyBoard(Cell cell) const;
   bool CheckNextIsEmply(Cell cell) const;
   bool TraceLeftUpElement(Cell cell) const;
-  bool IsEntryCell(Cell cell) const;
   void FillDiagonally(Cell cell);
   Element& AddNewElement(Cell cell);
 };

@@ -2,9 +2,14 @@
 
 #include <vector>
 
+#include "board/model/match_shape.h"
 #include "board/rules/algorithm_base.h"
 
 namespace orvane {
+
+/// The clear time of a match's pieces, and of those of a match that builds a special.
+inline constexpr float kMatchClearTime = 0.12f;
+inline constexpr float kBuildingClearTime = 0.3f;
 
 /// Finds lines and squares of one colour, decides which special they build, clears them and reports the cleared cells.
 class AlgorithmMatch : public AlgorithmBase<AlgorithmMatch> {
@@ -31,11 +36,11 @@ class AlgorithmMatch : public AlgorithmBase<AlgorithmMatch> {
 
  private:
   enum class Moment { kSwap, kLanding };
-  struct Shape;
 
   bool CheckSame(Cell cell, PieceColor type, Moment moment) const;
-  Shape ShapeAt(Cell centre, Moment moment) const;
-  void Collect(const Shape& shape, Group& list);
+  MatchShape ShapeAt(Cell centre, Moment moment) const;
+  /// Adds the shape's pieces and marks its special; false, without the marks, while one of them is not at rest.
+  bool Collect(const MatchShape& shape, Group& list);
   Group CheckElementDownMatch(Element& landed);
   void ClearGroup(const Group& list, Moment moment);
 };

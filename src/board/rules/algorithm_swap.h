@@ -48,6 +48,7 @@ class AlgorithmSwap : public AlgorithmBase<AlgorithmSwap> {
   void PlayMove(const Exchange& exchange);
   void PlayBack(const Exchange& exchange);
   void Arrive(const Exchange& exchange);
+  void Resolve(const Exchange& exchange);
   void MonsterJump(Element& monster);
   bool IsMonsterDown(Cell cell) const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "board/model/grid.h"
@@ -37,6 +36,8 @@ class MapGround : public Component {
   void JihuoBorad(const Grid<bool>& cells);
 
  private:
+  void AddLip();
+
   GroundStyle style_;
   Cell size_;
   std::vector<Handle<Ground>> m_grassList;

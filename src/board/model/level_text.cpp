@@ -1,0 +1,89 @@
+#include "board/model/level_text.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "engine/core/log.h"
+
+namespace orvane {
+namespace {
+
+// Far above what a level needs, and low enough that a sum of weights cannot overflow.
+constexpr int kTopWeight = 100'000;
+
+/// The name of the member that makes the level unplayable; empty when there is none.
+std::string_view BrokenMember(const MapData& level) {
+  const int64_t width = level.width;
+  const int64_t height = level.height;
+  if (width < 1) return "width";
+  if (height < 1) return "height";
+  if (std::ssize(level.boradData) < width * height) return "boradData";
+  if (std::ssize(level.groundData) < (width + 1) * (height + 1)) return "groundData";
+  return {};
+}
+
+void DropBadTargets(std::vector<Target>& targets, std::string_view file) {
+  std::vector<Target> kept;
+  for (const Target& target : targets) {
+    if (IsKnownTarget(target.type) && target.num >= 0 && std::ssize(kept) < kMaxTargets) {
+      kept.push_back(target);
+    } else {
+      LogError("{}: targets: skipped {}", file, ToJsonText(target));
+    }
+  }
+  targets = std::move(kept);
+}
+
+void DropBadCreators(std::vector<Creator>& creators, std::string_view file) {
+  std::erase_if(creators, [&](const Creator& creator) {
+    const bool bad = creator.k < CreatorCode::kRed || creator.k > CreatorCode::kHoneyBottle || creator.v > kTopWeight;
+    if (bad) LogError("{}: creators: skipped {}", file, ToJsonText(creator));
+    return bad;
+  });
+}
+
+void MendCellCodes(std::vector<CellCode>& codes, std::string_view file) {
+  for (CellCode& code : codes) {
+    if (code >= CellCode::kBlocker && code <= CellCode::kStartsEmpty) continue;
+    LogError("{}: boradData: the unknown code {} is taken for a blocker", file, static_cast<int>(code));
+    code = CellCode::kBlocker;
+  }
+}
+
+}  // namespace
+
+std::optional<MapData> ParseLevel(std::string_view text, std::string_view file) {
+  MapData level;
+  if (!FromJsonText(text, level)) {
+    LogError("{} is not a level file", file);
+    return std::nullopt;
+  }
+  if (const std::string_view member = BrokenMember(level); !member.empty()) {
+    LogError("{}: {} does not fit a board of {} x {}", file, member, level.width, level.height);
+    return std::nullopt;
+  }
+  DropBadTargets(level.targets, file);
+  DropBadCreators(level.creators, file);
+  MendCellCodes(level.boradData, file);
+  return level;
+}
+
+std::string LevelToText(const MapData& level) { return ToJsonText(level); }
+
+std::optional<int> ParseEntryNumber(std::string_view text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, number);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return number;
+}
+
+std::vector<int> ChoiceDigits(int number) {
+  std::vector<int> digits;
+  for (const int place : {1000, 100, 10, 1}) {
+    if (const int digit = number / place % 10; digit > 0) digits.push_back(digit);
+  }
+  return digits;
+}
+
+}  // namespace orvane
