@@ -18,7 +18,7 @@ struct ItemRecipe {
 
 inline constexpr int kOpenOven = 1;
 /// A bear has a picture for each number of hits up to this.
-inline constexpr int kToughestBear = 3;
+inline constexpr int kToughestBear = 4;
 
 // Each makes a piece for a cell, at that cell's centre under `parent`, and leaves the grid alone: see also
 // GameControl::CreateElement and its fellows. A piece outside the grid is only a picture, as thrown items need.

@@ -55,9 +55,6 @@ void PlaceObjects(GameControl& board, const MapData& level) {
 
 void GameControl::OnStarted() {
   GlobalState& global = Global();
-  global.UIRoot = SceneRoot().Child("Canvas/UIRoot");
-  global.UIRoot2 = SceneRoot().Child("Canvas/UIRoot2");
-  global.UIRoot3 = SceneRoot().Child("Canvas/UIRoot3");
   global.isGaming = true;
   ++global.playCount;
 

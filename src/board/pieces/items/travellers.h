@@ -32,7 +32,7 @@ class MonsterElment : public Element {
   static constexpr std::string_view kTemplate = "vorn_element_prefabs/Monster";
 
   void Init(Cell cell);
-  void DoJump();
+  void DoJump() override;
   /// Leaps, for its flight to the target bar.
   void SetFly();
   void FallEnd() override;

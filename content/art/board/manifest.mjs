@@ -1,0 +1,84 @@
+// The five plain pieces, and the tiles that draw the board, its jam and its carpet.
+import { art, circle, each, ellipse, group, palette, path, rect, svg } from '#art';
+
+const PIECES = ['red-apple', 'star', 'droplet', 'four-leaf-clover', 'cherry-blossom'];
+const piece = (name) => art(name, 128).tight().shadow({ x: 0, y: 4, blur: 2, colour: '#14163c', opacity: 0.55 });
+
+// A tile is centred on a corner of the cells, so it shows a quarter of up to four of them.
+const CELL = 120;
+const HALF = CELL / 2;
+const CORNERS = { topLeft: [0, 0], topRight: [CELL, 0], bottomLeft: [0, CELL], bottomRight: [CELL, CELL] };
+
+// By picture number: the cells that a tile covers, and the square of the chequer (0 or 1) that each is.
+const TILES = [
+  { bottomLeft: 0 },
+  { topLeft: 1, topRight: 0, bottomLeft: 0, bottomRight: 1 },
+  { bottomLeft: 1 },
+  { topLeft: 1, bottomRight: 1 },
+  { topLeft: 0, bottomRight: 0 },
+  { topRight: 1, bottomLeft: 1, bottomRight: 0 },
+  { topRight: 0, bottomLeft: 0, bottomRight: 1 },
+  { bottomLeft: 0, bottomRight: 1 },
+];
+
+const eachCell = (tile, draw) => Object.entries(tile).map(([corner, square]) => draw(...CORNERS[corner], square));
+
+// The rounded box around the cells whose centres are given, grown by `grow`.
+const box = ([x0, y0], [x1, y1], grow, radius, style) =>
+  rect(x0 - HALF - grow, y0 - HALF - grow, x1 - x0 + CELL + 2 * grow, y1 - y0 + CELL + 2 * grow, radius, style);
+
+// All that a tile covers as one shape: a box over every block of its cells.
+function area(tile, grow, radius, style) {
+  const centres = eachCell(tile, (x, y) => [x, y]);
+  const isBlock = ([x0, y0], [x1, y1]) => x0 <= x1 && y0 <= y1 && (x0 === x1 || y0 === y1 || centres.length === 4);
+  return centres.flatMap((from) => centres.filter((to) => isBlock(from, to)).map((to) => box(from, to, grow, radius, style)));
+}
+
+const boardTile = (tile) =>
+  svg(
+    CELL,
+    area(tile, 19, 36, '#f0a92e'),
+    area(tile, 16, 33, '#ffd766'),
+    area(tile, 9, 26, '#e9a42c'),
+    area(tile, 6, 23, '#292c63'),
+    eachCell(tile, (x, y, square) => box([x, y], [x, y], -2.5, 17, square ? palette.cellLight : palette.cell)),
+  );
+
+// Honey, through which the piece still shows.
+const jamTile = (tile) =>
+  svg(
+    CELL,
+    group({ opacity: 0.68 }, area(tile, 2, 30, '#d97c0a'), area(tile, -4, 25, '#ffe58a'), area(tile, -9, 21, '#ffb821')),
+    eachCell(tile, (x, y) => {
+      const [dx, dy] = [Math.sign(HALF - x), Math.sign(HALF - y)];
+      return dx === dy
+        ? ellipse(x + 34 * dx, y + 30 * dy, 9, 6, { fill: '#fff8d8', opacity: 0.6 })
+        : circle(x + 38 * dx, y + 36 * dy, 3.5, { fill: '#fff8d8', opacity: 0.55 });
+    }),
+  );
+
+const carpetTile = (tile) =>
+  svg(
+    CELL,
+    area(tile, 1, 20, '#f6c453'),
+    area(tile, -4, 16, '#6f1d55'),
+    eachCell(tile, (x, y, square) => [
+      box([x, y], [x, y], -7, 13, square ? '#a3337a' : '#962c70'),
+      path(`M${x - 44} ${y}L${x} ${y - 44}L${x + 44} ${y}L${x} ${y + 44}Z`, { fill: '#ffffff14' }),
+    ]),
+  );
+
+const tileSet = (name, draw) => each(TILES.length, (n) => [`ground/${name}_${n - 1}`, draw(TILES[n - 1])]);
+
+export default {
+  ...each(PIECES.length, (n) => [`element_pic/piece_${n}`, piece(PIECES[n - 1])]),
+  ...tileSet('board', boardTile),
+  ...tileSet('jam', jamTile),
+  ...tileSet('carpet', carpetTile),
+  'ground/exit': svg(
+    64,
+    circle(32, 32, 30, '#fff'),
+    circle(32, 32, 26, palette.go),
+    path('M19 27L32 41L45 27', { fill: 'none', stroke: '#fff', strokeWidth: 9, strokeLinecap: 'round', strokeLinejoin: 'round' }),
+  ),
+};
