@@ -1,0 +1,96 @@
+#include <optional>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "engine/core/random.h"
+#include "engine/render/frame_builder.h"
+#include "engine/scene/app.h"
+#include "engine/tween/tween.h"
+#include "foundation/kit/kit.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kPictures = 1000;
+constexpr int kLabels = 50;
+constexpr int kListRows = 100;
+constexpr std::array kIcons = {"icons/coin", "icons/heart", "icons/star", "icons/gift", "icons/key"};
+
+/// A bare app on a temporary data folder.
+class BenchStage {
+ public:
+  BenchStage() { app_.emplace(AppOptions{.data_folder = folder_}); }
+  ~BenchStage() {
+    app_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  /// Logic, layout and the draw list: all of a frame but the graphics card's share.
+  void MeasureFrames(benchmark::State& state) {
+    app_->Frame();
+    const DrawList& list = builder_.Build();
+    for ([[maybe_unused]] auto round : state) {
+      app_->Frame();
+      builder_.Build();
+    }
+    state.counters["draw_calls"] = static_cast<double>(list.batches().size());
+  }
+
+  void MeasureSteps(benchmark::State& state) {
+    app_->Frame();
+    for ([[maybe_unused]] auto round : state) app_->Frame();
+  }
+
+ private:
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("orvane-frames-{}", getpid());
+  std::optional<App> app_;
+  FrameBuilder builder_;
+};
+
+Vec2 AnyPlace() { return {Rng().Float(-480, 480), Rng().Float(-1000, 1000)}; }
+
+Node& AddIcon(NodeRef parent) {
+  return kit::Picture(parent, "icon", Rng().Pick(kIcons)).Size(110).At(AnyPlace()).node();
+}
+
+/// Budget: 1 ms.
+void BusyFrame(benchmark::State& state) {
+  BenchStage stage;
+  for (int i = 0; i < kPictures; ++i) {
+    MoveTo(AddIcon(SceneRoot()), AnyPlace(), 1).Loop(kForever, Looping::kBackAndForth);
+  }
+  for (int i = 0; i < kLabels; ++i) {
+    kit::Text(SceneRoot(), "label", kit::kNumber, fmt::format("Level {}", i)).Size(300, 70).At(AnyPlace());
+  }
+  stage.MeasureFrames(state);
+}
+
+/// A long list of cards, most of them clipped away.
+void ScrollingListFrame(benchmark::State& state) {
+  BenchStage stage;
+  const Handle<ScrollView> list = kit::List(SceneRoot(), "list");
+  for (int i = 0; i < kListRows; ++i) {
+    const auto row = kit::ListRow(list->content(), "row", 180);
+    AddIcon(row).SetPosition({-420, 0});
+    kit::Text(row, "name", kit::kHeading, fmt::format("Player {}", i)).Size(400, 70).At(-100, 0);
+    kit::TextButton(row, "button", "Help").Size(260, 120).At(350, 0);
+  }
+  Animate(list, 0, 1, 20, [list](float progress) { list->SetProgress(progress); }).Loop(kForever);
+  stage.MeasureFrames(state);
+}
+
+/// Budget: 5 microseconds.
+void StillStepWithoutDrawing(benchmark::State& state) {
+  BenchStage stage;
+  const auto cells = kit::Cells(SceneRoot(), "cells", {40, 40}, 25);
+  for (int i = 0; i < kPictures; ++i) AddIcon(cells);
+  stage.MeasureSteps(state);
+}
+
+BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingListFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StillStepWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orvane

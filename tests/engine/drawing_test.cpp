@@ -1,0 +1,230 @@
+#include <fstream>
+
+#include "engine/catalog/catalog.h"
+#include "engine/render/atlas.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/built.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/bitmap_image.h"
+#include "engine/ui/cutout_mask.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rounded_box.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+constexpr Color kRed = Rgb(0xff0000);
+constexpr Color kGreen = Rgb(0x00ff00);
+constexpr Color kBlue = Rgb(0x0000ff);
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kGreenPixel{0, 255, 0, 255};
+
+template <class Fn>
+Bitmap Painted(int width, int height, Fn pixel_at) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.at(x, y) = pixel_at(x, y);
+  }
+  return bitmap;
+}
+
+/// A white screen of four units to the pixel, with a catalog of plain test pictures.
+class DrawingTest : public EngineTest {
+ protected:
+  struct Spot {
+    Vec2 canvas;
+    Color color;
+  };
+
+  DrawingTest() {
+    options_.content_folder = data_folder() / "content";
+    options_.window_pixels = {270, 540};
+    std::filesystem::create_directory(options_.content_folder);
+    AddPicture("wide", Painted(200, 100, [](int x, int) { return x < 50 ? kRedPixel : kGreenPixel; }));
+    AddPicture("card", Painted(120, 120, [](int, int y) { return y < 40 ? kRedPixel : kGreenPixel; }), 40);
+    AddPicture("lines", Painted(512, 512, [](int x, int) { return x % 8 < 2 ? kRedPixel : kGreenPixel; }));
+    AddPicture("dot", Painted(8, 8, [](int x, int) { return x < 4 ? Pixel{255, 255, 255, 255} : Pixel{}; }));
+    Restart();
+    Group(root(), "paper").Fill()->Add<Image>();
+  }
+
+  void AddPicture(const std::string& name, const Bitmap& bitmap, int border = 0) {
+    bitmap.SavePng(options_.content_folder / (name + ".png"));
+    std::ofstream(options_.content_folder / "index.tsv", std::ios::app)
+        << fmt::format("{0}.png\t{1}\t{2}\t{3}\t{3}\t{3}\t{3}\n", name, bitmap.width(), bitmap.height(), border);
+  }
+
+  static Built<Image> Square(NodeRef parent, Color color) {
+    Built<Image> square = Group(parent, "square").Size(400)->Add<Image>();
+    square->SetColor(color);
+    return square;
+  }
+
+  Built<Image> Picture(std::string_view path) { return root().AddChild(path).Add<Image>(path); }
+
+  static void ExpectScreen(const std::vector<Spot>& spots) {
+    const Bitmap shot = TakeScreenshot();
+    for (const auto& [canvas, color] : spots) {
+      const glm::ivec2 place(CanvasToPixels(canvas));
+      const Pixel seen = shot.at(place.x, shot.height() - 1 - place.y);
+      const float error = std::max(
+          {std::abs(seen.r - color.r * 255), std::abs(seen.g - color.g * 255), std::abs(seen.b - color.b * 255)});
+      EXPECT_LE(error, 6) << fmt::format("({}, {}) is #{:02x}{:02x}{:02x}", canvas.x, canvas.y, seen.r, seen.g, seen.b);
+    }
+  }
+
+  FrameBuilder builder_;
+};
+
+TEST_F(DrawingTest, GroupsPassOnTheirTransformAndOpacity) {
+  const auto group = Group(root(), "group").At(0, 400).Rotate(90).Scale(0.5f).Alpha(0.5f);
+  Square(group, kBlack).At(600, 0).Alpha(0.5f);
+  Square(group, kRed).Hidden();
+  Square(group, kRed)->SetEnabled(false);
+  ExpectScreen({{{0, 700}, {0.75f, 0.75f, 0.75f}}, {{120, 700}, kWhite}, {{0, 400}, kWhite}});
+}
+
+TEST_F(DrawingTest, ClipsNestAndASortOrderEscapesThem) {
+  const auto outer = Group(root(), "outer").Size(200, 1000);
+  const auto inner = Group(outer, "inner").Size(1000, 200);
+  outer->SetClips(true);
+  inner->SetClips(true);
+  Square(inner, kRed).Rotate(45);
+  Square(inner, kGreen).At(0, 600).node().SetSortOrder(1);
+  Square(root(), kBlue).At(100, 600);
+  Square(root(), kBlack).At(0, -600).node().SetSortOrder(-1);
+  ExpectScreen({{{90, 90}, kRed},
+                {{110, 0}, kWhite},
+                {{0, 110}, kWhite},
+                {{150, 600}, kGreen},
+                {{250, 600}, kBlue},
+                {{0, -600}, kWhite}});
+}
+
+TEST_F(DrawingTest, PicturesFitTheirRectangle) {
+  Picture("wide").Size(400).At(0, 800);
+  Picture("wide").Size(400).At(0, 300)->SetFit(Fit::kCover);
+  Picture("wide").Size(400).At(0, -200)->SetFit(Fit::kStretch);
+  Picture("card").Size(400).At(0, -700);
+  ExpectScreen({{{-150, 800}, kRed},
+                {{0, 950}, kWhite},
+                {{-180, 480}, kGreen},
+                {{220, 300}, kWhite},
+                {{-150, -20}, kRed},
+                {{0, -525}, kRed},
+                {{0, -555}, kGreen}});
+}
+
+TEST_F(DrawingTest, FillsGrowFromTheirEdge) {
+  const struct {
+    FillFrom from;
+    float amount;
+    Vec2 filled;
+    Vec2 empty;
+  } cases[] = {
+      {FillFrom::kLeft, 0.25f, {-110, 0}, {-90, 0}},
+      {FillFrom::kRight, 0.25f, {110, 0}, {90, 0}},
+      {FillFrom::kBottom, 0.75f, {0, 90}, {0, 110}},
+      {FillFrom::kTop, 0.75f, {0, -90}, {0, -110}},
+      {FillFrom::kClockwise, 0.125f, {120, 160}, {160, 120}},
+      {FillFrom::kClockwise, 0.75f, {-150, -20}, {-150, 20}},
+      {FillFrom::kCounterClockwise, 0.5f, {-20, -150}, {20, -150}},
+  };
+  const auto square = Square(root(), kRed);
+  for (const auto& [from, amount, filled, empty] : cases) {
+    square->SetFillFrom(from);
+    square->SetFill(amount);
+    ExpectScreen({{filled, kRed}, {empty, kWhite}});
+  }
+}
+
+TEST_F(DrawingTest, ScaledPicturesNeitherShimmerNorGetADarkFringe) {
+  Picture("lines").Size(256).At(0, 600);
+  Picture("dot").Size(800).At(0, -300);
+  const Color average = Mix(kGreen, kRed, 0.25f);
+  ExpectScreen({{{0, 600}, average}, {{4, 600}, average}, {{0, -300}, kWhite}});
+}
+
+TEST_F(DrawingTest, AGreyPictureLeavesOthersInColour) {
+  Picture("wide").At(0, 200)->SetGrey(true);
+  Picture("wide");
+  ExpectScreen({{{50, 200}, Rgb(0x959595)}, {{50, 0}, kGreen}});
+}
+
+TEST_F(DrawingTest, ABoxKeepsItsLipAndRimOutOfATranslucentFace) {
+  const Color glass = kBlack.WithAlpha(0.5f);
+  Group(root(), "box")
+      .Size(800)
+      ->Add<RoundedBox>(BoxStyle{
+          .top = glass, .bottom = glass, .radius = 200, .lip = kRed, .lip_depth = 80, .rim = kBlue, .rim_width = 40});
+  ExpectScreen({{{0, -250}, {0.5f, 0.5f, 0.5f}},
+                {{0, -300}, kBlue},
+                {{380, 0}, kBlue},
+                {{0, -360}, kRed},
+                {{370, 370}, kWhite},
+                {{0, -410}, kWhite}});
+}
+
+TEST_F(DrawingTest, AMasksHolesJoinUpAndMayPassTouches) {
+  const auto cover = Group(root(), "cover").Fill();
+  const auto holes = Group(cover, "holes");
+  Group(holes, "left").Size(400).At(-200, 0);
+  Group(holes, "right").Size(400).At(200, 0);
+  Group(holes, "hidden").Size(400).At(0, 600).Hidden();
+  CutoutMask& mask = cover->Add<CutoutMask>(holes, 100);
+  mask.SetColor(kBlack);
+  ExpectScreen(
+      {{{0, 190}, kWhite}, {{-390, 190}, kBlack}, {{-390, 0}, kWhite}, {{420, 0}, kBlack}, {{0, 600}, kBlack}});
+
+  EXPECT_TRUE(mask.Covers({200, 0}));
+  mask.SetHolesPassTouches(true);
+  EXPECT_FALSE(mask.Covers({200, 0}));
+  EXPECT_TRUE(mask.Covers({0, 600}));
+}
+
+TEST_F(DrawingTest, ABitmapImageShowsItsEditsAndRefusesWhatIsNoPicture) {
+  BitmapImage& image = Group(root(), "cover").Size(800)->Add<BitmapImage>(Bitmap(2, 2, kRedPixel));
+  ExpectScreen({{{-300, 300}, kRed}});
+  image.Edit().at(0, 0).a = 0;
+  ExpectScreen({{{-300, 300}, kWhite}, {{-300, -300}, kRed}});
+  image.SetBitmap(Bitmap(5, 9, kGreenPixel));
+  ExpectScreen({{{300, -300}, kGreen}});
+  EXPECT_THROW(Bitmap::Decode("\x89PNG but no more"), BitmapError);
+}
+
+TEST_F(DrawingTest, WhatIsOnScreenTakesOneCallAndTheRestCostsNothing) {
+  Picture("wide");
+  Group(root(), "box").Size(300)->Add<RoundedBox>(BoxStyle{});
+  Picture("card");
+  ASSERT_EQ(builder_.Build().batches().size(), 1u);
+  const int vertices = builder_.Build().batches().front().vertex_count;
+
+  Picture("lines").At(0, 2000);
+  Picture("lines").Scale(0);
+  Picture("lines").Alpha(0);
+  EXPECT_EQ(builder_.Build().batches().front().vertex_count, vertices);
+}
+
+TEST_F(DrawingTest, AnOverfullAtlasStartsAfreshAndThePicturesComeBack) {
+  Picture("wide");
+  ExpectScreen({{{50, 0}, kGreen}});
+  Atlas& atlas = Atlas::Instance();
+  const size_t needed = atlas.bytes();
+  for (int i = 0; i < 5; ++i) atlas.Add(Bitmap(2048, 2048, kRedPixel));
+  ExpectScreen({{{50, 0}, kGreen}});
+  EXPECT_EQ(atlas.bytes(), needed);
+}
+
+TEST_F(DrawingTest, ADamagedPictureIsOneFaultAndAFailedSaveIsReported) {
+  std::ofstream(options_.content_folder / "wide.png") << "damaged";
+  Picture("wide");
+  builder_.Build();
+  builder_.Build();
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_FALSE(SaveScreenshot(data_folder() / "no folder" / "shot.png"));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/utf8.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/built.h"
+#include "engine/text/text_block.h"
+#include "engine/ui/image.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+class TextTest : public EngineTest {
+ protected:
+  static Paragraph Shape(std::string_view text, bool markup = false) {
+    return Paragraph(text, markup, Face::kSimplifiedChinese);
+  }
+  static float WidthOf(std::string_view text) { return Shape(text).BreakLines(1000).front().width; }
+
+  /// Joined by "|".
+  static std::string LinesOf(const Paragraph& paragraph, float width = 1000) {
+    std::string text;
+    for (const Paragraph::Line& line : paragraph.BreakLines(width)) {
+      for (const Paragraph::Letter& letter : line.letters) AppendUtf8(text, letter.glyph.character);
+      text += '|';
+    }
+    text.pop_back();
+    return text;
+  }
+};
+
+TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
+  const struct {
+    std::string_view text;
+    std::string_view room_for;
+    std::string_view lines;
+  } cases[] = {
+      {"one two three", "one two t", "one two|three"},
+      {"one\n\ntwo\n", "one two", "one||two|"},
+      {"oooooo", "oooo", "oooo|oo"},
+      {"oh, bravo !", "oh, bravo ", "oh,|bravo !"},
+      {"收集所有苹果", "收集所有", "收集所有|苹果"},
+      {"收集苹果。好", "收集苹果", "收集苹|果。好"},
+      {"사과를 모으세요", "사과를 모으", "사과를|모으세요"},
+      {"ab", "", "a|b"},
+      {"", "", ""},
+  };
+  for (const auto& [text, room_for, lines] : cases) EXPECT_EQ(LinesOf(Shape(text), WidthOf(room_for) + 0.01f), lines);
+}
+
+TEST_F(TextTest, MarkupIsReadOnlyWhenAskedForAndBadInputIsHarmless) {
+  constexpr std::string_view kMarked = "a<color=#ff0000>b</color>c";
+  EXPECT_EQ(LinesOf(Shape(kMarked)), kMarked);
+  const Paragraph marked = Shape(kMarked, true);
+  std::vector<std::optional<Color>> colors;
+  const Paragraph::Line line = marked.BreakLines(1000).front();
+  for (const Paragraph::Letter& letter : line.letters) colors.push_back(letter.color);
+  EXPECT_THAT(colors, testing::ElementsAre(std::nullopt, Rgb(0xff0000), std::nullopt));
+
+  EXPECT_EQ(LinesOf(Shape("</color>a<color=#ff", true)), "a<color=#ff");
+  EXPECT_EQ(LinesOf(Shape("a\xff\r\x01z\xe4")), "a?z?");
+}
+
+TEST_F(TextTest, PairsAreKerned) { EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.02f); }
+
+TEST_F(TextTest, TextShrinksOnlyAsFarAsItsRoomNeeds) {
+  const Paragraph paragraph = Shape("Collect all the apples to win this level");
+  for (const bool wrap : {false, true}) {
+    const TextStyle style{.size = 50, .outline_width = 6, .wrap = wrap};
+    const Vec2 needed = MeasureText(paragraph, style, wrap ? 300 : 0);
+    EXPECT_NEAR(FitText(paragraph, style, {{0, 0}, needed}).size, 50, 0.01f);
+    EXPECT_EQ(FitText(paragraph, style, {}).size, 50);
+
+    const TextBlock tight = FitText(paragraph, style, {{0, 0}, needed * 0.7f});
+    EXPECT_NEAR(tight.size, 35, 3);
+    EXPECT_LE(tight.bounds.size().x, needed.x * 0.7f + 0.01f);
+    EXPECT_LE(tight.bounds.size().y, needed.y * 0.7f + 0.01f);
+  }
+}
+
+TEST_F(TextTest, ALongWordShrinksRatherThanBreaks) {
+  const TextBlock block = FitText(Shape("Einstellungen"), {.size = 50, .wrap = true}, {{0, 0}, {280, 500}});
+  EXPECT_LT(block.size, 50);
+  EXPECT_EQ(block.letters.front().pen.y, block.letters.back().pen.y);
+}
+
+TEST_F(TextTest, AKeyedLabelFollowsTheLanguage) {
+  const Label& label = root().AddChild("label").Add<Label>(TextStyle{}, Key("play"));
+  EXPECT_EQ(label.text(), "play");
+  const float width = label.Measure().x;
+  Translator::Instance().SetLookup([](std::string_view) { return "Spiel starten"; });
+  EXPECT_EQ(label.text(), "Spiel starten");
+  EXPECT_GT(label.Measure().x, 2 * width);
+}
+
+TEST_F(TextTest, CapitalsSitCentredInsideTheirOutline) {
+  app().Resize({270, 540});
+  Group(root(), "night").Fill()->Add<Image>().SetColor(kBlack);
+  const TextStyle style{.size = 400, .color = Rgb(0x00ff00), .outline = Rgb(0xff0000), .outline_width = 40};
+  Group(root(), "label").Size(1000, 600)->Add<Label>(style, "HIH");
+
+  const Bitmap shot = TakeScreenshot();
+  const auto ink_of = [&](uint8_t Pixel::*channel) {
+    Rect ink{Vec2(shot.width(), shot.height()), {0, 0}};
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (shot.at(x, y).*channel > 127) ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x, y) + 1.f)};
+      }
+    }
+    return ink;
+  };
+  const Rect fill = ink_of(&Pixel::g);
+  EXPECT_LT(glm::distance(fill.centre(), Vec2(135, 270)), 1.2f);
+  EXPECT_LT(glm::distance(ink_of(&Pixel::r).size(), fill.size() + 20.f), 2.5f);
+}
+
+}  // namespace
+}  // namespace orvane
