@@ -4,6 +4,7 @@
 #include "app/lives/register.h"
 #include "app/loading/loading_layer.h"
 #include "foundation/state/register.h"
+#include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
 
@@ -12,6 +13,7 @@ namespace orvane {
 // Lower tiers come first.
 void RegisterFeatures() {
   RegisterFoundationState();
+  RegisterSharedWidgets();
   RegisterStandInServices();
   RegisterStartScene();
   RegisterLoadingLayer();

@@ -36,9 +36,15 @@ class BannerObjCtrl : public Component {
   static constexpr std::string_view kPath = "UI/info/bannerObj2";
   static constexpr int MaxCount = 5;
 
+  explicit BannerObjCtrl(Handle<Node> holder) : bannerDict(holder) {}
+
   /// 0 or less shows none, and an id that is too high the last banner.
   void SetBanner(int id);
   void HideAllBanner();
+
+ private:
+  /// Holds each banner that has been shown.
+  Handle<Node> bannerDict;
 };
 
 /// Draws a player's charm: the medal of a rescued animal.

@@ -13,7 +13,7 @@ class ChestPopup : public ClaimPopup {
  public:
   struct Chest {
     Handle<Node> m_skeleton;
-    /// The light behind the chest, and the stars around it.
+    /// The light that an open chest sheds, and the one that it stands in.
     Handle<Node> m_idelPartical;
     Handle<Node> m_idelPartical2;
   };

@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+inline constexpr int kChestKinds = 6;
+
 /// "Reward/box_3_small".
 std::string SmallChestPath(int kind);
 /// A bundle as one list: its coins, its entries, and its unlimited lives.

@@ -6,14 +6,14 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/kit/controls.h"
 
 namespace orvane {
 
-/// A horizontal progress bar, which sets the width of its fill.
+/// A horizontal progress bar that keeps the fraction it was last given, also while it is still filling.
 class LoadBarCtrl : public Component {
  public:
-  /// The fill has its full size, and its pivot on its left edge.
-  explicit LoadBarCtrl(Handle<Node> fill, Handle<Label> caption = {});
+  explicit LoadBarCtrl(Handle<kit::ProgressBar> bar) : text(bar->label()), m_lardBar(bar) {}
 
   /// Fractions above 1 count as 1.
   void SetPercent(float fraction);
@@ -21,15 +21,12 @@ class LoadBarCtrl : public Component {
   /// Sets the fill, and the caption to "3/10".
   void SetCount(int count, int total);
 
-  float m_percent = 1;
+  float m_percent = 0;
   /// The caption over the bar; empty at first.
   Handle<Label> text;
 
  private:
-  Vec2 FillSize() const;
-
-  Handle<Node> m_lardBar;
-  Vec2 full_size_;
+  Handle<kit::ProgressBar> m_lardBar;
   Tween filling_;
 };
 
@@ -58,10 +55,8 @@ class CircleProgress : public Component {
 
 namespace widgets {
 
-enum class BarColour { kGreen, kGold, kTeal, kPurple };
-
 /// An empty bar in a dark groove.
-Built<LoadBarCtrl> LoadBar(NodeRef parent, std::string_view name, Vec2 size, BarColour colour = BarColour::kGreen);
+Built<LoadBarCtrl> LoadBar(NodeRef parent, std::string_view name, Vec2 size, const kit::Tone& tone = kit::kGo);
 /// An empty ring with a hidden badge. Its hole is four fifths of the diameter.
 Built<CircleProgress> ProgressRing(NodeRef parent, std::string_view name, float diameter);
 

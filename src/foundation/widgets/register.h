@@ -2,7 +2,13 @@
 
 namespace orvane {
 
-/// Adds the shared screens, widgets and effects to the catalog: guides, toasts, rewards, chests and cosmetics.
+/// Adds the shared screens, widgets and effects to the catalog, by way of the functions below.
 void RegisterSharedWidgets();
+
+void RegisterGuideLayouts();
+void RegisterCosmeticLayouts();
+void RegisterRewardWidgets();
+void RegisterRewardEffects();
+void RegisterRewardPopups();
 
 }  // namespace orvane

@@ -1,0 +1,82 @@
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "foundation/audio/audio_manger.h"
+#include "foundation/events/events.h"
+#include "foundation/guide/guide_tips.h"
+#include "foundation/rewards/show_boxes.h"
+#include "foundation/state/global.h"
+#include "foundation/util/utils.h"
+#include "foundation/widgets/fly_icons.h"
+
+namespace orvane::Utils {
+namespace {
+
+constexpr float kFlyingIconScale = 0.6f;
+
+template <class Toast>
+Toast& OpenToast(Wording text) {
+  AudioManger::PlaySoundAndHit("button");
+  auto& toast = Spawn<Toast>(Toast::kPath, Global().UIRoot2);
+  toast.SetText(std::move(text));
+  return toast;
+}
+
+/// Floats "+amount" up from a world position, and then raises `counted`.
+void FloatAmount(Vec2 from, int amount, GameEvent<> counted) {
+  if (amount <= 0) return;
+  Node& label = Spawn("game_prefabs/coinText", Global().UIRoot2);
+  label.Get<Label>().SetText(fmt::format("+{}", amount));
+  label.SetWorldPosition(from);
+  label.SetAlpha(0);
+  label.SetScale(0.3f);
+  Sequence(label)
+      .Append(MoveBy(label, {0, 50}, 1))
+      .Join(ScaleTo(label, 0.65f, 0.3))
+      .Join(FadeTo(label, 1, 0.3))
+      .Insert(0.7, FadeTo(label, 0, 0.3))
+      .Then([label = Handle<Node>(label), counted] {
+        label->Destroy();
+        EventManager::TriggerEvent(counted);
+      });
+}
+
+}  // namespace
+
+float GetSafeTop() {
+  const Insets unsafe = SafeAreaInsets();
+  return ConfigData::designWidth / ScreenPixels().x * (unsafe.top + unsafe.bottom);
+}
+
+void ShowGuideTip(Wording text) { OpenToast<GuideTip>(std::move(text)); }
+
+void ShowGuideTip2(Wording text) { OpenToast<ShowTextCtrl>(std::move(text)).node().SetLocalPosition({0, -50}); }
+
+ShowBoxes& ShowRewardBox(const std::vector<RewardStep>& list, NodeRef parent) {
+  auto& bubble = Spawn<ShowBoxes>(ShowBoxes::kPath, parent);
+  bubble.SetReward(list);
+  return bubble;
+}
+
+ShowTextObj& ShowBoxText(Wording text, NodeRef parent) {
+  auto& bubble = Spawn<ShowTextObj>("Assets/Module/pass/Prefabs/showTextObj", parent);
+  bubble.ShowText(std::move(text));
+  return bubble;
+}
+
+void FlyCoin(Vec2 from, int amount) {
+  AudioManger::PlaySound("coin_appear");
+  FloatAmount(from, amount, events::kChangeCoin);
+  FlyIcons(SceneOwner(),
+           {.icon = "game_prefabs/coin", .from = from, .to = Global().coinPos, .scale = kFlyingIconScale});
+}
+
+void FlyExp(Vec2 from, int amount) {
+  FloatAmount(from, amount, events::kChangeExp);
+  FlyIcons(SceneOwner(), {.icon = "game_prefabs/expobj",
+                          .from = from,
+                          .to = Global().expPos,
+                          .scale = kFlyingIconScale,
+                          .arrival_sound = "jam_click"});
+}
+
+}  // namespace orvane::Utils

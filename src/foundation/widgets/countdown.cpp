@@ -1,0 +1,39 @@
+#include "foundation/widgets/countdown.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+
+namespace orvane {
+
+void Countdown::Start(Owner owner, Handle<Label> label, SecondsLeft seconds_left, Callback on_end, Format format) {
+  const auto show = [=] {
+    const std::int64_t left = std::max<std::int64_t>(seconds_left(), 0);
+    label->SetText(format(left));
+    return left;
+  };
+  const auto tick = [=] {
+    if (!owner.alive()) return Stop(label);
+    if (show() > 0) return;
+    const Callback ended = on_end;  // Stopping the timer lets go of this closure.
+    Stop(label);
+    if (ended) ended();
+  };
+  auto& countdown = label->node().GetOrAdd<Countdown>();
+  countdown.ticks_.Cancel();
+  countdown.ticks_ = countdown.Every(show() > 0 ? 1 : 0, 1, tick);
+}
+
+void Countdown::Until(Owner owner, Handle<Label> label, DateTime end, Callback on_end, Format format) {
+  // Rounded up, so that the end is never reported before it has come.
+  const auto seconds_left = [end] {
+    return (end.ticks() - Now().ticks() + DateTime::kTicksPerSecond - 1) / DateTime::kTicksPerSecond;
+  };
+  Start(std::move(owner), std::move(label), seconds_left, std::move(on_end), std::move(format));
+}
+
+void Countdown::Stop(Handle<Label> label) {
+  if (const auto countdown = label->node().TryGet<Countdown>()) countdown->ticks_.Cancel();
+}
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+#include "foundation/widgets/fly_icons.h"
+
+#include <memory>
+
+#include "engine/catalog/catalog.h"
+#include "engine/core/random.h"
+#include "foundation/audio/audio_manger.h"
+#include "foundation/kit/kit.h"
+#include "foundation/state/global.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kArrivalsPerBurst = 3;
+
+using SharedFlight = std::shared_ptr<const IconFlight>;
+
+Node& MakeIcon(const IconFlight& flight) {
+  if (Catalog::Instance().FindLayout(flight.icon)) return Spawn(flight.icon, Global().UIRoot2);
+  return kit::Picture(Global().UIRoot2, "flyingIcon", flight.icon).Size(flight.size).node();
+}
+
+void Arrive(const Owner& owner, const IconFlight& flight, int index) {
+  if (!flight.arrival_sound.empty()) AudioManger::PlaySound(flight.arrival_sound);
+  if (index % kArrivalsPerBurst == 0) Spawn("game_prefabs/CoinCollect", Global().UIRoot2).SetWorldPosition(flight.to);
+  if (!owner.alive()) return;
+  if (flight.on_arrival) flight.on_arrival(index);
+  if (flight.on_done && index == flight.count - 1) flight.on_done();
+}
+
+void Launch(const Owner& owner, const SharedFlight& flight, int index) {
+  const Vec2 scatter{CosmeticRng().Float(-0.2f, 0.2f), CosmeticRng().Float(-0.1f, 0.2f)};
+  Node& icon = MakeIcon(*flight);
+  icon.SetWorldPosition(flight->from + scatter);
+  icon.SetScale(flight->scale);
+  icon.SetAlpha(0);
+  Sequence(icon)
+      .Append(FadeTo(icon, 1, 0.15))
+      .Append(MoveTo(icon, flight->to, flight->seconds, Space::kWorld).With(Ease::kInBack))
+      .Call([=] { Arrive(owner, *flight, index); })
+      .Append(FadeTo(icon, 0, 0.1))
+      .Then([icon = Handle<Node>(icon)] { icon->Destroy(); });
+}
+
+}  // namespace
+
+void FlyIcons(Owner owner, IconFlight flight) {
+  const auto shared = std::make_shared<const IconFlight>(std::move(flight));
+  if (shared->count <= 0) {
+    SceneOwner().After(0, [=] {
+      if (owner.alive() && shared->on_done) shared->on_done();
+    });
+    return;
+  }
+  Launch(owner, shared, 0);
+  for (int i = 1; i < shared->count; ++i) SceneOwner().After(i * shared->gap, [=] { Launch(owner, shared, i); });
+}
+
+}  // namespace orvane
