@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -6,12 +5,10 @@
 
 #include "dev/drive/driver.h"
 #include "engine/core/log.h"
+#include "engine/platform/window_size.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kSmallestSide = 100;
-constexpr int kLargestSide = 8192;
 
 DateTime ParseNow(const std::string& text) {
   if (const auto moment = DateTime::Parse(text)) return *moment;
@@ -19,12 +16,7 @@ DateTime ParseNow(const std::string& text) {
 }
 
 Vec2 ParseScreen(const std::string& text) {
-  int width = 0;
-  int height = 0;
-  char extra = 0;
-  const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) == 2;
-  if (read && std::min(width, height) >= kSmallestSide && std::max(width, height) <= kLargestSide)
-    return {width, height};
+  if (const auto size = ParseScreenSize(text)) return *size;
   throw CLI::ValidationError("--screen", "expected a size like 720x1440");
 }
 

@@ -14,6 +14,9 @@
 namespace orvane {
 namespace {
 
+/// Finding the audio device can take a tenth of a second, which the first picture should not wait for.
+constexpr double kAudioDelaySeconds = 0.05;
+
 struct Launch {
   GameOptions game;
   std::optional<Vec2> window_size;
@@ -39,15 +42,17 @@ void DescribeOptions(CLI::App& cli, Launch& launch) {
   cli.set_version_flag("--version", "Orvane " + Device().app_version);
 }
 
+void OpenAudio() {
+  if (!AudioOutput::Instance().Open()) LogInfo("There is no audio device, so the game is silent");
+}
+
 void Play(Launch launch) {
   SetLogLevel(launch.verbose ? LogLevel::kInfo : LogLevel::kWarning);
   Window window("Orvane", launch.window_size);
   launch.game.app.window_pixels = window.screen_pixels();
-  launch.game.prepare = [&launch] {
-    Device::Instance().ReadFromSystem();
-    if (!launch.mute && !AudioOutput::Instance().Open()) LogInfo("There is no audio device, so the game is silent");
-  };
+  launch.game.prepare = [] { Device::Instance().ReadFromSystem(); };
   Game game(launch.game);
+  if (!launch.mute) AppOwner().After(kAudioDelaySeconds, OpenAudio);
   window.Run(game.app());
 }
 

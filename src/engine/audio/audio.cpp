@@ -36,8 +36,12 @@ AudioOutput::AudioOutput() : mixer_(std::make_unique<Mixer>()) {}
 AudioOutput::~AudioOutput() = default;
 
 bool AudioOutput::Open() {
-  if (!mixer_->loudspeaker) mixer_->loudspeaker = Loudspeaker::Open();
-  return mixer_->loudspeaker != nullptr;
+  if (mixer_->loudspeaker) return true;
+  mixer_->loudspeaker = Loudspeaker::Open();
+  if (!mixer_->loudspeaker) return false;
+  // Music that has been playing unheard starts over.
+  if (const Handle<AudioSource> music = mixer_->music_source; music && music->playing()) music->Play();
+  return true;
 }
 
 const std::vector<std::string>& AudioOutput::history() const { return mixer_->history; }

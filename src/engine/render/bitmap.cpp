@@ -53,6 +53,17 @@ class Blend {
   unsigned weight_ = 0;
 };
 
+Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto mean = [&](uint8_t Pixel::*part) {
+    return static_cast<uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
+  };
+  // Most of any picture is evenly opaque or evenly clear, and needs no weights.
+  if (a.a == b.a && a.a == c.a && a.a == d.a) return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), a.a};
+  Blend blend;
+  for (const Pixel& pixel : {a, b, c, d}) blend.Add(pixel);
+  return blend.WithAlpha(mean(&Pixel::a));
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -79,9 +90,7 @@ Bitmap Bitmap::Halved() const {
     const Pixel* lower = &at(0, std::min(y + 1, height_ - 1));
     for (int x = 0; x < width_; x += 2) {
       const int next = std::min(x + 1, width_ - 1);
-      Blend blend;
-      for (const Pixel& pixel : {upper[x], upper[next], lower[x], lower[next]}) blend.Add(pixel);
-      *target++ = blend.WithAlpha((blend.weight() + 2) / 4);
+      *target++ = MeanOf(upper[x], upper[next], lower[x], lower[next]);
     }
   }
   return half;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <SDL.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -10,8 +11,22 @@
 #include "engine/render/sdl_pointer.h"
 #include "engine/scene/screen.h"
 
+// Null unless the program runs under the leak checker.
+#pragma weak __lsan_disable
+#pragma weak __lsan_enable
+
 namespace orvane {
 namespace {
+
+/// Keeps the leak checker from counting what is allocated while it lives: the OpenGL driver never frees its tables.
+struct DriverAllocations {
+  DriverAllocations() {
+    if (__lsan_disable) __lsan_disable();
+  }
+  ~DriverAllocations() {
+    if (__lsan_enable) __lsan_enable();
+  }
+};
 
 /// A renderer without a display: OpenGL where there is one, since SDL's own software triangles are not filtered.
 class OffscreenRenderer : public Singleton<OffscreenRenderer> {
@@ -30,6 +45,7 @@ class OffscreenRenderer : public Singleton<OffscreenRenderer> {
   }
 
   Bitmap Capture() {
+    const DriverAllocations unchecked;
     Bitmap shot(static_cast<int>(std::lround(ScreenPixels().x)), static_cast<int>(std::lround(ScreenPixels().y)));
     SDL_Renderer* sdl = renderer_->sdl();
     const SdlPointer<SDL_Texture, SDL_DestroyTexture> target(
@@ -51,6 +67,7 @@ class OffscreenRenderer : public Singleton<OffscreenRenderer> {
     if (wanted && std::string_view(wanted) == "dummy") return nullptr;
     // Nobody reads SDL's events here, so its handlers would make the process deaf to Ctrl-C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const DriverAllocations unchecked;
     if (SDL_VideoInit("offscreen") != 0) return nullptr;
     window_.reset(SDL_CreateWindow("", 0, 0, kStandInSide, kStandInSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (!window_) return nullptr;
