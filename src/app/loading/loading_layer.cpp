@@ -4,15 +4,12 @@
 
 #include "app/loading/loading_layer_layout.h"
 #include "engine/catalog/catalog.h"
-#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "foundation/assets/ab_manager.h"
+#include "foundation/util/screen_fit.h"
 
 namespace orvane {
 namespace {
-
-// The centre parts are drawn for 9:16, and shrink on narrower screens.
-constexpr float kFullSizeAspect = 720.f / 1280;
 
 constexpr double kToBoardFade = 0.3;
 constexpr double kToBoardWait = 0.5;
@@ -26,8 +23,7 @@ constexpr double kArrivalFade = 0.3;
 LoadingLayer& LoadingLayer::Create(NodeRef parent) { return Spawn<LoadingLayer>(kPath, parent); }
 
 void LoadingLayer::OnCreated() {
-  if (ScreenAspect() >= kFullSizeAspect) return;
-  scale = ScreenAspect() / kFullSizeAspect;
+  scale = WideScreenFitScale();
   for (const char* part : {"quan", "title", "loading"}) node().Child(part).SetScale(scale);
 }
 

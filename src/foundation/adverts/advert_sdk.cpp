@@ -11,6 +11,7 @@
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
+#include "foundation/util/utils.h"
 #include "services/advert_service.h"
 #include "services/services.h"
 
@@ -83,7 +84,7 @@ void AdvertSDK::ShowRewardAd(Callback callback, std::string_view play_entry) {
     Services::Adverts().Show(*advert, {.on_paid = RevenueReporter(advert->kind),
                                        .on_reward = OnMainThread([ticket] { Instance().OnRewardEarned(ticket); })});
   } else {
-    LogInfo("Ads is loading!");
+    Utils::ShowGuideTip(Key("advert_not_ready"));
   }
   QuilloSdk::Instance().SetClickRewardADSEvent(QuilloFlag(advert.has_value()), play_entry);
 }

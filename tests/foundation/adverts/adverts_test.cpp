@@ -68,6 +68,7 @@ TEST_F(AdvertsTest, WithoutAnAdvertThePlayerIsToldAndTheRequestIsReported) {
     Set("adverts.has_ad", service_failed);
     SdkTool::Instance().ShowInsertAd();
     AskForVideo();
+    Run(R"(until "text:Ads is loading!" 1)");
     Wait(kWholeAdvert);
 
     EXPECT_TRUE(rewards_.empty());
