@@ -15,5 +15,7 @@ void AddTouchCommands(Driver& driver);
 void AddStateCommands(Driver& driver);
 /// home, screens, open, tree, shot
 void AddScreenCommands(Driver& driver);
+/// level, board, settle, autoplay, and the target cell:R,C
+void AddBoardCommands(Driver& driver);
 
 }  // namespace orvane

@@ -1,5 +1,5 @@
 // The five plain pieces, and the tiles that draw the board, its jam and its carpet.
-import { art, circle, each, ellipse, group, palette, path, rect, svg } from '#art';
+import { art, circle, each, group, palette, path, rect, svg } from '#art';
 
 const PIECES = ['red-apple', 'star', 'droplet', 'four-leaf-clover', 'cherry-blossom'];
 const piece = (name) => art(name, 128).tight().shadow({ x: 0, y: 4, blur: 2, colour: '#14163c', opacity: 0.55 });
@@ -44,26 +44,25 @@ const boardTile = (tile) =>
     eachCell(tile, (x, y, square) => box([x, y], [x, y], -2.5, 17, square ? palette.cellLight : palette.cell)),
   );
 
+const BUBBLE = { fill: '#fff8d866', stroke: '#fffbe8', strokeWidth: 2 };
+
 // Honey, through which the piece still shows.
 const jamTile = (tile) =>
   svg(
     CELL,
-    group({ opacity: 0.68 }, area(tile, 2, 30, '#d97c0a'), area(tile, -4, 25, '#ffe58a'), area(tile, -9, 21, '#ffb821')),
-    eachCell(tile, (x, y) => {
-      const [dx, dy] = [Math.sign(HALF - x), Math.sign(HALF - y)];
-      return dx === dy
-        ? ellipse(x + 34 * dx, y + 30 * dy, 9, 6, { fill: '#fff8d8', opacity: 0.6 })
-        : circle(x + 38 * dx, y + 36 * dy, 3.5, { fill: '#fff8d8', opacity: 0.55 });
-    }),
+    group({ opacity: 0.8 }, area(tile, 2, 30, '#f08c0c'), area(tile, -3, 26, '#fff0a8'), area(tile, -8, 22, '#ffc226')),
+    Object.keys(tile).length === 4
+      ? [circle(52, 56, 8, BUBBLE), circle(70, 68, 4.5, BUBBLE)]
+      : eachCell(tile, (x, y) => circle(x + 33 * Math.sign(HALF - x), y + 33 * Math.sign(HALF - y), 4, BUBBLE)),
   );
 
 const carpetTile = (tile) =>
   svg(
     CELL,
     area(tile, 1, 20, '#f6c453'),
-    area(tile, -4, 16, '#6f1d55'),
+    area(tile, -4, 16, '#561a58'),
     eachCell(tile, (x, y, square) => [
-      box([x, y], [x, y], -7, 13, square ? '#a3337a' : '#962c70'),
+      box([x, y], [x, y], -7, 13, square ? '#86318a' : '#7a2b7e'),
       path(`M${x - 44} ${y}L${x} ${y - 44}L${x + 44} ${y}L${x} ${y + 44}Z`, { fill: '#ffffff14' }),
     ]),
   );
