@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "board/game_control.h"
+#include "dev/bot/bot.h"
+#include "dev/bot/level_access.h"
+#include "dev/bot/level_sketch.h"
+#include "dev/drive/driver.h"
+#include "engine/core/log.h"
+#include "engine/render/frame_builder.h"
+#include "engine/scene/app.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kWidth = 9;
+constexpr int kHeight = 11;
+constexpr int kLongestCascadeFrames = 20 * kStepsPerSecond;
+
+LevelSketch FullBoard() {
+  LevelSketch sketch = LevelSketch::Filled(kWidth, kHeight);
+  for (const PieceColor color : {PieceColor::kRed, PieceColor::kYellow, PieceColor::kBlue}) {
+    sketch.Target(TargetOf(color), 9999);
+  }
+  return sketch;
+}
+
+/// Two colour balls clear all 99 cells at once, and three colours then keep the whole board cascading. Every piece
+/// counts for a target, so each also sends an icon flying.
+void HeaviestCascade(benchmark::State& state) {
+  SetLogLevel(LogLevel::kWarning);
+  LevelSketch sketch = FullBoard().Put({4, 5}, 'C').Put({5, 5}, 'C');
+  sketch.Creators({{CreatorCode::kRed, 1}, {CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}});
+  Driver driver;
+  FrameBuilder builder;
+  std::vector<double> frame_ms;
+  size_t draw_calls = 0;
+  for (auto _ : state) {
+    EnterLevel(driver, sketch.Build());
+    builder.Build();
+    SwipeCells(driver, {4, 5}, {5, 5});
+    for (int frame = 0; frame < kLongestCascadeFrames && !IsSettled(GameControl::Current()); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      driver.Frame();
+      draw_calls = std::max(draw_calls, builder.Build().batches().size());
+      frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::ranges::sort(frame_ms);
+  state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+  state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+  state.counters["draw_calls"] = static_cast<double>(draw_calls);
+}
+BENCHMARK(HeaviestCascade)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The bot plays 30 moves with drawing off, scene load and intro included.
+void LevelWithoutDrawing(benchmark::State& state) {
+  SetLogLevel(LogLevel::kWarning);
+  LevelSketch sketch = FullBoard().Moves(30).Target(TargetType::kWoodenBox, 99);
+  for (const Cell cell : CellRange({}, kWidth, 2)) sketch.Obstacle(ObstacleKind::kBox, cell, 1, 3);
+  Driver driver;
+  uint64_t seed = 0;
+  const double start = GameTime();
+  for (auto _ : state) {
+    EnterLevel(driver, sketch.Build());
+    const BotResult result = Bot(driver, ++seed).PlayLevel();
+    if (!result.problem.empty()) state.SkipWithError(result.problem.c_str());
+  }
+  state.counters["game_seconds"] = benchmark::Counter(GameTime() - start, benchmark::Counter::kIsRate);
+}
+BENCHMARK(LevelWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace orvane

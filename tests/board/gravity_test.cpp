@@ -1,0 +1,165 @@
+#include "board/board_hooks.h"
+#include "board/rules/algorithm_down.h"
+#include "engine/scene/app.h"
+#include "tests/support/board_test.h"
+
+namespace orvane {
+namespace {
+
+class GravityTest : public BoardTest {
+ protected:
+  /// A rocket in a pocket of its own gives the board a move, so that it is never shuffled.
+  static LevelSketch WithSpareMove(Letters rows) {
+    for (std::string& row : rows) row += &row == &rows.back() ? "#-" : "##";
+    return rows;
+  }
+  static Letters Shown() {
+    Letters rows = Rows();
+    for (std::string& row : rows) row.resize(row.size() - 2);
+    return rows;
+  }
+  void Remove(const std::vector<Cell>& cells) {
+    for (const Cell cell : cells) Piece(cell).Clear(0);
+    Settle();
+  }
+};
+
+TEST_F(GravityTest, PiecesFindTheirWayDown) {
+  // The bottom cell of column 1 is cleared, and new pieces are pink.
+  const struct {
+    const char* what;
+    Letters before, after;
+  } cases[] = {
+      {"across a gap", {"#Y#", "#B#", "#:#", "#R#"}, {"#P#", "#Y#", "#:#", "#B#"}},
+      {"across two gaps", {"#B#", "#:#", "#:#", "#Y#", "#R#"}, {"#P#", "#:#", "#:#", "#B#", "#Y#"}},
+      {"from under a masked hole", {"#Y#", "#^#", "#B#", "#R#"}, {"#Y#", "#^#", "#P#", "#B#"}},
+      {"straight down first", {"YBG", "#R#"}, {"YPG", "#B#"}},
+      {"from the upper left", {"Y#G", "#R#"}, {"P#G", "#Y#"}},
+      {"from the upper right", {"#wG", "#R#"}, {"#wP", "#G#"}},
+      {"a special slides too", {"T#G", "#R#"}, {"P#G", "#T#"}},
+      {"on down the sheltered column", {"Y##", "#B#", "#R#"}, {"P##", "#Y#", "#B#"}},
+  };
+  for (const auto& [what, before, after] : cases) {
+    Enter(WithSpareMove(before).Creators({{CreatorCode::kPink, 1}}));
+    Remove({{1, 0}});
+    EXPECT_EQ(Shown(), after) << what;
+  }
+}
+
+TEST_F(GravityTest, ItemsAndLockedPiecesDoNotSlide) {
+  const auto level = [] { return WithSpareMove({"Y#G", "#R#"}); };
+  for (const LevelSketch& sketch : {level().Item(PieceKind::kTrinket, {0, 1}).Cage({2, 1}),
+                                    level().Cage({0, 1}).Item(PieceKind::kTrinket, {2, 1}),
+                                    level().Curtain({0, 1}, {3, 1}, "BLUE", 5)}) {
+    Enter(sketch);
+    Remove({{1, 0}});
+    EXPECT_EQ(LetterAt({1, 0}), '_');
+  }
+}
+
+TEST_F(GravityTest, APieceAtRestInAGapMovesOnWhenThereIsRoom) {
+  Enter(WithSpareMove({"Y", ":", ":", "R"}).Creators({{CreatorCode::kPink, 1}}));
+  board().CreateElement({0, 2}, PieceColor::kBlue);
+  Remove({{0, 0}});
+  EXPECT_EQ(Shown(), (Letters{"Y", ":", ":", "B"}));
+}
+
+TEST_F(GravityTest, NothingEntersACellThatIsTakenOrReserved) {
+  Enter(WithSpareMove({"Y#G", "#R#"}));
+  board().Jump_Arr[{1, 0}] = Reservation::kDuck;
+  Piece({2, 1}).Discard();
+  board().CreateMogu({2, 1});
+  AlgorithmDown::Instance().EmptyGridEventDelay({2, 1});
+  Remove({{1, 0}});
+  EXPECT_EQ(Shown(), (Letters{"Y#o", "#_#"}));
+}
+
+TEST_F(GravityTest, AFallDuringTheLandingBounceEndsOnTheCentre) {
+  Enter(WithSpareMove({"Y", "B", "R", "G"}));
+  const Handle<Element> faller = Piece({0, 2});
+  Piece({0, 1}).Clear(0);
+  Wait(0.2);
+  ASSERT_TRUE(driver().WaitUntil([&] { return faller->IsIdleStatus(); }, 1));
+  Piece({0, 0}).Clear(0);
+  Settle();
+  Wait(0.5);
+  EXPECT_EQ(faller->node().position(), board().GetPoint({0, 0}));
+  EXPECT_EQ(faller->node().scale(), Vec2(1));
+}
+
+TEST_F(GravityTest, TheLastMoveEndsThoughNothingCanFall) {
+  double banner_time = 0;
+  double revive_time = 0;
+  LevelScreens::Instance().show_out_of_moves = [&] { banner_time = GameTime(); };
+  LevelScreens::Instance().show_revive = [&](const ReviveOffer&) { revive_time = GameTime(); };
+  Enter(LevelSketch({"####", "RRYR"}).Moves(1).Target(TargetType::kRed, 10));
+  Swap({3, 0}, {2, 0});
+  Wait(4);
+  EXPECT_GT(banner_time, 0);
+  EXPECT_NEAR(revive_time - banner_time, 2.5, 0.02);
+}
+
+TEST_F(GravityTest, AChickThatLandsLastStillWinsTheLastMove) {
+  LevelSketch sketch({"####", "?###", "RRYR"});
+  Enter(sketch.Item(PieceKind::kTraveller, {0, 1}, 1).Exit({0, 0}).Moves(1).Target(TargetType::kChick, 1));
+  Swap({3, 0}, {2, 0});
+  Wait(2);
+  EXPECT_TRUE(board().m_isComplete);
+  EXPECT_FALSE(board().m_isShow);
+}
+
+class RefillTest : public GravityTest {
+ protected:
+  /// A column of that height whose top cell is {0, height - 1}; the creators give only pink.
+  static LevelSketch Column(int height) {
+    Letters rows;
+    for (int c = 0; c < height; ++c) rows.emplace_back(c % 2 == 0 ? "R" : "Y");
+    return WithSpareMove(rows).Creators({{CreatorCode::kPink, 1}});
+  }
+  /// Clears the column, and gives its new content from the bottom.
+  std::string Refilled() {
+    std::vector<Cell> column;
+    for (int c = 0; c < board().Col_InMap; ++c) column.push_back({0, c});
+    Remove(column);
+    std::string letters;
+    for (const Cell cell : column) letters += LetterAt(cell);
+    return letters;
+  }
+};
+
+TEST_F(RefillTest, FollowsSequencesSpawnersAndQuotas) {
+  const Cell top{0, 3};
+  const auto claws = [&](const char* allowance, int wanted) {
+    return Column(4).Spawner(SpawnerCode::kClaw, top, allowance).Target(TargetType::kClaw, wanted);
+  };
+  const std::pair<LevelSketch, std::string> cases[] = {
+      {Column(4).Sequence(top, "132").Spawner(SpawnerCode::kCoin, top), "RBYR"},
+      {claws("3", 9), "iiiP"},
+      {claws("0", 9), "iiii"},
+      {claws("", 2), "iiPP"},
+      {Column(2).Spawner(SpawnerCode::kClaw, {0, 1}), "PP"},
+      {Column(4).Spawner(SpawnerCode::kCoin, top, "1"), "iiii"},
+      {Column(2).Spawner(SpawnerCode::kChoice, {0, 1}, "50300"), "BB"},
+      {Column(4).Spawner(SpawnerCode::kSpecial, top, "3"), "TTTT"},
+      {Column(4).Creators({{CreatorCode::kPink, 1}, {CreatorCode::kVase, 9999}}).Target(TargetType::kVase, 3), "iiiP"},
+      {Column(2).Spawner(SpawnerCode::kShell, {0, 1}).Target(TargetType::kShell, 5), "PP"},
+      {Column(2).Spawner(SpawnerCode::kShell, {0, 1}).Curtain({2, 1}, {1, 1}, "bottle", 1), "iP"},
+  };
+  for (int index = 0; const auto& [sketch, expected] : cases) {
+    Enter(sketch);
+    EXPECT_EQ(Refilled(), expected) << "case " << index++;
+  }
+}
+
+TEST_F(RefillTest, BringsChicksUntilEnoughHaveLeft) {
+  Enter(Column(2).Item(PieceKind::kTraveller, {0, 1}, 1).Exit({0, 0}).Target(TargetType::kChick, 3));
+  for (int round = 0; round < 40 && !board().m_isWin; ++round) {
+    Remove({{0, 0}});
+    EXPECT_LE(AlgorithmDown::Instance().GetElementCountByBroad(ItemForm::kChick), 1);
+  }
+  EXPECT_EQ(Left(TargetType::kChick), 0);
+  EXPECT_EQ(AlgorithmDown::Instance().GetElementCountByBroad(ItemForm::kChick), 0);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,109 @@
+#include <fstream>
+#include <set>
+
+#include "board/model/level_text.h"
+#include "board/model/map_manager.h"
+#include "board/model/outline.h"
+#include "dev/bot/level_sketch.h"
+#include "engine/catalog/catalog.h"
+#include "foundation/save/save_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace orvane {
+namespace {
+
+class LevelFileTest : public EngineTest {
+ protected:
+  LevelFileTest() { SetLogLevel(LogLevel::kSilent); }
+
+  static MapManager& maps() { return MapManager::Instance(); }
+  static std::string LevelText(int difficulty = 0) {
+    MapData level = LevelSketch::Filled(3, 2).Build();
+    level.difficulty = difficulty;
+    return LevelToText(level);
+  }
+  static void Write(const std::string& path, const std::string& text) {
+    const auto file = Catalog::Instance().override_folder() / (path + ".txt");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+};
+
+TEST_F(LevelFileTest, TheNumberRatesALevelAbove100) {
+  const struct {
+    int level, in_file, loaded, rated;
+  } cases[] = {{95, 2, 2, 2}, {99, 0, 0, 0}, {100, 1, 1, 1}, {105, 2, 1, 1}, {109, 0, 2, 2}, {110, 1, 1, 0}};
+  for (const auto& [level, in_file, loaded, rated] : cases) {
+    Write(fmt::format("maps/map{}", level), LevelText(in_file));
+    EXPECT_EQ(maps().GetMapData(level)->difficulty, loaded) << level;
+    EXPECT_EQ(maps().GetDifficulty(level), rated) << level;
+  }
+}
+
+TEST_F(LevelFileTest, AFailedReadGivesNoLevelAndKeepsTheLastGoodOne) {
+  Write("maps/map1", LevelText());
+  const auto first = maps().GetMapData(1);
+  ASSERT_TRUE(first);
+  for (const char* text : {"{\"width\":", "[]", R"({"width":2,"height":1,"boradData":[0],"groundData":[8,8,8,8,8,8]})",
+                           R"({"width":2,"height":1,"boradData":[0,0],"groundData":[8]})", R"({"width":-1})"}) {
+    Write("maps/map2", text);
+    EXPECT_FALSE(maps().GetMapData(2)) << text;
+    EXPECT_FALSE(maps().GetMapData(2)) << text;
+  }
+  EXPECT_FALSE(maps().GetMapData(3001));
+  EXPECT_EQ(maps().GetDifficulty(2), 0);
+  EXPECT_EQ(maps().GetMapData(1), first);
+}
+
+TEST_F(LevelFileTest, DropsTheTargetsAndCreatorsThatCannotBeUsed) {
+  LevelSketch sketch = LevelSketch::Filled(3, 3).Creators({{CreatorCode{18}, 5}, {CreatorCode::kRed, 5}});
+  for (const int code : {39, 1, 2, 57, 3, 4, 5}) sketch.Target(static_cast<TargetType>(code), 5);
+  const MapData level = ParseLevel(LevelToText(sketch.Build()), "test").value();
+  EXPECT_EQ(ToJsonText(level.creators), R"([{"k":1,"v":5}])");
+  ASSERT_EQ(level.targets.size(), 4u);
+  EXPECT_EQ(level.targets.back().type, TargetType::kGreen);
+}
+
+TEST_F(LevelFileTest, ReadsEncipheredFiles) {
+  Write("map_encrypt/map7", EncryptUtils::EncryptString(LevelText(2)).value());
+  Write("map_encrypt/map8", LevelText(2));
+  maps().isEncrypt = true;
+  EXPECT_EQ(maps().GetDifficulty(7), 2);
+  EXPECT_FALSE(maps().GetMapData(8));
+  EXPECT_EQ(EncryptUtils::DecryptString(EncryptUtils::EncryptString("abc").value()), "abc");
+  EXPECT_FALSE(EncryptUtils::DecryptString(""));
+  EXPECT_FALSE(EncryptUtils::EncryptString(""));
+}
+
+TEST_F(LevelFileTest, AChampionRoundDrawsLevelsOfItsOwnSort) {
+  Wallet().isChampion = true;
+  const struct {
+    int round, difficulty;
+    std::set<int> last_digits;
+  } cases[] = {{35, 1, {5}}, {9, 2, {9}}, {40, 0, {0}}, {37, 0, {1, 2, 3, 4, 6, 7, 8}}};
+  for (const auto& [round, difficulty, last_digits] : cases) {
+    Wallet().championLv = round;
+    std::set<int> seen;
+    for (int draw = 0; draw < 2000; ++draw) {
+      const int level = maps().GetRandomLv();
+      ASSERT_TRUE(level >= 300 && level < 3000) << level;
+      seen.insert(level % 10);
+    }
+    EXPECT_EQ(seen, last_digits);
+    EXPECT_EQ(maps().GetDifficulty(), difficulty);
+  }
+}
+
+TEST(OutlineTest, GivesTheCodesThatLevelFilesStore) {
+  const std::pair<LevelSketch, std::vector<int>> cases[] = {
+      {{"???", "???", "???"}, {10, 7, 17, 0, 67, 11, 1, 47, 77, 1, 11, 57, 30, 27, 37, 40}},
+      {{"???", "???", "#??"}, {10, 7, 17, 0, 67, 11, 1, 47, 32, 25, 11, 57, 8, 32, 37, 40}},
+      {{"^^^", ":?:", "###"}, {8, 8, 8, 8, 8, 10, 0, 8, 8, 30, 40, 8, 8, 8, 8, 8}},
+      {{"??"}, {10, 7, 2, 30, 27, 42}},
+      {{"?#", "#?"}, {10, 0, 8, 30, 4, 0, 8, 30, 40}},
+  };
+  for (const auto& [sketch, codes] : cases) EXPECT_EQ(sketch.Build().groundData, codes);
+}
+
+}  // namespace
+}  // namespace orvane

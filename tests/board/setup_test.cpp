@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "board/model/map_manager.h"
+#include "board/rules/algorithm_match.h"
+#include "board/scene/object_pool_manager.h"
+#include "engine/core/random.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
+#include "level/algorithm_validate.h"
+#include "tests/support/board_test.h"
+
+namespace orvane {
+namespace {
+
+using BoardSetupTest = BoardTest;
+
+TEST_F(BoardSetupTest, TheFirstFillLeavesNoLineOrSquare) {
+  // Four colours and placed pieces leave the fill little choice.
+  LevelSketch sketch = LevelSketch::Filled(9, 9).Put({3, 4}, 'R').Put({5, 4}, 'R').Put({4, 5}, 'R').Put({3, 5}, 'R');
+  sketch.Creators({{CreatorCode::kRed, 9}, {CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}, {CreatorCode::kGreen, 1},
+                   {CreatorCode::kPink, 0}});
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Enter(sketch);
+    EXPECT_FALSE(board().m_combo > 0 || AlgorithmMatch::Instance().MatchAll()) << testing::PrintToString(Rows());
+    EXPECT_EQ(board().m_elementRoot->child_count(), 81);
+    for (const std::string& row : Rows()) EXPECT_EQ(row.find_first_of("P_"), row.npos) << row;
+  }
+  EXPECT_EQ(Moves(), 20);
+  EXPECT_EQ(Piece({0, 0}).node().position(), Vec2(-320, -320));
+}
+
+TEST_F(BoardSetupTest, APropellerStandsWhereEveryColourWouldMatch) {
+  Enter(LevelSketch({"?_#", "???"}).Creators({{CreatorCode::kRed, 1}}));
+  EXPECT_EQ(Rows(), (Letters{"R_#", "RRF"}));
+  EXPECT_TRUE(board().IsVacant({1, 1}));
+}
+
+TEST_F(BoardSetupTest, ADeadOpeningBoardIsShuffled) {
+  Enter({"RRYY", "BBGG", "PPRR", "YYBB"});
+  Wait(0.1);
+  Settle();
+  EXPECT_TRUE(AlgorithmValidate::Instance().CheckCanMatch());
+  EXPECT_EQ(Moves(), 20);
+}
+
+TEST_F(BoardSetupTest, SkipsEntriesThatCannotBeUsed) {
+  SetLogLevel(LogLevel::kSilent);
+  LevelSketch sketch({"...", "...", "RRB", "BBR"});
+  sketch.Item(PieceKind::kPlain, {3, 0}, 1).Item(PieceKind::kPlain, {0, 2}, 6, 5).Item(PieceKind{14}, {1, 2});
+  sketch.Item(PieceKind::kBear, {2, 2}, 0, 9).Item(PieceKind::kPropsBag, {0, 3}, 0, 0, "x").Exit({0, -1});
+  sketch.Spawner(SpawnerCode::kCoin, {0, 3}, "many").Spawner(SpawnerCode{18}, {1, 3}).Sequence({7, 7}, "1");
+  Enter(sketch.Sequence({2, 3}, "9x").Creators({{CreatorCode::kYellow, 1}, {CreatorCode::kGreen, 1}}));
+  for (const std::string& row : Rows()) EXPECT_EQ(row.find_first_of("i_"), row.npos) << row;
+
+  Swap({2, 0}, {2, 1});
+  Wait(0.55);
+  EXPECT_NE(std::string("YG").find(LetterAt({2, 3})), std::string::npos) << testing::PrintToString(Rows());
+}
+
+TEST_F(BoardSetupTest, ChampionModePlaysAPickAndKeepsThePlayersLevel) {
+  // The same draw is made twice: once to know which file to stand in for, and once by the board.
+  Enter(LevelSketch::Filled(3, 3));
+  Wallet().isChampion = true;
+  Wallet().championLv = 5;
+  Global().curLevel = 3001;
+  const Random before = Rng();
+  const int pick = MapManager::Instance().GetRandomLv();
+  Rng() = before;
+  MapManager::Instance().Substitute(pick, LevelSketch::Filled(4, 5).Build());
+  LoadScene(kGameScene);
+  driver().Frame();
+  EXPECT_EQ(board().curLevel, pick);
+  EXPECT_EQ(board().Col_InMap, 5);
+  EXPECT_EQ(Global().curLevel, 3001);
+}
+
+TEST_F(BoardSetupTest, APoolKeepsNoMoreThanItsMaximum) {
+  Catalog::Instance().AddLayout("test/spark", [](Node&) {});
+  ObjectPoolManager& pools = ObjectPoolManager::Instance();
+  pools.InitPool("spark", "test/spark", 5, 2);
+  EXPECT_EQ(pools.idle_count(), 2);
+
+  std::vector<Handle<Node>> sparks;
+  for (int i = 0; i < 4; ++i) sparks.emplace_back(pools.Get("spark", SceneRoot()));
+  EXPECT_TRUE(std::ranges::all_of(sparks, [](const auto& spark) { return spark->shown(); }));
+  for (int i = 0; i < 3; ++i) pools.Return("spark", sparks[i]);
+  EXPECT_FALSE(sparks[0]->shown());
+  EXPECT_TRUE(sparks[2]->doomed());
+  EXPECT_EQ(&pools.Get("spark", SceneRoot()), sparks[0].get());
+
+  pools.ReleaseAllPools();
+  pools.Return("spark", sparks[3]);
+  EXPECT_TRUE(sparks[1]->doomed() && sparks[3]->doomed());
+}
+
+}  // namespace
+}  // namespace orvane
