@@ -20,56 +20,99 @@ constexpr float kChainedSpecial = 3;
 TargetType TargetOfObstacle(const Obstacle& obstacle) {
   using enum ObstacleKind;
   switch (obstacle.m_kind) {
-    case kBox: return obstacle.m_type == 0 ? TargetType::kWoodenBox : TargetType::kColorBox;
-    case kToaster: return obstacle.type_as<ToasterType>() == ToasterType::kToaster ? TargetType::kToast : TargetType::kCookie;
-    case kStone: return TargetType::kStone;
-    case kRuler: return TargetType::kRuler;
-    case kCup: return TargetType::kCup;
-    case kIce: return TargetType::kIce;
-    case kSteelRuler: return TargetType::kSteelRuler;
-    case kCoffeeMachine: return TargetType::kCoffee;
-    case kBubbleGun: return TargetType::kBubbleGun;
-    case kMacaroon: return TargetType::kMacaroon;
-    case kBubble: return TargetType::kBedCurtain;
-    case kMushroom: return TargetType::kMushroomFloor;
-    case kJamBox: return TargetType::kCarpet;
-    case kBookCabinet: return TargetType::kBook;
-    case kRefrigerator: return TargetType::kRefrigeratorCan;
-    case kGrassBlock: return TargetType::kGrassBlock;
-    case kTrunk: return TargetType::kTrunk;
-    case kFirework: return TargetType::kFireworkCan;
-    case kChickHouse: return TargetType::kChickHouse;
-    case kLamp: return TargetType::kLamp;
-    case kBasketball: return TargetType::kBasketball;
+    case kBox:
+      return obstacle.m_type == 0 ? TargetType::kWoodenBox : TargetType::kColorBox;
+    case kToaster:
+      return obstacle.type_as<ToasterType>() == ToasterType::kToaster ? TargetType::kToast : TargetType::kCookie;
+    case kStone:
+      return TargetType::kStone;
+    case kRuler:
+      return TargetType::kRuler;
+    case kCup:
+      return TargetType::kCup;
+    case kIce:
+      return TargetType::kIce;
+    case kSteelRuler:
+      return TargetType::kSteelRuler;
+    case kCoffeeMachine:
+      return TargetType::kCoffee;
+    case kBubbleGun:
+      return TargetType::kBubbleGun;
+    case kMacaroon:
+      return TargetType::kMacaroon;
+    case kBubble:
+      return TargetType::kBedCurtain;
+    case kMushroom:
+      return TargetType::kMushroomFloor;
+    case kJamBox:
+      return TargetType::kCarpet;
+    case kBookCabinet:
+      return TargetType::kBook;
+    case kRefrigerator:
+      return TargetType::kRefrigeratorCan;
+    case kGrassBlock:
+      return TargetType::kGrassBlock;
+    case kTrunk:
+      return TargetType::kTrunk;
+    case kFirework:
+      return TargetType::kFireworkCan;
+    case kChickHouse:
+      return TargetType::kChickHouse;
+    case kLamp:
+      return TargetType::kLamp;
+    case kBasketball:
+      return TargetType::kBasketball;
     case kPopcornBag:
-    case kPopcornMachine: return TargetType::kPopcorn;
-    case kCactus: return TargetType::kCactus;
-    case kJellyDuck: return TargetType::kDuck;
-    case kAlien: return TargetType::kAlien;
-    case kFlowerFruit: return TargetType::kFlowerFruit;
-    case kEnergyBuilding: return TargetType::kEnergyBuilding;
-    default: return TargetType::kNone;
+    case kPopcornMachine:
+      return TargetType::kPopcorn;
+    case kCactus:
+      return TargetType::kCactus;
+    case kJellyDuck:
+      return TargetType::kDuck;
+    case kAlien:
+      return TargetType::kAlien;
+    case kFlowerFruit:
+      return TargetType::kFlowerFruit;
+    case kEnergyBuilding:
+      return TargetType::kEnergyBuilding;
+    default:
+      return TargetType::kNone;
   }
 }
 
 TargetType TargetOfItem(ItemForm form) {
   using enum ItemForm;
   switch (form) {
-    case kClaw: return TargetType::kClaw;
-    case kTeaCup: return TargetType::kTeaCup;
-    case kPopcorn: return TargetType::kPopcorn;
-    case kVase: return TargetType::kVase;
-    case kCarrot: return TargetType::kCarrot;
-    case kDuck: return TargetType::kDuck;
-    case kBear: return TargetType::kBear;
-    case kRingBox: return TargetType::kRingBox;
-    case kFlowerPot: return TargetType::kFlowerPot;
-    case kRock: return TargetType::kRock;
-    case kOven: return TargetType::kOven;
-    case kLantern: return TargetType::kLantern;
-    case kPizzaBox: return TargetType::kPizzaBox;
-    case kHoneyBottle: return TargetType::kHoneyBottle;
-    default: return TargetType::kNone;  // Wanted whatever the targets are: for itself, a curtain or a building.
+    case kClaw:
+      return TargetType::kClaw;
+    case kTeaCup:
+      return TargetType::kTeaCup;
+    case kPopcorn:
+      return TargetType::kPopcorn;
+    case kVase:
+      return TargetType::kVase;
+    case kCarrot:
+      return TargetType::kCarrot;
+    case kDuck:
+      return TargetType::kDuck;
+    case kBear:
+      return TargetType::kBear;
+    case kRingBox:
+      return TargetType::kRingBox;
+    case kFlowerPot:
+      return TargetType::kFlowerPot;
+    case kRock:
+      return TargetType::kRock;
+    case kOven:
+      return TargetType::kOven;
+    case kLantern:
+      return TargetType::kLantern;
+    case kPizzaBox:
+      return TargetType::kPizzaBox;
+    case kHoneyBottle:
+      return TargetType::kHoneyBottle;
+    default:
+      return TargetType::kNone;  // Wanted whatever the targets are: for itself, a curtain or a building.
   }
 }
 
@@ -88,12 +131,16 @@ bool TakesHit(Obstacle& obstacle, PieceColor color) {
 
 bool TakesHit(Element& item, PieceColor color) {
   switch (item.m_kind) {
-    case PieceKind::kTraveller: return false;
-    case PieceKind::kBear: return color == PieceColor::kNone;
+    case PieceKind::kTraveller:
+      return false;
+    case PieceKind::kBear:
+      return color == PieceColor::kNone;
     case PieceKind::kTrinket:
     case PieceKind::kRock:
-    case PieceKind::kOven: return item.MatchObs(color);
-    default: return true;
+    case PieceKind::kOven:
+      return item.MatchObs(color);
+    default:
+      return true;
   }
 }
 
@@ -145,7 +192,8 @@ float HitWorth::OfColor(PieceColor color) const {
   const auto missile_wants = [&](const Handle<MissileObs>& missile) {
     return missile && missile->m_curNum > 0 && missile->type_as<PieceColor>() == color;
   };
-  const int wishes = (board_.RemainingOf(TargetOf(color)) > 0) + std::ranges::any_of(board_.m_windowList, curtain_wants) +
+  const int wishes = (board_.RemainingOf(TargetOf(color)) > 0) +
+                     std::ranges::any_of(board_.m_windowList, curtain_wants) +
                      std::ranges::any_of(board_.m_missileList, missile_wants);
   return kAnyPiece + wishes * kWantedPiece;
 }
@@ -153,10 +201,14 @@ float HitWorth::OfColor(PieceColor color) const {
 float HitWorth::OfObstacle(const Obstacle& obstacle) const {
   const auto while_in_budget = [](int thrown, int wanted) { return thrown + 3 <= wanted ? kWantedObject : 0; };
   switch (obstacle.m_kind) {
-    case ObstacleKind::kMagicHat: return while_in_budget(board_.m_jumpElementNum, board_.m_jumpTargetNum);
-    case ObstacleKind::kCarrotPot: return while_in_budget(board_.m_jumpElementNum35, board_.m_jumpTargetNum35);
-    case ObstacleKind::kFlowerBed: return while_in_budget(board_.m_jumpGrassNum7, board_.m_jumpTargetNum7);
-    default: return ForTarget(TargetOfObstacle(obstacle));
+    case ObstacleKind::kMagicHat:
+      return while_in_budget(board_.m_jumpElementNum, board_.m_jumpTargetNum);
+    case ObstacleKind::kCarrotPot:
+      return while_in_budget(board_.m_jumpElementNum35, board_.m_jumpTargetNum35);
+    case ObstacleKind::kFlowerBed:
+      return while_in_budget(board_.m_jumpGrassNum7, board_.m_jumpTargetNum7);
+    default:
+      return ForTarget(TargetOfObstacle(obstacle));
   }
 }
 

@@ -90,7 +90,8 @@ class MoveJudge {
     const SpecialType first = dragged.m_specialType;
     const SpecialType second = other ? other->m_specialType : SpecialType::No_Clear;
     const float spent = Spent(first) + Spent(second);
-    if (first != SpecialType::No_Clear && second != SpecialType::No_Clear) return Combining(first, second, move.to) - spent;
+    if (first != SpecialType::No_Clear && second != SpecialType::No_Clear)
+      return Combining(first, second, move.to) - spent;
     if (first == SpecialType::Color_Clear) return ColorStrike(other->color()) - spent;
     if (second == SpecialType::Color_Clear) return ColorStrike(dragged.color()) - spent;
     return Firing(first, move.to) + Firing(second, move.from) - spent;
@@ -115,12 +116,18 @@ class MoveJudge {
 
   float Firing(SpecialType special, Cell cell) const {
     switch (special) {
-      case SpecialType::Row_Clear: return Area(cell, board_.Row_InMap, 0);
-      case SpecialType::Col_Clear: return Area(cell, 0, board_.Col_InMap);
-      case SpecialType::Area_Clear: return Area(cell, kTntRadius, kTntRadius);
-      case SpecialType::Color_Clear: return ColorStrike(CommonestColor());
-      case SpecialType::Fly_Clear: return Area(cell, 1, 0) + Area(cell, 0, 1) + worth_.best_blast();
-      default: return 0;
+      case SpecialType::Row_Clear:
+        return Area(cell, board_.Row_InMap, 0);
+      case SpecialType::Col_Clear:
+        return Area(cell, 0, board_.Col_InMap);
+      case SpecialType::Area_Clear:
+        return Area(cell, kTntRadius, kTntRadius);
+      case SpecialType::Color_Clear:
+        return ColorStrike(CommonestColor());
+      case SpecialType::Fly_Clear:
+        return Area(cell, 1, 0) + Area(cell, 0, 1) + worth_.best_blast();
+      default:
+        return 0;
     }
   }
 
@@ -176,7 +183,8 @@ std::optional<BotMove> ChooseMove(const GameControl& board, Random& random) {
     if (!piece || !swap.CanMove(cell)) continue;
     consider({cell, cell}, judge.Tap(*piece));
     for (const Direction direction : {Direction::Left, Direction::Down, Direction::Right, Direction::Up}) {
-      if (const auto to = swap.GetElementByDirection(*piece, direction)) consider({cell, *to}, judge.Swipe({cell, *to}));
+      if (const auto to = swap.GetElementByDirection(*piece, direction))
+        consider({cell, *to}, judge.Swipe({cell, *to}));
     }
   }
   return best;

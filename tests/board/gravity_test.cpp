@@ -48,9 +48,9 @@ TEST_F(GravityTest, PiecesFindTheirWayDown) {
 
 TEST_F(GravityTest, ItemsAndLockedPiecesDoNotSlide) {
   const auto level = [] { return WithSpareMove({"Y#G", "#R#"}); };
-  for (const LevelSketch& sketch : {level().Item(PieceKind::kTrinket, {0, 1}).Cage({2, 1}),
-                                    level().Cage({0, 1}).Item(PieceKind::kTrinket, {2, 1}),
-                                    level().Curtain({0, 1}, {3, 1}, "BLUE", 5)}) {
+  for (const LevelSketch& sketch :
+       {level().Item(PieceKind::kTrinket, {0, 1}).Cage({2, 1}), level().Cage({0, 1}).Item(PieceKind::kTrinket, {2, 1}),
+        level().Curtain({0, 1}, {3, 1}, "BLUE", 5)}) {
     Enter(sketch);
     Remove({{1, 0}});
     EXPECT_EQ(LetterAt({1, 0}), '_');

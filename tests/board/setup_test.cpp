@@ -17,7 +17,10 @@ using BoardSetupTest = BoardTest;
 TEST_F(BoardSetupTest, TheFirstFillLeavesNoLineOrSquare) {
   // Four colours and placed pieces leave the fill little choice.
   LevelSketch sketch = LevelSketch::Filled(9, 9).Put({3, 4}, 'R').Put({5, 4}, 'R').Put({4, 5}, 'R').Put({3, 5}, 'R');
-  sketch.Creators({{CreatorCode::kRed, 9}, {CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}, {CreatorCode::kGreen, 1},
+  sketch.Creators({{CreatorCode::kRed, 9},
+                   {CreatorCode::kYellow, 1},
+                   {CreatorCode::kBlue, 1},
+                   {CreatorCode::kGreen, 1},
                    {CreatorCode::kPink, 0}});
   for (int attempt = 0; attempt < 5; ++attempt) {
     Enter(sketch);

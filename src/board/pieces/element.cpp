@@ -13,13 +13,18 @@ namespace {
 /// Empty for a value that names no special.
 std::string_view SpecialLayout(SpecialType type) {
   switch (type) {
-    case SpecialType::Row_Clear: return "element/element_rocket1";
-    case SpecialType::Col_Clear: return "element/element_rocket2";
-    case SpecialType::Area_Clear: return "element/element_tnt";
+    case SpecialType::Row_Clear:
+      return "element/element_rocket1";
+    case SpecialType::Col_Clear:
+      return "element/element_rocket2";
+    case SpecialType::Area_Clear:
+      return "element/element_tnt";
     case SpecialType::Color_Clear:
       return SavedProgress().superball_open ? "element/element_disco_super" : "element/element_disco";
-    case SpecialType::Fly_Clear: return "element/element_fly";
-    default: return {};
+    case SpecialType::Fly_Clear:
+      return "element/element_fly";
+    default:
+      return {};
   }
 }
 
@@ -46,7 +51,7 @@ void Element::OnDestroyed() {
 }
 
 void Element::OnUpdate() {
-  if (!m_isDestroy) _manager->CurrentState()->OnUpdate();
+  if (!m_isDestroy && _manager->CurrentState()) _manager->CurrentState()->OnUpdate();
 }
 
 void Element::Init(Cell cell, PieceColor color) {
@@ -100,7 +105,7 @@ void Element::SetCurState(FSMElementState state) {
 }
 
 FSMElementState Element::GetCurrState() const {
-  return _manager ? _manager->CurrentState()->ClassState : FSMElementState::Null;
+  return _manager && _manager->CurrentState() ? _manager->CurrentState()->ClassState : FSMElementState::Null;
 }
 
 void Element::Clear(float clear_time) {

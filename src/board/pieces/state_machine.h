@@ -35,6 +35,11 @@ class FSMManagerBase {
     return added;
   }
 
+  void DeleteState(T key) {
+    if (current_ && current_->ClassState == key) current_ = nullptr;
+    fsmDictionary.erase(key);
+  }
+
   /// A key that was never registered is a fault.
   FSMBase<T>& GetState(T key) const {
     const auto entry = fsmDictionary.find(key);

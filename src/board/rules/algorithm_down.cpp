@@ -24,15 +24,10 @@ Element* LoosePieceAt(const BoardGrids& grids, Cell cell) {
   return piece && !grids.Cage_Arr[cell] && !grids.IsCurtained(cell) ? piece : nullptr;
 }
 
-/// Nothing falls into a column from above this cell.
-bool StopsFalling(const BoardGrids& grids, Cell cell) {
-  return grids.ChessBoard_Arr[cell] == CellCode::kBlocker || grids.Obstacle_Arr[cell] || grids.Cage_Arr[cell] ||
-         grids.IsCurtained(cell);
-}
-
 template <class Test>
 bool AnyObstacle(const BoardGrids& grids, const Test& test) {
-  return std::ranges::any_of(grids.cells(), [&](Cell cell) { return grids.ObstacleAt(cell) && test(*grids.ObstacleAt(cell)); });
+  return std::ranges::any_of(grids.cells(),
+                             [&](Cell cell) { return grids.ObstacleAt(cell) && test(*grids.ObstacleAt(cell)); });
 }
 
 }  // namespace
@@ -60,11 +55,19 @@ FallDirection AlgorithmDown::CheckFallDown(Cell cell) const {
   return FallDirection::Null;
 }
 
+bool AlgorithmDown::CheckIsObstacle(Cell cell) const {
+  return board().ChessBoard_Arr[cell] == CellCode::kBlocker || board().Obstacle_Arr[cell];
+}
+
+bool AlgorithmDown::StopsFalling(Cell cell) const {
+  return CheckIsObstacle(cell) || board().Cage_Arr[cell] || board().IsCurtained(cell);
+}
+
 // Whether the column is blocked from this cell up, so that nothing will come down it.
 bool AlgorithmDown::CheckColBoard(Cell cell) const {
   const GameControl& grids = board();
   for (; grids.CheckAvail(cell); cell = cell.above()) {
-    if (StopsFalling(grids, cell)) return true;
+    if (StopsFalling(cell)) return true;
     if (grids.ChessBoard_Arr[cell] == CellCode::kMaskedHole || grids.Element_Arr[cell]) return false;
   }
   return false;
@@ -76,7 +79,7 @@ bool AlgorithmDown::CheckColEmptyBoard(Cell cell) const {
   int room = 0;
   for (; grids.CheckAvail(cell); cell = cell.below()) {
     const Element* piece = grids.PieceAt(cell);
-    if (StopsFalling(grids, cell) || grids.ChessBoard_Arr[cell] == CellCode::kMaskedHole) break;
+    if (StopsFalling(cell) || grids.ChessBoard_Arr[cell] == CellCode::kMaskedHole) break;
     if (grids.IsReserved(cell) || (piece && piece->m_stoping)) break;
     if (!piece) ++room;
     if (IsGap(grids, cell)) --room;
@@ -99,11 +102,14 @@ bool AlgorithmDown::TraceLeftUpElement(Cell cell) const {
   return board().IsVacant(cell) && piece && piece->GetCurrState() == FSMElementState::Falling;
 }
 
+void AlgorithmDown::ChangeElement(Cell from, Cell to) {
+  board().Element_Arr[to] = std::exchange(board().Element_Arr[from], nullptr);
+}
+
 void AlgorithmDown::ChangeElementData(Element& element1, Cell step) {
   const Cell left = element1.cell();
   element1.SetCell(left + step);
-  board().Element_Arr[left] = nullptr;
-  board().Element_Arr[element1.cell()] = element1;
+  ChangeElement(left, element1.cell());
   EmptyGridEventDelay(left, kFollowDelay);
   if (AlgorithmSpecial::Instance().CheckIsTargetElement(element1)) {
     EventManager::TriggerEvent(events::kChangeFlyTarget, left.ToVec());
@@ -188,7 +194,8 @@ bool AlgorithmDown::CheckFlowerInBroad() const {
 bool AlgorithmDown::CheckJellyInBroad() const { return GetElementCountByBroad(ItemForm::kHoneyBottle) > 0; }
 
 bool AlgorithmDown::CheckMagicBoxInBroad() const {
-  return AnyObstacle(board(), [](const Obstacle& hat) { return hat.m_kind == ObstacleKind::kMagicHat && !hat.m_closing; });
+  return AnyObstacle(board(),
+                     [](const Obstacle& hat) { return hat.m_kind == ObstacleKind::kMagicHat && !hat.m_closing; });
 }
 
 }  // namespace orvane

@@ -14,6 +14,10 @@ class AlgorithmDown : public AlgorithmBase<AlgorithmDown> {
   FallDirection CheckFallDown(Cell cell) const;
   /// One step of a falling piece in the grid. The cell that it leaves is refilled a moment later.
   void ChangeElementData(Element& element1, Cell step);
+  /// Moves a grid entry and empties the old one, without telling the piece.
+  void ChangeElement(Cell from, Cell to);
+  /// A blocker or an obstacle stands in the cell.
+  bool CheckIsObstacle(Cell cell) const;
   /// `m_fallCeil` of the piece one step further on, or -1 without one.
   int CheckFallCeil(Cell cell, FallDirection dir) const;
 
@@ -39,6 +43,7 @@ class AlgorithmDown : public AlgorithmBase<AlgorithmDown> {
   bool CheckMagicBoxInBroad() const;
 
  private:
+  bool StopsFalling(Cell cell) const;
   bool CheckColBoard(Cell cell) const;
   bool CheckColEmptyBoard(Cell cell) const;
   bool CheckNextIsEmply(Cell cell) const;
