@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "board/model/cell_codes.h"
 #include "board/model/grid.h"
@@ -25,6 +26,14 @@ struct BoardGrids {
 
   bool CheckAvail(Cell cell) const { return ChessBoard_Arr.Contains(cell); }
   CellRange cells(Scan scan = Scan::kRowsUp) const { return {{}, Row_InMap, Col_InMap, scan}; }
+  template <class Predicate>
+  std::vector<Cell> CellsWhere(Predicate qualifies, Scan scan = Scan::kRowsUp) const {
+    std::vector<Cell> found;
+    for (Cell cell : cells(scan)) {
+      if (qualifies(cell)) found.push_back(cell);
+    }
+    return found;
+  }
   /// The centre of a cell, also of one outside the board, in the space that all board layers share.
   Vec2 GetPoint(Cell cell) const { return (cell.ToVec() + 0.5f - Vec2(Row_InMap, Col_InMap) / 2.f) * kCellSize; }
 

@@ -1,0 +1,80 @@
+#include "board/reactions/target_bar.h"
+
+#include <array>
+
+#include "board/game_control.h"
+#include "engine/tween/tween.h"
+#include "foundation/kit/kit.h"
+#include "foundation/util/utils.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kCheckMark = "Gou";
+
+struct SlotLayout {
+  float icon_size;
+  float pitch;
+};
+
+// By the number of targets, from one.
+constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{{92, 0}, {88, 135}, {78, 103}, {66, 79}}};
+// The number and the check mark sit on the icon's lower right corner.
+constexpr Vec2 kCornerOffset{-10, 6};
+constexpr Vec2 kNumberSize{66, 44};
+constexpr float kNumberType = 36;
+constexpr float kCheckMarkSize = 50;
+
+constexpr Vec2 kBumpScale{0.2f, 0.2f};
+constexpr double kBumpTime = 0.2;
+
+Node& SlotNode(GameControl& board, int slot) { return At(board.m_targetBox, slot)->node(); }
+
+}  // namespace
+
+void BuildTargetBar(GameControl& board, NodeRef parent) {
+  board.m_targetBg = Group(parent, "targetBg").Size(kTargetBarSize);
+  for (int slot = 0; slot < kMaxTargets; ++slot) {
+    const auto icon = kit::Picture(board.m_targetBg, "target" + std::to_string(slot), "icons/coin").Hidden();
+    board.m_targetBox[slot] = icon;
+    board.m_targeText[slot] = kit::Text(icon, "Text", kit::Outlined(kNumberType))
+                                  .Size(kNumberSize)
+                                  .Anchor(anchor::kBottomRight)
+                                  .At(kCornerOffset);
+    kit::Picture(icon, kCheckMark, "icons/check")
+        .Size(kCheckMarkSize)
+        .Anchor(anchor::kBottomRight)
+        .At(kCornerOffset)
+        .Hidden();
+  }
+}
+
+void ShowTargets(GameControl& board) {
+  for (int slot = 0; slot < board.m_targetNum; ++slot) {
+    const SlotLayout& layout = At(kSlotLayouts, board.m_targetNum - 1);
+    Node& icon = SlotNode(board, slot);
+    board.m_targetBox[slot]->SetPicture(TargetIconPath(board.m_collectTargets[slot].type));
+    icon.SetSize(Vec2(layout.icon_size));
+    icon.SetPosition({(slot - (board.m_targetNum - 1) / 2.f) * layout.pitch - 3, 5});
+    icon.Show();
+    ShowSlotCount(board, slot, board.m_targetCounts2[slot]);
+  }
+}
+
+void ShowSlotCount(GameControl& board, int slot, int count) {
+  SlotNode(board, slot).Child(kCheckMark).Hide();
+  board.m_targeText[slot]->node().Show();
+  board.m_targeText[slot]->SetNumber(count);
+}
+
+void DaGouAction(GameControl& board, int slot) {
+  Utils::PopScale(SlotNode(board, slot).Child(kCheckMark));
+  board.m_targeText[slot]->node().Hide();
+}
+
+void BumpSlot(GameControl& board, int slot) {
+  Node& icon = SlotNode(board, slot);
+  if (!IsTweening(icon)) PunchScale(icon, kBumpScale, kBumpTime);
+}
+
+}  // namespace orvane
