@@ -32,15 +32,11 @@ class BoardTest : public GameTest {
   /// Seconds from a swipe to the step in which its pieces arrive, and matches and specials are set off.
   static constexpr double kSlide = 0.18;
 
-
   /// Returns once the board takes touches. It may be called again, for each case of a table.
   void Enter(const LevelSketch& sketch) { Enter(sketch.Build()); }
   void Enter(MapData level) {
     Catalog& catalog = Catalog::Instance();
     if (!catalog.FindLayout(kGameScene)) RegisterBoard();
-    for (const std::string effect : {"BaseElementEff", "element1", "element2", "element3", "element4", "element5"}) {
-      if (!catalog.FindLayout("vorn_effect/" + effect)) catalog.AddLayout("vorn_effect/" + effect, [](Node&) {});
-    }
     EnterLevel(driver(), std::move(level));
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "board/board_hooks.h"
@@ -7,12 +8,17 @@
 
 namespace orvane {
 
+/// How the names of a colour box's effects spell its colour.
+std::string_view BoxColorWord(PieceColor color);
+
 /// The board's one-shot effects. Each is placed on the effect layer, at a cell or a position in board units, and ends
 /// by itself. None has any influence on the game.
 class AlgorithmAction : public AlgorithmBase<AlgorithmAction> {
  public:
   /// Any effect of the effect bundle, by name, for two seconds.
   Node& EffAction(std::string_view assetName, Vec2 pos);
+  /// Any layout, by its catalog path. The caller removes it.
+  Node& Place(std::string_view path, Vec2 pos);
 
   // Pieces, specials and boosters.
   void BoxAction(Cell cell, PieceColor type);
@@ -21,6 +27,11 @@ class AlgorithmAction : public AlgorithmBase<AlgorithmAction> {
   void ColAction(Cell cell);
   void BombAction(Cell cell);
   void BigBombAction(Cell cell);
+  void BigBombAction(Vec2 pos);
+  /// A colour ball's ray has arrived.
+  void RayHit(Cell cell);
+  /// Dims the whole screen, which starts to brighten again after `seconds`.
+  void DarkenScreen(double seconds);
   void FlyAction(Cell cell);
   void FlyHit(Cell cell);
   void HammerAction(Cell cell);
@@ -113,6 +124,13 @@ class AlgorithmAction : public AlgorithmBase<AlgorithmAction> {
   void TaskAction(Cell cell, BoardTask type);
   void BookAction(Cell cell, int num);
   void DroneAction(Cell cell, int num);
+
+ private:
+  /// Like Place, for two seconds.
+  Node& Show(std::string_view path, Vec2 pos);
+  Node& EffectAt(std::string_view assetName, Cell cell, Vec2 offset = {0, 0});
+  void ShowPooled(const std::string& key, Cell cell);
+  void ShowRockets(Cell cell, float degrees);
 };
 
 }  // namespace orvane
