@@ -3,9 +3,15 @@
 #include "engine/catalog/catalog.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_field.h"
+#include "foundation/cosmetics/cosmetic_views.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/base_ui.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/rewards/reward_widgets.h"
+#include "foundation/rewards/show_boxes.h"
+#include "foundation/store/buy_btn_price.h"
+#include "foundation/widgets/counters.h"
+#include "foundation/widgets/progress.h"
 
 namespace orvane {
 namespace {
@@ -54,6 +60,35 @@ void BuildSamplePage(Node& root) {
   page.close->OnClick(&behaviour, &BaseUI::OnCloseEvent);
 }
 
+void BuildSampleWidgets(Node& root) {
+  using enum RewardType;
+  const std::vector<RewardStep> prizes = {{Coin, 2500}, {Rocket, 2}, {Lightball, -30}, {cardPack_3, 1},
+                                          {Cannon, 1},  {Dice, 3},   {limitLife, -120}};
+  const auto page = kit::Page(root, {.title = "Widgets"});
+  const auto counters = kit::Row(page.body, "counters").At(0, 880);
+  widgets::CoinCounter(counters, "coinBar", true);
+  widgets::LivesCounter(counters, "lifeBar");
+  widgets::PotionCounter(counters, "potionBar");
+  const auto players = kit::Row(page.body, "players", 70).At(0, 690);
+  for (int i = 1; i <= BannerObjCtrl::MaxCount; ++i) widgets::Portrait(players, "player", 130)->Set(9 + i, i, 2 * i);
+
+  const auto paper = kit::Panel(page.body, "paper", kit::Matte(kit::kPaper)).At(0, 240).Size(960, 620);
+  widgets::Rewards(paper, "row", {880, 200}).At(0, 190)->Set(std::vector(prizes.begin(), prizes.begin() + 4));
+  widgets::Rewards(paper, "grid", {520, 340}).At(-190, -110)->Set(prizes);
+  widgets::ProgressRing(paper, "ring", 180).At(280, -20)->SetProgress(0.7f);
+  widgets::MoneyButton(paper, "buyBtn", GiftID::coins5000, {320, 130}).At(280, -210);
+  widgets::LoadBar(page.body, "bar", {800, 64}).At(0, -150)->SetCount(3, 10);
+
+  const auto chests = kit::Row(page.body, "chests", 200).At(0, -700);
+  for (const int count : {1, 3, 7}) {
+    const auto chest =
+        kit::PictureButton(chests, fmt::format("chest{}", count), SmallChestPath(count / 2 + 1)).Size(180);
+    const std::vector<RewardStep> list(prizes.begin(), prizes.begin() + count);
+    chest->OnClick(chest, [=] { widgets::RewardBubble(chest, list); });
+  }
+  page.close->OnClick(root, [popup = Handle<Node>(root)] { popup->Destroy(); });
+}
+
 void BuildTitleScene(Node& root) {
   const auto canvas = Group(root, "Canvas").Fill();
   kit::Wash(canvas, "sky", kit::kSky.top, kit::kPaper.bottom);
@@ -66,6 +101,7 @@ void BuildTitleScene(Node& root) {
 void RegisterKitGallery() {
   Catalog::Instance().AddScreen("kit/SamplePopup", BuildSamplePopup);
   Catalog::Instance().AddScreen("kit/SamplePage", BuildSamplePage);
+  Catalog::Instance().AddScreen("kit/SampleWidgets", BuildSampleWidgets);
   Catalog::Instance().AddScene("TitleScene", BuildTitleScene);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/reward_look.h"
 #include "foundation/rewards/reward_widgets.h"
+#include "foundation/team/user_manager.h"
 #include "foundation/widgets/register.h"
 
 namespace orvane {
@@ -77,7 +78,7 @@ void BuildAvatarReward(Node& root) {
 void BuildBannerReward(Node& root) {
   auto ui = Announcement(root, "cosmetic_new_banner");
   const auto prize = Group(root, "prize").At(0, kPrizeY);
-  widgets::Avatar(prize, "wearer", 360);
+  widgets::Avatar(prize, "wearer", 360)->SetAvator(UserManager::Instance().GetUserInfo().avatar);
   ui.bannerCtrl = widgets::Banner(prize, "banner", 360);
   root.Add<BannerReward>(ui);
 }

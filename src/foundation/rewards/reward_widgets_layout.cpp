@@ -65,7 +65,7 @@ Built<RewardList> Rewards(NodeRef parent, std::string_view name, Vec2 area, floa
 }
 
 Built<Node> PrizeLight(NodeRef parent, std::string_view name, float diameter) {
-  const auto light = kit::Rays(parent, name, kit::kReward.top.WithAlpha(0.7f)).Size(diameter);
+  const auto light = kit::Rays(parent, name, Rgb(0xffbe55)).Size(diameter);
   kit::Twinkles(light, "twinkles", Vec2(diameter * 0.65f));
   return light;
 }
