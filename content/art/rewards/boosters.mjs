@@ -1,5 +1,5 @@
 // The boosters that have drawings of our own, 256 units square.
-import { alpha, circle, ellipse, group, line, linear, palette, path, polar, radial, rect, shaded, shine, sparkle, star, svg, times } from '#art';
+import { alpha, circle, ellipse, group, line, linear, mix, palette, path, polar, radial, rect, shaded, shine, sparkle, star, svg, times } from '#art';
 
 const gold = linear('#fff2a6', [0.45, '#ffc52e'], '#d9820f');
 
@@ -31,12 +31,20 @@ export const cannon = svg(256,
   wheel(122, 190));
 
 const stripes = [palette.red, palette.orange, palette.yellow, palette.green, palette.blue, palette.purple];
-const swirl = 'M128 128C112 84 140 34 196 20L270 134C226 86 162 82 128 128Z';
+// A seam curls from the centre to the rim, and a stripe fills the room between two seams.
+const curl = (degrees) => [polar(128, 128, 46, degrees - 30), polar(128, 128, 92, degrees), polar(128, 128, 130, degrees + 40)];
+const seam = (degrees) => `M128,128C${curl(degrees).join(' ')}`;
+function stripe(colour, degrees) {
+  const [inner, outer, rim] = curl(degrees + 60);
+  const fill = linear(mix(colour.top, colour.bottom, 0.4), colour.bottom);
+  return [path(`${seam(degrees)}L${rim}C${outer} ${inner} 128,128Z`, fill), sparkle(...polar(128, 128, 74, degrees + 32), 9, '#fffd')];
+}
 
 export const colourBall = svg(256,
   circle(128, 128, 126, radial([0.75, alpha('#fff3b0', 0.9)], alpha('#fff3b0', 0))),
   group({ clip: circle(128, 128, 104) },
-    stripes.map((colour, i) => path(swirl, { fill: colour, stroke: '#fff', strokeWidth: 5, transform: `rotate(${i * 60} 128 128)` })),
+    stripes.map((colour, i) => stripe(colour, i * 60)),
+    times(6, (i) => [line(seam(i * 60), alpha(palette.ink, 0.3), 10), line(seam(i * 60), '#ffe98a', 5)]),
     circle(146, 104, 138, radial(alpha('#fff', 0.25), [0.55, alpha('#fff', 0)], [0.72, alpha('#2a1560', 0.06)], alpha('#2a1560', 0.6)))),
   circle(128, 128, 104, { fill: 'none', stroke: gold, strokeWidth: 7 }),
   circle(128, 128, 34, radial('#fff', [0.6, '#fffd'], '#fff0')),

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "engine/catalog/catalog.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/cosmetics/cosmetic_rewards.h"
+#include "tests/foundation/widgets/widget_test.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using CosmeticsTest = WidgetTest;
+
+TEST_F(CosmeticsTest, AnyIdsFromTheServerShowSomethingSensible) {
+  const auto player = widgets::Portrait(root(), "player");
+  const auto shows = [&](std::string_view name) {
+    const Handle<Node> node = player.node().FindDeep(name);
+    return node && node->shown();
+  };
+  for (int id = -2; id <= 20; ++id) {
+    player->Set(id, id, id);
+    app().PrepareToDraw();
+  }
+  EXPECT_TRUE(shows("avatar14") && shows("skel5"));
+  EXPECT_FALSE(shows("avatar13") || shows("skel4") || shows("charm"));
+  EXPECT_EQ(player.node().Child("avatar/animated").child_count(), 3);
+
+  player->Set(-1, -1, 3);
+  EXPECT_THAT(player->avatarCtrl->image->picture()->path, EndsWith("default"));
+  EXPECT_THAT(player->charmCtrl->image->picture()->path, EndsWith("/3"));
+  EXPECT_TRUE(shows("image") && shows("charm"));
+  EXPECT_FALSE(shows("avatar14") || shows("skel5"));
+}
+
+TEST_F(CosmeticsTest, EachAnnouncementLeadsToItsTabOfTheProfile) {
+  std::vector<ProfileTab> tabs;
+  ProfileHook::Instance().open = [&](Node&, ProfileTab tab) { tabs.push_back(tab); };
+  for (const auto path : {AvatarReward::kPath, BannerReward::kPath, BannerAndAvatarReward::kPath, CharmReward::kPath}) {
+    const Handle<Node> popup = OpenPopup(path);
+    Wait(1.5);
+    TapOn(popup->FindDeep("equipBtn"));
+    EXPECT_FALSE(popup) << path;
+  }
+  EXPECT_THAT(tabs, ElementsAre(ProfileTab::kAvatar, ProfileTab::kBanner, ProfileTab::kBanner, ProfileTab::kCharm));
+}
+
+TEST_F(CosmeticsTest, TheCharmDetailCountsFromZeroAndIgnoresOtherIndices) {
+  ShowCharmDetail& detail = ShowCharmDetail::Open(4);
+  detail.SetCharmIndex(10);
+  detail.SetCharmIndex(-1);
+  EXPECT_EQ(detail.node().Child("titleText").Get<Label>().text(), "Piglet!");
+  EXPECT_THAT(detail.node().Child("logo").Get<CharmCtrl>().image->picture()->path, EndsWith("/5"));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,93 @@
+#include "engine/animation/rig.h"
+#include "foundation/guide/guide_ctrl.h"
+#include "foundation/guide/guide_tips.h"
+#include "foundation/kit/kit.h"
+#include "tests/foundation/widgets/widget_test.h"
+
+namespace orvane {
+namespace {
+
+class GuideTest : public WidgetTest {
+ protected:
+  GuideTest() {
+    screen_->SendToBack();
+    button_->OnClick(root(), [this] { ++presses_; });
+  }
+
+  Callback CountDismissal() {
+    return [this] { ++dismissals_; };
+  }
+
+  Built<Node> screen_ = Group(root(), "screen").At(50, -300).Scale(0.5f);
+  Built<Button> button_ = kit::PlainButton(screen_, "button").At(100, 0);
+  int presses_ = 0;
+  int dismissals_ = 0;
+};
+
+TEST_F(GuideTest, LetsTouchesThroughUntilATapIsToDismissIt) {
+  const Handle<GuideCtrl> guide = &OpenPopup<GuideCtrl>(GuideCtrl::kPath);
+  guide->SetTxt("no such key", CountDismissal());
+  guide->Show(false, {0, 400});
+  guide->SetHandPos({100, 200}, HandDirection::Down);
+  EXPECT_EQ(guide->ui.m_contentText->text(), "no such key");
+  EXPECT_EQ(guide->ui.m_handObj->node().local_position(), Vec2(230, 100));
+  EXPECT_EQ(guide->ui.m_handObj->current(), "down");
+  TapOn(button_);
+  ASSERT_TRUE(guide);
+
+  guide->Show(true, {0, 400});
+  TapOn(button_);
+  EXPECT_FALSE(guide);
+  EXPECT_EQ(presses_, 1);
+  EXPECT_EQ(dismissals_, 1);
+}
+
+TEST_F(GuideTest, WaitsForItsTargetButtonAlsoAfterTheMaskWasCleared) {
+  const Handle<GuideCtrl> guide = &OpenPopup<GuideCtrl>(GuideCtrl::kPath);
+  guide->ClearMask();
+  Frame();
+  guide->ShowNoFrame(CountDismissal());
+  guide->AddCeilRectAndClick(-200, 500, 100, 100);
+  TapOn(button_);
+  EXPECT_EQ(presses_ + dismissals_, 0);
+  Tap({-200, 500});
+  EXPECT_FALSE(guide);
+  EXPECT_EQ(dismissals_, 1);
+}
+
+TEST_F(GuideTest, ASpotlightedButtonCanBePressedAndGoesBackToItsPlace) {
+  Group(screen_, "later");
+  GuideCtrl& guide = GuideCtrl::Open("hint", {0, 400});
+  TapOn(button_);
+  EXPECT_EQ(presses_, 0);
+
+  guide.Spotlight(button_, {0, 180});
+  EXPECT_FLOAT_EQ(std::abs(guide.ui.m_jiantouObj->rotation()), 180);
+  TapOn(button_);
+  EXPECT_EQ(presses_, 1);
+
+  guide.Close();
+  Frame();
+  EXPECT_EQ(&screen_->Child(0), &button_.node());
+  EXPECT_EQ(button_.node().position(), Vec2(100, 0));
+  EXPECT_EQ(button_.node().scale(), Vec2(1));
+}
+
+TEST_F(GuideTest, TheDialogAndTheTipCloseOnATap) {
+  for (const bool by_button : {true, false}) {
+    auto& dialog = OpenPopup<GuideDialog>(GuideDialog::kPath);
+    dialog.Show(CountDismissal());
+    Wait(0.5);
+    by_button ? TapOn(dialog.node().FindDeep("okBtn")) : Tap({0, 900});
+  }
+  EXPECT_EQ(dismissals_, 2);
+
+  OpenPopup(GuideTip::kPath);
+  Wait(5);
+  EXPECT_EQ(OpenPopupCount(), 1);
+  Tap({0, 0});
+  EXPECT_EQ(OpenPopupCount(), 0);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,72 @@
+#include "foundation/util/utils.h"
+
+#include "foundation/events/events.h"
+#include "foundation/kit/kit.h"
+#include "foundation/util/bezier_utils.h"
+#include "tests/foundation/widgets/widget_test.h"
+
+namespace orvane {
+namespace {
+
+using UtilsTest = WidgetTest;
+
+TEST_F(UtilsTest, NumbersRollInTheirOwnSteps) {
+  const struct {
+    decltype(&Utils::RollNumber) roll;
+    int start, end;
+    size_t texts;
+    std::string before_last;
+  } rolls[] = {
+      {Utils::RollNumber, 100, 160, 31, "158!"}, {Utils::RollNumber, 100, 145, 32, "130!"},
+      {Utils::RollNumber, 10, 20, 11, "19!"},    {Utils::RollNumber, 20, 10, 2, ""},
+      {Utils::RollNumber2, 5, 10, 6, "9!"},      {Utils::RollNumber3, 100, 0, 21, "5!"},
+  };
+  for (const auto& [roll, start, end, texts, before_last] : rolls) {
+    SCOPED_TRACE(fmt::format("{} to {}", start, end));
+    const Handle<Label> label = kit::Text(root(), "number", kit::kNumber);
+    std::vector<std::string> seen = {""};
+    for (const Task task = roll(label, "{0}!", start, end); task.running();) {
+      Frame();
+      if (label->text() != seen.back()) seen.push_back(label->text());
+    }
+    ASSERT_EQ(seen.size(), texts);
+    EXPECT_EQ(seen[texts - 2], before_last);
+    EXPECT_EQ(seen.back(), fmt::format("{}!", end));
+  }
+}
+
+TEST_F(UtilsTest, DatesCountMidnightsAndTextsCountFullDays) {
+  const DateTime evening(2026, 3, 1, 23, 59);
+  const DateTime night(2026, 3, 2, 0, 1);
+  EXPECT_EQ(Utils::ContnueDays(night, evening), 1);
+  EXPECT_EQ(Utils::ContnueDays(evening, night), -1);
+  EXPECT_EQ(Utils::ContnueTime(night, 2026, 2, 27), 3);
+  EXPECT_EQ(Utils::ContnueTime(night.ToString(), evening.ToString()), 0);
+  EXPECT_EQ(Utils::ContnueTime(evening.ToString(), night.ToString()), 0);
+  EXPECT_NEAR(Utils::ContnueTimeHour(night, evening), 0.033, 0.001);
+}
+
+TEST_F(UtilsTest, FlyingCoinsTellTheCounterOnceAndLeaveNothingBehind) {
+  int changes = 0;
+  EventManager::AddEventListener(events::kChangeCoin, root(), [&] { ++changes; });
+  Utils::FlyCoin({0, 0}, 50);
+  Utils::FlyCoin({0, 0}, 0);
+  Utils::FlyExp({0, 0}, 5);
+  Utils::ShowGuideTip2("Saved");
+  Wait(0.9);
+  EXPECT_EQ(changes, 0);
+  Wait(1.5);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(OpenPopupCount(), 0);
+}
+
+TEST(BezierUtilsTest, APathLeavesOutItsStartAndReachesItsEnd) {
+  const std::vector<Vec2> path = BezierUtils::Bezier2Path({0, 0}, {50, 100}, {100, 0});
+  ASSERT_EQ(path.size(), 50u);
+  EXPECT_NEAR(glm::distance(path.front(), {2, 3.92f}), 0, 1e-4);
+  EXPECT_EQ(path.back(), Vec2(100, 0));
+  EXPECT_EQ(BezierUtils::Bezier3Path({0, 0}, {0, 80}, {80, 80}, {80, 0})[24], Vec2(40, 60));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/bitmap_image.h"
+#include "foundation/events/events.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/ui_pop_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/store/buy_btn_price.h"
+#include "foundation/widgets/countdown.h"
+#include "foundation/widgets/counters.h"
+#include "foundation/widgets/fly_icons.h"
+#include "foundation/widgets/load_local_image_simple.h"
+#include "foundation/widgets/progress.h"
+#include "foundation/widgets/small_widgets.h"
+#include "tests/foundation/widgets/widget_test.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(WidgetTest, TheCoinCounterEndsOnTheWalletAfterChangesInQuickSuccession) {
+  Global().coinNum = 200;
+  const auto counter = widgets::CoinCounter(root(), "coinBar");
+  Frame();
+  EXPECT_EQ(counter->m_coinText->text(), "800");
+
+  EventManager::TriggerEvent(events::kChangeCoin);
+  Wait(0.1);
+  EXPECT_LT(std::stoi(counter->m_coinText->text()), 900);
+  Wallet().coin = 100;
+  EventManager::TriggerEvent(events::kChangeCoin);
+  Wait(1);
+  EXPECT_EQ(counter->m_coinText->text(), "100");
+}
+
+TEST_F(WidgetTest, OnlyAFullRingQueuesTheGoldenPass) {
+  const auto ring = widgets::ProgressRing(root(), "ring", 100);
+  ring->CircleRoll(0.5f);
+  Wait(1);
+  EXPECT_EQ(UIPopManager::Instance().GetPopListCount(), 0);
+
+  ring->CircleRoll(1.2f);
+  EXPECT_THAT(UIPopManager::Instance().popLists, ElementsAre(PopLayerName::DreamPassUI));
+  Wait(0.55);
+  EXPECT_NEAR(ring->m_circleImage->fill(), 0.75, 0.05);
+  Wait(0.5);
+  EXPECT_EQ(ring->m_circleImage->fill(), 1);
+}
+
+TEST_F(WidgetTest, ACountdownEndsOnceAndNeverEarly) {
+  const Handle<Label> label = kit::Text(root(), "time", kit::kNumber);
+  int ends = 0;
+  Countdown::Until(root(), label, Now().AddSeconds(100), [&] { ends += 100; });
+  Countdown::Until(root(), label, Now().AddSeconds(2.5), [&] { ++ends; });
+  EXPECT_EQ(label->text(), "00:03");
+  Wait(2.4);
+  EXPECT_EQ(ends, 0);
+  Wait(120);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(label->text(), "00:00");
+
+  // One that is over already reports in the next step, and may start another.
+  Countdown::Until(root(), label, DateTime(), [&] { Countdown::Until(root(), label, Now().AddSeconds(9)); });
+  EXPECT_EQ(label->text(), "00:00");
+  Wait(1.1);
+  EXPECT_EQ(label->text(), "00:08");
+}
+
+TEST_F(WidgetTest, CountdownsAndFlightsDoNotCallAnOwnerThatHasEnded) {
+  Node& owner = root().AddChild("owner");
+  std::vector<std::string> calls;
+  Countdown::Until(owner, kit::Text(root(), "time", kit::kNumber), Now().AddSeconds(1),
+                   [&] { calls.push_back("time"); });
+  FlyIcons(owner, {.icon = "icons/star", .on_done = [&] { calls.push_back("orphan"); }});
+  FlyIcons(root(), {.icon = "icons/star", .count = 0, .on_done = [&] { calls.push_back("none"); }});
+  FlyIcons(root(), {.icon = "icons/star",
+                    .count = 2,
+                    .on_arrival = [&](int index) { calls.push_back(std::to_string(index)); },
+                    .on_done = [&] { calls.push_back("done"); }});
+  owner.Destroy();
+  Wait(3);
+  EXPECT_THAT(calls, ElementsAre("none", "0", "1", "done"));
+  EXPECT_EQ(OpenPopupCount(), 0);
+}
+
+TEST_F(WidgetTest, ATopPanelClearsTheNotchWithItsTopEdgeOnly) {
+  options_.window_pixels = {1080, 2400};
+  options_.safe_area = {.bottom = 60, .top = 120};
+  Restart();
+  const auto panel = Group(root(), "panel").Fill();
+  const auto child = Group(panel, "child");
+  panel->Add<DisplayHelper>();
+  Frame();
+  EXPECT_NEAR(panel->canvas_rect().max.y, 1080 - 70, 0.01);
+  EXPECT_NEAR(panel->canvas_rect().min.y, -1080, 0.01);
+  EXPECT_FLOAT_EQ(child->scale().x, 0.9f);
+}
+
+TEST_F(WidgetTest, AnUnreadablePictureFileKeepsTheOldPicture) {
+  Bitmap(3, 2).SavePng(data_folder() / "good.png");
+  auto& image = root().AddChild("image").Add<BitmapImage>();
+  auto& loader = image.node().Add<LoadLocalImageSimple>(image);
+  loader.SetBackgroundFromFile(data_folder() / "good.png");
+  loader.SetBackgroundFromFile(data_folder() / "missing.png");
+  EXPECT_EQ(image.bitmap().width(), 3);
+}
+
+TEST_F(WidgetTest, ABuyButtonSellsItsLatestGiftUnlessItIsLocked) {
+  const auto button = widgets::MoneyButton(root(), "buyBtn", GiftID::coins5000);
+  EXPECT_EQ(button->priceText->text(), "$7.99");
+  button->Setup(GiftID::circle4999);
+  Frame();
+  EXPECT_EQ(button->priceText->text(), "$49.99");
+  EXPECT_EQ(button->GetPriceString(), "49.99");
+  TapOn(button);
+
+  std::vector<std::string_view> taps;
+  button->SetBuyGoodsAction([&](GiftID gift) { taps.push_back(GiftName(gift)); });
+  button->SetUnLocked(true, [&] { taps.push_back("locked"); });
+  TapOn(button);
+  button->SetUnLocked(false, {});
+  TapOn(button);
+  EXPECT_THAT(taps, ElementsAre("locked", "circle4999"));
+}
+
+TEST(GiftCatalogueTest, GiftsNamedAfterAPriceCostThatPrice) {
+  for (int id = static_cast<int>(GiftID::bigcatch099); MyConst::IsListed(GiftID{id}); ++id) {
+    const std::string name(GiftName(GiftID{id}));
+    EXPECT_FLOAT_EQ(GiftPrice(GiftID{id}), std::stof(name.substr(name.find_first_of("0123456789"))) / 100) << name;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
