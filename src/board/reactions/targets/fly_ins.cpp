@@ -118,10 +118,6 @@ void RegisterBoardReactions() {
     root.SetSize(Vec2(kPiecePictureSize));
     root.Add<Image>();
   });
-  Catalog::Instance().AddLayout(kBonusCoinPath, [](Node& root) {
-    root.SetSize(Vec2(kPiecePictureSize));
-    root.Add<Image>("icons/coin");
-  });
 }
 
 Node& MakeFlyingPicture(NodeRef parent, std::string_view picture, Vec2 position) {
@@ -187,6 +183,7 @@ void FlyBonusCoin(Cell from, Vec2 slot, Callback arrive) {
   constexpr double kFlightTime = 0.9;
   const GameControl& board = GameControl::Current();
   Node& coin = Spawn(kBonusCoinPath, board.m_ActionRoot);
+  coin.SetSize(Vec2(kPiecePictureSize));
   coin.SetPosition(board.GetPoint(from));
   coin.SetScale(0.5f);
   ScaleTo(coin, 0.8f, 0.4);
