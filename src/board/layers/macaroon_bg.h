@@ -24,7 +24,7 @@ class MacaroonBg : public Component {
 
   int m_type = 0;  ///< The group.
   TrackDirection m_direction = TrackDirection::kNone;
-  bool m_isEnd = false;  ///< A macaroon jumps from here to the cell below.
+  bool m_isEnd = false;  ///< A macaroon jumps from here to (`m_endRow`, `m_endCol`).
   int m_endRow = 0;
   int m_endCol = 0;
 

@@ -59,6 +59,8 @@ class Obstacle : public Component {
   void OnAttached() override;
   /// Records a blast's wave; true when that wave has been here before. A match has no wave.
   bool RepeatsWave(PieceColor type, int index);
+  /// A blast counts once for its wave, and a match once for all the cells that it touches.
+  bool IsNewHit(PieceColor type, int index) { return type == PieceColor::kNone ? !RepeatsWave(type, index) : !m_matching; }
   void ResetClearingSoon(double seconds = kMatchingTime);
 
   Handle<Image> m_texture;

@@ -28,7 +28,6 @@ Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view stem, int number);
 /// The number of items that an object still wants.
 Built<Label> AddObjectCounter(NodeRef parent);
-void ShowObjectCount(const Handle<Label>& counter, int count);
 
 /// How far a shake may swing, in degrees.
 struct ShakeRange {

@@ -24,6 +24,7 @@ class CanRack : public Obstacle {
 
   using Obstacle::Obstacle;
 
+  bool HasCan(PieceColor color) const;
   void AddCan(PieceColor color, std::string_view pictures, Vec2 position);
   /// Takes the first can of that colour, or with kNone the first of all. Nothing when there is no such can.
   std::optional<TakenCan> TakeCan(PieceColor color);
@@ -53,6 +54,19 @@ class FireworkObs : public CanRack {
 
   void Init(Cell cell);
   void SetLevel() override;
+
+ protected:
+  /// The colour that a blast takes.
+  PieceColor LastColor() const;
+};
+
+/// A plainer firework box, which takes matches only. No entry of a level file places it.
+class DynamiteObs : public FireworkObs {
+ public:
+  static constexpr std::string_view kTemplate = "vorn_element_prefabs/DynamiteObs";
+
+  bool MatchObs(PieceColor type, int index) override;
+  void SetLevel() override;
 };
 
 /// Six lamps, which take matches of their colour only. That colour, `m_type`, moves on with every move.
@@ -73,8 +87,6 @@ class LampObs : public Obstacle {
   void OnStarted() override;
 
  private:
-  void InitColor();
-
   std::vector<Handle<Image>> m_lampList;
   std::vector<PieceColor> m_typeList;
   int m_index = 0;  ///< Of the current colour in the cycle.

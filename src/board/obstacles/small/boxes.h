@@ -17,6 +17,9 @@ class WoodObs : public Obstacle {
   void InitMogu(Cell cell);
   bool MatchObs(PieceColor type, int index) override;
   void SetLevel() override;
+
+ private:
+  void ShowStage();
 };
 
 /// A block that only blasts wear down.
@@ -42,6 +45,9 @@ class PopcornBag : public Obstacle {
   void Init(Cell cell, PopcornBagShape type);
   bool MatchObs(PieceColor type, int index) override;
   void SetLevel() override;
+
+ private:
+  void ShowStage();
 };
 
 /// The jam box: two cells that burst along their line at the third hit.
@@ -54,6 +60,9 @@ class GuojiangBox : public Obstacle {
   void Init(Cell cell, JamBoxShape type);
   bool MatchObs(PieceColor type, int index) override;
   void SetLevel() override;
+
+ private:
+  void ShowStage();
 };
 
 }  // namespace orvane
