@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/game_control.h"
+#include "engine/catalog/catalog.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"

@@ -1,0 +1,110 @@
+// The targets' icons, and each object as it is first seen, in one square picture.
+import { art, each, ellipse, path, polar, rect, times } from '#art';
+import big from './big_obstacles.mjs';
+import items from './items.mjs';
+import cellLayers from './layers.mjs';
+import { CELL, PIECES, draw, edge, faint, gleam, gold, honey, put, slab, within } from './parts.mjs';
+import small, { coffeeCupShapes, toastShapes } from './small_obstacles.mjs';
+
+const all = { ...items, ...small, ...big, ...cellLayers };
+
+/** Named pictures over each other, as [name, x, y, degrees] from the middle. */
+const assembled = (side, ...parts) =>
+  draw(side, parts.map((part) => {
+    const [name, x = 0, y = 0, degrees = 0] = [part].flat();
+    return put(degrees ? all[name].rotate(degrees) : all[name], side / 2 + x, side / 2 + y);
+  })).size(CELL);
+
+const ruler = (name) => assembled(322, [`${name}_end`, 80], [`${name}_head`, -80]);
+const roof = assembled(176, ['roof_left_0', -40, -40], ['roof_right_0', 40, -40], ['roof_left_1', -40, 40], ['roof_right_1', 40, 40], ['roof_eaves', 0, 74]);
+
+const jamPuddle = 'M24 20c30-16 80-14 112 0 20 24 16 60 8 84 0 26-22 28-26 10-6 44-36 42-38 8-10 16-28 14-32-2-40 8-44-66-24-100Z';
+const jam = draw(CELL, path(jamPuddle, { fill: honey, stroke: honey.lip, strokeWidth: 5 }), gleam('M92 26q30 2 38 22', 9), ellipse(48, 84, 10, 7, faint('#fff8d8', 0.6)));
+const carpet = draw(
+  CELL,
+  slab(8, 8, 144, 144, gold, 22, 6),
+  rect(16, 16, 128, 122, 15, '#962c70'),
+  within(rect(16, 16, 128, 122, 15), path('M80 26l50 51-50 51-50-51Z', '#bd4a92'), path('M80 52l25 25-25 25-25-25Z', edge(gold.top, 6))),
+);
+
+const WHOLE = {
+  cookie_box: assembled(CELL, 'cookie_box', 'cookie_box_lid'),
+  ruler: ruler('ruler'),
+  steel_ruler: ruler('steel_ruler'),
+  book_cabinet: assembled(320, 'book_cabinet', ...times(10, (i) => [`book_${i + 1}`, -106 + 42 * (i % 5), i < 5 ? -60 : 70])),
+  refrigerator: assembled(320, 'refrigerator', ['fridge_bottle_1', -62, -66], ['fridge_bottle_2', 62, -66], ['fridge_can_3', -62, 64], ['fridge_can_4', 62, 64]),
+  firework: assembled(320, 'firework_box', ...times(8, (i) => [`firework_${(i % 4) + 1}`, -102 + 68 * (i % 4), i < 4 ? -66 : 66])),
+  lamp: assembled(480, 'lamp_board', ...times(6, (i) => ['lamp_2', ...polar(0, 0, 144, 60 * i)])),
+  basketball: assembled(320, 'ball_rack', ...times(6, (i) => ['basketball', 88 * ((i % 3) - 1), i < 3 ? -56 : 58]), 'ball_rack_window'),
+  cactus: assembled(320, 'cactus_bed', ...times(4, (i) => [`cactus_head_${i + 1}`, i % 2 ? 68 : -68, i < 2 ? -64 : 52])),
+  alien: assembled(480, 'alien_machine', ['alien_awake', 0, -72]),
+  flower_fruit: assembled(480, 'flower_ground_1', ...times(10, (i) => ['petal', ...polar(0, 0, 102, 36 * i), 36 * i]), 'stamen'),
+  energy_building: assembled(480, 'energy_building', ['pingzi3', 0, 32]),
+  curtain: draw(CELL, times(3, (i) => put(all.curtain_leaf.size(156, 54), 80, 28 + i * 52)), put(all.curtain_lock_1.size(88, 100), 80, 80)),
+  bed_curtain: assembled(320, 'bed_curtain_4', ['paopao2', -76], ['paopao2', 76]),
+  roof,
+  jam,
+  carpet,
+};
+
+const TARGETS = {
+  ...each(PIECES, (name, i) => [i + 1, art(name)]),
+  6: all.wood_2,
+  7: all.grass_floor_2,
+  8: art('books'),
+  9: draw(CELL, toastShapes),
+  10: all.item_claw,
+  11: all.fridge_bottle_3,
+  12: all.stone_1,
+  13: all.grass1,
+  14: jam,
+  15: all.trunk_4,
+  16: all.vase_2,
+  17: all.item_coin,
+  18: all.chick,
+  19: assembled(250, ['BoxItem_box_bule0', 42, -42], ['BoxItem_box_red0', -42, 42]),
+  20: WHOLE.ruler.rotate(-35),
+  21: all.bear1,
+  22: all.ring_box_1,
+  23: all.flower_pot_1,
+  24: assembled(150, ['firework_3', 30, 4, 20], ['firework_1', -24, 0, -14]),
+  25: all.pan,
+  26: all.chick_house_5,
+  27: all.flowerpot_grass,
+  28: all.rock_2,
+  29: all.icetorpedo_5,
+  30: draw(CELL, put(all.lamp_2, 80, 80), ellipse(80, 80, 58, 58, edge(gold.bottom, 11))),
+  31: all.monster,
+  32: WHOLE.steel_ruler.rotate(-35),
+  33: art('cookie'),
+  34: all.oven_open,
+  35: all.Carrot1,
+  36: all.lantern_lit,
+  37: art('basketball'),
+  38: roof,
+  40: all.popcorn,
+  41: draw(CELL, coffeeCupShapes),
+  42: carpet,
+  43: all.pizza_box_3,
+  44: assembled(170, ['cactus_head_1', 0, 14]),
+  45: all.BottleHoneyLevel2,
+  46: all.duck,
+  47: all.alien_awake,
+  48: all.fruit_1,
+  49: all.gun_head,
+  50: all.Lfloor1,
+  51: all.Shell2,
+  52: all.macaroon_2,
+  53: all.tea_cup_1,
+  54: all.pingzi4,
+  55: all.mogufloor,
+  56: WHOLE.bed_curtain,
+};
+
+/** The thin dark line keeps the white ones clear on paper. */
+const icon = (picture) => draw(500, put(picture, 250, 250)).tight().size(152).outline('#3b2a5a70', 2);
+
+export default {
+  ...each(Object.entries(TARGETS), ([code, picture]) => [`target/${code}`, draw(CELL, put(icon(picture), 80, 80))]),
+  ...each(Object.entries(WHOLE), ([name, picture]) => [`object_icon/${name}`, picture]),
+};
