@@ -1,5 +1,6 @@
 // The big obstacles, and the parts that they lose. Whole pictures are numbered by stage, from 1 before the first hit.
 import { alpha, art, circle, each, ellipse, line, linear, palette, path, polar, radial, rect, shaded, shine, sparkle, star, theme, times } from '#art';
+import specials from '../board_effects/manifest.mjs';
 import { duckShapes, plasma } from './items.mjs';
 import {
   COLOURS, PIECES, barrel, blade, china, crack, daisy, darkWood, diePlaces, draw, edge, emblem, faint, gleam, gold, groundShadow, iron, leaf, loose,
@@ -195,6 +196,8 @@ const alienMachine = draw(
 const alien = (...face) =>
   draw(128, line('M46 28 36 10M82 28l10-18', palette.go.bottom, 5), [36, 92].map((x) => stud(x, 10, 7, gold)), path('M64 20c66 0 56 66 0 88C8 86-2 20 64 20Z', shaded(palette.go)), face);
 const ALIEN_EYES = [44, 84];
+const special = (name) => specials[`special/${name}`];
+const REEL = [special('rocket'), special('rocket').rotate(-90), special('tnt'), special('ball'), special('propeller')];
 
 const flowerGround = (colour, leaves) =>
   draw(480, slab(4, 4, 472, 472, palette.wood, 60, 12), recess(22, 20, 436, 430, 46, colour), leaves && times(4, (i) => [-14, 14, 0].map((degrees) => blade(240, 236, degrees ? 236 : 270, 80, 45 + i * 90 + degrees))));
@@ -265,6 +268,7 @@ export default {
   alien_asleep: alien(ALIEN_EYES.map((x) => line(`M${x - 12} 60q12 12 24 0`, '#1f5a2c', 5)), circle(64, 88, 4, '#1f5a2c')),
   alien_awake: alien(ALIEN_EYES.map((x) => [turned(x < 64 ? -25 : 25, x, 60, ellipse(x, 60, 13, 17, '#2c1b47')), circle(x + 3, 54, 5, '#fff')]), ellipse(64, 89, 7, 8, '#1f5a2c')),
   alien_dizzy: alien(ALIEN_EYES.map((x) => line(`M${x - 9} 51l18 18m0-18-18 18`, '#2c1b47', 6)), line('M50 88q7-8 14 0t14 0', '#1f5a2c', 5)),
+  ...each(REEL, (picture, i) => [`reel_${i + 1}`, picture.size(80)]),
   flower_ground_1: flowerGround('#2a7d4c', true),
   flower_ground_2: flowerGround(soil.top, false),
   petal,

@@ -16,7 +16,12 @@ namespace orvane {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, TargetType>, 6> kWants = {{
-{"RED", TargetType::kRed}, {"YLW", TargetType::kYellow}, {"BLUE", TargetType::kBlue}, {"GREEN", TargetType::kGreen}, {"PINK", TargetType::kPink}, {"bottle", TargetType::kShell},
+    {"RED", TargetType::kRed},
+    {"YLW", TargetType::kYellow},
+    {"BLUE", TargetType::kBlue},
+    {"GREEN", TargetType::kGreen},
+    {"PINK", TargetType::kPink},
+    {"bottle", TargetType::kShell},
 }};
 
 constexpr int kLeavesPerRow = 3;
@@ -29,7 +34,12 @@ constexpr int kTallRows = 3;
 /// A strip across the curtain, whose picture stretches between its two ends.
 void AddStrip(Node& curtain, std::string_view name, float width, float height, float drop) {
   // At twice the size and half the scale, so that the ends keep their shape.
-  Group(curtain, name).Anchor(anchor::kTop).At(0, -drop).Size(2 * width, 2 * height).Scale(0.5f)->Add<Image>(fmt::format("element_pic/curtain_{}", name));
+  Group(curtain, name)
+      .Anchor(anchor::kTop)
+      .At(0, -drop)
+      .Size(2 * width, 2 * height)
+      .Scale(0.5f)
+      ->Add<Image>(fmt::format("element_pic/curtain_{}", name));
 }
 
 }  // namespace
@@ -53,7 +63,8 @@ void CurtainWindow::Init(const CurtainPlan& plan) {
   node().SetSize({width + 4, height + 2});
   node().SetPosition(node().position() + Vec2(-2, 1));
   constexpr float kLeafHeight = kCellSize / kLeavesPerRow;
-  for (int i = plan.rows * kLeavesPerRow - 1; i >= 0; --i) AddStrip(node(), "leaf", width + 2, kLeafHeight + 2, (i + 0.5f) * kLeafHeight + 1);
+  for (int i = plan.rows * kLeavesPerRow - 1; i >= 0; --i)
+    AddStrip(node(), "leaf", width + 2, kLeafHeight + 2, (i + 0.5f) * kLeafHeight + 1);
   AddStrip(node(), "bar", width + 5, 12, height - 3);
   HangLock(plan.rows);
   AddStrip(node(), "bar", width + 7, 14, 5);
@@ -63,10 +74,15 @@ void CurtainWindow::HangLock(int rows) {
   const int extra_links = rows >= kTallRows ? rows : 0;
   for (int link = 0; link <= extra_links; ++link) {
     for (float x : {-18.f, 18.f}) {
-      AddObjectPicture(node(), "link", "element_pic/curtain_link").Anchor(anchor::kTop).At(x, -(link + 0.5f) * kLinkLength);
+      AddObjectPicture(node(), "link", "element_pic/curtain_link")
+          .Anchor(anchor::kTop)
+          .At(x, -(link + 0.5f) * kLinkLength);
     }
   }
-  m_lockObj = AddObjectPicture(node(), "lock", "element_pic/curtain_lock_", static_cast<int>(m_targetType)).Anchor(anchor::kTop).At(0, -kLockDrop - extra_links * kLinkLength).node();
+  m_lockObj = AddObjectPicture(node(), "lock", "element_pic/curtain_lock_", static_cast<int>(m_targetType))
+                  .Anchor(anchor::kTop)
+                  .At(0, -kLockDrop - extra_links * kLinkLength)
+                  .node();
   m_numText = AddObjectCounter(m_lockObj).At(0, -18).Scale(0.9f);
   m_numText->SetNumber(m_num);
 }
@@ -74,7 +90,10 @@ void CurtainWindow::HangLock(int rows) {
 void CurtainWindow::SetTarget() {
   if (--m_num >= 0) m_numText->SetNumber(m_num);
   if (IsTweening(m_lockObj)) return;
-  Sequence(m_lockObj).Append(RotateTo(m_lockObj, 3, 0.1)).Append(RotateTo(m_lockObj, -2, 0.1)).Append(RotateTo(m_lockObj, 0, 0.1));
+  Sequence(m_lockObj)
+      .Append(RotateTo(m_lockObj, 3, 0.1))
+      .Append(RotateTo(m_lockObj, -2, 0.1))
+      .Append(RotateTo(m_lockObj, 0, 0.1));
 }
 
 }  // namespace orvane

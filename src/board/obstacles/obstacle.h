@@ -60,7 +60,9 @@ class Obstacle : public Component {
   /// Records a blast's wave; true when that wave has been here before. A match has no wave.
   bool RepeatsWave(PieceColor type, int index);
   /// A blast counts once for its wave, and a match once for all the cells that it touches.
-  bool IsNewHit(PieceColor type, int index) { return type == PieceColor::kNone ? !RepeatsWave(type, index) : !m_matching; }
+  bool IsNewHit(PieceColor type, int index) {
+    return type == PieceColor::kNone ? !RepeatsWave(type, index) : !m_matching;
+  }
   void ResetClearingSoon(double seconds = kMatchingTime);
 
   Handle<Image> m_texture;

@@ -63,7 +63,10 @@ void HitShakeIfStill(NodeRef node, ShakeRange range) {
 
 void HitSquash(NodeRef node) {
   if (IsTweening(node)) return;
-  Sequence(*node).Append(ScaleTo(node, {0.92f, 1.1f}, 0.18)).Append(ScaleTo(node, {1.07f, 0.93f}, 0.12)).Append(ScaleTo(node, 1, 0.12));
+  Sequence(*node)
+      .Append(ScaleTo(node, {0.92f, 1.1f}, 0.18))
+      .Append(ScaleTo(node, {1.07f, 0.93f}, 0.12))
+      .Append(ScaleTo(node, 1, 0.12));
 }
 
 void PopIntoView(NodeRef node) {

@@ -1,5 +1,3 @@
-#include "board/setup/object_placement.h"
-
 #include "board/game_control.h"
 #include "board/model/level_text.h"
 #include "board/obstacles/big/alien_obs.h"
@@ -8,6 +6,7 @@
 #include "board/obstacles/big/plants.h"
 #include "board/obstacles/big/staged_obstacles.h"
 #include "board/setup/entry_placer.h"
+#include "board/setup/object_placement.h"
 
 namespace orvane {
 namespace {
@@ -59,37 +58,37 @@ void PlaceEnergyBuilding(const EntryPlacer& at) {
 void PlaceBigObstacle(const EntryPlacer& at) {
   if (at.entry.kind < 0 || at.entry.kind >= kFirstBigObstacle) return;
   switch (KindOf(at.entry)) {
-case ObstacleKind::kBookCabinet:
-return Place<BookCabinetObs>(at);
-case ObstacleKind::kRefrigerator:
-return Place<RefrigeratorObs>(at, ColorsOf(at, at.entry.specified.size() == RefrigeratorObs::kCanCount));
-case ObstacleKind::kGrassBlock:
-return Place<GrassObs>(at);
-case ObstacleKind::kTrunk:
-return Place<TrunkObs>(at);
-case ObstacleKind::kFirework:
-return Place<FireworkObs>(at);
-case ObstacleKind::kChickHouse:
-return PlaceChickHouse(at);
-case ObstacleKind::kLamp:
-return PlaceLamp(at);
-case ObstacleKind::kBasketball:
-return Place<BasketBallObs>(at);
-case ObstacleKind::kPopcornMachine:
-return Place<PopcornMachine>(at);
-case ObstacleKind::kCactus:
-return Place<CactusObs>(at);
-case ObstacleKind::kJellyDuck:
-return Place<JellyDuck>(at);
-case ObstacleKind::kAlien:
-return Place<AlienObs>(at, at.entry.type);
-case ObstacleKind::kFlowerFruit:
-return Place<FlowerFruitObs>(at);
-case ObstacleKind::kEnergyBuilding:
-return PlaceEnergyBuilding(at);
-default:
-return;
-}
+    case ObstacleKind::kBookCabinet:
+      return Place<BookCabinetObs>(at);
+    case ObstacleKind::kRefrigerator:
+      return Place<RefrigeratorObs>(at, ColorsOf(at, at.entry.specified.size() == RefrigeratorObs::kCanCount));
+    case ObstacleKind::kGrassBlock:
+      return Place<GrassObs>(at);
+    case ObstacleKind::kTrunk:
+      return Place<TrunkObs>(at);
+    case ObstacleKind::kFirework:
+      return Place<FireworkObs>(at);
+    case ObstacleKind::kChickHouse:
+      return PlaceChickHouse(at);
+    case ObstacleKind::kLamp:
+      return PlaceLamp(at);
+    case ObstacleKind::kBasketball:
+      return Place<BasketBallObs>(at);
+    case ObstacleKind::kPopcornMachine:
+      return Place<PopcornMachine>(at);
+    case ObstacleKind::kCactus:
+      return Place<CactusObs>(at);
+    case ObstacleKind::kJellyDuck:
+      return Place<JellyDuck>(at);
+    case ObstacleKind::kAlien:
+      return Place<AlienObs>(at, at.entry.type);
+    case ObstacleKind::kFlowerFruit:
+      return Place<FlowerFruitObs>(at);
+    case ObstacleKind::kEnergyBuilding:
+      return PlaceEnergyBuilding(at);
+    default:
+      return;
+  }
 }
 
 }  // namespace

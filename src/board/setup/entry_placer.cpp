@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-void EntryPlacer::PlaceAll(GameControl& board, std::string_view list, const std::vector<ObjElement>& entries, void (*place)(const EntryPlacer&)) {
+void EntryPlacer::PlaceAll(GameControl& board, std::string_view list, const std::vector<ObjElement>& entries,
+                           void (*place)(const EntryPlacer&)) {
   for (const ObjElement& entry : entries) {
     const EntryPlacer placer{board, list, entry, entry.cell()};
     if (placer.Require(board.CheckAvail(placer.cell), "its cell is outside the board")) place(placer);

@@ -12,10 +12,13 @@ namespace orvane {
 class EntryPlacer {
  public:
   /// Calls `place` for each entry whose cell is on the board. `list` names the file's member.
-  static void PlaceAll(GameControl& board, std::string_view list, const std::vector<ObjElement>& entries, void (*place)(const EntryPlacer&));
+  static void PlaceAll(GameControl& board, std::string_view list, const std::vector<ObjElement>& entries,
+                       void (*place)(const EntryPlacer&));
 
   bool Require(bool condition, std::string_view complaint) const;
-  bool RequireLevel(int max) const { return Require(entry.level >= 1 && entry.level <= max, "its level is out of range"); }
+  bool RequireLevel(int max) const {
+    return Require(entry.level >= 1 && entry.level <= max, "its level is out of range");
+  }
   bool RequireType(int max) const { return Require(entry.type >= 1 && entry.type <= max, "its type is out of range"); }
   /// All these cells are on the board, and hold neither an obstacle nor a piece.
   bool RequireRoom(const CellRange& cells) const;

@@ -1,5 +1,3 @@
-#include "board/setup/object_placement.h"
-
 #include "board/game_control.h"
 #include "board/layers/cage.h"
 #include "board/layers/curtain_window.h"
@@ -12,6 +10,7 @@
 #include "board/scene/map_ground.h"
 #include "board/scene/object_look.h"
 #include "board/setup/entry_placer.h"
+#include "board/setup/object_placement.h"
 
 namespace orvane {
 namespace {
@@ -65,7 +64,8 @@ void PlaceTrackArrow(const EntryPlacer& at) {
     const bool usable = end.size() == 2 && at.board.m_macaroonBgs.ValueOr({end[0], end[1]});
     if (at.Require(usable, "its end point is no tile of a track")) tile->SetEndPoint({end[0], end[1]});
   }
-  if (!at.Require(static_cast<bool>(at.board.m_macaroonBgs.ValueOr(tile->NextCell(at.cell))), "it leads off its track")) {
+  if (!at.Require(static_cast<bool>(at.board.m_macaroonBgs.ValueOr(tile->NextCell(at.cell))),
+                  "it leads off its track")) {
     tile->SetDirection(TrackDirection::kNone, at.entry.type);
   }
 }
@@ -82,7 +82,8 @@ void PlaceCurtainCell(const EntryPlacer& at) {
   board.Window_Arr[at.cell] = number;
   if (at.entry.specified.empty() || board.m_windowList.contains(number)) return;
   const std::optional<CurtainPlan> plan = ParseCurtainText(at.entry.specified);
-  if (!at.Require(plan && plan->columns <= board.Row_InMap && plan->rows <= board.Col_InMap, "its text is unusable")) return;
+  if (!at.Require(plan && plan->columns <= board.Row_InMap && plan->rows <= board.Col_InMap, "its text is unusable"))
+    return;
 
   CurtainWindow& window = at.Make<CurtainWindow>(board.m_obstacleRoot);
   window.node().SetPosition(board.GetPoint(at.cell) + Vec2(-kCellSize, kCellSize) / 2.f);
@@ -126,7 +127,8 @@ void TileRoofs(GameControl& board) {
   for (Cell cell : board.cells()) {
     if (!roofed[cell]) continue;
     RoofItem& tile = MakeBoardObject<RoofItem>(board.m_cageRoot, cell);
-    tile.Init(roofed.ValueOr(cell.above()), roofed.ValueOr(cell.below()), roofed.ValueOr(cell.right()), roofed.ValueOr(cell.left()));
+    tile.Init(roofed.ValueOr(cell.above()), roofed.ValueOr(cell.below()), roofed.ValueOr(cell.right()),
+              roofed.ValueOr(cell.left()));
     board.m_roofObjs[cell] = tile;
   }
 }
@@ -146,7 +148,8 @@ void PlaceCovers(GameControl& board, const std::vector<ObjElement>& objRubber) {
   EntryPlacer::PlaceAll(board, "objRubber", objRubber, PlaceCover);
   TileRoofs(board);
   // A curtain with any other number is drawn, and never fed.
-  std::erase_if(board.m_windowList, [](const auto& window) { return window.first < 1 || window.first > kLastCurtainNumber; });
+  std::erase_if(board.m_windowList,
+                [](const auto& window) { return window.first < 1 || window.first > kLastCurtainNumber; });
   if (AnyIsSet(board.JamBg_Arr)) board.m_jamGround->JihuoBorad(board.JamBg_Arr);
 }
 

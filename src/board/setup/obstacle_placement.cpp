@@ -1,5 +1,3 @@
-#include "board/setup/object_placement.h"
-
 #include <algorithm>
 
 #include "board/game_control.h"
@@ -14,6 +12,7 @@
 #include "board/obstacles/small/rulers.h"
 #include "board/pieces/element.h"
 #include "board/setup/entry_placer.h"
+#include "board/setup/object_placement.h"
 #include "board/setup/tile_groups.h"
 #include "level/algorithm_dda.h"
 
@@ -136,7 +135,8 @@ void PlaceObstacle(const EntryPlacer& at) {
     case ObstacleKind::kBox:
       return PlaceBox(at);
     case ObstacleKind::kToaster:
-      if (at.entry.type == static_cast<int>(ToasterType::kCookieBox)) return PlaceToaster(at, &CookieBox::InitCookieBox);
+      if (at.entry.type == static_cast<int>(ToasterType::kCookieBox))
+        return PlaceToaster(at, &CookieBox::InitCookieBox);
       return PlaceToaster(at, &ToasterObs::Init);
     case ObstacleKind::kStone:
       return PlaceStone(at);

@@ -25,7 +25,8 @@ constexpr FramePictures kIceSheet{"matches/ice/ice_broad_", "matches/ice/bend"};
 
 Node& AddFrame(GameControl& board, const Grid<int>& groups, Cell cell, const FramePictures& pictures) {
   const auto joins = [&](Cell step) { return groups.ValueOr(cell + step) == groups[cell]; };
-  const std::string tile = fmt::format("{}{:d}{:d}{:d}{:d}", pictures.tiles, joins(kStepDown), joins(kStepLeft), joins(kStepUp), joins(kStepRight));
+  const std::string tile = fmt::format("{}{:d}{:d}{:d}{:d}", pictures.tiles, joins(kStepDown), joins(kStepLeft),
+                                       joins(kStepUp), joins(kStepRight));
   Node& frame = AddObjectPicture(board.m_obstacleRoot, "frame", tile).At(board.GetPoint(cell)).node();
   frame.SendToBack();
   for (Cell corner : {Cell{1, 1}, Cell{-1, 1}, Cell{1, -1}, Cell{-1, -1}}) {
@@ -47,7 +48,8 @@ void DropTakenCells(GameControl& board) {
   for (Cell cell : board.cells()) {
     const auto drop = [&](Grid<int>& groups, ObstacleKind kind) {
       if (groups[cell] <= 0) return;
-      board.ReportBadEntry("objObstacles", {.kind = FileCodeOf(kind), .type = groups[cell], .x = cell.r, .y = cell.c}, "its cell is taken");
+      board.ReportBadEntry("objObstacles", {.kind = FileCodeOf(kind), .type = groups[cell], .x = cell.r, .y = cell.c},
+                           "its cell is taken");
       groups[cell] = 0;
     };
     const bool taken = board.Obstacle_Arr[cell] || board.Element_Arr[cell];

@@ -33,7 +33,8 @@ void AlienObs::Init(Cell cell, int type) {
   m_skeleton = body().Add<Rig>().Define("O", clips::Sway("pilot", 8, 1.2)).Define("S", clips::Shake("pilot", 14, 0.25));
 
   std::vector<std::string> pictures;
-  for (int special = 1; special <= kSpecialCount; ++special) pictures.push_back(fmt::format("element_pic/reel_{}", special));
+  for (int special = 1; special <= kSpecialCount; ++special)
+    pictures.push_back(fmt::format("element_pic/reel_{}", special));
   for (int i = 0; i < kReelCount; ++i) {
     Node& reel = AddObjectPicture(body(), "reel", pictures.front()).At(64 * (1 - i), -36).Hidden().node();
     boosters.push_back(reel.Add<TextureScroller>(pictures));

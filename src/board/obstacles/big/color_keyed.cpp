@@ -33,7 +33,8 @@ constexpr double kLampFadeTime = 0.1;
 
 /// Plays the effect whose name is `stem` followed by the colour's number.
 void PlayColorEffect(std::string_view stem, PieceColor color, Vec2 world) {
-  AlgorithmAction::Instance().EffAction(fmt::format("{}{}", stem, static_cast<int>(color)), GameControl::Current().m_ActionRoot->FromWorld(world));
+  AlgorithmAction::Instance().EffAction(fmt::format("{}{}", stem, static_cast<int>(color)),
+                                        GameControl::Current().m_ActionRoot->FromWorld(world));
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void RefrigeratorObs::Init(Cell cell, const std::vector<PieceColor>& colors) {
   m_level = kCanCount;
   ShowObjectPicture(m_texture, "element_pic/refrigerator");
   for (int i = 0; i < kCanCount; ++i) {
-    AddCan(At(colors, i), i < kCanCount / 2 ? "element_pic/fridge_bottle_" : "element_pic/fridge_can_", kFridgePlaces[i]);
+    AddCan(At(colors, i), i < kCanCount / 2 ? "element_pic/fridge_bottle_" : "element_pic/fridge_can_",
+           kFridgePlaces[i]);
   }
 }
 
@@ -107,7 +109,8 @@ bool DynamiteObs::MatchObs(PieceColor type, int /*index*/) {
 
 void DynamiteObs::SetLevel() {
   const PieceColor color = m_clearType == PieceColor::kNone ? LastColor() : m_clearType;
-  LogInfo("m_clearType {} count {}", static_cast<int>(color), m_typeList.size() - std::ranges::count(m_typeList, PieceColor::kNone));
+  LogInfo("m_clearType {} count {}", static_cast<int>(color),
+          m_typeList.size() - std::ranges::count(m_typeList, PieceColor::kNone));
   TakeCan(color);
 }
 
@@ -121,7 +124,8 @@ void LampObs::Init(Cell cell, PieceColor type) {
   ShowObjectPicture(m_texture, "element_pic/lamp_board");
   for (int i = 0; i < kLampCount; ++i) {
     const float angle = 2 * kPi * i / kLampCount;
-    m_lampList.push_back(AddObjectPicture(body(), "lamp", "element_pic/lamp_", m_type).At(kLampRingRadius * Vec2(-std::sin(angle), std::cos(angle))));
+    m_lampList.push_back(AddObjectPicture(body(), "lamp", "element_pic/lamp_", m_type)
+                             .At(kLampRingRadius * Vec2(-std::sin(angle), std::cos(angle))));
   }
 }
 

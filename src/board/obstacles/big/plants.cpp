@@ -34,7 +34,8 @@ void CactusObs::Init(Cell cell) {
   for (int i = 0; i < kCactusHeads; ++i) {
     const Vec2 place = kCactusPlaces[i];
     headObjs.push_back(AddObjectPicture(body(), "head", "element_pic/cactus_head_", i + 1).At(place).node());
-    flowerObjs.push_back(AddObjectPicture(body(), "flower", "element_pic/cactus_flower_", i + 1).At(place).Hidden().node());
+    flowerObjs.push_back(
+        AddObjectPicture(body(), "flower", "element_pic/cactus_flower_", i + 1).At(place).Hidden().node());
   }
 }
 
@@ -75,7 +76,8 @@ void FlowerFruitObs::Init(Cell cell) {
   stamenObj = AddObjectPicture(body(), "stamen", "element_pic/stamen").node();
 
   fruit_group_ = Group(body(), "fruit").Hidden();
-  for (int i = 0; i < kFruitLevel; ++i) leafObjs.push_back(AddSpoke(fruit_group_, "element_pic/fruit_leaf", i + 0.5f, kFruitLevel));
+  for (int i = 0; i < kFruitLevel; ++i)
+    leafObjs.push_back(AddSpoke(fruit_group_, "element_pic/fruit_leaf", i + 0.5f, kFruitLevel));
   fruitImage = AddObjectPicture(fruit_group_, "picture", "element_pic/fruit_", kFruitLevel);
 }
 

@@ -51,7 +51,8 @@ void WoodObs::SetLevel() {
 
 void WoodObs::ShowStage() {
   if (m_type == 0) return ShowObjectPicture(m_texture, "element_pic/wood_", m_level);
-  ShowObjectPicture(m_texture, fmt::format("element_pic/BoxItem_box_{}{}", At(kBoxColorNames, m_type - 1), m_level - 1));
+  ShowObjectPicture(m_texture,
+                    fmt::format("element_pic/BoxItem_box_{}{}", At(kBoxColorNames, m_type - 1), m_level - 1));
 }
 
 void StoneObs::Init(Cell cell, int level) {
@@ -83,7 +84,9 @@ void PopcornBag::SetLevel() {
   ResetClearingSoon();
 }
 
-void PopcornBag::ShowStage() { ShowObjectPicture(m_texture, fmt::format("element_pic/popcorn_bag{}_{}", m_type, m_level)); }
+void PopcornBag::ShowStage() {
+  ShowObjectPicture(m_texture, fmt::format("element_pic/popcorn_bag{}_{}", m_type, m_level));
+}
 
 void GuojiangBox::Init(Cell cell, JamBoxShape type) {
   SetCell(cell);
@@ -101,6 +104,8 @@ void GuojiangBox::SetLevel() {
   ResetClearingSoon();
 }
 
-void GuojiangBox::ShowStage() { ShowObjectPicture(m_texture, fmt::format("element_pic/jam_box{}_{}", m_type, m_level)); }
+void GuojiangBox::ShowStage() {
+  ShowObjectPicture(m_texture, fmt::format("element_pic/jam_box{}_{}", m_type, m_level));
+}
 
 }  // namespace orvane

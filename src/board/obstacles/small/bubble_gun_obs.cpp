@@ -21,7 +21,8 @@ void BubbleGunObs::Init(Cell cell, TrackPart type, int level) {
   m_type = static_cast<int>(type);
   m_level = level;
   if (type != TrackPart::kHead) {
-    return ShowObjectPicture(m_texture, type == TrackPart::kBody ? "element_pic/gun_body_" : "element_pic/gun_corner_", level);
+    return ShowObjectPicture(m_texture, type == TrackPart::kBody ? "element_pic/gun_body_" : "element_pic/gun_corner_",
+                             level);
   }
   ShowObjectPicture(m_texture, "element_pic/gun_head");
   InitHead(false);

@@ -28,7 +28,9 @@ void LittleObstacle::InitBubble(Cell cell) {
   ShowObjectPicture(m_texture, "element_pic/paopao2");
 }
 
-bool LittleObstacle::MatchObs(PieceColor type, int /*index*/) { return m_type == 0 || m_type == static_cast<int>(type); }
+bool LittleObstacle::MatchObs(PieceColor type, int /*index*/) {
+  return m_type == 0 || m_type == static_cast<int>(type);
+}
 
 void LittleObstacle::SetLevel() {
   if (m_kind == ObstacleKind::kIce) DoIcetorpedo();

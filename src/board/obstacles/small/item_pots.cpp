@@ -10,7 +10,15 @@ namespace {
 constexpr int kClosedPicture = 0;
 
 ParticleStyle Glitter() {
-  return {.pictures = {"element_pic/glint"}, .colors = {kWhite, Rgb(0xffe27a)}, .burst = 3, .rate = 5, .life = {0.6f, 0.9f}, .speed = {20, 45}, .direction = {70, 110}, .size = {10, 18}, .area = {50, 16}};
+  return {.pictures = {"element_pic/glint"},
+          .colors = {kWhite, Rgb(0xffe27a)},
+          .burst = 3,
+          .rate = 5,
+          .life = {0.6f, 0.9f},
+          .speed = {20, 45},
+          .direction = {70, 110},
+          .size = {10, 18},
+          .area = {50, 16}};
 }
 
 }  // namespace

@@ -71,7 +71,11 @@ bool RulerObs::MatchObs(PieceColor type, int index) {
 void RulerObs::BeginStep() {
   Sequence(this).Append(MoveBy(body(), kKnock, 0.1)).Wait(0.1).Append(MoveBy(body(), -kKnock, 0.1));
 
-  Node& glow = *Group(body(), "glow").Pivot(anchor::kLeft).At(kCellSize / 2, 0).Size((m_level - 1) * kCellSize, kTapeWidth).Alpha(0);
+  Node& glow = *Group(body(), "glow")
+                    .Pivot(anchor::kLeft)
+                    .At(kCellSize / 2, 0)
+                    .Size((m_level - 1) * kCellSize, kTapeWidth)
+                    .Alpha(0);
   glow.Add<Image>();
   FadeTo(glow, 0.25f, 0.1).Loop(2, Looping::kBackAndForth);
   glow.DestroyAfter(kRetractTime);
