@@ -34,7 +34,7 @@ const facet = (d, fill) => path(d, { fill, stroke: fill, strokeWidth: 5, strokeL
 const solid = (outline, shade) => svg(64, facet(outline, '#ffffff'), facet(shade, SHADE));
 
 export default {
-  'special/rocket': art('rocket', 256).rotate(45).tight().size(SIDE, SIDE),
+  'special/rocket': art('rocket', 256).rotate(45).tight().size(SIDE, SIDE).saturate(1.15).outline('#ffffff', 3),
   'special/tnt': layers(SIDE, art('firecracker', 180).outline('#fff3d6', 4)),
   'special/propeller': svg(SIDE, hull, rotor),
   'special/propeller_hull': svg(SIDE, hull),
@@ -43,7 +43,7 @@ export default {
   'special/super_ball': layers(SIDE, star(96, 96, 96, palette.reward, { points: 12, inner: 0.8 }), colourBall.size(SIDE, SIDE)),
 
   'effect/aura': svg(128, circle(64, 64, 63, radial([0, '#ffff'], [0.45, '#fffa'], [0.75, '#fff3'], [1, '#fff0']))),
-  'effect/wave': svg(384, circle(192, 192, 190, radial([0.55, '#fff0'], [0.82, '#fff5'], [0.93, '#ffff'], [1, '#fff0']))),
+  'effect/wave': svg(384, circle(192, 192, 190, radial([0.7, '#fff0'], [0.85, '#fff4'], [0.93, '#ffff'], [1, '#fff0']))),
   'effect/bang': svg(320, polygon(times(24, (i) => polar(160, 160, i % 2 ? 72 : i % 4 ? 118 : 150, i * 15)), { fill: '#fff', blur: 2 })),
   'effect/puff': svg(128, [[40, 74, 30], [88, 76, 29], [64, 88, 28], [48, 46, 27], [80, 46, 30]].map(([x, y, r]) => circle(x, y, r, { fill: lit, blur: 1.5 }))),
   'effect/shard_1': solid('M8 44L30 6L56 52Z', 'M34 38L30 8L55 51Z'),

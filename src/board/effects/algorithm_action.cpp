@@ -17,12 +17,22 @@ constexpr double kEffectLifetime = 2;
 constexpr double kPooledLifetime = 1;
 constexpr double kRocketLifetime = 1;
 
+constexpr float kBombRumble = 6;
+constexpr float kBigBombRumble = 14;
+constexpr double kRumbleTime = 0.35;
+
 constexpr float kDarkness = 0.36f;
 constexpr double kDarkeningTime = 0.3;
 
 constexpr Vec2 kDuelLabelOffset{0, 10};
 constexpr Vec2 kScoreLabelOffset{0, 20};
 constexpr int kLastTipColumn = 8;
+
+/// Blasts that go off together shake the board once.
+void Rumble(const GameControl& board, float strength) {
+  Node& layers = board.m_elementRoot->parent();
+  if (!IsTweening(layers)) Shake(layers, strength, kRumbleTime);
+}
 
 void FloatAway(Node& label) {
   constexpr float kRise = 60;
@@ -68,6 +78,7 @@ void AlgorithmAction::BoxAction(Cell cell, PieceColor type) {
 void AlgorithmAction::ShowPooled(const std::string& key, Cell cell) {
   const Handle<Node> effect = ObjectPoolManager::Instance().Get(key, board().m_ActionRoot);
   effect->SetPosition(GetPoint(cell));
+  effect->SendToBack();  // Behind the blast that caused it.
   After(kPooledLifetime, [key, effect] {
     if (effect) ObjectPoolManager::Instance().Return(key, effect);
   });
@@ -84,13 +95,21 @@ void AlgorithmAction::ShowRockets(Cell cell, float degrees) {
 void AlgorithmAction::RowAction(Cell cell) { ShowRockets(cell, 0); }
 void AlgorithmAction::ColAction(Cell cell) { ShowRockets(cell, 90); }
 void AlgorithmAction::BuildAction(Cell cell) { EffectAt("ComposeEff_6", cell); }
-void AlgorithmAction::BombAction(Cell cell) { Show("game/effects/BombEff", GetPoint(cell)); }
 void AlgorithmAction::BigBombAction(Cell cell) { BigBombAction(GetPoint(cell)); }
-void AlgorithmAction::BigBombAction(Vec2 pos) { EffAction("DoubleBosster02", pos); }
 void AlgorithmAction::RayHit(Cell cell) { Show("game/effects/jizhong", GetPoint(cell)); }
 void AlgorithmAction::FlyAction(Cell cell) { Show("game/effects/fly_start", GetPoint(cell)); }
 void AlgorithmAction::FlyHit(Cell cell) { Show("game/effects/fly_end", GetPoint(cell)); }
 void AlgorithmAction::HammerAction(Cell cell) { EffectAt("HammerEff", cell); }
+
+void AlgorithmAction::BombAction(Cell cell) {
+  Show("game/effects/BombEff", GetPoint(cell));
+  Rumble(board(), kBombRumble);
+}
+
+void AlgorithmAction::BigBombAction(Vec2 pos) {
+  EffAction("DoubleBosster02", pos);
+  Rumble(board(), kBigBombRumble);
+}
 
 void AlgorithmAction::DarkenScreen(double seconds) {
   Node& panel = Spawn("vorn_effect/EffPanel", Global().UIRoot3);

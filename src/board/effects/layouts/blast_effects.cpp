@@ -37,6 +37,12 @@ void BuildPop(Node& root, float radius, Color tint, std::vector<Color> sparks) {
   AddParticles(root, "sparks", Sparks(static_cast<int>(radius / 7), radius * 1.2f, std::move(sparks)));
 }
 
+/// Slight, since a big blast shows one in every cell.
+void BuildGlint(Node& root) {
+  root.Add<Flashes>(std::vector<Flash>{{kSparkle, kWhite, 50, 110, 0.2f, 0, 30}});
+  AddParticles(root, "sparks", Sparks(3, 60, {kWhite}));
+}
+
 void BuildImpact(Node& root) {
   AddParticles(root, "dust", Puffs(7, 70, {kSmoke}));
   root.AddChild("light").Add<Flashes>(std::vector<Flash>{
@@ -97,8 +103,7 @@ void RegisterBlasts() {
   catalog.AddLayout("vorn_effect/DoubleBosster02", [](Node& root) { BuildExplosion(root, 460, 0.65f); });
   catalog.AddLayout("game/effects/jizhong", [](Node& root) { BuildPop(root, 65, kWhite, {kWhite, kPaleGold}); });
   catalog.AddLayout("vorn_effect/BoosterEff02", [](Node& root) { BuildPop(root, 190, kViolet, Rainbow()); });
-  catalog.AddLayout("vorn_effect/BaseElementEff",
-                    [](Node& root) { BuildPop(root, 46, kWhite.WithAlpha(0.6f), {kWhite}); });
+  catalog.AddLayout("vorn_effect/BaseElementEff", BuildGlint);
   catalog.AddLayout("vorn_effect/BoosterEff01", BuildAura);
   catalog.AddLayout("vorn_effect/ComposeEff_6", BuildCompose);
   catalog.AddLayout("vorn_effect/EffPanel", BuildDarkness);

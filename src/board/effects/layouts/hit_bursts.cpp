@@ -163,8 +163,8 @@ constexpr Color Lighter(Color color) { return Mix(color, kWhite, 0.4f); }
 
 ParticleStyle Debris(const Burst& burst) {
   const auto& [stuff, force, main, accent] = burst;
-  const float speed = 230 + force.radius * 3.4f;
-  const float size = stuff.size * (0.7f + force.radius / 200);
+  const float speed = 330 + force.radius * 3.8f;
+  const float size = stuff.size * (1 + force.radius / 200);
   return {.pictures = {std::string(stuff.pictures[0]), std::string(stuff.pictures[1])},
           .colors = {main, main, accent},
           .burst = force.count,
@@ -182,8 +182,8 @@ ParticleStyle Debris(const Burst& burst) {
 
 void BuildBurst(Node& root, const Burst& burst) {
   const float side = 2 * burst.force.radius;
-  root.Add<Flashes>(std::vector<Flash>{{kGlow, Lighter(burst.main), side * 0.8f, side * 1.35f, 0.26f},
-                                       {kWave, Lighter(burst.main), side * 0.35f, side * 1.05f, 0.3f}});
+  root.Add<Flashes>(std::vector<Flash>{{kGlow, burst.main, side * 0.7f, side * 1.2f, 0.2f},
+                                       {kWave, burst.main, side * 0.35f, side * 1.05f, 0.22f}});
   if (burst.stuff.dusty) {
     AddParticles(root, "dust", Puffs(burst.force.count / 2, burst.force.radius * 0.7f, {kCream.WithAlpha(0.65f)}));
   }
@@ -199,7 +199,7 @@ void AddBurst(std::string_view name, const Burst& burst) {
 void AddColoredBursts(PieceColor color) {
   const int number = static_cast<int>(color);
   const Color tint = TintOf(color);
-  AddBurst(fmt::format("element{}", number), {kShards, {7, 48}, tint, Lighter(tint)});
+  AddBurst(fmt::format("element{}", number), {kShards, {6, 44}, tint, Lighter(tint)});
   AddBurst(fmt::format("BoxItem_{}", BoxColorWord(color)), {kSplinters, kChip, tint, Lighter(tint)});
   AddBurst(fmt::format("BoxItem_done_{}", BoxColorWord(color)), {kSplinters, kBreak, tint, Lighter(tint)});
   AddBurst(fmt::format("bbt{}", number), {kDrops, kBreak, tint, kWhite});

@@ -13,6 +13,7 @@ namespace orvane::effects {
 namespace {
 
 constexpr float kBodySize = 82;
+constexpr float kRocketLength = 88;
 constexpr float kBallSize = 88;
 constexpr double kIdleTime = 2;
 constexpr double kCreationTime = 0.4;
@@ -77,9 +78,9 @@ void DefineRocketFall(Rig& rig, SpecialType type) {
 
 void BuildRocket(Node& root, SpecialType type) {
   const bool upright = type == SpecialType::Col_Clear;
-  Rig& rig = BuildSpecial(root, type, kSky, Nudge(upright ? Channel::kY : Channel::kX, 2.5f, kIdleTime));
+  Rig& rig = BuildSpecial(root, type, kFlame, Nudge(upright ? Channel::kY : Channel::kX, 2.5f, kIdleTime));
   DefineRocketFall(rig, type);
-  AddRocketBody(rig, kBodySize).SetRotation(upright ? 90 : 0);
+  AddRocketBody(rig, kRocketLength).SetRotation(upright ? 90 : 0);
 }
 
 void BuildTnt(Node& root) {
@@ -151,7 +152,7 @@ void BuildFlyingPropeller(Node& root) {
   // The flight doubles the whole, and the orbit's radius is in these large units too.
   constexpr float kInnerScale = 0.3f;
   constexpr float kSize = 190;
-  root.Add<MotionTrail>(TrailStyle{.head = kSky.WithAlpha(0.7f), .tail = kWhite, .width = 20, .mote_size = 14});
+  root.Add<MotionTrail>(TrailStyle{.head = kSky.WithAlpha(0.7f), .tail = kWhite, .width = 26, .mote_size = 18});
   Rig& rig = AddRig(root, "skel");
   rig.node().SetScale(kInnerScale);
   const auto load = kit::Picture(rig, "special", "special/rocket").At(0, -80).Size(kSize).Hidden();

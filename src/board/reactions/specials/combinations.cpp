@@ -34,6 +34,12 @@ constexpr double kTakeOffInterval = 0.1;
 /// Long enough for a line or a take-off to strike the cells beside its start.
 constexpr double kNeighbourStrikeTime = 0.06;
 
+/// Keeps an effect of two balls over the darkened screen until they go off.
+void ShineWhileCharging(Node& effect) {
+  effect.SetSortOrder(1);
+  effect.DestroyAfter(kTwoBallsChargeTime);
+}
+
 /// Awards the duel's hits for every cell of the board at once, and lets the counter run up to them.
 void CountDuelHits(const GameControl& board, LightingCtrl& counter, int hits_per_cell) {
   int hits = 0;
@@ -102,12 +108,12 @@ double AlgorithmSpecial::MatchAll(Cell cell, Cell other) {
   const Vec2 middle = (GetPoint(cell) + GetPoint(other)) / 2.f;
   AlgorithmAction& action = AlgorithmAction::Instance();
   action.DarkenScreen(super_ball ? kSuperDarknessTime : kDarknessTime);
-  action.Place("vorn_effect/BoosterEff01", middle).DestroyAfter(kTwoBallsChargeTime);
+  ShineWhileCharging(action.Place("vorn_effect/BoosterEff01", middle));
   Node& balls = action.Place("game/effects/colorcolor", middle);
-  balls.DestroyAfter(kTwoBallsChargeTime);
+  ShineWhileCharging(balls);
   if (const Handle<LightingCtrl> counter = LightingCtrl::ShowDuringDuel(balls)) {
     CountDuelHits(board(), *counter, super_ball ? 2 : 1);
-    counter->node().DestroyAfter(kTwoBallsChargeTime);
+    ShineWhileCharging(counter->node());
   }
 
   const auto wave = [this, cell, middle] {
