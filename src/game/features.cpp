@@ -7,6 +7,7 @@
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
+#include "home/scene/register.h"
 
 namespace orvane {
 
@@ -18,6 +19,7 @@ void RegisterFeatures() {
   RegisterStartScene();
   RegisterLoadingLayer();
   RegisterLivesPopups();
+  RegisterHomeScene();
   RegisterKitGallery();
 }
 
