@@ -261,7 +261,7 @@ export default {
   ...each(4, (n) => [`pizza_box_${n}`, pizzaBox(n)]),
   ...each(2, (n) => [`BottleHoneyLevel${n}`, honeyBottle(n)]),
   ...each(2, (n) => [`rocket_box_${n}`, rocketBox(n)]),
-  ...each(ROCKETS.length, (n) => [`fly${n}`, draw(CELL, turned(90, 80, 80, rocketShapes(ROCKETS[n - 1])))]),
+  ...each(ROCKETS.length, (n) => [`fly${n}`, draw(CELL, rocketShapes(ROCKETS[n - 1]))]),
   energy_ball_2: energyBall(false),
   energy_ball_1: energyBall(true),
 };

@@ -1,0 +1,157 @@
+#include <set>
+
+#include "board/layers/curtain_window.h"
+#include "board/layers/macaroon_bg.h"
+#include "board/layers/roof_item.h"
+#include "board/layers/weizhang_obs.h"
+#include "engine/ui/image.h"
+#include "level/algorithm_dda.h"
+#include "tests/support/board_test.h"
+
+namespace orvane {
+namespace {
+
+using Kind = ObstacleKind;
+
+class ObjectPlacementTest : public BoardTest {
+ protected:
+  static LevelSketch Blank() { return LevelSketch::Filled(7, 7); }
+
+  static std::set<Cell> ObstacleCells() {
+    std::set<Cell> cells;
+    for (Cell cell : board().cells()) {
+      if (board().Obstacle_Arr[cell]) cells.insert(cell);
+    }
+    return cells;
+  }
+
+  static std::string PictureOf(const Node& node) { return node.Get<Image>().picture()->path; }
+};
+
+TEST_F(ObjectPlacementTest, AnObstacleTakesTheCellsOfItsDirection) {
+  struct Case {
+    Kind kind;
+    int type;
+    int level;
+    std::string text;
+    std::set<Cell> cells;
+  };
+  const std::vector<Case> cases = {
+      {Kind::kRuler, 1, 1, "3", {{1, 3}, {2, 3}, {3, 3}}},
+      {Kind::kRuler, 2, 1, "2", {{3, 3}, {4, 3}}},
+      {Kind::kSteelRuler, 3, 1, "3", {{3, 3}, {3, 4}, {3, 5}}},
+      {Kind::kSteelRuler, 4, 1, "2", {{3, 3}, {3, 2}}},
+      {Kind::kMissile, 1, 1, "4", {{3, 3}, {3, 4}}},
+      {Kind::kMissile, 1, 2, "4", {{3, 3}, {3, 2}}},
+      {Kind::kMissile, 1, 3, "4", {{3, 3}, {2, 3}}},
+      {Kind::kMissile, 1, 4, "4", {{3, 3}, {4, 3}}},
+      {Kind::kJamBox, 0, 1, "", {{3, 3}, {4, 3}}},
+      {Kind::kJamBox, 0, 2, "", {{3, 3}, {3, 2}}},
+      {Kind::kAlien, 0, 0, "", {{3, 3}, {4, 3}, {5, 3}, {3, 2}, {4, 2}, {5, 2}}},
+      {Kind::kEnergyBuilding, 0, 0, "2", {{3, 3}, {4, 3}, {3, 2}, {4, 2}, {3, 1}, {4, 1}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("kind {} type {} level {}", static_cast<int>(test.kind), test.type, test.level));
+    Enter(Blank().Obstacle(test.kind, {3, 3}, test.type, test.level, test.text));
+    EXPECT_EQ(ObstacleCells(), test.cells);
+    for (Cell cell : test.cells) EXPECT_EQ(ObstacleIn(cell).cell(), (Cell{3, 3}));
+  }
+}
+
+TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
+  SetLogLevel(LogLevel::kSilent);
+  MapData level = Blank()
+                      .Obstacle(Kind::kStone, {0, 0}, 0, 1)
+                      .Obstacle(Kind::kBox, {0, 0}, 1, 1)
+                      .Obstacle(Kind::kBox, {1, 0}, 1, 99)
+                      .Obstacle(Kind::kBox, {2, 0}, 9, 1)
+                      .Obstacle(Kind::kRuler, {5, 1}, 2, 1, "3")
+                      .Obstacle(Kind::kRuler, {1, 2}, 2, 1, "long")
+                      .Obstacle(Kind::kMissile, {3, 6}, 1, 1, "4")
+                      .Obstacle(Kind::kBubbleGun, {3, 3}, 1, 5)
+                      .Obstacle(Kind::kEnergyBuilding, {0, 6})
+                      .Obstacle(Kind::kCup, {0, 0}, 1)
+                      .Floor(FloorEntry::kGrass, {4, 4}, 0)
+                      .Cage({4, 4}, 3)
+                      .Cover(CoverEntry::kBedCurtain, {5, 5}, 6)
+                      .Build();
+  level.objBigObstacles.push_back({.kind = FileCodeOf(Kind::kTrunk), .x = 6, .y = 3});
+  level.objCage.push_back({.level = 1, .x = -1, .y = 40});
+  Enter(level);
+
+  EXPECT_EQ(ObstacleCells(), (std::set<Cell>{{0, 0}}));
+  EXPECT_EQ(ObstacleIn({0, 0}).m_kind, Kind::kStone);
+  EXPECT_FALSE((board().Floor_Arr[{4, 4}] || board().Cage_Arr[{4, 4}]));
+  EXPECT_TRUE(board().m_missileList.empty());
+}
+
+TEST_F(ObjectPlacementTest, KeepsTheCountersThatTheRulesNeed) {
+  Enter(Blank()
+            .Target(TargetType::kPink, 20)
+            .Target(TargetType::kChick, 5)
+            .Obstacle(Kind::kMissile, {0, 0}, 5, 1, "6")
+            .Obstacle(Kind::kMissile, {1, 0}, 1, 1, "9")
+            .Curtain({2, 1}, {2, 2}, "PINK", 4)
+            .Obstacle(Kind::kChickHouse, {4, 1})
+            .Obstacle(Kind::kToaster, {0, 3}, 1)
+            .Obstacle(Kind::kToaster, {1, 3}, 2)
+            .Obstacle(Kind::kFlowerBed, {2, 3}));
+
+  EXPECT_EQ(board().m_jumpTargetNum, 30);
+  EXPECT_EQ(board().m_remainNutNums, 2);
+  EXPECT_EQ(AlgorithmDda::Instance().toasterCount, 2);
+  EXPECT_EQ(AlgorithmDda::Instance().magicCount, 1);
+}
+
+TEST_F(ObjectPlacementTest, TheFirstTextOfANumberUpToNineMakesItsCurtain) {
+  Enter(Blank()
+            .Curtain({0, 1}, {3, 2}, "bottle", 5, 2)
+            .Curtain({4, 0}, {1, 1}, "BLUE", 7, 2)
+            .Curtain({5, 2}, {1, 3}, "mauve", 3, 1)
+            .Curtain({6, 0}, {1, 1}, "RED", 1, 10));
+
+  ASSERT_EQ(board().m_windowList.size(), 2u);
+  const CurtainWindow& wide = *board().m_windowList[2];
+  EXPECT_EQ(wide.m_targetType, TargetType::kShell);
+  EXPECT_EQ(wide.m_curNum, 5);
+  EXPECT_EQ(wide.node().size(), Vec2(244, 162));
+  EXPECT_EQ(board().m_windowList[1]->m_targetType, TargetType::kRed);
+  EXPECT_EQ(board().m_windowList[1]->m_lockObj->position(), Vec2(0, -117));
+  for (const char* text : {"RED:5:2", "RED:5:2:2:2", "RED:x:2:2", "RED:5:0:2"}) EXPECT_FALSE(ParseCurtainText(text)) << text;
+}
+
+TEST_F(ObjectPlacementTest, FramesAndRoofsJoinTheirOwnNeighbours) {
+  LevelSketch sketch = Blank().Obstacle(Kind::kCup, {2, 0}, 2).Cover(CoverEntry::kBedCurtain, {2, 5}, 6);
+  for (Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}}) sketch.Obstacle(Kind::kCup, cell, 1);
+  for (Cell cell : CellRange({4, 0}, 2, 2)) sketch.Obstacle(Kind::kIce, cell, 1);
+  for (Cell cell : CellRange({0, 3}, 2, 1)) sketch.Cover(CoverEntry::kRoof, cell);
+  Enter(sketch);
+
+  EXPECT_EQ(PictureOf(*board().m_cupBroad[{0, 0}]), "matches/cup/cupboard_0011");
+  EXPECT_EQ(PictureOf(*board().m_cupBroad[{1, 0}]), "matches/cup/cupboard_0100");
+  EXPECT_TRUE((board().m_cupBroad[{0, 0}]->Find("bend")));
+  EXPECT_FALSE((board().m_iceBroad[{4, 0}]->Find("bend")));
+  const RoofItem& roof = *board().m_roofObjs[{1, 3}];
+  EXPECT_TRUE(roof.m_left && !roof.m_right && !roof.m_top && !roof.m_down);
+  EXPECT_EQ((board().m_weiZhang_Arr[{2, 5}]->obstacleLists),
+            (std::vector<Cell>{{2, 5}, {3, 5}, {4, 5}, {5, 5}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}));
+}
+
+TEST_F(ObjectPlacementTest, NoArrowLeadsAMacaroonOffItsTrack) {
+  SetLogLevel(LogLevel::kSilent);
+  LevelSketch sketch = Blank();
+  for (Cell cell : CellRange({0, 0}, 4, 1)) sketch.Obstacle(Kind::kMacaroon, cell, 2, 3);
+  Enter(sketch.TrackArrow({0, 0}, TrackDirection::kRight)
+            .TrackArrow({1, 0}, TrackDirection::kDown)
+            .TrackArrow({2, 0}, TrackDirection::kUp, 1, "0:0")
+            .TrackArrow({3, 0}, TrackDirection::kRight, 1, "9:9"));
+
+  const auto next = [](Cell cell) { return board().m_macaroonBgs[cell]->NextCell(cell); };
+  EXPECT_EQ(next({0, 0}), (Cell{1, 0}));
+  EXPECT_EQ(next({1, 0}), (Cell{1, 0}));
+  EXPECT_EQ(next({2, 0}), (Cell{0, 0}));
+  EXPECT_EQ(next({3, 0}), (Cell{3, 0}));
+}
+
+}  // namespace
+}  // namespace orvane
