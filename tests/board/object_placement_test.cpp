@@ -62,7 +62,6 @@ TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
   SetLogLevel(LogLevel::kSilent);
   MapData level = Blank()
                       .Obstacle(Kind::kStone, {0, 0}, 0, 1)
-                      .Obstacle(Kind::kBox, {0, 0}, 1, 1)
                       .Obstacle(Kind::kBox, {1, 0}, 1, 99)
                       .Obstacle(Kind::kBox, {2, 0}, 9, 1)
                       .Obstacle(Kind::kRuler, {5, 1}, 2, 1, "3")
@@ -70,11 +69,11 @@ TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
                       .Obstacle(Kind::kMissile, {3, 6}, 1, 1, "4")
                       .Obstacle(Kind::kBubbleGun, {3, 3}, 1, 5)
                       .Obstacle(Kind::kEnergyBuilding, {0, 6})
-                      .Obstacle(Kind::kCup, {0, 0}, 1)
                       .Floor(FloorEntry::kGrass, {4, 4}, 0)
                       .Cage({4, 4}, 3)
                       .Cover(CoverEntry::kBedCurtain, {5, 5}, 6)
                       .Build();
+  for (Kind second : {Kind::kBox, Kind::kCup}) level.objObstacles.push_back({.kind = FileCodeOf(second), .type = 1, .level = 1});
   level.objBigObstacles.push_back({.kind = FileCodeOf(Kind::kTrunk), .x = 6, .y = 3});
   level.objCage.push_back({.level = 1, .x = -1, .y = 40});
   Enter(level);

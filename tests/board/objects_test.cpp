@@ -110,8 +110,7 @@ TEST_F(ObjectsTest, SomeItemsAndTheFruitRefuseMatches) {
 TEST_F(ObjectsTest, AMoveElsewhereTurnsOvenLampAndCactus) {
   const Cell oven{0, 0};
   const Cell lamp{0, 3};
-  Enter(LevelSketch({"......", "......", "......", "......", "......", "..RR.R"})
-            .CalmRefill()
+  Enter(LevelSketch({"??###...", "??###...", "???##...", "???##...", "???#####", "..RR.R##"})
             .Target(TargetType::kCactus, 4)
             .Item(PieceKind::kOven, oven)
             .Obstacle(Kind::kLamp, lamp, 3, 0, "1234")

@@ -113,18 +113,18 @@ function chickHouse(stage) {
 const lampPlace = (i) => polar(240, 240, 144, -60 * i);
 const lampBoard = draw(
   480,
-  slab(4, 4, 472, 472, gold, 56, 12),
+  slab(4, 4, 472, 472, palette.frame, 56, 12),
   recess(22, 20, 436, 430, 42, '#3a2578'),
   [[66, 64], [414, 64], [66, 408], [414, 408]].map(([x, y]) => star(x, y, 24, gold)),
-  circle(240, 240, 144, edge(gold.lip, 16)),
-  times(6, (i) => line(`M240 240L${lampPlace(i)}`, gold.bottom, 12)),
-  circle(240, 238, 144, edge(gold.top, 9)),
-  stud(240, 240, 42, gold),
-  sticker('light-bulb', 54, 240, 240),
-  times(6, (i) => [stud(...lampPlace(i), 62, gold), circle(...lampPlace(i), 52, linear('#1d1238', '#463a7a')), circle(...lampPlace(i), 16, iron)]),
+  circle(240, 240, 144, edge(iron.lip, 16)),
+  times(6, (i) => line(`M240 240L${lampPlace(i)}`, iron.top, 12)),
+  circle(240, 238, 144, edge(palette.steel.bottom, 9)),
+  stud(240, 240, 44, iron),
+  sticker('light-bulb', 64, 240, 240),
+  times(6, (i) => [stud(...lampPlace(i), 62), circle(...lampPlace(i), 52, linear('#1d1238', '#463a7a')), circle(...lampPlace(i), 16, iron)]),
 );
 const lamp = (index) =>
-  draw(152, pool(76, 76, 76, COLOURS[index].top), circle(76, 76, 55, radial('#fff', [0.45, COLOURS[index].top], COLOURS[index].bottom)), put(art(PIECES[index], 60).tight().outline('#fff', 4), 76, 76), shine(76, 76, 55));
+  draw(152, pool(76, 76, 72, COLOURS[index].top), circle(76, 76, 54, radial('#fff', [0.55, COLOURS[index].top], COLOURS[index].bottom)), put(art(PIECES[index], 60).tight().outline('#fff', 4), 76, 76), shine(76, 76, 55));
 
 const ballRack = block(
   casing(palette.blue),
@@ -163,7 +163,7 @@ const cactusHead = (n) =>
       [[18, 56], [30, 92], [42, 42], [68, 30], [68, 68], [68, 102], [96, 44], [104, 90], [118, 58], [44, 74], [92, 70]].map(([x, y]) => line(`M${x - 5} ${y - 6}l5 6 5-6`, '#fffbe0', 2.5)),
     ),
   );
-const cactusFlower = (n) => draw(136, [60, 180, 300].map((degrees) => blade(68, 70, 54, 28, degrees)), daisy(68, 70, 44, [palette.pink, palette.red, palette.purple, palette.orange][n - 1], 8));
+const cactusFlower = (n) => draw(136, [60, 180, 300].map((degrees) => blade(68, 70, 62, 28, degrees)), daisy(68, 70, 50, [palette.pink, palette.red, palette.purple, palette.orange][n - 1], 8));
 
 /** The jelly melts away from the duck, and has a cherry for each hit left. */
 function jellyDuck(stage) {
@@ -175,7 +175,7 @@ function jellyDuck(stage) {
     ellipse(160, 272, 148, 32, china),
     path(mould, faint(jelly, 0.85)),
     moved(30, 22, 1.62, duckShapes),
-    path(mould, { fill: alpha('#3fe0d6', 0.42), stroke: '#d9fff7', strokeWidth: 4 }),
+    path(mould, { fill: alpha('#3fe0d6', 0.3), stroke: '#d9fff7', strokeWidth: 4 }),
     gleam(`M250 ${top + 36}l${(230 - top) / 12} ${200 - top}`, 11),
     line(`M104 ${top + 20} 92 262M216 ${top + 20} 226 262`, '#0f8aa3', 4, { opacity: 0.25 }),
     times(6 - stage, (i) => [stud(160 + (i - (5 - stage) / 2) * 50, 278, 19, palette.red), shine(160 + (i - (5 - stage) / 2) * 50, 278, 19, 1)]),
@@ -205,7 +205,7 @@ const petal = draw([108, 204], path('M54 200C-6 110-14 6 54 4s60 106 0 196Z', { 
 const stamen = draw(168, circle(84, 86, 78, gold.lip), circle(84, 82, 76, shaded(gold)), times(34, (i) => circle(...polar(84, 82, 11.4 * Math.sqrt(i + 0.5), i * 137.5), 5, faint(gold.lip, 0.5))), shine(84, 82, 76));
 const fruitLeaf = draw([150, 262], blade(75, 260, 256, 140, 0), line('M75 250V40M75 110l-30-30M75 110l30-30M75 150l-42-36M75 150l42-36', leaf.lip, 5, { opacity: 0.5 }));
 /** It grows and ripens as its leaves fall. */
-const fruit = (level) => loose(art('peach', 340 - level * 36).tight().hue((level - 1) * 22));
+const fruit = (level) => loose(art('peach', 340 - level * 36).tight().hue((level - 1) * 7));
 
 const energyBuilding = draw(
   [320, 480],
@@ -268,7 +268,7 @@ export default {
   alien_asleep: alien(ALIEN_EYES.map((x) => line(`M${x - 12} 60q12 12 24 0`, '#1f5a2c', 5)), circle(64, 88, 4, '#1f5a2c')),
   alien_awake: alien(ALIEN_EYES.map((x) => [turned(x < 64 ? -25 : 25, x, 60, ellipse(x, 60, 13, 17, '#2c1b47')), circle(x + 3, 54, 5, '#fff')]), ellipse(64, 89, 7, 8, '#1f5a2c')),
   alien_dizzy: alien(ALIEN_EYES.map((x) => line(`M${x - 9} 51l18 18m0-18-18 18`, '#2c1b47', 6)), line('M50 88q7-8 14 0t14 0', '#1f5a2c', 5)),
-  ...each(REEL, (picture, i) => [`reel_${i + 1}`, picture.size(80)]),
+  ...each(REEL, (picture, i) => [`reel_${i + 1}`, picture.size(86)]),
   flower_ground_1: flowerGround('#2a7d4c', true),
   flower_ground_2: flowerGround(soil.top, false),
   petal,

@@ -2,7 +2,7 @@
 import { art, each, ellipse, path, polar, rect, times } from '#art';
 import big from './big_obstacles.mjs';
 import items from './items.mjs';
-import cellLayers from './layers.mjs';
+import cellLayers, { bedCurtain } from './layers.mjs';
 import { CELL, PIECES, draw, edge, faint, gleam, gold, honey, put, slab, within } from './parts.mjs';
 import small, { coffeeCupShapes, toastShapes } from './small_obstacles.mjs';
 
@@ -41,7 +41,7 @@ const WHOLE = {
   flower_fruit: assembled(480, 'flower_ground_1', ...times(10, (i) => ['petal', ...polar(0, 0, 102, 36 * i), 36 * i]), 'stamen'),
   energy_building: assembled(480, 'energy_building', ['pingzi3', 0, 32]),
   curtain: draw(CELL, times(3, (i) => put(all.curtain_leaf.size(156, 54), 80, 28 + i * 52)), put(all.curtain_lock_1.size(88, 100), 80, 80)),
-  bed_curtain: assembled(320, 'bed_curtain_4', ['paopao2', -76], ['paopao2', 76]),
+  bed_curtain: draw(CELL, put(bedCurtain([1, 1]), 80, 80), put(all.paopao2.size(104), 80, 92)),
   roof,
   jam,
   carpet,
@@ -55,7 +55,7 @@ const TARGETS = {
   9: draw(CELL, toastShapes),
   10: all.item_claw,
   11: all.fridge_bottle_3,
-  12: all.stone_1,
+  12: all.stone_2,
   13: all.grass1,
   14: jam,
   15: all.trunk_4,
@@ -73,13 +73,13 @@ const TARGETS = {
   27: all.flowerpot_grass,
   28: all.rock_2,
   29: all.icetorpedo_5,
-  30: draw(CELL, put(all.lamp_2, 80, 80), ellipse(80, 80, 58, 58, edge(gold.bottom, 11))),
+  30: art('light-bulb'),
   31: all.monster,
   32: WHOLE.steel_ruler.rotate(-35),
   33: art('cookie'),
   34: all.oven_open,
   35: all.Carrot1,
-  36: all.lantern_lit,
+  36: all.lantern_lit.mask(all.lantern_out),
   37: art('basketball'),
   38: roof,
   40: all.popcorn,
@@ -97,7 +97,7 @@ const TARGETS = {
   52: all.macaroon_2,
   53: all.tea_cup_1,
   54: all.pingzi4,
-  55: all.mogufloor,
+  55: draw(CELL, put(all.mogufloor, 80, 80), put(art('brown-mushroom', 92).recolour('#ff8a3d'), 80, 78)),
   56: WHOLE.bed_curtain,
 };
 

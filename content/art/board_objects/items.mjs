@@ -139,7 +139,7 @@ const rock = (cracked) =>
     path('M16 96l34 8 46 18 48-8-30 32H48Z', faint('#2c1b47', 0.28)),
     cracked
       ? [crack('M70 16l8 30M146 70l-30 10M20 102l28-12M100 146l-8-28', '#35284f', 5), path('M38 72l26-30 42 2 20 36-22 42-44-2Z', '#35284f'), sticker('gem-stone', 80, 82, 86)]
-      : [sticker('gem-stone', 34, 106, 88, 20), sticker('gem-stone', 24, 54, 84, -25)],
+      : [path('M62 84l18-18 30 4 10 26-18 22-30-4Z', '#35284f'), sticker('gem-stone', 46, 91, 93, 15), crack('M62 84 40 78M110 70l8-14', '#35284f')],
   );
 
 const enamel = theme('#ff9a6b', '#e8502f', '#9c2c24');

@@ -31,11 +31,11 @@ const mushroomFloor = cell(
 );
 
 function cage(level) {
-  const metal = level > 1 ? gold : palette.steel;
+  const metal = palette.steel;
   return cell(
     [12, 57, 103, 148].map((x) => [rect(x - 3, 12, 11, 138, 4, '#14163c55'), rect(x - 5, 10, 10, 140, 4, barrel(metal))]),
     level > 1 && [52, 100].map((y) => rect(6, y, 148, 9, 4, pipe(metal))),
-    [2, 140].map((y) => [slab(2, y, 156, 19, metal, 8, 5), [14, 146].map((x) => stud(x, y + 7, 4, iron))]),
+    [2, 140].map((y) => [slab(2, y, 156, 19, level > 1 ? gold : metal, 8, 5), [14, 146].map((x) => stud(x, y + 7, 4, iron))]),
     level > 1 && sticker('locked', 44, 80, 134),
   );
 }
@@ -56,7 +56,7 @@ const curtainLock = (picture) => draw([116, 132], slab(2, 4, 112, 126, gold, 26,
 const track = (d) => cell([[darkWood.lip, 152], [palette.pink.top, 144], [palette.pink.lip, 124], ['#5c3a78', 116], ['#6f4a8f', 84]].map(([colour, width]) => line(d, colour, width)));
 const HEAD_PATHS = ['M80 80V180', 'M80 80V-20', 'M80 80H180', 'M80 80H-20'];
 
-function bedCurtain([columns, rows]) {
+export function bedCurtain([columns, rows]) {
   const [width, height] = [columns * CELL, rows * CELL];
   const drape = theme('#ff8fb8', '#d63f84');
   const fall = Math.min(height - 20, 230);
@@ -112,5 +112,7 @@ export default {
   ...each(4, (n) => [`track_body_${n}`, track(BODY_PATHS[n - 1])]),
   ...each(4, (n) => [`track_corner_${n}`, track(CORNER_PATHS[n - 1])]),
   track_arrow: draw([28, 44], line('M7 8l14 14-14 14', china.top, 8)),
-  ...each([[1, 2], [1, 3], [1, 5], [2, 1], [3, 1], [4, 2]], (size, i) => [`bed_curtain_${i + 1}`, bedCurtain(size)]),
+  ...each([[1, 2], [1, 3], [1, 5], [2, 1], [3, 1]], (size, i) => [`bed_curtain_${i + 1}`, bedCurtain(size)]),
+  // The largest frame is five cells wide, around four cells of bubbles.
+  bed_curtain_6: draw([5 * CELL, 2 * CELL], put(bedCurtain([4, 2]), 2.5 * CELL, CELL)),
 };

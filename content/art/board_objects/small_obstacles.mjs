@@ -76,10 +76,10 @@ const toaster = (open) =>
   );
 
 const cookieJar = cell(
-  plinth('#c9789e'),
+  plinth('#8a5fb8'),
   rect(20, 36, 120, 110, 34, faint('#5a2a55', 0.45)),
-  [[54, 114], [106, 114], [80, 76]].map(([x, y]) => sticker('cookie', 58, x, y, x)),
   pane(20, 36, 120, 110, 34, 0.2),
+  [[54, 114], [106, 114], [80, 76]].map(([x, y]) => put(loose(art('cookie', 58).tight().saturate(1.5)), x, y)),
 );
 const cookieLid = cell(stud(80, 17, 11, gold), slab(28, 22, 104, 26, palette.red, 11, 6));
 
@@ -134,9 +134,9 @@ const planter = (ground, colour, level, crop) =>
     slab(8, 92, 144, 20, colour, 8, 5),
     level === 0 && [slab(8, 66, 144, 28, darkWood, 10, 6), stud(80, 64, 9, iron)],
   );
-const carrotPot = (level) => planter('#f2c879', palette.wood, level, (x, growth) => sticker('carrot', 58 + growth * 8, x, 96 - growth * 17, -45));
+const carrotPot = (level) => planter('#5fb8a8', palette.wood, level, (x, growth) => sticker('carrot', 66 + growth * 6, x, 80 - growth * 11, -45));
 const flowerBed = (level) =>
-  planter('#79c9e8', china, level, (x, growth) => [tuft(x, 98, 44 + growth * 17), growth > 0 && daisy(x, 66 - growth * 14, 6 + growth * 8, palette.red, 5)]);
+  planter('#79c9e8', china, level, (x, growth) => [tuft(x, 98, 54 + growth * 14), growth > 0 && daisy(x, 66 - growth * 14, 6 + growth * 8, palette.red, 5)]);
 
 const plate = loose(
   cell(
@@ -154,8 +154,8 @@ const ICE_CRACKS = ['M118 10l-10 26 12 14-8 18', 'M10 104l28-6 12 16 20-2', 'M44
 const ice = (level) =>
   cell(
     slab(10, 10, 140, 140, theme(mix('#a5e2fb', '#e8fbff', level / 5), mix('#58b4ec', '#8fd6f7', level / 5), '#4a97d1'), 20, 9),
-    put(art('fish', 84).tight().recolour('#ff8a3d').opacity(0.95 - level * 0.1), 80, 84),
     pane(18, 18, 124, 116, 14, 0.12),
+    put(art('fish', 88).tight().recolour('#ff7a29').saturate(1.4).wash('#fff', level * 0.06), 80, 88),
     ICE_CRACKS.slice(0, 5 - level).map((d) => crack(d, '#2f78bd', 3.5)),
     level > 3 && path(`M10 30q0-21 20-21h100q20 0 20 21${level > 4 ? 'c0 24-22 22-28 10-6 22-28 20-34 4-8 14-26 14-32 0-10 20-46 16-46-14' : 'c-20 8-30-6-50-2s-60-6-90 2'}Z`, china),
   );
@@ -201,7 +201,7 @@ function popcornBag(columns, rows, level) {
 function jamBox(lying, level) {
   const [width, height] = lying ? [2 * CELL, CELL] : [CELL, 2 * CELL];
   const plum = theme('#e060b0', '#962c70');
-  const jar = (x, y) => [rect(x - 36, y - 26, 72, 66, 20, shaded(plum)), slab(x - 31, y - 41, 62, 21, china, 7, 5), circle(x, y + 10, 21, palette.paper), sticker('grapes', 32, x, y + 10)];
+  const jar = (x, y) => [rect(x - 42, y - 28, 84, 72, 22, shaded(plum)), slab(x - 36, y - 43, 72, 21, china, 7, 5), circle(x, y + 10, 21, palette.paper), sticker('grapes', 32, x, y + 10)];
   const place = (i) => (lying ? [68 + i * 92, 76] : [80, 246 - i * 90]);
   return draw(
     [width, height],

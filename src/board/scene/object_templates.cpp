@@ -61,7 +61,7 @@ void BuildMissileExhaust(Node& root) {
 void RegisterBoardObjects() {
   AddTemplates<ClawElement, BearElement, VaseElement, FlowerPot, RingBox, PropsBag, PizzaBox, RocketElement, EnergyBall,
                JellyDuckItem, PopcornItem, ChickElement, MonsterElment, OvenElement, LanternElement>();
-  AddTemplates<WoodObs, StoneObs, PopcornBag, GuojiangBox, LittleObstacle, MacaroonObs, ToasterObs, CookieBox,
+  AddTemplates<WoodObs, StoneObs, PopcornBag, GuojiangBox, LittleObstacle, CupBoard, MacaroonObs, ToasterObs, CookieBox,
                CoffeeMachine, MagicBox, CarrotPot, FlowerBed, RulerObs, SteelRulerObs, BubbleGunObs, MissileObs>();
   AddTemplates<GrassObs, TrunkObs, ChickHouseObs, PopcornMachine, JellyDuck, BookCabinetObs, BasketBallObs,
                EnergyBuilding, CactusObs, FlowerFruitObs, RefrigeratorObs, FireworkObs, DynamiteObs, LampObs,

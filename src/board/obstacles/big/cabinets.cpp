@@ -82,7 +82,7 @@ void EnergyBuilding::Init(Cell cell, int type) {
   ShowObjectPicture(m_texture, "element_pic/energy_building");
   pingziImage = AddObjectPicture(body(), "bottle", "element_pic/pingzi1").At(0, -16);
   lianziObj = AddObjectPicture(body(), "shutter", "element_pic/energy_shutter").Pivot(anchor::kTop).At(0, 66).node();
-  numText = AddObjectCounter(lianziObj).At(0, -30).Scale(1.4f);
+  numText = AddObjectCounter(lianziObj).At(0, -30).Scale(1.15f);
   numText->SetNumber(type);
 }
 

@@ -11,6 +11,7 @@ namespace orvane {
 namespace {
 
 constexpr double kTurnTime = 0.1;
+constexpr double kResetTime = 0.3;
 /// By GunHeading; the head's picture points right.
 constexpr std::array kHeadAngles = {-90.f, 90.f, 0.f, 180.f};
 
@@ -35,6 +36,8 @@ void BubbleGunObs::InitHead(bool ani) {
   // The short way round.
   RotateBy(body(), std::remainder(angle - body().rotation(), 360.f), kTurnTime);
 }
+
+void BubbleGunObs::ResetHead() { RotateTo(body(), 0, kResetTime); }
 
 bool BubbleGunObs::MatchObs(PieceColor /*type*/, int /*index*/) { return !m_closing && !m_matching; }
 

@@ -16,6 +16,8 @@ class BubbleGunObs : public Obstacle {
   void Init(Cell cell, TrackPart type, int level);
   /// Points a head along its heading, with `ani` in a quick turn.
   void InitHead(bool ani);
+  /// Turns the picture back to the way it was drawn.
+  void ResetHead();
   bool MatchObs(PieceColor type, int index) override;
 };
 

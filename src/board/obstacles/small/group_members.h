@@ -22,6 +22,14 @@ class LittleObstacle : public Obstacle {
   void DoBubble();
 };
 
+/// A cup that needs no cupboard around it. No entry of a level file places it.
+class CupBoard : public LittleObstacle {
+ public:
+  static constexpr std::string_view kTemplate = "obstacle/cupBoard";
+
+  bool MatchObs(PieceColor /*type*/, int /*index*/) override { return true; }
+};
+
 /// Rides its track. Once eaten it rides on unseen, until the whole track goes.
 class MacaroonObs : public Obstacle {
  public:
