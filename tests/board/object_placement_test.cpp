@@ -73,7 +73,8 @@ TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
                       .Cage({4, 4}, 3)
                       .Cover(CoverEntry::kBedCurtain, {5, 5}, 6)
                       .Build();
-  for (Kind second : {Kind::kBox, Kind::kCup}) level.objObstacles.push_back({.kind = FileCodeOf(second), .type = 1, .level = 1});
+  for (Kind second : {Kind::kBox, Kind::kCup})
+    level.objObstacles.push_back({.kind = FileCodeOf(second), .type = 1, .level = 1});
   level.objBigObstacles.push_back({.kind = FileCodeOf(Kind::kTrunk), .x = 6, .y = 3});
   level.objCage.push_back({.level = 1, .x = -1, .y = 40});
   Enter(level);
@@ -116,7 +117,8 @@ TEST_F(ObjectPlacementTest, TheFirstTextOfANumberUpToNineMakesItsCurtain) {
   EXPECT_EQ(wide.node().size(), Vec2(244, 162));
   EXPECT_EQ(board().m_windowList[1]->m_targetType, TargetType::kRed);
   EXPECT_EQ(board().m_windowList[1]->m_lockObj->position(), Vec2(0, -117));
-  for (const char* text : {"RED:5:2", "RED:5:2:2:2", "RED:x:2:2", "RED:5:0:2"}) EXPECT_FALSE(ParseCurtainText(text)) << text;
+  for (const char* text : {"RED:5:2", "RED:5:2:2:2", "RED:x:2:2", "RED:5:0:2"})
+    EXPECT_FALSE(ParseCurtainText(text)) << text;
 }
 
 TEST_F(ObjectPlacementTest, FramesAndRoofsJoinTheirOwnNeighbours) {

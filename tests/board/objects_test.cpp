@@ -19,7 +19,9 @@ class ObjectsTest : public BoardTest {
   static LevelSketch Calm() { return LevelSketch::Filled(6, 6, '.').CalmRefill(); }
   static int Level() { return ObstacleIn(kSpot).m_level; }
 
-  static void Strike(PieceColor type = kNone, int wave = kNoWave) { AlgorithmDoObj::Instance().ClearItem(kSpot, type, 0, wave); }
+  static void Strike(PieceColor type = kNone, int wave = kNoWave) {
+    AlgorithmDoObj::Instance().ClearItem(kSpot, type, 0, wave);
+  }
   /// A hit, and the time until the next one counts as another.
   void Hit(PieceColor type = kNone) {
     Strike(type);
@@ -40,12 +42,24 @@ TEST_F(ObjectsTest, EachObstacleCountsOnlyTheHitsThatAreItsDue) {
     int by_wave;   ///< And then to a blast that does.
   };
   const std::vector<Case> cases = {
-      {Kind::kBox, 1, 2, 2},          {Kind::kBox, 3, 0, 2},         {Kind::kStone, 0, 0, 2},
-      {Kind::kBookCabinet, 0, 2, 2},  {Kind::kRefrigerator, 0, 2, 1}, {Kind::kGrassBlock, 0, 2, 1},
-      {Kind::kTrunk, 0, 0, 1},        {Kind::kFirework, 0, 1, 1},    {Kind::kChickHouse, 0, 1, 1},
-      {Kind::kLamp, 1, 1, 1},         {Kind::kLamp, 2, 0, 1},        {Kind::kBasketball, 0, 0, 1},
-      {Kind::kPopcornMachine, 0, 1, 1}, {Kind::kCactus, 0, 1, 1},    {Kind::kJellyDuck, 0, 1, 1},
-      {Kind::kAlien, 0, 0, 1},        {Kind::kFlowerFruit, 0, 1, 1}, {Kind::kEnergyBuilding, 0, 0, 0},
+      {Kind::kBox, 1, 2, 2},
+      {Kind::kBox, 3, 0, 2},
+      {Kind::kStone, 0, 0, 2},
+      {Kind::kBookCabinet, 0, 2, 2},
+      {Kind::kRefrigerator, 0, 2, 1},
+      {Kind::kGrassBlock, 0, 2, 1},
+      {Kind::kTrunk, 0, 0, 1},
+      {Kind::kFirework, 0, 1, 1},
+      {Kind::kChickHouse, 0, 1, 1},
+      {Kind::kLamp, 1, 1, 1},
+      {Kind::kLamp, 2, 0, 1},
+      {Kind::kBasketball, 0, 0, 1},
+      {Kind::kPopcornMachine, 0, 1, 1},
+      {Kind::kCactus, 0, 1, 1},
+      {Kind::kJellyDuck, 0, 1, 1},
+      {Kind::kAlien, 0, 0, 1},
+      {Kind::kFlowerFruit, 0, 1, 1},
+      {Kind::kEnergyBuilding, 0, 0, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("kind {} type {}", static_cast<int>(test.kind), test.type));
@@ -63,14 +77,14 @@ TEST_F(ObjectsTest, EachObstacleCountsOnlyTheHitsThatAreItsDue) {
 // A stage without its picture is a fault, which fails the test.
 TEST_F(ObjectsTest, EveryObjectShowsAllItsStagesAndGoesAtItsLastHit) {
   const std::vector<std::pair<Kind, int>> obstacles = {
-      {Kind::kBox, 5},        {Kind::kStone, 5},      {Kind::kIce, 5},         {Kind::kBookCabinet, 11},
-      {Kind::kRefrigerator, 4}, {Kind::kGrassBlock, 5}, {Kind::kTrunk, 5},     {Kind::kFirework, 8},
-      {Kind::kChickHouse, 5}, {Kind::kLamp, 6},       {Kind::kBasketball, 7},  {Kind::kPopcornMachine, 4},
-      {Kind::kCactus, 4},     {Kind::kJellyDuck, 5},  {Kind::kAlien, 4},       {Kind::kFlowerFruit, 15},
+      {Kind::kBox, 5},          {Kind::kStone, 5},      {Kind::kIce, 5},        {Kind::kBookCabinet, 11},
+      {Kind::kRefrigerator, 4}, {Kind::kGrassBlock, 5}, {Kind::kTrunk, 5},      {Kind::kFirework, 8},
+      {Kind::kChickHouse, 5},   {Kind::kLamp, 6},       {Kind::kBasketball, 7}, {Kind::kPopcornMachine, 4},
+      {Kind::kCactus, 4},       {Kind::kJellyDuck, 5},  {Kind::kAlien, 4},      {Kind::kFlowerFruit, 15},
   };
   const std::vector<std::pair<PieceKind, int>> items = {
-      {PieceKind::kBreakable, 2}, {PieceKind::kBear, 4},        {PieceKind::kRingBox, 3},  {PieceKind::kFlowerPot, 2},
-      {PieceKind::kRock, 2},      {PieceKind::kPropsBag, 3},    {PieceKind::kLantern, 2},  {PieceKind::kPizzaBox, 4},
+      {PieceKind::kBreakable, 2}, {PieceKind::kBear, 4},        {PieceKind::kRingBox, 3}, {PieceKind::kFlowerPot, 2},
+      {PieceKind::kRock, 2},      {PieceKind::kPropsBag, 3},    {PieceKind::kLantern, 2}, {PieceKind::kPizzaBox, 4},
       {PieceKind::kRocketBox, 2}, {PieceKind::kHoneyBottle, 2},
   };
   const auto wear_down = [&](Handle<Component> object, int hits) {
@@ -189,8 +203,11 @@ TEST_F(ObjectsTest, TheAlienHealsUnlessItIsBursting) {
 }
 
 TEST_F(ObjectsTest, ARulerTakesQuickHitsInTurnAndHoldsTheTurn) {
-  for (const auto& [kind, target] : {std::pair{Kind::kRuler, TargetType::kRuler}, {Kind::kSteelRuler, TargetType::kSteelRuler}}) {
-    Enter(LevelSketch({"????..", "......", "......", "......", "......", "......"}).Target(target, 5).Obstacle(kind, kSpot, 2, 1, "4"));
+  for (const auto& [kind, target] :
+       {std::pair{Kind::kRuler, TargetType::kRuler}, {Kind::kSteelRuler, TargetType::kSteelRuler}}) {
+    Enter(LevelSketch({"????..", "......", "......", "......", "......", "......"})
+              .Target(target, 5)
+              .Obstacle(kind, kSpot, 2, 1, "4"));
     for (int wave : {1, 1, 2}) Strike(kNone, wave);
     EXPECT_EQ(Level(), 3);
     EXPECT_FALSE(board().IsQuiet());
