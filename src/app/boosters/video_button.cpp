@@ -15,7 +15,7 @@ constexpr double kRewardDelay = 0.05;
 void VideoButton::OnCreated() { node().Get<Button>().OnClick(this, &VideoButton::OnClickEvent); }
 
 void VideoButton::OnClickEvent() {
-  SDKApiToolClass::Instance().showRewardedAds(WhileAlive(this, [this] { onCompleteCallBack(); }), play_entry);
+  SDKApiToolClass::Instance().showRewardedAds(WhileAlive([this] { onCompleteCallBack(); }), play_entry);
 }
 
 void VideoButton::onCloseCallBack() {

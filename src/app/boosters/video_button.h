@@ -11,7 +11,7 @@ namespace orvane {
 /// Makes a tap on its node's Button show a rewarded video, and tells its owner when one was watched to the end.
 ///
 ///     Handle<VideoButton> video = kit::AdvertButton(footer, "videoBtn", Key("free")).node().Add<VideoButton>("chest");
-///     video->completeAction = WhileAlive(this, [this] { Reward(); });
+///     video->completeAction = WhileAlive([this] { Reward(); });
 class VideoButton : public Component {
  public:
   /// `entry` names the placement for the analytics.
