@@ -8,6 +8,7 @@
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
 #include "home/scene/register.h"
+#include "offers/register.h"
 
 namespace orvane {
 
@@ -20,6 +21,7 @@ void RegisterFeatures() {
   RegisterLoadingLayer();
   RegisterLivesPopups();
   RegisterHomeScene();
+  RegisterOffers();
   RegisterKitGallery();
 }
 
