@@ -1,0 +1,76 @@
+#include "level/screen/game_sence.h"
+
+#include "board/board_hooks.h"
+#include "board/model/map_manager.h"
+#include "board/scene/object_pool_manager.h"
+#include "engine/tween/tween.h"
+#include "foundation/analytics/quillo_sdk.h"
+#include "foundation/analytics/user_event_sdk.h"
+#include "foundation/events/events.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
+#include "foundation/util/screen_fit.h"
+#include "level/algorithm_bring.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kEntryDistance = 800;
+constexpr float kExitDistance = 600;
+
+std::string BackgroundPath() {
+  if (Wallet().isChampion) return "UI/champion/bg";
+  const int difficulty = MapManager::Instance().GetDifficulty(Global().curLevel);
+  return fmt::format("bgs/bg{}", std::clamp(difficulty, kNormalDifficulty, kSuperHardDifficulty) + 1);
+}
+
+Tween SlideIn(NodeRef panel) { return MoveTo(panel, {0, 0}, 0.6).With(Ease::kOutBack, 0.8f); }
+
+void SlideOut(NodeRef panel, float y) { MoveYTo(panel, y, 0.4).With(Ease::kInSine); }
+
+}  // namespace
+
+void GameSence::OnStarted() {
+  ui_.bg->SetPicture(BackgroundPath());
+  Global().popLayerNum = 0;
+  QuilloSdk::Instance().SetLevelStartEvent();
+  UserEventSdk::StartLevel(Global().curLevel);
+
+  ui_.gamePanel->SetX(-kEntryDistance);
+  ui_.targetPanel->SetY(kEntryDistance);
+  ui_.toolPanel->SetY(-kEntryDistance);
+  LevelScreens::Instance().fade_loading_cover(*ui_.canvas, WhileAlive([this] { OnCompleteEvent(); }));
+  EventManager::AddEventListener(events::kHideGameSceneArea, this, &GameSence::HideGameSceneArea);
+}
+
+void GameSence::OnDestroyed() { ObjectPoolManager::Instance().ReleaseAllPools(); }
+
+void GameSence::OnCompleteEvent() {
+  SlideIn(ui_.gamePanel);
+  SlideIn(ui_.targetPanel);
+  SlideIn(ui_.toolPanel).Then([this] { GotoBringTool(); });
+}
+
+void GameSence::GotoBringTool() {
+  const BoardHooks& hooks = BoardHooks::Instance();
+  if (!hooks.duel_running()) return AlgorithmBring::Instance().InitTool();
+  LevelScreens::Instance().show_duel_face_off(*ui_.canvas, WhileAlive([] { AlgorithmBring::Instance().InitTool(); }));
+  hooks.reset_duel_hits();
+}
+
+void GameSence::HideGameSceneArea() {
+  ui_.gamePanel->Hide();
+  SlideOut(ui_.targetPanel, kExitDistance);
+  SlideOut(ui_.toolPanel, -kExitDistance);
+}
+
+void UIAdaptor::OnStarted() {
+  constexpr float kBoardShare = 0.98f;
+  const float scale = ScreenFitScale();
+  if (scale >= 1) return;
+  ui_.topBg->SetScale(scale);
+  ui_.toolBg->SetScale(scale);
+  ui_.gameRoot->SetScale(kBoardShare * scale);
+}
+
+}  // namespace orvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+
+namespace orvane {
+
+/// The intro of a level: dresses the screen, slides the panels in, and hands over to the placement of the boosters.
+class GameSence : public Component {
+ public:
+  struct Widgets {
+    Handle<Node> canvas;
+    Handle<Image> bg;
+    Handle<Node> gamePanel;
+    Handle<Node> targetPanel;
+    Handle<Node> toolPanel;
+  };
+
+  explicit GameSence(Widgets widgets) : ui_(std::move(widgets)) {}
+
+ private:
+  void OnStarted() override;
+  void OnDestroyed() override;
+  /// The loading cover has gone.
+  void OnCompleteEvent();
+  void GotoBringTool();
+  void HideGameSceneArea();
+
+  Widgets ui_;
+};
+
+/// Shrinks the panels and the board on a screen that is taller than 1:2.
+class UIAdaptor : public Component {
+ public:
+  struct Widgets {
+    Handle<Node> topBg;
+    Handle<Node> gameRoot;
+    Handle<Node> toolBg;
+  };
+
+  explicit UIAdaptor(Widgets widgets) : ui_(std::move(widgets)) {}
+
+ private:
+  void OnStarted() override;
+
+  Widgets ui_;
+};
+
+}  // namespace orvane
