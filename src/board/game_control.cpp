@@ -12,6 +12,7 @@
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
 #include "level/algorithm_validate.h"
+#include "level/level_progress.h"
 
 namespace orvane {
 namespace {
@@ -91,7 +92,9 @@ PieceColor GameControl::GetBoxNotType2(PieceColor type) {
   return others.empty() ? type : Rng().Pick(others);
 }
 
-bool GameControl::HasTarget(TargetType type) const { return std::ranges::count(m_collectTargets, type, &Target::type) > 0; }
+bool GameControl::HasTarget(TargetType type) const {
+  return std::ranges::count(m_collectTargets, type, &Target::type) > 0;
+}
 
 int GameControl::RemainingOf(TargetType type) const {
   const auto slot = std::ranges::find(m_collectTargets, type, &Target::type);
@@ -109,8 +112,7 @@ void GameControl::ShowMasks(bool flag) {
 void GameControl::ScoreBookPieces(int count) {
   if (m_isWin || Global().curLevel < GameConfig::OpenBooksLevel || !Global().isOpenBooks) return;
   if (BoardHooks::Instance().books_phase() != BooksPhase::kBook) return;
-  m_bookScore += count;
-  Global().bookScore = m_bookScore;
+  AddBookScore(count);
 }
 
 void GameControl::ReportBadEntry(std::string_view list, const ObjElement& entry, std::string_view reason) const {

@@ -14,7 +14,7 @@ void CountForTask(BoardTask type, int amount) {
   if (StillCounts()) BoardHooks::Instance().count_task(type, amount);
 }
 
-void CountDuelHits(int hits) {
+void AddDuelHits(int hits) {
   const BoardHooks& hooks = BoardHooks::Instance();
   if (StillCounts() && hooks.duel_running()) hooks.add_duel_hits(hits);
 }

@@ -9,7 +9,7 @@ namespace orvane {
 
 void CountForTask(BoardTask type, int amount);
 /// Only while a duel is running.
-void CountDuelHits(int hits);
+void AddDuelHits(int hits);
 /// Adds to the level's books score, and shows the sum to the rest of the game.
 void AddBookScore(int points);
 

@@ -61,7 +61,8 @@ void BuildLevelScreen(GameControl& board, const BoardStage& stage) {
   kit::Panel(bar, "tray", kit::Flat(kit::kShade.WithAlpha(0.22f), kit::kRound)).At(BarButtonPlace(2)).Size(696, 150);
   board.m_toolBg = bar;
   board.m_toolCtrl = BuildBoosterBar(bar, stage.panels);
-  BuildLevelSettings(*Group(bar, "gearSlot").At(BarButtonPlace(kBarBoosterCount)), *Group(stage.canvas, "menuRoot").Fill());
+  BuildLevelSettings(*Group(bar, "gearSlot").At(BarButtonPlace(kBarBoosterCount)),
+                     *Group(stage.canvas, "menuRoot").Fill());
   BuildSkipPanel(board, stage.canvas);
 
   stage.canvas.Add<UIAdaptor>(UIAdaptor::Widgets{.topBg = top, .gameRoot = stage.gameRoot, .toolBg = bar});

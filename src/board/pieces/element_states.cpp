@@ -8,6 +8,7 @@
 #include "board/rules/algorithm_swap.h"
 #include "engine/input/pointer.h"
 #include "level/algorithm_validate.h"
+#include "level/level_progress.h"
 
 namespace orvane {
 namespace {
@@ -40,7 +41,7 @@ Tween LandingBounce(Node& piece) {
 
 void ReportGreenPiece(Cell cell) {
   AlgorithmAction::Instance().TaskAction(cell, BoardTask::kGreenPieces);
-  BoardHooks::Instance().count_task(BoardTask::kGreenPieces, 1);
+  CountForTask(BoardTask::kGreenPieces, 1);
   BoardHooks::Instance().count_for_animals(AnimalTally::kPieces);
 }
 
@@ -125,7 +126,8 @@ void FSMElementClear::MergeIntoSpecial() {
   constexpr float kOvershoot = 0.9f;
   Node& node = element.node();
   const Vec2 merge_point = GameControl::Current().GetPoint(element.m_combineVec);
-  element.PlaySlide(MoveTo(node, merge_point, kMergeTime).With(Ease::kInBack, kOvershoot).Then([&node] { node.Hide(); }));
+  element.PlaySlide(
+      MoveTo(node, merge_point, kMergeTime).With(Ease::kInBack, kOvershoot).Then([&node] { node.Hide(); }));
 }
 
 void FSMElementClear::Burst() {

@@ -116,8 +116,9 @@ void AlgorithmDda::CheckDdaLv() {
   curDdaNum = static_cast<int>(score);
 
   if (Global().isDebug) {
-    level.m_ddaText->SetText(fmt::format("权重分: {0},步数分: {1},\n道具分:{2},最终dda:{3}", static_cast<int>(work_left),
-                                         static_cast<int>(moves_left), fire_power, curDdaNum));
+    level.m_ddaText->SetText(fmt::format("权重分: {0},步数分: {1},\n道具分:{2},最终dda:{3}",
+                                         static_cast<int>(work_left), static_cast<int>(moves_left), fire_power,
+                                         curDdaNum));
   }
   for (const Cell cell : level.cells()) {
     if (level.DynamicData_Arr[cell]) level.DynamicData_Arr[cell]->UpdateDda(score);

@@ -146,7 +146,8 @@ float AlgorithmDda::WorkStillToCome() const {
     LogInfo(" averageConnect {}", averageConnect);
     return count * hits;
   };
-  const int items = missing(TargetType::kClaw, ItemForm::kClaw, 1) + missing(TargetType::kRingBox, ItemForm::kRingBox, 3);
+  const int items =
+      missing(TargetType::kClaw, ItemForm::kClaw, 1) + missing(TargetType::kRingBox, ItemForm::kRingBox, 3);
   return ShareOrZero(items + GetWindowNum() + GetMissileNum(), averageConnect);
 }
 

@@ -10,11 +10,12 @@ namespace {
 void BuildHammer(Node& root) {
   const auto grip = Group(root, "grip").At(104, -14);
   kit::Picture(grip, "picture", RewardIconPath(RewardType::Hammer)).At(-52, 52).Size(150);
-  const Clip swing{1.8,
-                   {
-                       {"grip", Channel::kRotation, {{0, 0}, {0.17f, 0}, {0.36f, -55}, {0.44f, 22, Ease::kInCubic}, {0.55f, 0}}},
-                       {"grip", Channel::kAlpha, {{0, 1}, {0.58f, 1}, {0.72f, 0}}},
-                   }};
+  const Clip swing{
+      1.8,
+      {
+          {"grip", Channel::kRotation, {{0, 0}, {0.17f, 0}, {0.36f, -55}, {0.44f, 22, Ease::kInCubic}, {0.55f, 0}}},
+          {"grip", Channel::kAlpha, {{0, 1}, {0.58f, 1}, {0.72f, 0}}},
+      }};
   root.Add<Rig>().Define("swing", swing).Play("swing");
 }
 
@@ -38,12 +39,13 @@ void BuildDice(Node& root) {
   const auto body = Group(root, "body");
   kit::Rays(body, "rays").Size(480);
   kit::Picture(body, "picture", RewardIconPath(RewardType::Dice)).Size(200);
-  const Clip roll{2.5,
-                  {
-                      {"body", Channel::kScale, {{0, 0}, {0.12f, 1, Ease::kOutBack}, {0.56f, 1}, {0.68f, 0, Ease::kInBack}}},
-                      {"body/picture", Channel::kRotation, {{0, 0}, {0.56f, -720, Ease::kOutCubic}}},
-                      {"body/picture", Channel::kY, {{0, 0}, {0.14f, 110, Ease::kOutQuad}, {0.5f, 0, Ease::kOutBounce}}},
-                  }};
+  const Clip roll{
+      2.5,
+      {
+          {"body", Channel::kScale, {{0, 0}, {0.12f, 1, Ease::kOutBack}, {0.56f, 1}, {0.68f, 0, Ease::kInBack}}},
+          {"body/picture", Channel::kRotation, {{0, 0}, {0.56f, -720, Ease::kOutCubic}}},
+          {"body/picture", Channel::kY, {{0, 0}, {0.14f, 110, Ease::kOutQuad}, {0.5f, 0, Ease::kOutBounce}}},
+      }};
   root.Add<Rig>().Define("roll", roll).Play("roll");
 }
 

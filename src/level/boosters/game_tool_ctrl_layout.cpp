@@ -8,7 +8,8 @@ namespace {
 
 GameToolCtrl::Slot BuildSlot(Node& bar, int index) {
   const auto holder = Group(bar, fmt::format("slot{}", index + 1)).At(BarButtonPlace(index));
-  const auto button = kit::RoundButton(holder, fmt::format("toolBtn{}", index + 1), RewardIconPath(kBarBoosters[index].reward));
+  const auto button =
+      kit::RoundButton(holder, fmt::format("toolBtn{}", index + 1), RewardIconPath(kBarBoosters[index].reward));
   button.Size(116, 120);
 
   const auto badge = kit::Panel(button, "numbg", kit::Rimmed(kit::Matte(kit::kAlert, kit::kRound, 0), kWhite, 3.5f));

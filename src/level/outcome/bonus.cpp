@@ -45,7 +45,7 @@ void CreditSpareMoves(int moves) {
   if (Global().curLevel >= GameConfig::OpenBooksLevel && Global().isOpenBooks) {
     AddBookScore(BoardHooks::Instance().books_phase() == BooksPhase::kBook ? kSpareMoveWorth * moves : moves);
   }
-  CountDuelHits(kSpareMoveWorth * moves);
+  AddDuelHits(kSpareMoveWorth * moves);
   CountForTask(BoardTask::kGreenPieces, kSpareMoveWorth * moves);
 }
 

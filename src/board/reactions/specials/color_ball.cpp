@@ -13,6 +13,7 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/save/save_manager.h"
 #include "level/algorithm_validate.h"
+#include "level/level_progress.h"
 
 namespace orvane {
 namespace {
@@ -129,7 +130,7 @@ Task AlgorithmSpecial::MatchColorLoop(Cell cell, Handle<Element> partner, PieceC
   aura->Destroy();
   if (strike.duel_counter) {
     strike.duel_counter->node().Destroy();
-    BoardHooks::Instance().add_duel_hits(strike.count);
+    AddDuelHits(strike.count);
   }
   action.Place("vorn_effect/BoosterEff02", centre).DestroyAfter(kEndEffectTime);
   co_await FireHeldPieces(strike);

@@ -11,6 +11,7 @@
 #include "foundation/events/events.h"
 #include "foundation/save/save_manager.h"
 #include "level/algorithm_validate.h"
+#include "level/level_progress.h"
 
 namespace orvane {
 namespace {
@@ -48,7 +49,7 @@ void CountDuelHits(const GameControl& board, LightingCtrl& counter, int hits_per
     hits += hits_per_cell;
     counter.After(hits * kDuelCountInterval, [&counter, hits] { counter.SetNum(hits); });
   }
-  BoardHooks::Instance().add_duel_hits(hits);
+  AddDuelHits(hits);
 }
 
 }  // namespace

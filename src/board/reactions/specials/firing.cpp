@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/state/global.h"
 #include "level/algorithm_validate.h"
+#include "level/level_progress.h"
 
 namespace orvane {
 namespace {
@@ -19,12 +20,12 @@ std::string_view BuildSoundOf(SpecialType type) {
 }
 
 /// Propellers score for the books event, and the other specials for save-the-animals.
-void CountBuilt(GameControl& board, SpecialType type) {
+void CountBuilt(SpecialType type) {
   const BoardHooks& hooks = BoardHooks::Instance();
   if (IsRocket(type)) return hooks.count_for_animals(AnimalTally::kRockets);
   if (type == SpecialType::Area_Clear) return hooks.count_for_animals(AnimalTally::kBombs);
   if (type == SpecialType::Color_Clear) return hooks.count_for_animals(AnimalTally::kColorBalls);
-  if (Global().isOpenBooks && hooks.books_phase() == BooksPhase::kDrone) Global().bookScore = ++board.m_bookScore;
+  if (Global().isOpenBooks && hooks.books_phase() == BooksPhase::kDrone) AddBookScore(1);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void AlgorithmSpecial::MakeCombine(Cell cell, SpecialType type, bool isSound) {
 
   ++board().m_combineNum;
   if (isSound) AudioManger::PlaySound(BuildSoundOf(type));
-  CountBuilt(board(), type);
+  CountBuilt(type);
   After(kBuildTime, [this, piece] {
     --board().m_combineNum;
     if (piece && piece->IsOnBoard()) piece->SetCurState(FSMElementState::Falling);
@@ -71,7 +72,7 @@ bool AlgorithmSpecial::DoSpecial(Cell cell) {
 }
 
 void AlgorithmSpecial::ReportTask(BoardTask task, int amount, Cell tip) {
-  BoardHooks::Instance().count_task(task, amount);
+  CountForTask(task, amount);
   AlgorithmAction::Instance().TaskAction(tip, task);
 }
 
