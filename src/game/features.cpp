@@ -3,6 +3,7 @@
 #include "app/boot/start_scene.h"
 #include "app/lives/register.h"
 #include "app/loading/loading_layer.h"
+#include "app/shop/register.h"
 #include "foundation/state/register.h"
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
@@ -20,6 +21,7 @@ void RegisterFeatures() {
   RegisterStartScene();
   RegisterLoadingLayer();
   RegisterLivesPopups();
+  RegisterShop();
   RegisterHomeScene();
   RegisterOffers();
   RegisterKitGallery();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane {
+
+void RegisterShop();
+
+}  // namespace orvane
