@@ -23,7 +23,6 @@ void LoadBoard(Driver& driver) {
   LoadScene(kGameScene);
   driver.Frame();
   const auto takes_touches = [] { return GameControl::Find() && GameControl::Current().m_touchEnble; };
-  if (GameControl::Find() && !GameControl::Current().m_moveText) GameControl::Current().m_touchEnble = true;
   if (!driver.WaitUntil(takes_touches, kLongestIntro)) FailDrive("the board does not come to take touches");
 }
 

@@ -43,7 +43,8 @@ class LevelSketch {
   LevelSketch& Exit(Cell cell);
   LevelSketch& Spawner(SpawnerCode code, Cell cell, std::string specified = {});
   LevelSketch& Sequence(Cell cell, std::string digits);
-  /// Gives the top row green and pink pieces only, in a chequer, so that no refill counts for another colour.
+  /// Gives the top row green and pink pieces only, in a chequer, so that no refill counts for another colour. Two
+  /// colours can cascade for ever, so it suits a test that clears little.
   LevelSketch& CalmRefill();
 
   MapData Build() const;

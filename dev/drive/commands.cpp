@@ -12,6 +12,7 @@ void AddCommands(Driver& driver) {
   AddTouchCommands(driver);
   AddStateCommands(driver);
   AddScreenCommands(driver);
+  AddBoardCommands(driver);
 }
 
 }  // namespace orvane

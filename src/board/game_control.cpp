@@ -101,9 +101,7 @@ int GameControl::RemainingOf(TargetType type) const {
   return slot == m_collectTargets.end() ? 0 : m_targetCounts[slot - m_collectTargets.begin()];
 }
 
-void GameControl::SetMove() {
-  if (m_moveText) m_moveText->SetNumber(m_moveNum);
-}
+void GameControl::SetMove() { m_moveText->SetNumber(m_moveNum); }
 
 void GameControl::ShowMasks(bool flag) {
   for (const Handle<Node>& mask : m_maskList) mask->SetActive(flag);

@@ -4,6 +4,7 @@
 #include "app/lives/register.h"
 #include "app/loading/loading_layer.h"
 #include "app/shop/register.h"
+#include "board/board_feature.h"
 #include "foundation/state/register.h"
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
@@ -18,6 +19,7 @@ void RegisterFeatures() {
   RegisterFoundationState();
   RegisterSharedWidgets();
   RegisterStandInServices();
+  RegisterBoard();
   RegisterStartScene();
   RegisterLoadingLayer();
   RegisterLivesPopups();

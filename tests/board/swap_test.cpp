@@ -103,7 +103,7 @@ TEST_F(SwapTest, ASwipeIntoAnEmptyCellRefillsTheCellItLeft) {
 
 TEST_F(SwapTest, TheTurnEndsThoughAPieceIsDestroyedInTheSlide) {
   for (const Cell lost : {Cell{2, 0}, Cell{3, 0}}) {
-    Enter(RedLine());
+    Enter({".....", ".....", "RRYRB"});
     Swap({3, 0}, {2, 0});
     Piece(lost).Discard();
     Settle();

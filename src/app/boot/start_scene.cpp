@@ -91,8 +91,7 @@ Task StartScene::EnterMainAsync() {
   LoadLevelBundles();
   co_await Seconds(kTitleSeconds);
   if (Single().hasGetTracker < kAttributionAttempts) AskForAttribution();
-  const std::string_view first_scene = Wallet().curLevel == 1 ? "GameScene" : "MainScene";
-  if (Catalog::Instance().FindLayout(first_scene)) LoadScene(first_scene);
+  LoadScene(Wallet().curLevel == 1 ? "GameScene" : "MainScene");
 }
 
 void StartScene::GetNetDateAction(const std::string& text) {
