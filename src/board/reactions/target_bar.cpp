@@ -20,10 +20,14 @@ struct SlotLayout {
 // By the number of targets, from one.
 constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{{92, 0}, {88, 135}, {78, 103}, {66, 79}}};
 // The number and the check mark sit on the icon's lower right corner.
-constexpr Vec2 kCornerOffset{-10, 6};
-constexpr Vec2 kNumberSize{66, 44};
+constexpr Vec2 kCheckMarkOffset{-10, 6};
+constexpr Vec2 kNumberOffset{-18, 6};
+constexpr Vec2 kNumberSize{60, 44};
 constexpr float kNumberType = 36;
 constexpr float kCheckMarkSize = 50;
+
+// Centres an icon together with its number.
+constexpr Vec2 kIconShift{-3, 5};
 
 constexpr Vec2 kBumpScale{0.2f, 0.2f};
 constexpr double kBumpTime = 0.2;
@@ -37,14 +41,14 @@ void BuildTargetBar(GameControl& board, NodeRef parent) {
   for (int slot = 0; slot < kMaxTargets; ++slot) {
     const auto icon = kit::Picture(board.m_targetBg, "target" + std::to_string(slot), "icons/coin").Hidden();
     board.m_targetBox[slot] = icon;
-    board.m_targeText[slot] = kit::Text(icon, "Text", kit::Outlined(kNumberType))
+    board.m_targeText[slot] = kit::Text(icon, "Text", kit::Outlined(kNumberType).Right())
                                   .Size(kNumberSize)
                                   .Anchor(anchor::kBottomRight)
-                                  .At(kCornerOffset);
+                                  .At(kNumberOffset);
     kit::Picture(icon, kCheckMark, "icons/check")
         .Size(kCheckMarkSize)
         .Anchor(anchor::kBottomRight)
-        .At(kCornerOffset)
+        .At(kCheckMarkOffset)
         .Hidden();
   }
 }
@@ -55,7 +59,7 @@ void ShowTargets(GameControl& board) {
     Node& icon = SlotNode(board, slot);
     board.m_targetBox[slot]->SetPicture(TargetIconPath(board.m_collectTargets[slot].type));
     icon.SetSize(Vec2(layout.icon_size));
-    icon.SetPosition({(slot - (board.m_targetNum - 1) / 2.f) * layout.pitch - 3, 5});
+    icon.SetPosition(kIconShift + Vec2{(slot - (board.m_targetNum - 1) / 2.f) * layout.pitch, 0});
     icon.Show();
     ShowSlotCount(board, slot, board.m_targetCounts2[slot]);
   }

@@ -25,7 +25,7 @@ constexpr double kFuseTime = 0.6;
 constexpr double kAftermathTime = 0.3;
 constexpr float kFuseShakeDegrees = 15;
 constexpr int kFuseSwings = 5;
-constexpr Vec2 kBottleSize{100, 150};
+constexpr Vec2 kBottleSize{105, 130};
 constexpr float kBurstBottleScale = 5;
 
 constexpr double kChargeFlightTime = 0.3;
@@ -42,7 +42,7 @@ constexpr float kMostRocketSwerve = 500;
 constexpr double kRocketBaseTime = 0.6;
 constexpr double kRocketTimePerCell = 0.05;
 constexpr double kRocketShrinkTime = 0.1;
-// The way that the rockets' pictures point, in degrees from the right.
+// The pictures point up: degrees from the right.
 constexpr float kRocketPictureHeading = 90;
 
 void BlastWholeBoard(GameControl& board, Vec2 centre) {
