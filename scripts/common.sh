@@ -23,18 +23,20 @@ has_node() {
     (($(node --version | tr -d v | cut -d. -f1) >= 18))
 }
 
+# missing_debian_packages LIST
 missing_debian_packages() {
   local wanted installed
-  wanted=$(sed -E '/^[[:space:]]*(#|$)/d' scripts/debian-packages.txt)
+  wanted=$(sed -E '/^[[:space:]]*(#|$)/d' "$1")
   if has_node; then wanted=$(grep -vxE 'nodejs|npm' <<<"$wanted"); fi
   installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
   comm -23 <(sort -u <<<"$wanted") <(sort -u <<<"$installed")
 }
 
+# install_debian_packages LIST
 install_debian_packages() {
   command -v dpkg-query >/dev/null || die "this needs Debian 12; elsewhere, see scripts/debian-packages.txt and use CMake"
   local missing
-  mapfile -t missing < <(missing_debian_packages)
+  mapfile -t missing < <(missing_debian_packages "$1")
   ((${#missing[@]} > 0)) || return 0
   step "Installing ${missing[*]}"
   as_root apt-get update
@@ -51,7 +53,7 @@ install_npm_packages() {
 }
 
 install_dependencies() {
-  install_debian_packages
+  install_debian_packages scripts/debian-packages.txt
   install_npm_packages
 }
 
@@ -70,4 +72,10 @@ build() {
   step "Building ($preset)"
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
   cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(build_jobs)}" --target "${@:-all}"
+}
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() {
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
+    ctest --parallel "$(nproc)" --no-tests=error --progress --preset "$@"
 }
