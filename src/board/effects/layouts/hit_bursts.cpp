@@ -61,6 +61,7 @@ constexpr Color kLeaf = Rgb(0x7ddc4a);
 constexpr Color kDarkLeaf = Rgb(0x3faa3c);
 constexpr Color kCream = Rgb(0xfff1d0);
 constexpr Color kClay = Rgb(0xe57a4a);
+constexpr Color kPeach = Rgb(0xffb487);
 constexpr Color kSoil = Rgb(0x8c5a3c);
 constexpr Color kHoney = Rgb(0xffb428);
 constexpr Color kPlum = Rgb(0xb964e0);
@@ -77,7 +78,7 @@ struct NamedBurst {
 
 constexpr NamedBurst kBursts[] = {
     // Item pieces.
-    {"game/elements/Diezi", {kShards, kBreak, kWhite, kSky}},
+    {"game/elements/Diezi", {kFluff, kBreak, kPeach, kPink}},
     {"game/elements/xiangshui1", {kShards, kChip, kBlue, kWhite}},
     {"game/elements/xiangshui2", {kShards, kBreak, kBlue, kWhite}},
     {"CarrotPiece", {kShards, kBreak, kFlame, kLeaf}},
@@ -87,15 +88,15 @@ constexpr NamedBurst kBursts[] = {
     {"bear", {kFluff, kBreak, kWood, kCream}},
     {"bear1", {kFluff, kChip, kWood, kCream}},
     {"bear2", {kFluff, kChip, kCream, kWhite}},
-    {"RingBox", {kGlitter, kBreak, kGold, kRed}},
+    {"RingBox", {kGlitter, kBreak, kGold, kPink}},
     {"RingBoxOpen", {kGlitter, kChip, kPaleGold, kWhite}},
     {"FlowerPot_3", {kPetals, kBigChip, kPink, kLeaf}},
     {"FlowerPot2", {kRubble, kChip, kClay, kSoil}},
-    {"Jadite", {kRubble, kBreak, kStone, kTeal}},
+    {"Jadite", {kRubble, kBreak, kSlate, kBlue}},
     {"oven", {kRubble, kBreak, kClay, kGold}},
     {"Pouch01", {kScraps, kChip, kPlum, kGold}},
     {"Pouch02", {kGlitter, kBigChip, kGold, kPlum}},
-    {"lantern", {kScraps, kBreak, kRed, kGold}},
+    {"lantern", {kShards, kBreak, kGold, kFlame}},
     {"Pizza01", {kScraps, kChip, kCream, kRed}},
     {"Pizza02", {kShards, kBreak, kGold, kRed}},
     {"RocketEffect", {kSplinters, kChip, kRed, kCream}},
@@ -114,11 +115,11 @@ constexpr NamedBurst kBursts[] = {
     {"CandyVan", {kFluff, kBreak, kCream, kWood}},
     {"popcornBag", {kFluff, kBreak, kCream, kGold}},
     {"bubble", {kBubbles, kBreak, kIce, kPink}},
-    {"macalon", {kRubble, kChip, kPink, kCream}},
+    {"macalon", {kRubble, kChip, kTeal, kCream}},
     {"guojiangbox1", {kDrops, kChip, kPlum, kPink}},
     {"guojiangbox2", {kDrops, kBreak, kPlum, kPink}},
     {"guojiangbox3", {kDrops, kBigBreak, kPlum, kPink}},
-    {"xianrenzhang", {kFluff, kBreak, kRed, kCream}},
+    {"xianrenzhang", {kFluff, kBreak, kClay, kCream}},
 
     // Big obstacles.
     {"BookShelf_1", {kSplinters, kChip, kDarkWood, kWood}},
@@ -144,15 +145,15 @@ constexpr NamedBurst kBursts[] = {
     {"AlienEffect", {kGlitter, kBigBreak, kLeaf, kPlum}},
     {"Petal1Piece", {kPetals, kBreak, kPink, kWhite}},
     {"LeafPiece", {kLeaves, kBreak, kLeaf, kDarkLeaf}},
-    {"ApplePiece", {kDrops, kBreak, kRed, kCream}},
+    {"ApplePiece", {kDrops, kBreak, kPeach, kFlame}},
     {"fwBoxPiece", {kSplinters, kBigBreak, kRed, kGold}},
 
     // Layers.
     {"GrassEff_6", {kLeaves, kBreak, kLeaf, kDarkLeaf}},
     {"game/elements/floorEff1", {kLeaves, kChip, kLeaf, kDarkLeaf}},
     {"GrassEff_redFlower", {kPetals, kBreak, kRed, kLeaf}},
-    {"GrassEff_Purple", {kPetals, kChip, kPink, kPlum}},
-    {"Lfloor23", {kShards, kChip, kCream, kTeal}},
+    {"GrassEff_Purple", {kPetals, kChip, kPlum, kWhite}},
+    {"Lfloor23", {kSplinters, kChip, kWood, kCream}},
     {"nitulizi", {kRubble, kChip, kSoil, kDarkWood}},
     {"YellowFloor", {kDrops, kBreak, kHoney, kGold}},
     {"tile", {kRubble, kBreak, kClay, kRed}},
@@ -209,7 +210,7 @@ void AddColoredBursts(PieceColor color) {
 
 /// Its first child is switched on for the hit that takes the ruler's case too.
 void BuildRulerBurst(Node& root) {
-  AddParticles(root, "case", Debris({kRubble, kBreak, kRed, kSteel})).node().Hide();
+  AddParticles(root, "case", Debris({kRubble, kBreak, kFlame, kGold})).node().Hide();
   BuildBurst(root, {kScraps, kChip, kGold, kCream});
 }
 

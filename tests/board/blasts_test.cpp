@@ -1,0 +1,141 @@
+#include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
+#include "tests/board/specials_test.h"
+
+namespace orvane {
+namespace {
+
+using BlastTest = SpecialsTest;
+
+TEST_F(BlastTest, ARocketStrikesItsLineOnceAndEndsTheMove) {
+  Enter(Field()
+            .Put(kMiddle, '-')
+            .Put({0, 4}, 'R')
+            .Put({2, 4}, 'R')
+            .Put({8, 4}, 'R')
+            .Put({4, 5}, 'R')
+            .Obstacle(ObstacleKind::kBox, {6, 4}, 1, 2)
+            .Target(TargetType::kRed, 10));
+  Tap(kMiddle);
+  Wait(0.2);
+  EXPECT_EQ(Moves(), 19);
+  EXPECT_EQ(Left(TargetType::kRed), 7);
+  EXPECT_EQ(ObstacleIn({6, 4}).m_level, 1);
+  EXPECT_EQ(tasks[BoardTask::kRockets], 20);
+  EXPECT_EQ(end_steps, "oc");
+  Settle();
+}
+
+TEST_F(BlastTest, ARowEmptiesAtOnceAndAColumnOutwards) {
+  const auto gap_between_removals = [this](char rocket, Cell far) {
+    Enter(Field().Put({0, 0}, rocket));
+    const Handle<Element> first = Piece({0, 0});
+    const Handle<Element> last = Piece(far);
+    Tap({0, 0});
+    driver().WaitUntil([&] { return !first || !last; }, 2);
+    const double start = GameTime();
+    driver().WaitUntil([&] { return !first && !last; }, 2);
+    return GameTime() - start;
+  };
+  EXPECT_NEAR(gap_between_removals('-', {8, 0}), 0, 0.02);
+  EXPECT_NEAR(gap_between_removals('|', {0, 8}), 0.24, 0.02);
+}
+
+TEST_F(BlastTest, ARocketCarriesCarpetOnwardsFromWhereItMeetsIt) {
+  Enter(Field().Put(kMiddle, '-').Floor(FloorEntry::kCarpet, {6, 4}).Target(TargetType::kCarpet, 80));
+  const int before = Left(TargetType::kCarpet);
+  // As a booster does at the start of a level: outside a move, so no end-of-move steps follow.
+  specials().MatchRow({3, 4}, kNoWave, false, kRocketCellTime);
+  for (int r = 0; r < 9; ++r) EXPECT_EQ((board().GrassBg_Arr[{r, 4}]), r >= 6) << r;
+  EXPECT_FALSE(board().IsQuiet());
+  Wait(0.4);
+  EXPECT_EQ(Left(TargetType::kCarpet), before - 2);
+}
+
+TEST_F(BlastTest, EachPairStrikesItsShapeWhicheverIsDragged) {
+  struct Case {
+    const char* pair;
+    double strikes_by;
+    int cells;
+    BoardTask task;
+    int progress;
+    const char* end_steps;
+  };
+  const Case cases[] = {
+      {"-|", 0.2, 17, BoardTask::kRockets, 40, "oc"},   {"-T", 0.9, 45, BoardTask::kRockets, 120, "oc"},
+      {"T|", 0.9, 45, BoardTask::kBombs, 50, "oc"},     {"TT", 1.1, 81, BoardTask::kBombs, 50, "o"},
+      {"CC", 1.5, 81, BoardTask::kColorBalls, 20, "o"}, {"FF", 0.25, 5, BoardTask::kPropellers, 3, ""},
+      {"F-", 0.1, 5, BoardTask::kPropellers, 1, ""},    {"TF", 0.1, 5, BoardTask::kPropellers, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    Enter(Field().Put(kMiddle.left(), c.pair[0]).Put(kMiddle, c.pair[1]));
+    Swap(kMiddle.left(), kMiddle);
+    Wait(kSlide + c.strikes_by);
+    EXPECT_EQ(Clearing(), c.cells);
+    EXPECT_EQ(tasks[c.task], c.progress);
+    EXPECT_EQ(end_steps, c.end_steps);
+    Settle();
+    EXPECT_EQ(Moves(), 19);
+    EXPECT_EQ(Duds(), 0);
+  }
+}
+
+TEST_F(BlastTest, TheSixLinesOfRocketAndTntAreOneWaveAndHoldTheLastMove) {
+  Enter(Field().Put({3, 4}, '-').Put(kMiddle, 'T').Obstacle(ObstacleKind::kTrunk, {5, 6}).Moves(1));
+  ASSERT_EQ(ObstacleIn({5, 5}).m_level, 5);
+  Swap({3, 4}, kMiddle);
+  Wait(kSlide + 0.65);
+  EXPECT_EQ(Clearing(), 0);
+  EXPECT_FALSE(board().IsQuiet());
+  Wait(0.3);
+  EXPECT_EQ(ObstacleIn({5, 5}).m_level, 4);
+}
+
+TEST_F(BlastTest, BigBlastsCountTheirCarpetBeforeTheLastMoveIsJudged) {
+  for (const char special : {'T', 'C'}) {
+    Enter(Field()
+              .Put({3, 4}, special)
+              .Put(kMiddle, special)
+              .Floor(FloorEntry::kCarpet, kMiddle)
+              .Target(TargetType::kCarpet, 80)
+              .Moves(1));
+    Swap({3, 4}, kMiddle);
+    Wait(kSlide + (special == 'T' ? 1.1 : 1.5));
+    EXPECT_EQ(Left(TargetType::kCarpet), 0) << special;
+  }
+}
+
+TEST_F(BlastTest, TwoSuperBallsStrikeTwiceAndDoubleTheDuelHits) {
+  Enter(Field().Put({3, 4}, 'C').Put(kMiddle, 'C').Put({0, 0}, '#').Obstacle(ObstacleKind::kStone, {8, 0}, 0, 3));
+  SavedProgress().superball_open = true;
+  BoardHooks::Instance().duel_running = [] { return true; };
+  Swap({3, 4}, kMiddle);
+  Wait(kSlide + 1.5);
+  EXPECT_EQ(ObstacleIn({8, 0}).m_level, 2);
+  EXPECT_EQ(end_steps, "");
+  Wait(0.35);
+  EXPECT_EQ(ObstacleIn({8, 0}).m_level, 1);
+  EXPECT_EQ(end_steps, "o");
+  EXPECT_EQ(duel_hits, 160);
+  Wait(2);  // The counter's last updates fall after its removal.
+}
+
+TEST_F(BlastTest, BuildingCountsForTheEventsAndNeedsNoPiece) {
+  Enter(Field().Put({0, 8}, '#'));
+  std::vector<AnimalTally> tallies;
+  BoardHooks::Instance().count_for_animals = [&](AnimalTally tally) { tallies.push_back(tally); };
+  BoardHooks::Instance().books_phase = [] { return BooksPhase::kDrone; };
+  Global().isOpenBooks = true;
+  for (int code = 1; code <= 5; ++code) specials().MakeCombine({0, 8}, SpecialFromCode(code), true);
+
+  EXPECT_EQ(tallies,
+            (std::vector{AnimalTally::kRockets, AnimalTally::kRockets, AnimalTally::kBombs, AnimalTally::kColorBalls}));
+  EXPECT_EQ(Global().bookScore, 1);
+  EXPECT_FALSE(board().IsQuiet());
+  Wait(0.35);
+  EXPECT_TRUE(board().IsQuiet());
+}
+
+}  // namespace
+}  // namespace orvane
