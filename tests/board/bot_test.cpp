@@ -1,7 +1,11 @@
 #include "dev/bot/bot.h"
 
+#include "board/model/level_text.h"
 #include "dev/bot/move_choice.h"
+#include "foundation/guide/guide_config.h"
+#include "level/algorithm_guide.h"
 #include "tests/support/board_test.h"
+#include "tests/support/resource_files.h"
 
 namespace orvane {
 namespace {
@@ -29,6 +33,22 @@ TEST_F(BotTest, BuildsSpecialsForWhatOnlyTheyBreak) {
   for (const Cell cell : CellRange({2, 0}, 4, 1)) sketch.Put(cell, 's');
   Enter(sketch);
   EXPECT_EQ(Run("autoplay"), "won");
+}
+
+TEST_F(BotTest, FollowsEverySortOfTutorial) {
+  const GuideStep text{.guideText = "Hammer"};
+  const GuideStep tap{.guideText = "Hammer", .isShowTap = true};
+  const GuideStep swap{.guideText = "Hammer", .swapPoints = {{3, 0}, {2, 0}}, .direction = HandDirection::Left};
+  const GuideStep aim{.guideText = "Hammer", .swapPoints = {{4, 2}}, .direction = HandDirection::Click};
+  const LevelSketch sketch = LevelSketch({"??????", "??????", "??????", "??????", "RRYRB?"}).Moves(2);
+  for (const GuideConfig& guide : {GuideConfig{2, {swap}}, {3, {tap}}, {8, {text, aim}}, {19, {text}}}) {
+    SCOPED_TRACE(guide.level);
+    WriteResource(fmt::format("maps/map{}", guide.level), LevelToText(sketch.Build()));
+    WriteResource(fmt::format("guide/level{}", guide.level), ToJsonText(guide));
+    Run(fmt::format("level {}", guide.level));
+    EXPECT_TRUE(AlgorithmGuide::Instance().GuideSwitch);
+    EXPECT_EQ(Run("autoplay"), "out of moves");
+  }
 }
 
 TEST_F(BotTest, TellsALossFromAStall) {

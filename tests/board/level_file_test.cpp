@@ -1,13 +1,12 @@
-#include <fstream>
 #include <set>
 
 #include "board/model/level_text.h"
 #include "board/model/map_manager.h"
 #include "board/model/outline.h"
 #include "dev/bot/level_sketch.h"
-#include "engine/catalog/catalog.h"
 #include "foundation/save/save_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/resource_files.h"
 
 namespace orvane {
 namespace {
@@ -22,11 +21,6 @@ class LevelFileTest : public EngineTest {
     level.difficulty = difficulty;
     return LevelToText(level);
   }
-  static void Write(const std::string& path, const std::string& text) {
-    const auto file = Catalog::Instance().override_folder() / (path + ".txt");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
 };
 
 TEST_F(LevelFileTest, TheNumberRatesALevelAbove100) {
@@ -34,19 +28,19 @@ TEST_F(LevelFileTest, TheNumberRatesALevelAbove100) {
     int level, in_file, loaded, rated;
   } cases[] = {{95, 2, 2, 2}, {99, 0, 0, 0}, {100, 1, 1, 1}, {105, 2, 1, 1}, {109, 0, 2, 2}, {110, 1, 1, 0}};
   for (const auto& [level, in_file, loaded, rated] : cases) {
-    Write(fmt::format("maps/map{}", level), LevelText(in_file));
+    WriteResource(fmt::format("maps/map{}", level), LevelText(in_file));
     EXPECT_EQ(maps().GetMapData(level)->difficulty, loaded) << level;
     EXPECT_EQ(maps().GetDifficulty(level), rated) << level;
   }
 }
 
 TEST_F(LevelFileTest, AFailedReadGivesNoLevelAndKeepsTheLastGoodOne) {
-  Write("maps/map1", LevelText());
+  WriteResource("maps/map1", LevelText());
   const auto first = maps().GetMapData(1);
   ASSERT_TRUE(first);
   for (const char* text : {"{\"width\":", "[]", R"({"width":2,"height":1,"boradData":[0],"groundData":[8,8,8,8,8,8]})",
                            R"({"width":2,"height":1,"boradData":[0,0],"groundData":[8]})", R"({"width":-1})"}) {
-    Write("maps/map2", text);
+    WriteResource("maps/map2", text);
     EXPECT_FALSE(maps().GetMapData(2)) << text;
     EXPECT_FALSE(maps().GetMapData(2)) << text;
   }
@@ -65,8 +59,8 @@ TEST_F(LevelFileTest, DropsTheTargetsAndCreatorsThatCannotBeUsed) {
 }
 
 TEST_F(LevelFileTest, ReadsEncipheredFiles) {
-  Write("map_encrypt/map7", EncryptUtils::EncryptString(LevelText(2)).value());
-  Write("map_encrypt/map8", LevelText(2));
+  WriteResource("map_encrypt/map7", EncryptUtils::EncryptString(LevelText(2)).value());
+  WriteResource("map_encrypt/map8", LevelText(2));
   maps().isEncrypt = true;
   EXPECT_EQ(maps().GetDifficulty(7), 2);
   EXPECT_FALSE(maps().GetMapData(8));

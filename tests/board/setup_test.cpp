@@ -2,6 +2,7 @@
 
 #include "board/model/map_manager.h"
 #include "board/rules/algorithm_match.h"
+#include "board/scene/map_ground.h"
 #include "board/scene/object_pool_manager.h"
 #include "engine/core/random.h"
 #include "foundation/save/save_manager.h"
@@ -15,7 +16,7 @@ namespace {
 using BoardSetupTest = BoardTest;
 
 TEST_F(BoardSetupTest, TheFirstFillLeavesNoLineOrSquare) {
-  // Four colours and placed pieces leave the fill little choice.
+  // The placed reds are one short of a line and of a square, and the fill ignores the weights above 0.
   LevelSketch sketch = LevelSketch::Filled(9, 9).Put({3, 4}, 'R').Put({5, 4}, 'R').Put({4, 5}, 'R').Put({3, 5}, 'R');
   sketch.Creators({{CreatorCode::kRed, 9},
                    {CreatorCode::kYellow, 1},
@@ -75,6 +76,16 @@ TEST_F(BoardSetupTest, ChampionModePlaysAPickAndKeepsThePlayersLevel) {
   EXPECT_EQ(board().curLevel, pick);
   EXPECT_EQ(board().Col_InMap, 5);
   EXPECT_EQ(Global().curLevel, 3001);
+}
+
+TEST_F(BoardSetupTest, ALayerOutlineAppearsOnFirstUse) {
+  Enter(LevelSketch::Filled(4, 4));
+  const auto shown_tiles = [] { return std::ranges::count_if(board().m_jamGround->node().children(), &Node::shown); };
+  for (const auto& [cell, tiles] : {std::pair(Cell{1, 1}, 4), {{2, 1}, 6}}) {
+    board().JamBg_Arr[cell] = true;
+    board().m_jamGround->JihuoBorad(board().JamBg_Arr);
+    EXPECT_EQ(shown_tiles(), tiles);
+  }
 }
 
 TEST_F(BoardSetupTest, APoolKeepsNoMoreThanItsMaximum) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "dev/bot/move_choice.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "tests/support/board_test.h"
@@ -109,6 +111,22 @@ TEST_F(SwapTest, TheTurnEndsThoughAPieceIsDestroyedInTheSlide) {
     Settle();
     EXPECT_TRUE(board().PieceAt(lost));
   }
+}
+
+TEST_F(SwapTest, TouchesDuringCascadesLeaveTheBoardSound) {
+  LevelSketch sketch({"^??????^", "????????", "?C??:??F", "????????", "??#???w?", "????T???", "????????", "?|??????"});
+  sketch.Item(PieceKind::kTraveller, {3, 1}, 2).Obstacle(ObstacleKind::kMagicHat, {5, 0}).Cage({1, 2}, 2);
+  Enter(sketch.Target(TargetType::kPink, 999).Moves(999));
+  Random random(1);
+  for (int touch = 1; touch <= 200 && !HasFailure(); ++touch) {
+    Wait(random.Float(0.05f, 0.5f));
+    const Cell anywhere{random.Int(0, 8), random.Int(0, 8)};
+    const BotMove wild{anywhere, anywhere + StepOf(static_cast<Direction>(random.Int(1, 5)))};
+    const BotMove move = random.Chance(0.5f) ? wild : ChooseMove(board(), random).value_or(wild);
+    move.is_tap() ? Tap(move.from) : Swap(move.from, move.to);
+    if (touch % 10 == 0) Settle();
+  }
+  EXPECT_LT(Moves(), 950);
 }
 
 TEST_F(SwapTest, AMonsterHopsUnlessItIsAboutToFall) {
