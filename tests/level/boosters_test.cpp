@@ -1,0 +1,187 @@
+#include <fstream>
+
+#include "board/model/level_text.h"
+#include "foundation/events/events.h"
+#include "foundation/guide/guide_config.h"
+#include "level/algorithm_bring.h"
+#include "level/algorithm_guide.h"
+#include "tests/level/level_test.h"
+
+namespace orvane {
+namespace {
+
+using BroughtBoostersTest = LevelTest;
+
+TEST_F(BroughtBoostersTest, ChosenBoostersArePlacedAndChargedOnce) {
+  Wallet().tool_bring_1.num = Wallet().tool_bring_2.num = Wallet().tool_bring_3.num = 3;
+  Global().bringBoosts = {true, true, true};
+  Enter(LevelSketch::Filled(5, 5, '.'));
+  Settle();
+  EXPECT_EQ(Specials(), "-CT");
+  EXPECT_EQ(Wallet().tool_bring_1.num + Wallet().tool_bring_2.num + Wallet().tool_bring_3.num, 6);
+  EXPECT_EQ(Global().bringBoosts, (std::array{false, false, false}));
+}
+
+TEST_F(BroughtBoostersTest, AWinStreakGivesSpecialsFromItsLevelOn) {
+  const struct {
+    int level, streak;
+    const char* specials;
+  } cases[] = {{31, 2, ""}, {32, 1, "-F"}, {34, 2, "-FT"}, {40, 3, "-CFT"}};
+  for (const auto& [level, streak, specials] : cases) {
+    Wallet().curLevel = level;
+    Single().winCount = streak;
+    Enter(LevelSketch::Filled(5, 5, '.'));
+    EXPECT_EQ(Specials(), specials) << level;
+  }
+}
+
+TEST_F(BroughtBoostersTest, AFreeBoosterThatMeetsTheLastTargetWins) {
+  Global().freeBoosts = true;
+  Enter(LevelSketch({"RwR"}).Target(TargetType::kRed, 1));
+  WaitFor([] { return board().m_isComplete; });
+  EXPECT_EQ(Specials().size(), 1u);
+}
+
+TEST_F(BroughtBoostersTest, BoostersWaitUnchargedUntilThereIsRoom) {
+  Wallet().tool_bring_1.num = 1;
+  Global().bringBoosts[0] = true;
+  Enter(LevelSketch({"-wwR"}));
+  EXPECT_EQ(AlgorithmBring::Instance().bringCount, 1);
+  EXPECT_EQ(Wallet().tool_bring_1.num, 1);
+  Tap({0, 0});
+  WaitFor([] { return Wallet().tool_bring_1.num == 0; });
+  Settle();
+  EXPECT_EQ(Specials(), "-");
+}
+
+TEST_F(BroughtBoostersTest, APieceThatIsGoneByItsConversionIsReplaced) {
+  Enter(OneRedMatch());
+  AlgorithmBring::Candidates doomed = {Piece({0, 0})};
+  AlgorithmBring::Instance().BringIn(SpecialType::Color_Clear, doomed);
+  MatchRed();
+  Wait(0.4);
+  EXPECT_EQ(Specials(), "C");
+}
+
+class BoosterBarTest : public LevelTest {
+ protected:
+  void Use(int button, Cell cell) {
+    Run(fmt::format("tap toolBtn{}", button));
+    Tap(cell);
+    Settle();
+  }
+
+  static LevelSketch Boxes() { return LevelSketch({"www-", "wwws", "wwws"}).Target(TargetType::kWoodenBox, 20); }
+
+  void EnterTutorial(int level, std::vector<GuideStep> steps) {
+    const auto write = [](const std::string& path, const std::string& text) {
+      const std::filesystem::path file = Catalog::Instance().override_folder() / (path + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file) << text;
+    };
+    LevelSketch sketch({".....", ".....", ".....", "RR.R."});
+    sketch.Target(TargetType::kRed, 20).Creators({{CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}, {CreatorCode::kPink, 1}});
+    write(fmt::format("maps/map{}", level), LevelToText(sketch.Build()));
+    write(fmt::format("guide/level{}", level), ToJsonText(GuideConfig{level, std::move(steps)}));
+    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
+    EnterLevel(driver(), level);
+  }
+};
+
+TEST_F(BoosterBarTest, EachBoosterStrikesItsCellsAndCostsOne) {
+  Wallet().curLevel = 20;
+  const struct {
+    int button;
+    RewardType type;
+    std::vector<Cell> cleared;
+  } cases[] = {
+      {1, RewardType::Hammer, {{1, 1}}},
+      {2, RewardType::Glove, {{0, 1}, {1, 1}, {2, 1}}},
+      {3, RewardType::Cannon, {{1, 0}, {1, 1}, {1, 2}}},
+  };
+  for (const auto& [button, type, cleared] : cases) {
+    SaveManager::Instance().AddTool(type, 2);
+    Enter(Boxes().Creators({{CreatorCode::kRock, 1}}));
+    Use(button, {1, 1});
+    for (const Cell cell : cleared) EXPECT_FALSE(board().ObstacleAt(cell)) << button;
+    EXPECT_TRUE(board().ObstacleAt({0, 0})) << button;
+    EXPECT_EQ(SaveManager::Instance().GetTool(type).num, 1);
+    EXPECT_EQ(Moves(), 20);
+  }
+}
+
+TEST_F(BoosterBarTest, AnEmptyBoosterIsSoldAndThenSelected) {
+  Wallet().curLevel = 9;
+  Wallet().tool_game_1 = {.num = 1, .isUnlimit = true, .unlimitTime = Now().AddDays(-1), .continueCount = 1800};
+  Wallet().tool_game_2.num = 5;
+  Enter(Boxes());
+  Run("tap toolBtn2\nexpect no toolPanel\nexpect toolBtn2/suo");
+  Use(1, {0, 0});
+  EXPECT_EQ(Wallet().tool_game_1.num, 0) << "its window of unlimited use ran out yesterday";
+
+  Run("tap toolBtn1\nexpect no toolPanel");
+  ASSERT_EQ(purchase, 3);
+  Wallet().tool_game_1.num = 3;
+  EventManager::TriggerEvent(events::kBuyToolAction, 3);
+  Run("expect toolPanel\ntap toolBtn1\nexpect no toolPanel\nexpect text:3");
+}
+
+TEST_F(BoosterBarTest, ASelectionEndsWithTheLevel) {
+  Wallet().curLevel = 8;
+  Enter(LevelSketch({"ww-"}).Target(TargetType::kWoodenBox, 1));
+  Run("tap toolBtn1");
+  Tap({0, 0});
+  Run("tap toolBtn1\nexpect toolPanel");
+  WaitFor([] { return board().m_isComplete; });
+  Run("expect no toolPanel");
+}
+
+TEST_F(BoosterBarTest, TheHammerTutorialLeadsToItsCellAndIsFree) {
+  EnterTutorial(8, {{}, {.swapPoints = {{0, 0}}, .direction = HandDirection::Click}});
+  MatchRed();
+  Use(1, {1, 0});
+  EXPECT_EQ(Left(TargetType::kRed), 20) << "neither the swap nor the unmarked cell is taken";
+  EXPECT_TRUE(Wallet().guide_tool_8);
+
+  Tap({0, 0});
+  Settle();
+  Use(1, {3, 0});
+  EXPECT_EQ(Left(TargetType::kRed), 18);
+  EXPECT_EQ(Wallet().tool_game_1.num, 0);
+}
+
+TEST_F(BoosterBarTest, TheDiceTutorialCanOnlyGoOnToTheShuffle) {
+  EnterTutorial(19, {{}});
+  Run("tap toolBtn4\ntap toolBtn4");
+  Tap({0, 0});
+  Run("tap shuffleBtn\nwait 0.6\nexpect sound m_exchange\nexpect no toolPanel");
+  Settle();
+  EXPECT_FALSE(AlgorithmGuide::Instance().GuideSwitch);
+
+  Run("tap toolBtn4\nexpect no toolPanel/jiantou");
+  Tap({0, 0});
+  Run("expect no toolPanel");
+}
+
+TEST_F(BoosterBarTest, ASwapTutorialIsFollowedByTheChosenBoostersAfterTheFirstLevels) {
+  for (const auto& [level, placed] : {std::pair{7, false}, {10, true}}) {
+    Global().bringBoosts[2] = true;
+    EnterTutorial(level, {{.swapPoints = {{3, 0}, {2, 0}}, .direction = HandDirection::Left}});
+    Swap({1, 2}, {1, 1});
+    EXPECT_EQ(Moves(), 20);
+    MatchRed();
+    Settle();
+    EXPECT_EQ(Moves(), 19);
+    EXPECT_EQ(Global().bringBoosts[2], !placed) << level;
+  }
+}
+
+TEST_F(BoosterBarTest, TheGearSwitchesMusicAndAsksBeforeQuitting) {
+  Enter(OneRedMatch());
+  Run("wait 1\ntap settingBtn\nwait 0.5\ntap musicBtn\nexpect pref.is_music == 0\nexpect musicBtn/off");
+  Run("tap quitBtn\nwait 0.5\nexpect no quitBtn\nexpect no blackLayer\nexpect gearSlot/setting/settingBtn");
+  EXPECT_EQ(quit_questions, 1);
+}
+
+}  // namespace
+}  // namespace orvane

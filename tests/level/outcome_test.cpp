@@ -1,0 +1,209 @@
+#include "engine/ui/label.h"
+#include "foundation/config/remote_config_data.h"
+#include "level/outcome/revive_rules.h"
+#include "level/statistics/level_record_manager.h"
+#include "tests/level/level_test.h"
+
+namespace orvane {
+namespace {
+
+class OutcomeTest : public LevelTest {
+ protected:
+  void WinWithMovesLeft(int moves, int difficulty = kNormalDifficulty) {
+    MapData level = OneRedMatch().Moves(moves + 1).Target(TargetType::kRed, 3).Build();
+    level.difficulty = difficulty;
+    Enter(level);
+    MatchRed();
+    WaitFor([] { return board().m_isComplete; });
+  }
+
+  void RunOutOfMoves() {
+    offer.reset();
+    board().m_moveNum = 0;
+    gate().CheckFallEnd();
+    WaitFor([this] { return offer.has_value(); });
+  }
+};
+
+TEST_F(OutcomeTest, ATapOnTheLogoPaysTheWinOnceWithACoinForEachMoveLeft) {
+  Wallet().energy = 3;
+  WinWithMovesLeft(4);
+  EXPECT_EQ(Wallet().curLevel, 2);
+  EXPECT_EQ(Wallet().coin, 1000);
+
+  CallGateFor(1);
+  Run("tap TouchPanel");
+  CallGateFor(5);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Wallet().curLevel, 2);
+  EXPECT_EQ(Wallet().energy, 4);
+  EXPECT_EQ(Wallet().coin, 1014);
+  EXPECT_NEAR(LevelRecordManager::Instance().GetRecordData().AvgRemainingMovesPct_all, 0.8, 1e-6);
+}
+
+TEST_F(OutcomeTest, TheBonusTurnsMovesIntoSpecialsAndEndsByItself) {
+  WinWithMovesLeft(4);
+  Wait(3.2);
+  EXPECT_FALSE(board().m_ActionRoot->Find("Trail_3"));
+  Wait(0.15);
+  EXPECT_TRUE(board().m_ActionRoot->Find("Trail_3"));
+  Wait(0.9);
+  EXPECT_EQ(Moves(), 0);
+  EXPECT_GE(Specials().size(), 4u);
+
+  WaitFor([this] { return wins > 0; });
+  EXPECT_EQ(Specials(), "");
+  EXPECT_GE(Global().coinNum, 14);
+}
+
+TEST_F(OutcomeTest, NothingCountsAfterASkipHasPaidTheWin) {
+  Wallet().curLevel = 30;
+  Global().isOpenBooks = true;
+  int duel_hits = 0;
+  BoardHooks::Instance().duel_running = [] { return true; };
+  BoardHooks::Instance().add_duel_hits = [&](int hits) { duel_hits += hits; };
+  WinWithMovesLeft(4, kHardDifficulty);
+  WaitFor([] { return static_cast<bool>(board().m_ActionRoot->Find("Trail_3")); });
+  gate().OnSkipPanelClick();
+  Wait(3);
+  EXPECT_EQ(Global().coinNum, 104);
+  EXPECT_EQ(Global().bookScore, 4 * 5 * 3);
+  EXPECT_EQ(duel_hits, 4 * 5);
+}
+
+TEST_F(OutcomeTest, ACoinLevelIsWonWithItsLastMoveAndPaysWhatItCollected) {
+  Enter(OneRedMatch().Moves(1).Target(TargetType::kCoin, 0));
+  EXPECT_FALSE(board().m_isWin);
+  board().m_targetCounts[0] = 7;
+  MatchRed();
+  WaitFor([this] { return wins > 0; });
+  EXPECT_EQ(Global().coinNum, 7);
+  EXPECT_EQ(banners, 0);
+}
+
+TEST_F(OutcomeTest, RunningOutOfMovesShutsTheLevelUntilItIsLostOnce) {
+  Wallet().curLevel = 8;
+  Enter(OneRedMatch().Moves(1).Target(TargetType::kRed, 3).Target(TargetType::kBlue, 9));
+  MatchRed();
+  WaitFor([] { return board().m_isShow; });
+  Run("tap toolBtn1\nexpect no toolPanel\ntap settingBtn\nwait 0.6\ntap quitBtn");
+  CallGateFor(3);
+  EXPECT_EQ(quit_questions, 0);
+  EXPECT_EQ(banners, 1);
+
+  offer.value().on_close();
+  offer->on_close();
+  offer->on_paid();
+  CallGateFor(3);
+  EXPECT_EQ(losses, (std::vector<std::vector<bool>>{{true, false}}));
+  EXPECT_EQ(Moves(), 0);
+  EXPECT_EQ(LevelRecordManager::Instance().GetRecordData().playCount, 1);
+}
+
+TEST_F(OutcomeTest, AQuitCannotBeWonAndAWinCannotBeQuit) {
+  Enter(OneRedMatch().Target(TargetType::kRed, 3));
+  MatchRed();
+  gate().OnShowLose();
+  Wait(8);
+  EXPECT_EQ(Left(TargetType::kRed), 0);
+  EXPECT_EQ(Wallet().curLevel, 1);
+
+  WinWithMovesLeft(1);
+  EXPECT_FALSE(gate().CanQuit());
+  gate().OnShowLose();
+  EXPECT_EQ(losses.size(), 1u);
+}
+
+TEST_F(OutcomeTest, PaidRevivesBringEverBetterSpecials) {
+  Enter(LevelSketch::Filled(6, 6, '.'));
+  const char* const on_the_board[] = {"", "-", "--T", "--CTT", "--CCCTT", "--CCCCCTT"};
+  for (const char* specials : on_the_board) {
+    RunOutOfMoves();
+    offer->on_paid();
+    Wait(1.3);
+    EXPECT_EQ(board().m_moveText->text(), "5");
+    EXPECT_EQ(Specials(), specials);
+  }
+  RunOutOfMoves();
+  EXPECT_EQ(offer->paid_revives, 4);
+  offer->on_video();
+  EXPECT_EQ(Moves(), 3);
+}
+
+TEST_F(OutcomeTest, AReviveOnADeadBoardShufflesIt) {
+  Enter(LevelSketch({"RRYR"}).Moves(1));
+  Piece({3, 0}).Init({3, 0}, PieceColor::kBlue);
+  RunOutOfMoves();
+  offer->on_video();
+  Run("expect sound m_exchange");
+}
+
+TEST(ReviveRulesTest, MovesGrowWithTheFailures) {
+  const struct {
+    int failures, threshold, moves;
+  } cases[] = {{3, 4, 5}, {4, 4, 10}, {5, 4, 15}, {8, 4, 30}, {20, 4, 30}, {2, 2, 10}, {5, 6, 5}};
+  for (const auto& [failures, threshold, moves] : cases) EXPECT_EQ(PaidReviveMoves(failures, threshold), moves);
+}
+
+TEST_F(OutcomeTest, TheGateSweepsUpAStandingMatchWithoutBuilding) {
+  Enter(LevelSketch({".....", "RR.R."}).Target(TargetType::kRed, 9).CalmRefill());
+  Piece({2, 0}).Init({2, 0}, PieceColor::kRed);
+  gate().CheckFallEnd();
+  EXPECT_EQ(Left(TargetType::kRed), 5);
+  Wait(0.45);
+  EXPECT_EQ(Specials(), "");
+  Settle();
+}
+
+TEST_F(OutcomeTest, KnowsAPossibleMove) {
+  const struct {
+    const char* name;
+    LevelSketch sketch;
+    bool possible;
+  } cases[] = {
+      {"a swap", {"RRYR"}, true},
+      {"no swap", {"RRYB"}, false},
+      {"a rocket", {"R-Y"}, true},
+      {"a lone colour ball", {"RCY"}, false},
+      {"two colour balls", {"RCC"}, true},
+      {"a move into an empty cell", {"R_RR"}, true},
+      {"a caged piece", LevelSketch({"RRYR"}).Cage({3, 0}), false},
+      {"an upward swap", {"YRR", "RBG"}, true},
+      {"an upward swap beside a roof", LevelSketch({"YRR", "RBG"}).Cover(CoverEntry::kRoof, {1, 0}), false},
+  };
+  for (const auto& [name, sketch, possible] : cases) {
+    Enter(sketch);
+    // The gate has just asked, and shuffles exactly when there is no move.
+    EXPECT_EQ(board().IsQuiet(), possible) << name;
+  }
+}
+
+TEST_F(OutcomeTest, AHopelessBoardGetsOnePropellerOrIsLeftToTheBoosters) {
+  Enter(LevelSketch({"RYB"}));
+  CallGateFor(13);
+  EXPECT_EQ(Specials(), "");
+  CallGateFor(2);
+  EXPECT_EQ(Specials(), "F");
+  Settle();
+
+  Enter(LevelSketch({"wCw"}));
+  Settle();
+  EXPECT_TRUE(gate().CanQuit());
+}
+
+TEST_F(OutcomeTest, AShuffleRefusesMovesAndLeavesLockedPiecesAlone) {
+  Enter(LevelSketch({"-....", ".....", "RR.RB"}).Cage({4, 0}).Item(PieceKind::kBear, {2, 1}, 1, 1));
+  const Handle<Element> caged = Piece({4, 0});
+  const Handle<Element> bear = Piece({2, 1});
+  const Handle<Element> rocket = Piece({0, 2});
+  gate().ExchangeBox();
+  EXPECT_EQ(caged->cell(), (Cell{4, 0}));
+  EXPECT_EQ(bear->cell(), (Cell{2, 1}));
+  Wait(0.5);
+  Tap(rocket->cell());
+  Settle();
+  EXPECT_EQ(Moves(), 20);
+}
+
+}  // namespace
+}  // namespace orvane
