@@ -83,7 +83,6 @@ class BoosterBarTest : public LevelTest {
     sketch.Target(TargetType::kRed, 20).Creators({{CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}, {CreatorCode::kPink, 1}});
     write(fmt::format("maps/map{}", level), LevelToText(sketch.Build()));
     write(fmt::format("guide/level{}", level), ToJsonText(GuideConfig{level, std::move(steps)}));
-    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
     EnterLevel(driver(), level);
   }
 };

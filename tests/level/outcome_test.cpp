@@ -138,6 +138,22 @@ TEST_F(OutcomeTest, AReviveOnADeadBoardShufflesIt) {
   Run("expect sound m_exchange");
 }
 
+TEST_F(OutcomeTest, RandomTouchesNeverStallALevelOrEndItTwice) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    Wallet().curLevel = 20;
+    for (Booster* held : {&Wallet().tool_game_1, &Wallet().tool_game_2, &Wallet().tool_game_3, &Wallet().tool_game_4}) {
+      held->num = 50;
+    }
+    wins = 0;
+    banners = 0;
+    Enter(LevelSketch::Filled(7, 7).Moves(6).Target(TargetType::kRed, 25));
+    Run("monkey 40");
+    WaitFor([] { return board().m_isShow || IsSettled(board()); });
+    Wait(1);
+    EXPECT_EQ(wins + banners, board().m_isShow ? 1 : 0);
+  }
+}
+
 TEST(ReviveRulesTest, MovesGrowWithTheFailures) {
   const struct {
     int failures, threshold, moves;

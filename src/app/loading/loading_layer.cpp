@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/loading/loading_layer_layout.h"
+#include "board/board_hooks.h"
 #include "engine/catalog/catalog.h"
 #include "engine/tween/tween.h"
 #include "foundation/assets/ab_manager.h"
@@ -52,6 +53,11 @@ void LoadLevelBundles() {
   for (const char* bundle : {"vorn_effect", "vorn_element_prefabs"}) ABManager::Instance().LoadFromFile(bundle);
 }
 
-void RegisterLoadingLayer() { Catalog::Instance().AddScreen(LoadingLayer::kPath, BuildLoadingLayer); }
+void RegisterLoadingLayer() {
+  Catalog::Instance().AddScreen(LoadingLayer::kPath, BuildLoadingLayer);
+  LevelScreens::Instance().fade_loading_cover = [](Node& parent, Callback on_gone) {
+    LoadingLayer::Create(parent).Hide(std::move(on_gone));
+  };
+}
 
 }  // namespace orvane

@@ -34,6 +34,16 @@ constexpr double kBumpTime = 0.2;
 
 Node& SlotNode(GameControl& board, int slot) { return At(board.m_targetBox, slot)->node(); }
 
+void ShowSlot(GameControl& board, int slot, int slot_count, TargetType type, int count) {
+  const SlotLayout& layout = At(kSlotLayouts, slot_count - 1);
+  Node& icon = SlotNode(board, slot);
+  board.m_targetBox[slot]->SetPicture(TargetIconPath(type));
+  icon.SetSize(Vec2(layout.icon_size));
+  icon.SetPosition(kIconShift + Vec2{(slot - (slot_count - 1) / 2.f) * layout.pitch, 0});
+  icon.Show();
+  ShowSlotCount(board, slot, count);
+}
+
 }  // namespace
 
 void BuildTargetBar(GameControl& board, NodeRef parent) {
@@ -55,14 +65,13 @@ void BuildTargetBar(GameControl& board, NodeRef parent) {
 
 void ShowTargets(GameControl& board) {
   for (int slot = 0; slot < board.m_targetNum; ++slot) {
-    const SlotLayout& layout = At(kSlotLayouts, board.m_targetNum - 1);
-    Node& icon = SlotNode(board, slot);
-    board.m_targetBox[slot]->SetPicture(TargetIconPath(board.m_collectTargets[slot].type));
-    icon.SetSize(Vec2(layout.icon_size));
-    icon.SetPosition(kIconShift + Vec2{(slot - (board.m_targetNum - 1) / 2.f) * layout.pitch, 0});
-    icon.Show();
-    ShowSlotCount(board, slot, board.m_targetCounts2[slot]);
+    ShowSlot(board, slot, board.m_targetNum, board.m_collectTargets[slot].type, board.m_targetCounts2[slot]);
   }
+}
+
+void ShowCoinCounter(GameControl& board) {
+  for (int slot = 1; slot < kMaxTargets; ++slot) SlotNode(board, slot).Hide();
+  ShowSlot(board, 0, 1, TargetType::kCoin, board.m_coinNum);
 }
 
 void ShowSlotCount(GameControl& board, int slot, int count) {

@@ -26,7 +26,8 @@ void BuildStreakBanner(Node& root, int streak) {
   for (int i = 0; i < count; ++i) {
     const auto slot = Group(frame, "slot").At((i - (count - 1) / 2.f) * kPitch, -12);
     kit::Panel(slot, "bg", kit::Matte(kit::kPaper, 28, 6)).Size(124, 128);
-    kit::Picture(slot, "icon", kStreakGifts[i].picture).At(0, 3).Size(104);
+    // A group, so that its trail can be put behind the picture.
+    kit::Picture(Group(slot, "icon").At(0, 3), "picture", kStreakGifts[i].picture).Size(104);
   }
   kit::Picture(root, "gift", "icons/gift").At(0, 196).Size(130);
   kit::Ribbon(root, "ribbon", Key("level_streak_gift"), kit::kRose).At(0, 116).Size(640, 150).Scale(0.6f);

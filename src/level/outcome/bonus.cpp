@@ -117,12 +117,8 @@ Task AlgorithmValidate::DoFireWork() {
 }
 
 void AlgorithmValidate::ChangeCoinTarget() {
-  GameControl& level = board();
-  for (const Handle<Image>& slot : level.m_targetBox) slot->node().Hide();
-  Image& counter = *level.m_targetBox[0];
-  counter.SetPicture(TargetIconPath(TargetType::kCoin));
-  ShowSlotCount(level, 0, level.m_coinNum);
-  Utils::PopScale(counter);
+  ShowCoinCounter(board());
+  Utils::PopScale(board().m_targetBox[0]);
 }
 
 void AlgorithmValidate::HarvestTime() {
