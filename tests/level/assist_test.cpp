@@ -50,7 +50,8 @@ TEST_F(AssistTest, CarriedSpecialsAimWhereMostIsLeft) {
 }
 
 TEST_F(AssistTest, AChickWeighsTheObstaclesBelowItOrElseItsWholeWay) {
-  Enter(LevelSketch({"..-", "RYB", "wBY"}).Item(PieceKind::kTraveller, {0, 2}, 1).Item(PieceKind::kTraveller, {1, 2}, 1));
+  Enter(
+      LevelSketch({"..-", "RYB", "wBY"}).Item(PieceKind::kTraveller, {0, 2}, 1).Item(PieceKind::kTraveller, {1, 2}, 1));
   AlgorithmAi::Instance().InitWeightData(false);
   std::string weights;
   for (const Cell cell : board().cells(Scan::kRowsDown)) weights += std::to_string(board().Weight_Arr[cell]);

@@ -80,7 +80,8 @@ class BoosterBarTest : public LevelTest {
       std::ofstream(file) << text;
     };
     LevelSketch sketch({".....", ".....", ".....", "RR.R."});
-    sketch.Target(TargetType::kRed, 20).Creators({{CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}, {CreatorCode::kPink, 1}});
+    sketch.Target(TargetType::kRed, 20)
+        .Creators({{CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}, {CreatorCode::kPink, 1}});
     write(fmt::format("maps/map{}", level), LevelToText(sketch.Build()));
     write(fmt::format("guide/level{}", level), ToJsonText(GuideConfig{level, std::move(steps)}));
     EnterLevel(driver(), level);

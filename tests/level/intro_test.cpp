@@ -11,7 +11,8 @@ TEST_F(IntroTest, TheBackgroundShowsTheDifficulty) {
   const struct {
     int level, in_file;
     const char* picture;
-  } cases[] = {{50, kHardDifficulty, "bgs/bg2"}, {109, kNormalDifficulty, "bgs/bg3"}, {112, kHardDifficulty, "bgs/bg1"}};
+  } cases[] = {
+      {50, kHardDifficulty, "bgs/bg2"}, {109, kNormalDifficulty, "bgs/bg3"}, {112, kHardDifficulty, "bgs/bg1"}};
   for (const auto& [level, in_file, picture] : cases) {
     Wallet().curLevel = level;
     MapData data = OneRedMatch().Build();
