@@ -74,6 +74,20 @@ TEST_F(MatchTest, ALandingBuildsOnlyItsStrongestSpecial) {
   EXPECT_EQ(board().texiaoCount, 0);
 }
 
+TEST_F(MatchTest, ACrateGoesOnTheSecondMatchAndAStoneOnlyToASpecial) {
+  LevelSketch sketch({"######", "#RRYR#", "#?s##-", "BBYB##"});
+  Enter(sketch.Obstacle(ObstacleKind::kBox, {1, 1}, 1, 2).Target(TargetType::kWoodenBox, 2));
+  for (const auto& [from, row] : {std::pair(Cell{4, 2}, "#ws##-"), {{3, 0}, "#_s##-"}}) {
+    Swap(from, from.left());
+    Settle();
+    EXPECT_EQ(Rows()[2], row);
+  }
+  EXPECT_EQ(Left(TargetType::kWoodenBox), 1);
+  Tap({5, 1});
+  Settle();
+  EXPECT_FALSE(board().ObstacleAt({2, 1}));
+}
+
 TEST_F(MatchTest, ACoveredPieceJoinsNoMatchEvenAsItsCentre) {
   for (const CoverEntry cover : {CoverEntry::kJam, CoverEntry::kRoof}) {
     Enter(LevelSketch({"....", "....", "RRR."}).Cover(cover, {1, 0}));
