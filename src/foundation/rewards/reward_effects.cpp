@@ -52,6 +52,8 @@ void RegisterRewardEffects() {
   catalog.AddLayout("Lizi/last2", Burst{.radius = 150, .stars = 14});
   catalog.AddLayout("game_prefabs/CoinCollect", Burst{.radius = 85, .stars = 8, .seconds = 0.5});
   catalog.AddLayout("Assets/Module/book/Prefabs/RewardIn", Burst{.radius = 190, .stars = 16});
+  catalog.AddLayout("Assets/Module/book/Prefabs/RewardIn_2", Burst{.radius = 260, .stars = 22});
+  catalog.AddLayout("Assets/Module/book/Prefabs/RewardIn_3", Burst{.radius = 140, .stars = 10});
   catalog.AddLayout("Assets/Module/book/Prefabs/RewardIn_6", Burst{.radius = 180, .stars = 12});
   catalog.AddLayout("UI/boxreward/BoxOpen", Burst{.radius = 520, .stars = 46, .seconds = 1.2, .gravity = 700});
   catalog.AddLayout("game_prefabs/FireWork",
