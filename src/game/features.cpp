@@ -1,6 +1,7 @@
 #include "game/features.h"
 
 #include "app/boot/start_scene.h"
+#include "app/level_popups.h"
 #include "app/lives/register.h"
 #include "app/loading/loading_layer.h"
 #include "app/shop/register.h"
@@ -23,6 +24,7 @@ void RegisterFeatures() {
   RegisterStartScene();
   RegisterLoadingLayer();
   RegisterLivesPopups();
+  RegisterLevelPopups();
   RegisterShop();
   RegisterHomeScene();
   RegisterOffers();

@@ -12,8 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "foundation/adverts/sdk_tool.h"
-#include "foundation/config/remote_config_data.h"
+#include "foundation/adverts/level_interstitial.h"
 #include "foundation/events/events.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/game_config.h"
@@ -47,13 +46,6 @@ void CreditSpareMoves(int moves) {
   }
   AddDuelHits(kSpareMoveWorth * moves);
   CountForTask(BoardTask::kGreenPieces, kSpareMoveWorth * moves);
-}
-
-void ShowInterstitialIfDue() {
-  const RemoteConfigData& tuning = RemoteConfigData::Instance();
-  const int played = Global().playCount;
-  const int turn = tuning.ad_insert_step == 0 ? played : played % tuning.ad_insert_step;
-  if (tuning.IsOpenInsertAds() && turn == 1) SdkTool::Instance().ShowInsertAd();
 }
 
 }  // namespace
