@@ -2,8 +2,12 @@
 
 #include "app/boot/start_scene.h"
 #include "app/level_popups.h"
+#include "app/daily/register.h"
+#include "app/gifts/register.h"
 #include "app/lives/register.h"
 #include "app/loading/loading_layer.h"
+#include "app/profile/register.h"
+#include "app/settings/register.h"
 #include "app/shop/register.h"
 #include "board/board_feature.h"
 #include "foundation/state/register.h"
@@ -26,6 +30,10 @@ void RegisterFeatures() {
   RegisterLivesPopups();
   RegisterLevelPopups();
   RegisterShop();
+  RegisterDailySignIn();
+  RegisterProfile();
+  RegisterSettings();
+  RegisterGiftPopups();
   RegisterHomeScene();
   RegisterOffers();
   RegisterKitGallery();

@@ -1,6 +1,10 @@
 #include "app/lives/more_lives.h"
 
+#include "app/lives/full_lives.h"
+#include "app/shop/purchase_complete.h"
+#include "app/shop/shop_layer.h"
 #include "engine/core/log.h"
+#include "foundation/analytics/user_event_sdk.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
 #include "foundation/lives/life_manager.h"
@@ -14,38 +18,64 @@ namespace orvane {
 void MoreLives::OnStarted() {
   ui_.m_closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
   ui_.m_buyBtn->OnClick(this, &MoreLives::OnBuyLives);
+  ui_.m_payBtn->SetBuyGoodsAction(WhileAlive([this](GiftID gift) { BuyGoods(gift); }));
   ui_.m_freeBtnTeam->OnClick(this, &MoreLives::OnShowFreeLives);
 }
 
 void MoreLives::OnBuyLives() {
+  auto& lives = LifeManager::Instance();
+  if (lives.IsFullLife()) {
+    AudioManger::PlayButtonSound();
+    OpenInstead(FullLives::kPath);
+    return;
+  }
   if (Wallet().coin < kRefillPrice) {
     LogInfo("no enough coin {}", Wallet().coin);
     AudioManger::PlayButtonSound();
-    OpenInstead("UI/layer/ShopLayer");
+    OpenInstead(ShopLayer::kPath);
     return;
   }
   SaveManager::Instance().AddCoin(-kRefillPrice, "buy_lives");
   SaveManager::Instance().SaveGameData();
   EventManager::TriggerEvent(events::kChangeCoin);
 
-  auto& lives = LifeManager::Instance();
   if (Global().isGaming) {
     lives.AddLife(lives.Max_Life);
-    OnCloseEvent();
   } else {
     EventManager::TriggerEvent(events::kFlyLives, lives.Max_Life);  // The home screen adds them as they arrive.
-    node().Destroy();
   }
+  Leave();
+}
+
+void MoreLives::BuyGoods(GiftID gift) {
+  LogInfo("success product id : {}", GiftName(gift));
+  LogInfo("index {}", ShopBundleIndex(gift));
+  const RewardConfig pack = ShopBundle(gift);
+  if (Global().isGaming) {
+    PurchaseComplete::Replace(*this, pack);
+    LifeManager::Instance().AddLife(LifeManager::Instance().Max_Life);
+  } else {
+    PurchaseComplete::Open(pack);  // Its fly-in brings the lives.
+    Leave();
+  }
+  ReportPurchase(GiftName(gift), GiftPrice(gift));
+}
+
+void MoreLives::PayFail(GiftID gift) {
+  LogInfo("PayFail product id : {}", GiftName(gift));
+  OpenPopup(kPurchaseCancelledPath);
 }
 
 void MoreLives::OnShowFreeLives() {
   AudioManger::PlaySound("button");
   OpenPopup(UserManager::Instance().GetTotalHelpCount() > 0 ? "team/FreeLives" : "team/FreeLives0");
-  if (Global().isGaming) {
-    OnCloseEvent();
-  } else {
-    node().Destroy();
-  }
+  Leave();
+}
+
+void MoreLives::Leave() {
+  if (Global().isGaming) return OnCloseEvent();
+  if (preObj) preObj->Destroy();  // Left hidden, it would hold up every popup that is listed after it.
+  node().Destroy();
 }
 
 }  // namespace orvane

@@ -53,4 +53,8 @@ class PurchaseComplete : public BaseUI {
 
 void BuildPurchaseComplete(Node& root);
 
+/// A short notice that closes itself.
+inline constexpr std::string_view kPurchaseCancelledPath = "UI/layer/PurchaseCanelled";
+void BuildPurchaseCancelled(Node& root);
+
 }  // namespace orvane

@@ -12,6 +12,7 @@ void RegisterShop() {
   catalog.AddScreen(ShopLayer::kPath, BuildShopLayer);
   catalog.AddScreen(PurchaseComplete::kPath, BuildPurchaseComplete,
                     [] { PurchaseComplete::Open(ShopBundle(GiftID::treasure1)); });
+  catalog.AddScreen(kPurchaseCancelledPath, BuildPurchaseCancelled);
   HomeFeatures::Instance().pages[HomePage::kShop] = BuildShopPage;
 }
 

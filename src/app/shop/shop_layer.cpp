@@ -17,6 +17,8 @@
 namespace orvane {
 namespace {
 
+const std::vector<RewardConfig>& Bundles() { return Table<ShopConfigs>("Configs/ShopConfigs").configs; }
+
 void SpendCoupon() {
   SavedProgress().coupon_open = false;
   SavedProgress().coupon_num = 0;
@@ -26,11 +28,13 @@ void SpendCoupon() {
 
 }  // namespace
 
-RewardConfig ShopBundle(GiftID gift) {
-  const auto& bundles = Table<ShopConfigs>("Configs/ShopConfigs").configs;
+int ShopBundleIndex(GiftID gift) {
+  const auto& bundles = Bundles();
   const auto found = std::ranges::find(bundles, GiftName(gift), &RewardConfig::title);
-  return found == bundles.end() ? At(bundles, 0) : *found;
+  return found == bundles.end() ? 0 : static_cast<int>(found - bundles.begin());
 }
+
+RewardConfig ShopBundle(GiftID gift) { return At(Bundles(), ShopBundleIndex(gift)); }
 
 ShopLayer::ShopLayer(Widgets widgets) : ui_(std::move(widgets)) {
   enableUiAni = false;  // It covers the screen.

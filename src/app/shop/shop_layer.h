@@ -15,6 +15,7 @@ class ScrollView;
 
 /// What the shop's table sells under a gift's name; its first entry for a gift that it lacks.
 RewardConfig ShopBundle(GiftID gift);
+int ShopBundleIndex(GiftID gift);
 
 /// The coin shop: a list of bundles and coin packs. It is a popup, and also the home screen's first page.
 class ShopLayer : public BaseUI {

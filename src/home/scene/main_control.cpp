@@ -12,6 +12,7 @@
 #include "foundation/events/events.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
@@ -61,7 +62,8 @@ void InitHunderdLevel() {
 void ShowFreeLives() {
   if (!LifeManager::Instance().IsNoEnoughLife() || Single().free_reward_lives == Now().day_of_year()) return;
   AudioManger::PlayButtonSound();
-  OpenPopup("UI/NewView/FreeLivesReward");
+  // It waits its turn behind what the queue has just opened, and its fly-in calls up the next.
+  OpenPopup("UI/NewView/FreeLivesReward").Add<UIInterface>(true);
 }
 
 bool HardLevelOfferIsDue() {

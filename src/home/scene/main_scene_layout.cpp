@@ -44,6 +44,11 @@ Built<Node> BuildTopPanel(NodeRef page) {
 
   const auto avatar = kit::PlainButton(top, "avatarBar").At(-448, kRowY).Size(140);
   avatar.node().Add<AvatorBarCtrl>(widgets::Portrait(avatar, "portrait", 124));
+  kit::RoundButton(top, "bannerBar", "icons/pencil", kit::kReward)
+      .At(-500, kRowY - 58)
+      .Size(56)
+      .node()
+      .Add<BannerBarCtrl>();
   const auto counter = [](Node& bar, float x, std::string_view icon_name) -> Button& {
     Built(bar).At(x, kRowY).Scale(0.95f);
     bar.Child("icon").SetName(icon_name);
