@@ -1,5 +1,5 @@
 // The popups before and after a level, and the win streak.
-import { art, badge, circle, each, ellipse, glossy, halo, layers, linear, palette, path, rect, shaded, sparkle, star, svg, theme } from '#art';
+import { art, circle, each, ellipse, glossy, halo, layers, linear, palette, path, rect, shaded, sparkle, star, svg, theme } from '#art';
 
 const HEADER = [760, 380];
 
@@ -49,7 +49,7 @@ const EVENT_REWARDS = {
 
 export default {
   'level_start/coin_heap': coinHeap,
-  'level_start/free_booster': layers(120, art('wrapped-gift', 104).outline('#fff', 5).at(-4, -4), badge('+1', 54, palette.go).at(32, 32)),
+  'level_start/free_booster': art('wrapped-gift', 112).rotate(10).outline('#fff', 5),
 
   'level_end/hourglass': art('hourglass-done', 230).rotate(-12).outline('#fff', 7).shadow(),
   'level_end/open_lock': art('unlocked', 160),

@@ -31,7 +31,7 @@ void BuildBoosterLayer(Node& root) {
   const auto popup = kit::Popup(root, {.size = {920, 1120}});
   const Showcase showcase = AddShowcase(popup.paper, 90);
   const auto buy = kit::CoinButton(popup.footer, "buyBtn", 0, Key("booster_buy")).Size(640, 170);
-  const auto corner = Group(root, "corner").Anchor(anchor::kTopLeft).At(50, -120);
+  const auto corner = Group(root, "corner").Anchor(anchor::kTopLeft).At(50, -260);
 
   root.Add<BoosterLayer>(BoosterLayer::Widgets{
       .m_iconImage = showcase.icon,

@@ -86,6 +86,7 @@ void WinLayer2::InitRewardPanel() {
   const auto figures = CreditEventRewards();
   if (figures.empty()) return;
   ui_.rewardPanel->Show();
+  ui_.rewardPanel->SetSize(RewardPanelSize(std::ssize(figures)));
   FadeGraphicTo(ui_.rewardPanel, 0.3f, 0.3);
   double delay = 0;
   for (const auto& [reward, figure] : figures) {

@@ -62,6 +62,7 @@ class WinLayer2 : public Component {
 };
 
 void BuildWinLayer2(Node& root);
+Vec2 RewardPanelSize(int rewards);
 /// A padlock that springs open and bursts.
 void BuildLockEffect(Node& root);
 

@@ -12,6 +12,8 @@
 namespace orvane {
 namespace {
 
+constexpr float kRewardWidth = 140;
+
 struct RewardPlace {
   WinReward reward;
   std::string_view name;
@@ -65,13 +67,12 @@ WinLayer2::UnlockPanel AddUnlockPanel(Node& root) {
 }
 
 void AddRewardPanel(Node& root, WinLayer2::Widgets& ui) {
-  const auto panel =
-      kit::Panel(root, "rewardPanel", kit::Flat(kit::kTitle.top, 56)).At(0, -150).Size(1030, 230).Hidden();
+  const auto panel = kit::Panel(root, "rewardPanel", kit::Flat(kit::kTitle.top, 56)).At(0, -150).Hidden();
   panel->SetColor(kTransparent);
   ui.rewardPanel = panel.node();
-  const auto row = kit::Row(panel, "row", 6);
+  const auto row = kit::Row(panel, "row", 0);
   for (const RewardPlace& place : kRewardPlaces) {
-    const auto slot = Group(row, place.name).Size(136, 200).Hidden();
+    const auto slot = Group(row, place.name).Size(kRewardWidth, 200).Hidden();
     kit::Picture(slot, "icon", "level_end/reward_" + std::string(place.name)).At(0, 26).Size(132);
     ui.rewardFigures[place.reward] = kit::Text(slot, "num", kit::kNumber).At(0, -66).Size(130, 64);
   }
@@ -96,6 +97,8 @@ Built<Button> AddDoubleButton(NodeRef parent) {
 }
 
 }  // namespace
+
+Vec2 RewardPanelSize(int rewards) { return {rewards * kRewardWidth + 70, 230}; }
 
 void BuildWinLayer2(Node& root) {
   kit::Backdrop(root, 0);

@@ -36,9 +36,9 @@ void AddTargets(NodeRef sections, StartLayer::Widgets& ui) {
 }
 
 void AddBoosters(NodeRef sections, StartLayer::Widgets& ui) {
-  const auto section = Group(sections, "tools").Size(kSectionWidth, 330);
-  kit::Text(section, "heading", kit::kHeading, Key("start_select_boosters")).At(0, 110).Size(740, 70);
-  const auto row = kit::Row(section, "row", 44).At(0, -56);
+  const auto section = Group(sections, "tools").Size(kSectionWidth, 350);
+  kit::Text(section, "heading", kit::kHeading, Key("start_select_boosters")).At(0, 122).Size(740, 70);
+  const auto row = kit::Row(section, "row", 44).At(0, -46);
   for (int i = 0; i < kPreLevelBoosters; ++i) ui.toolBgs[i] = AddBoosterSlot(row, i);
 }
 

@@ -1,0 +1,86 @@
+#include "tests/app/level_popups_test.h"
+
+namespace orvane {
+namespace {
+
+using StartPopupTest = LevelPopupsTest;
+using Choice = std::array<bool, 3>;
+
+TEST_F(StartPopupTest, LevelSevenGivesBoostersOnceAndPlayTakesThemAlongForOneLife) {
+  OpenStartPopup(6);
+  Run("tap tool1");
+  EXPECT_EQ(Global().bringBoosts, Choice{});
+  EXPECT_FALSE(Visible("BoosterLayer"));
+
+  OpenStartPopup(7);
+  Run("expect GuideMaskPanel\ntap tool1\nwait 0.1\nexpect no GuideMaskPanel");
+  OpenStartPopup(7);
+  Run("expect no GuideMaskPanel\ntap tool1\ntap tool2\ntap tool2\ntap tool3");
+  EXPECT_EQ(Global().bringBoosts, (Choice{true, false, true}));
+
+  Run("tap tool2");
+  const Vec2 play = NodeAt("playBtn").canvas_position();
+  driver().Tap(play);
+  driver().Tap(play);
+  AwaitBoard();
+  EXPECT_EQ(Wallet().energy, 4);
+  for (const char special : {'-', 'T', 'C'}) EXPECT_EQ(CountOnBoard(special), 1) << special;
+  for (const auto& held : {Wallet().tool_bring_1, Wallet().tool_bring_2, Wallet().tool_bring_3}) EXPECT_EQ(held.num, 2);
+}
+
+TEST_F(StartPopupTest, AnEmptySlotSellsAPackOrLeadsToTheShop) {
+  Wallet().coin = 900;
+  OpenStartPopup(10);
+  Run("tap tool2\nexpect no StartLayer\ntap buyBtn\nuntil StartLayer 1");
+  EXPECT_EQ(Wallet().coin, 0);
+  EXPECT_EQ(Wallet().tool_bring_2.num, 3);
+  EXPECT_EQ(Global().bringBoosts, (Choice{false, true, false}));
+
+  Run("tap tool1\ntap buyBtn\nuntil ShopLayer 1");
+  EXPECT_EQ(Wallet().tool_bring_1.num, 0);
+}
+
+TEST_F(StartPopupTest, AnUnlimitedBoosterStaysSelectedUntilItRunsOutWithNoneLeft) {
+  Wallet().tool_bring_2.num = 1;
+  for (const auto type : {RewardType::Rocket, RewardType::TNT}) SaveManager::Instance().SetToolUnlimit(type, 20);
+  OpenStartPopup(10);
+  Run("tap tool1\nexpect tool1/limitBg");
+  EXPECT_EQ(Global().bringBoosts, (Choice{true, true, false}));
+
+  Wait(20);
+  EXPECT_EQ(Global().bringBoosts, (Choice{false, true, false}));
+  EXPECT_FALSE(Wallet().tool_bring_1.isUnlimit);
+  EXPECT_FALSE(Visible("limitBg"));
+}
+
+TEST_F(StartPopupTest, TheVideoBringsAFreeBoosterButACoinLevelOffersNeither) {
+  OpenStartPopup(20, LevelSketch({"....", "...."}).Target(TargetType::kCoin, 0));
+  Run("expect playBtn\nexpect no videoBtn\nexpect no tool1");
+
+  OpenStartPopup(20);
+  Run("expect no playBtn\ntap videoBtn\nuntil LoadingLayer 5");
+  EXPECT_TRUE(Global().freeBoosts);
+  EXPECT_EQ(Wallet().energy, 4);
+  EXPECT_EQ(Single().video_all_accumulate_num, 1);
+}
+
+TEST_F(StartPopupTest, WithoutLivesPlayOffersTheDailyGiftAndThenTheRefill) {
+  Single().free_reward_lives = Now().day_of_year();
+  Wallet().energy = 0;
+  OpenStartPopup(20);
+  for (const char* button : {"playBtn2", "videoBtn"}) {
+    Run(fmt::format("tap {}\nuntil MoreLives 1\ntap MoreLives/bg/closeBtn\nuntil StartLayer 1", button));
+  }
+  Single().free_reward_lives = 0;
+  Run("tap playBtn2\nuntil FreeLivesReward 1\nwait 1.2\ntap at:360,700\ntap playBtn2\nuntil LoadingLayer 1");
+  EXPECT_TRUE(Single().unlimitOpen);
+}
+
+TEST_F(StartPopupTest, PastTheLastLevelItShowsNoTargetsAndStartsNothing) {
+  Wallet().curLevel = GameConfig::MaxLevel + 1;
+  Run("open UI/layer/StartLayer\nwait 0.5\nexpect no targets\ntap playBtn2\nuntil ComingSoon 1");
+  EXPECT_EQ(Wallet().energy, 5);
+}
+
+}  // namespace
+}  // namespace orvane
