@@ -28,6 +28,8 @@ void EnterScene(Driver& driver, std::string_view name) {
 }
 
 void DestroyPopups(Driver& driver) {
+  // The cover is left to fade, since it is its end that places the fly-ins' targets and starts the popup queue.
+  driver.WaitUntil([] { return !SceneRoot().Child(kPopupRoot).Find("LoadingLayer"); }, kQuietSeconds);
   const auto popup_open = [] { return SceneRoot().Child(kPopupRoot).child_count() > 0; };
   for (int closed = 0; driver.WaitUntil(popup_open, kQuietSeconds); ++closed) {
     if (closed == kMostPopups) FailDrive("popups keep coming: {}", SceneRoot().Child(kPopupRoot).Child(0).name());

@@ -1,6 +1,7 @@
 #include "app/lives/more_lives.h"
 #include "app/shop/purchase_complete.h"
 #include "app/shop/shop_layer.h"
+#include "foundation/config/remote_config_data.h"
 #include "foundation/events/events.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
@@ -37,6 +38,11 @@ TEST_F(ShopTest, ACoinPackIsGrantedAtOnceAndMakesAPayer) {
   Run("tap continueBtn\nuntil text:6000 4\nwait 1\nexpect no ShopLayer\nkill");
   EXPECT_EQ(Wallet().coin, 6000);
   EXPECT_EQ(RmbUserManager::Instance().rmbLevel, RmbUserManager::RmbLevel::middleR);
+
+  Wallet().curLevel = 15;
+  Run("home");
+  EXPECT_FALSE(RemoteConfigData::Instance().IsOpenInsertAds());
+  EXPECT_TRUE(RemoteConfigData::Instance().IsOpenRewardAds());
 }
 
 TEST_F(ShopTest, ACouponServesOnePurchaseAndThePageStays) {

@@ -7,12 +7,18 @@
 #include "foundation/rewards/reward_model.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
+#include "home/rooms/room_manager.h"
 #include "home/scene/bottom_ctrl.h"
 #include "home/scene/return_sequence.h"
 #include "tests/support/game_test.h"
 
 namespace orvane {
 namespace {
+
+/// Where only the home screen's choice is under test, an empty layout serves for one that is not registered.
+void EnsureLayout(std::string_view path) {
+  if (!Catalog::Instance().FindLayout(path)) Catalog::Instance().AddLayout(path, [](Node&) {});
+}
 
 class HomeSceneTest : public GameTest {
  protected:
@@ -49,8 +55,7 @@ TEST_F(HomeSceneTest, TheStartButtonChoosesItsPopup) {
   };
   Run("home quiet");
   for (const auto& press : presses) {
-    // Only the choice is under test, so an empty layout serves for a feature that is not registered.
-    if (!Catalog::Instance().FindLayout(press.popup)) Catalog::Instance().AddLayout(press.popup, [](Node&) {});
+    EnsureLayout(press.popup);
     Wallet().curLevel = press.level;
     Wallet().isChampion = press.champion;
     Global().winCount = press.wins;
@@ -59,6 +64,21 @@ TEST_F(HomeSceneTest, TheStartButtonChoosesItsPopup) {
     Global().UIRoot->DestroyChildren();
     driver().Frame();
   }
+}
+
+TEST_F(HomeSceneTest, ANewRoomWaitsForTheStartButton) {
+  RoomManager::Instance().GetRoomConfig().config = {{.unlockLv = 1}, {.unlockLv = 4}};
+  for (const int room : {1, 2}) EnsureLayout(RoomKey(room));
+  Wallet().curLevel = 4;
+  Global().playNext = true;
+  Run("home quiet\nexpect newScene/tag");
+  EXPECT_TRUE(SceneRoot().FindDeep("room1"));
+
+  Run("tap startBtn\nwait 7.3\nexpect no StartLayer");
+  EXPECT_TRUE(SceneRoot().FindDeep("room2"));
+  EXPECT_FALSE(SceneRoot().FindDeep("room1"));
+  EXPECT_FALSE(Visible("settingBtn"));
+  Run("wait 1\nexpect settingBtn\ntap startBtn\nuntil StartLayer 1");
 }
 
 TEST_F(HomeSceneTest, TheStartButtonShowsTheDifficulty) {

@@ -38,7 +38,7 @@ Handle<Node> AddDay(NodeRef paper, int index) {
 
   kit::Picture(day, "lock", "icons/lock").Anchor(anchor::kBottomRight).At(-34, 44).Size(72);
   const auto done =
-      kit::Panel(day, "OkBg", kit::Flat(kit::kShade.WithAlpha(0.35f), 30)).Fill({12, 22, 12, 76}).Hidden();
+      kit::Panel(day, "OkBg", kit::Flat(kit::kPaper.top.WithAlpha(0.6f), 30)).Fill({12, 22, 12, 76}).Hidden();
   kit::Picture(done, "check", "icons/check").Size(150);
   kit::TextButton(day, "claimBtn", Key("reward_claim")).At(0, -146).Size(232, 84).Hidden();
   day.node().Add<Rig>().Define("beckon", clips::Breathe("claimBtn", 1)).Loop("beckon");

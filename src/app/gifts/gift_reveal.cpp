@@ -7,6 +7,7 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/config/remote_config_data.h"
 #include "foundation/events/events.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/save/save_manager.h"
@@ -75,8 +76,7 @@ void HunderdLevel::OnStarted() {
   Node& panel = node().Child("bg00");
   const int levels_won = Wallet().curLevel - 1;
   panel.Child("flag/Text").Get<Label>().SetNumber(levels_won);
-  panel.Child("dec").Get<Label>().SetText(
-      fmt::format("You beat {} levels and unlocked these extra rewards!", levels_won));
+  panel.Child("dec").Get<Label>().SetText(Tr("gift_milestone_detail", levels_won));
   Utils::PopScale(panel.Child("title"));
   Utils::PopScale(panel.Child("flag"), 0.1);
   Utils::PopScale(panel.Child("dec"), 0.2);
