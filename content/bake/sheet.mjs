@@ -20,7 +20,7 @@ async function picturesMatching(prefixes, cell) {
   const sources = new Sources(contentFolder);
   const starts = (name) => prefixes.some((prefix) => name.toLowerCase().startsWith(prefix.toLowerCase()));
   const ours = (await pictureAssets(sources))
-    .filter(({ file, source }) => starts(file) || starts(source))
+    .filter(({ file, source }) => file.endsWith('.png') && (starts(file) || starts(source)))
     .map(({ file, make }) => ({ name: file.replace(/\.png$/, ''), make }));
   for (const problem of sources.problems) console.error(`error: ${problem}`);
 

@@ -14,6 +14,7 @@
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
+#include "home/rooms/register.h"
 #include "home/scene/register.h"
 #include "offers/register.h"
 
@@ -35,6 +36,7 @@ void RegisterFeatures() {
   RegisterSettings();
   RegisterGiftPopups();
   RegisterHomeScene();
+  RegisterHomeRooms();
   RegisterOffers();
   RegisterKitGallery();
 }

@@ -1,6 +1,7 @@
 import { cached, hash, hashOfCode, packageVersion } from '../files.mjs';
 import { ILLUSTRATION_PACKAGE, requireIllustration } from './illustrations.mjs';
 import { Picture } from './picture.mjs';
+import { Table } from './table.mjs';
 
 const NO_BORDER = [0, 0, 0, 0];
 
@@ -9,7 +10,7 @@ function checkIllustrations({ illustration, layers = [], steps }) {
   for (const inner of [...layers, ...steps.flatMap(({ mask }) => mask ?? [])]) checkIllustrations(inner);
 }
 
-/** An asset for every picture of every manifest. */
+/** An asset for every picture and table of every manifest. */
 export function pictureAssets(sources) {
   const renderer = hash(
     hashOfCode(import.meta.url, 'render.mjs', 'bitmap.mjs', 'effects.mjs'),
@@ -17,6 +18,7 @@ export function pictureAssets(sources) {
     packageVersion(ILLUSTRATION_PACKAGE),
   );
   return sources.assetsOfModules('art', /\/manifest\.mjs$/, (name, picture) => {
+    if (picture instanceof Table) return picture.asset(name);
     if (!(picture instanceof Picture)) throw new Error('is not a picture; wrap SVG shapes in svg(size, ...)');
     const { border = NO_BORDER, ...recipe } = picture.recipe;
     const { width, height } = recipe;

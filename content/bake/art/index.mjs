@@ -8,6 +8,7 @@ export { art, layers, svg, svgFile } from './picture.mjs';
 export {
   circle, ellipse, glossy, group, line, path, polar, polygon, rays, rect, shine, sparkle, star, text, times,
 } from './shapes.mjs';
+export { table } from './table.mjs';
 
 /** A glossy slab that fills the size. */
 export function tile(size, colour, options) {
