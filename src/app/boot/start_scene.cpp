@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
 #include "engine/storage/preferences.h"
+#include "events/album/paster_manager.h"
 #include "foundation/adverts/sdk_api_tool_class.h"
 #include "foundation/analytics/quillo_sdk.h"
 #include "foundation/config/ad_switch_config.h"
@@ -74,6 +75,7 @@ Task StartScene::InitGame() {
   AdSwitchConfig::Instance().LoadGameData();
   SDKApiToolClass::getInstance().initAdSDK();
   UIPopManager::Instance().Init();
+  PasterManager::Instance().LoadAllPasterStar();
   EnterMainAsync();
 
   // Nothing waits for the servers: they answer when they can.
