@@ -1,15 +1,16 @@
 #include "game/features.h"
 
 #include "app/boot/start_scene.h"
-#include "app/level_popups.h"
 #include "app/daily/register.h"
 #include "app/gifts/register.h"
+#include "app/level_popups.h"
 #include "app/lives/register.h"
 #include "app/loading/loading_layer.h"
 #include "app/profile/register.h"
 #include "app/settings/register.h"
 #include "app/shop/register.h"
 #include "board/board_feature.h"
+#include "events/bingo/bingo_views.h"
 #include "foundation/state/register.h"
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
@@ -17,6 +18,7 @@
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
 #include "offers/register.h"
+#include "tools/register.h"
 
 namespace orvane {
 
@@ -38,6 +40,8 @@ void RegisterFeatures() {
   RegisterHomeScene();
   RegisterHomeRooms();
   RegisterOffers();
+  RegisterLuckyBingo();
+  RegisterTools();
   RegisterKitGallery();
 }
 

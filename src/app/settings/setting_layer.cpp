@@ -3,6 +3,7 @@
 #include "app/profile/setting_name.h"
 #include "app/settings/language_layer.h"
 #include "app/settings/notices.h"
+#include "engine/catalog/catalog.h"
 #include "engine/platform/device.h"
 #include "foundation/adverts/sdk_api_tool_class.h"
 #include "foundation/audio/audio_manger.h"
@@ -13,6 +14,9 @@
 
 namespace orvane {
 namespace {
+
+/// The hidden way into the debug mode, in a game that has the tools.
+constexpr std::string_view kDebugTap = "tools/DebugTap";
 
 void ShowSwitch(const Handle<Button>& button, bool on) {
   button->node().Child("off").SetActive(!on);
@@ -42,6 +46,7 @@ void SettingPage::OnStarted() {
   OnPress(ui_.contactBtn, [] { OpenPopup(ContactUs::kPath); });
   OnPress(ui_.privacyBtn, [] { SDKApiToolClass::Instance().PrivacyPolicy(); });
   ui_.versionText->SetText(Tr("version") + Device::Instance().app_version);
+  if (Catalog::Instance().FindLayout(kDebugTap)) Spawn(kDebugTap, ui_.versionText);
   ShowSwitches();
 }
 

@@ -53,6 +53,8 @@ class Input : public Singleton<Input> {
 
   /// A key that was pressed while no field held the keyboard.
   Signal<EditKey> on_key;
+  /// The same for the keys of the letters, which are given in lower case.
+  Signal<char> on_letter;
 
  private:
   friend bool TouchBeganThisFrame();

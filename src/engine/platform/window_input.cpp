@@ -22,6 +22,8 @@ void ForwardKey(const SDL_Keysym& key) {
   for (const auto& [code, edit_key] : kEditKeys) {
     if (code == key.sym) Input::Instance().PressKey(edit_key);
   }
+  const bool is_letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
+  if (is_letter && !Input::Instance().keyboard_holder()) Input::Instance().on_letter.Emit(static_cast<char>(key.sym));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/node.h"
+#include "tools/editor/editor_config.h"
+
+namespace orvane {
+
+class MapGround;
+
+/// Shows a document in the board's units, with a button on each cell.
+class BoardPreview : public Component {
+ public:
+  /// Replaces all that was shown.
+  void Show(const LevelDocument& document, const EditorConfig& config);
+
+  Signal<Cell> on_cell;
+
+ private:
+  void OnAttached() override;
+  Vec2 GetPoint(Cell cell) const;
+  void AddCellButtons(const LevelDocument& document);
+  void AddObject(ObjectType layer, const ObjElement& object, const std::string& picture);
+
+  Handle<MapGround> mapGround;
+  Handle<Node> previews_;
+  Handle<Node> gameRoot;
+  Cell size_;
+};
+
+/// The pictures of what the object configuration does not list.
+std::string BoardCodePicture(CellCode code);
+std::string MarkPicture(int type);
+inline constexpr std::string_view kSpawnerBrushPicture = "editor/spawner";
+
+}  // namespace orvane
