@@ -3,6 +3,7 @@
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/store/buy_btn_price.h"
 #include "foundation/widgets/counters.h"
+#include "offers/coupon/coupon_labels.h"
 
 namespace orvane {
 namespace {
@@ -40,7 +41,9 @@ Handle<Node> AddBundle(Node& list, const BundleLook& look) {
   const auto paper = kit::Panel(card, "paper", kit::Matte(kit::kPaper, 40, 0)).Fill({14, 150, 14, 14});
   kit::Rays(paper, "rays").At(-325, 5).Size(300);
   kit::Picture(paper, "picture", PictureOf(look.gift)).At(-325, 18).Size(290, 232);
-  kit::Text(paper, "coins", kit::Outlined(62), Grouped(std::exchange(bundle.coin, 0))).At(-325, -98).Size(280, 80);
+  const int coins = std::exchange(bundle.coin, 0);
+  AddCouponTag(paper.node(), *kit::Text(paper, "coins", kit::Outlined(62), Grouped(coins)).At(-325, -98).Size(280, 80),
+               coins);
   widgets::Rewards(kit::Well(paper, "well").At(150, 0).Size(630, 254), "goods", {610, 244}, 150)->Set(bundle);
   kit::Text(card, "name", kit::Outlined(56, look.tone.lip).Left(), Key("shop_" + bundle.title))
       .At(-170, -144)
@@ -57,7 +60,9 @@ void AddCoinPacks(Node& list) {
     const auto card = kit::Panel(packs, GiftName(gift), kit::Matte(kit::kPaper, 44, 12)).Size(kCard);
     kit::Picture(card, "glow", "kit/glow").At(0, 80).Size(300)->SetColor(kit::kReward.top);
     kit::Picture(card, "picture", PictureOf(gift)).At(0, 90).Size(280, 224);
-    kit::Text(card, "coins", kit::Outlined(60), Grouped(ShopBundle(gift).coin)).At(0, -38).Size(280, 76);
+    const int coins = ShopBundle(gift).coin;
+    AddCouponTag(card.node(), *kit::Text(card, "coins", kit::Outlined(60), Grouped(coins)).At(0, -38).Size(280, 76),
+                 coins);
     widgets::MoneyButton(card, "buyBtn", gift, {276, 104}).At(0, -132);
   }
 }

@@ -1,0 +1,29 @@
+#include "offers/carousel/gift_panel.h"
+
+#include "app/level_popup_features.h"
+#include "app/shop/shop_layer.h"
+#include "foundation/hooks/gold_pass_hook.h"
+#include "foundation/state/global.h"
+#include "offers/big_catch/big_catch_rules.h"
+#include "offers/carousel/page_ctrl.h"
+#include "offers/packs/pack_manager.h"
+
+namespace orvane {
+
+void GiftPanelCtrl::OnCreated() {
+  int pages = 0;
+  const auto offer = [&](Node& page, bool on_offer, void (ShopLayer::*open)()) {
+    page.SetActive(on_offer);
+    pages += on_offer;
+    page.Get<Button>().OnClick(this, [this, open] { (*node().TryGetAbove<ShopLayer>().*open)(); });
+  };
+  const int level = Global().curLevel;
+  offer(*ui_.passObj, level >= GameConfig::OpenDreamPass && !GoldPassHook::Instance().is_owned(),
+        &ShopLayer::ShowGoldenPass);
+  offer(*ui_.bigcatchObj, level >= kBigCatchFromLevel && !Packs().bigcatch_is_buy, &ShopLayer::ShowBigCatch);
+  offer(*ui_.raceBuyObj, LevelPopupFeatures::Instance().race_offered(), &ShopLayer::ShowRaceShop);
+  ui_.dots->SetCount(pages);
+  node().SetActive(pages > 0);
+}
+
+}  // namespace orvane

@@ -1,0 +1,103 @@
+#include "home/books/book_item.h"
+#include "offers/chain_pack/chain_frame.h"
+#include "offers/chain_pack/chain_logo.h"
+#include "offers/chain_pack/chain_pack.h"
+#include "offers/shared/offer_look.h"
+
+namespace orvane {
+namespace {
+
+constexpr Vec2 kFramePitch{440, 404};
+
+/// The row winds down the paper like a snake, with an arrow from each place to the next.
+std::vector<Vec2> BuildRowPlaces(NodeRef panel) {
+  std::vector<Vec2> places;
+  for (int i = 0; i < kChainRowLength; ++i) {
+    const int line = i / 2;
+    const bool left = i % 2 == line % 2;
+    places.push_back(kFramePitch * Vec2(left ? -0.5f : 0.5f, 1 - line));
+    if (i == 0) continue;
+    const float degrees = i % 2 == 0 ? -90 : left ? 180 : 0;
+    kit::Picture(panel, "arrow", "offers/chain_arrow").At((places[i] + places[i - 1]) / 2.f).Rotate(degrees);
+  }
+  return places;
+}
+
+Built<Node> BuildLogoPanel(Node& root) {
+  const auto panel = Group(root, "logoPanel").Hidden();
+  kit::Backdrop(*panel, 0.85f).Fill();
+  const auto area = kit::DesignArea(panel, "area");
+  const auto frame = kit::Panel(area, "frame", kit::Matte(kOfferViolet, 72, 14)).Size(800, 1560);
+  const auto window = kit::Panel(frame, "window", kit::Flat(kOfferViolet.lip, 44)).Fill({36, 50, 36, 110});
+  kit::Ribbon(frame, "title", Key("chain_track_title"), kit::kRose).Anchor(anchor::kTop).At(0, -6);
+  kit::Text(frame, "hint", kit::kNumber, Key("chain_track_hint")).Anchor(anchor::kBottom).At(0, -80).Size(900, 80);
+  panel->Add<CicleLogoPanel>(kit::List(window, "list", 0, Insets::All(0)),
+                             kit::Picture(panel, "glow", "kit/glow").Size(300).Hidden().node());
+  return panel;
+}
+
+CicleLogoBar& BuildLogoBar(NodeRef paper, Handle<Node> logo_panel) {
+  const auto strip =
+      kit::Panel(paper, "logoBar", kit::Matte(kOfferViolet, 44, 8)).Anchor(anchor::kTop).At(0, -104).Size(812, 164);
+  return strip.node().Add<CicleLogoBar>(CicleLogoBar::Widgets{
+      .m_loadBarCtrl = widgets::LoadBar(strip, "bar", {570, 70}).At(-4, 4),
+      .m_rewardItem = widgets::Reward(strip, "reward", 132).At(318, 10),
+      .logoObj = kit::Picture(strip, "logo", "offers/note").Size(140).At(-316, 6).node(),
+      .m_logoPanel = logo_panel,
+      .m_barBtn = strip.node().Add<Button>(),
+  });
+}
+
+}  // namespace
+
+BookItem& AddCicleLogoRow(Node& list) {
+  constexpr float kLineX = -250;
+  const auto row = Group(list, "level").Size(700, 230);
+  kit::Panel(row, "line", kit::Flat(kOfferViolet.top, 0)).Size(22, 231).At(kLineX, 0);
+  const auto dot = kit::Panel(row, "dot", kit::Raised(kit::kRose, kit::kRound, 8)).Size(120).At(kLineX, 0);
+  const auto card = kit::Panel(row, "card", kit::Matte(kit::kPaper)).Size(460, 200).At(90, 0);
+  return row->Add<BookItem>(BookItem::Widgets{
+      .m_levelText = kit::Text(dot, "number", kit::Outlined(60)).Size(100, 90).At(0, 4),
+      .m_rewardItem = widgets::Reward(card, "reward", 156).At(0, 10),
+      .m_gouObj = kit::Picture(card, "tick", "icons/tick").Size(130).Hidden().node(),
+      .m_suoObj = kit::Picture(card, "lock", "icons/lock").Size(80).At(174, 48).node(),
+      .m_levelDot = dot.node(),
+      .m_bgBtn = card.node().Add<Button>(),
+  });
+}
+
+void BuildCicleFrame(Node& root) {
+  constexpr Vec2 kButtonSize{290, 108};
+  constexpr float kButtonY = -96;
+  root.SetSize({372, 344});
+  root.Add<RoundedBox>(kit::Matte(kit::ToneOf(0xa98be8), 44, 10));
+  const auto well = kit::Panel(root, "well", kit::Flat(kit::kPaper.top, 32)).Size(340, 182).At(0, 64);
+  const auto free = kit::TextButton(root, "freeBtn", Key("offer_free")).Size(kButtonSize).At(0, kButtonY);
+  root.Add<CicleFrame6>(CicleFrame6::Widgets{
+      .freeBtn = free,
+      .payBtn = widgets::MoneyButton(root, "buyBtn", GiftID::circle299, kButtonSize).At(0, kButtonY),
+      .rewardRoot = widgets::Rewards(well, "rewards", {324, 160}, 140).At(0, 4),
+      .chest = widgets::Reward(well, "chest", 170).Hidden(),
+      .lockObj = kit::Picture(free, "lock", "icons/lock").Size(80).At(130, 22).node(),
+      .gouObj = kit::Picture(root, "tick", "icons/tick").Size(112).At(0, kButtonY).Scale(0).node(),
+  });
+  kit::Picture(root, "yinfu", "offers/note").Size(76).At(-164, 150).Rotate(12);
+}
+
+void BuildCiclePack(Node& root) {
+  const auto popup = OfferFrame(root, {.title = Key("chain_title"),
+                                       .size = {940, 1630},
+                                       .footer = 130,
+                                       .tone = kit::kRose,
+                                       .header = "offers/header_chain"});
+  const auto row = Group(popup.paper, "row").At(0, -92);
+  root.Add<CiclePack6>(CiclePack6::Widgets{
+      .m_closeBtn = popup.close,
+      .timeObj = kit::TimeLeft(popup.footer, "time"),
+      .m_rewardPanel = row,
+      .nodeTrans = BuildRowPlaces(row),
+      .logoBar = BuildLogoBar(popup.paper, BuildLogoPanel(root)),
+  });
+}
+
+}  // namespace orvane

@@ -1,0 +1,68 @@
+#include "offers/shared/offer_effects.h"
+
+#include "engine/animation/particles.h"
+#include "engine/catalog/catalog.h"
+#include "foundation/audio/audio_manger.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_roots.h"
+#include "foundation/rewards/reward_widgets.h"
+#include "foundation/util/utils.h"
+
+namespace orvane {
+namespace {
+
+void BuildUnlockEffect(Node& root) {
+  const auto padlock = kit::Picture(root, "padlock", "icons/lock").Size(100);
+  Sequence(root)
+      .Append(PunchRotation(padlock, 22, 0.3, 14))
+      .Join(ScaleTo(padlock, 1.35f, 0.3))
+      .Call([&root] { Spawn(kOfferSparkle, root); })
+      .Append(JumpTo(padlock, {70, -150}, 110, 0.5).With(Ease::kLinear))
+      .Join(RotateTo(padlock, -70, 0.5))
+      .Join(FadeTo(padlock, 0, 0.5).With(Ease::kInQuad));
+  root.DestroyAfter(1);
+}
+
+void BuildFirework(Node& root) {
+  constexpr float kLongestLife = 1.3f;
+  root.Add<Particles>(ParticleStyle{.pictures = {"kit/star", "kit/sparkle", "kit/dot"},
+                                    .colors = {kit::kReward.top, kit::kRose.top, kit::kSky.top, kWhite},
+                                    .burst = 48,
+                                    .life = {0.8f, kLongestLife},
+                                    .speed = {260, 640},
+                                    .size = {20, 44},
+                                    .gravity = 260,
+                                    .drag = 2.6f});
+  root.DestroyAfter(kLongestLife);
+}
+
+}  // namespace
+
+void SpawnOfferEffect(std::string_view path, Vec2 canvas_position) {
+  OpenPopup(path).SetCanvasPosition(canvas_position);
+}
+
+void SpringPadlock(Node& padlock) {
+  padlock.Hide();
+  Node& effect = Spawn(kOfferUnlockEffect, padlock.parent());
+  effect.SetLocalPosition(padlock.local_position());
+  effect.SetScale(0.8f);
+}
+
+void FloatRewardIcon(const RewardStep& reward, Vec2 canvas_position, float scale, float rise) {
+  AudioManger::PlaySound("reward2");
+  Node& icon = OpenPopup(RewardIcon::kPath);
+  icon.Get<RewardIcon>().InitStep(reward);
+  icon.SetCanvasPosition(canvas_position);
+  Utils::PopScale(icon, 0, scale);
+  SpawnOfferEffect(kOfferSparkle, canvas_position);
+  MoveBy(icon, {0, rise}, 0.7).Delay(0.5);
+  FadeTo(icon, 0, 0.4).Delay(0.8).Then([&icon] { icon.Destroy(); });
+}
+
+void RegisterOfferEffects() {
+  Catalog::Instance().AddLayout(kOfferUnlockEffect, BuildUnlockEffect);
+  Catalog::Instance().AddLayout(kOfferFirework, BuildFirework);
+}
+
+}  // namespace orvane
