@@ -96,7 +96,10 @@ void PageDots::SetCount(int count) {
   Mark(0);
 }
 
-void PageDots::OnStarted() { EventManager::AddEventListener(events::kScrollDotIndex, this, &PageDots::Mark); }
+// The event's page may be another carousel's: the shop can be open over the revive popup, or over its own page.
+void PageDots::OnStarted() {
+  EventManager::AddEventListener(events::kScrollDotIndex, this, [this] { Mark(pages_->currentPageIndex); });
+}
 
 void PageDots::Mark(int page) {
   if (page >= std::ssize(dotImages)) return;
@@ -109,8 +112,7 @@ CarouselParts BuildCarousel(Node& root, Vec2 page_size) {
   const auto view = Group(root, "pages").Size(page_size).At(0, kDotsHeight / 2);
   Node& pages = view->Add<ScrollView>(Axis::kHorizontal).content();
   pages.Add<StackLayout>(Axis::kHorizontal, StackOptions{.along = Align::kStart, .fits_children = true});
-  view->Add<PageCtrl>();
-  return {pages, kit::Row(root, "dots", 16).At(0, -page_size.y / 2 - 2)->Add<PageDots>()};
+  return {pages, kit::Row(root, "dots", 16).At(0, -page_size.y / 2 - 2)->Add<PageDots>(view->Add<PageCtrl>())};
 }
 
 }  // namespace orvane

@@ -45,9 +45,11 @@ class PageCtrl : public Component {
   bool stopMove = true;
 };
 
-/// A row of dots, one of which follows "ScrollDotIndex". A page beyond them is ignored.
+/// A row of dots, of which one marks a carousel's page.
 class PageDots : public Component {
  public:
+  explicit PageDots(Handle<PageCtrl> pages) : pages_(pages) {}
+
   /// Replaces the dots, and marks the first.
   void SetCount(int count);
 
@@ -55,6 +57,7 @@ class PageDots : public Component {
   void OnStarted() override;
   void Mark(int page);
 
+  Handle<PageCtrl> pages_;
   std::vector<Handle<Node>> dotImages;
 };
 

@@ -56,6 +56,7 @@ void PackManager::BigCatchFinsh(int coinNum) {
   if (!Global().UIRoot) return;
   const BookStep leftover{.list = {{RewardType::Coin, coinNum}}};
   const auto claim = [this](bool) {
+    if (IsThisWeek(_data->bigcatch_start_day)) return;
     // Counted anew, since a row may have been claimed before this popup came up.
     SaveManager::Instance().SaveRewardData({{RewardType::Coin, BigCatchHasReward()}}, "big_catch");
     OnClaimBack();

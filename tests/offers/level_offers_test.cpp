@@ -1,0 +1,81 @@
+#include "offers/level_offers/level_offers.h"
+
+#include "foundation/popups/popup_roots.h"
+#include "offers/carousel/page_ctrl.h"
+#include "tests/offers/offers_test.h"
+
+namespace orvane {
+namespace {
+
+class LevelOffersTest : public OffersTest {
+ protected:
+  void RunOutOfMoves(int level) {
+    EnterAt(level, Hopeless());
+    MatchRed();
+    Run("until FuhuoLayer\nwait 0.5");
+  }
+};
+
+TEST_F(LevelOffersTest, ARevivePackContinuesTheLevelAndTheNextIsDearer) {
+  RunOutOfMoves(10);
+  Run("tap text:$0.99\nwait 2\nexpect no FuhuoLayer");
+  EXPECT_EQ(Moves(), 5);
+  EXPECT_EQ(Wallet().coin, 1000 + 600);
+  SavedProgress().levelFailCount = 6;
+  RunOutOfMoves(10);
+  Run("expect text:$2.99\nexpect \"text:Add 20 moves!\"");
+}
+
+TEST_F(LevelOffersTest, TheTopPayerTierClimbsTheTopThreeRungs) {
+  GoHomeAt(5);
+  RmbUserManager::Instance().AddPurchaseDict(999);
+  for (const char* price : {"$4.99", "$5.99", "$8.99", "$4.99"}) {
+    Run("open UI/NewView/RevivePackPanel");
+    EXPECT_EQ(TextAt("pack1/buyBtn/Text"), price);
+    Run("tap pack1/buyBtn");
+  }
+}
+
+TEST_F(LevelOffersTest, TheCarouselTurnsByItselfAndByDrags) {
+  GoHomeAt(39);
+  Run("open UI/NewView/RevivePackPanel");
+  Node& panel = NodeAt("RevivePackPanel");
+  const PageCtrl& pages = panel.Child("pages").Get<PageCtrl>();
+  EXPECT_TRUE(panel.FindDeep("pack3")->active());
+  Wait(5.5);
+  EXPECT_EQ(pages.currentPageIndex, 1);
+  Run("drag at:200,700 at:500,700\nwait 4");
+  EXPECT_EQ(pages.currentPageIndex, 0);
+  EXPECT_FLOAT_EQ(pages.node().Get<ScrollView>().progress(), 0);
+
+  GoHomeAt(40);
+  Run("open UI/NewView/RevivePackPanel");
+  EXPECT_TRUE(NodeAt("RevivePackPanel").FindDeep("pack2")->active());
+}
+
+TEST_F(LevelOffersTest, TheHundredthLevelsPackGrantsItsListThreeTimes) {
+  GoHomeAt(100);
+  Win(100);
+  const int coins = Wallet().coin;
+  Run("home\nuntil 100LvPack\nwait 0.5\nexpect text:100\ntap card1/freeBtn");
+  Run("tap 100LvPack/bg/closeBtn\ntap returnBtn\ntap text:$2.99\ntap at:5,1400\nwait 2");
+  Run("tap card1/freeBtn\nexpect no 100LvPack/bg/closeBtn\ntap card2/freeBtn\ntap 100LvPack/bg/closeBtn\nwait 1");
+  Run("expect no 100LvPack\nexpect no 100LvLastChance");
+  EXPECT_EQ(Wallet().coin, coins + 3 * 1000);
+}
+
+TEST_F(LevelOffersTest, TheSecondChanceTicksReachedTargetsAndReportsItsSale) {
+  MapManager::Instance().Substitute(5, Hopeless().Build());
+  GoHomeAt(5);
+  bool bought = false;
+  auto& offer = OpenPopup<SecondChanceCtrl>(SecondChanceCtrl::kPath);
+  offer.Init([&] { bought = true; }, {});
+  for (const bool reached : {true, false}) offer.AddDoneList(reached);
+  Run("wait 0.5\nexpect target0/tick\nexpect target1\nexpect no target1/tick\nexpect no target2\ntap text:$9.99");
+  EXPECT_TRUE(bought);
+  EXPECT_TRUE(Wallet().removeAds);
+  EXPECT_EQ(Wallet().coin, 9000);
+}
+
+}  // namespace
+}  // namespace orvane
