@@ -20,7 +20,7 @@ class OffersTest : public LevelPopupsTest {
   void Win(int level) {
     EnterAt(level, OneMatch());
     WinByOneMatch();
-    Run("home quiet");
+    Run("home\nwait 4\nhome quiet");
   }
   /// Through the purchase-success popup and the fly-in after it.
   void ContinueAfterPurchase() { Run("until PurchaseComplete 1\ntap PurchaseComplete/bg/closeBtn\nwait 4"); }

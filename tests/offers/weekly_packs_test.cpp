@@ -39,7 +39,8 @@ TEST_F(WeeklyPacksTest, ThePiggyBankSellsWhatItShowsAndIsBackTomorrow) {
   GoHomeAt(14);
   Packs().piggy_first = true;
   Run("tap piggyBtn\nwait 0.5\nexpect no text:$2.99\ntap okBtn");
-  Win(15);
+  Win(14);
+  EXPECT_EQ(Packs().piggy_get, 0);
   EXPECT_GE(Packs().piggy_coin, 251);
   EXPECT_LE(Packs().piggy_coin, 449);
   Run("tap piggyBtn\ntap text:$2.99\nwait 0.5\nexpect no PurchaseComplete\ntap closeBtn\nwait 0.5");

@@ -19,7 +19,7 @@ void BuildBigCatchItem(Node& root) {
       .barCtrl = widgets::LoadBar(card, "bar", {500, 58}, kit::kSky).At(70, -28),
       .claimObj = claim.node(),
       .lockObj = kit::Picture(card, "lock", "icons/lock").Size(76).At(358, 50).node(),
-      .gouObj = kit::Picture(card, "tick", "icons/tick").Size(110).At(270, 4).Hidden().node(),
+      .gouObj = kit::Picture(card, "tick", "icons/check").Size(110).At(270, 4).Hidden().node(),
   });
 }
 
@@ -34,9 +34,6 @@ void BuildBigCatchPack(Node& root) {
   kit::Text(top, "pitch", kit::kBody, Key("big_catch_pitch")).At(0, -54).Size(780, 70);
   kit::Picture(top, "coins", "offers/pile_2").Size(170).At(-280, -156);
   const auto sea = kit::Panel(popup.paper, "sea", kit::Matte(kit::ToneOf(0x4db4ea), 40, 0)).Fill({8, 8, 8, 244});
-  const auto purchased = kit::Row(popup.footer, "purchased").Hidden();
-  kit::Picture(purchased, "tick", "icons/tick").Size(100);
-  kit::Text(purchased, "Text", kit::kTitleText, Key("offer_purchased")).Size(440, 100);
 
   root.Add<BigCatchPack>(BigCatchPack::Widgets{
       .scroll = kit::List(sea, "list", 14),
@@ -44,7 +41,7 @@ void BuildBigCatchPack(Node& root) {
       .upToNumText = kit::Text(top, "upTo", kit::kBanner.Colored(kit::kReward.top)).At(-30, -158).Size(330, 130),
       .timeText = kit::TimeLeft(top, "time").At(280, -160).Size(230, 68)->label(),
       .buyBtn = widgets::MoneyButton(popup.footer, "buyBtn", GiftID::bigcatch099),
-      .purchasedObj = purchased,
+      .purchasedObj = PurchasedNote(popup.footer),
   });
 }
 

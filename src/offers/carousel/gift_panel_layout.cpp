@@ -26,7 +26,7 @@ void BuildGiftPanel(Node& root) {
   const CarouselParts carousel = BuildCarousel(root, kPageSize);
   root.Add<GiftPanelCtrl>(GiftPanelCtrl::Widgets{
       .dots = carousel.dots,
-      .passObj = BuildPage(carousel.pages, "gold_offer", kit::kReward),
+      .passObj = BuildPage(carousel.pages, "gold_offer", kOfferCrimson),
       .bigcatchObj = BuildPage(carousel.pages, "big_catch", kit::kSky),
       .raceBuyObj = BuildPage(carousel.pages, "race_offer", kit::kFrame),
   });

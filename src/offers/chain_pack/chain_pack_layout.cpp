@@ -25,7 +25,7 @@ std::vector<Vec2> BuildRowPlaces(NodeRef panel) {
 
 Built<Node> BuildLogoPanel(Node& root) {
   const auto panel = Group(root, "logoPanel").Hidden();
-  kit::Backdrop(*panel, 0.85f).Fill();
+  kit::Backdrop(*panel, 0.93f).Fill();
   const auto area = kit::DesignArea(panel, "area");
   const auto frame = kit::Panel(area, "frame", kit::Matte(kOfferViolet, 72, 14)).Size(800, 1560);
   const auto window = kit::Panel(frame, "window", kit::Flat(kOfferViolet.lip, 44)).Fill({36, 50, 36, 110});
@@ -59,7 +59,7 @@ BookItem& AddCicleLogoRow(Node& list) {
   return row->Add<BookItem>(BookItem::Widgets{
       .m_levelText = kit::Text(dot, "number", kit::Outlined(60)).Size(100, 90).At(0, 4),
       .m_rewardItem = widgets::Reward(card, "reward", 156).At(0, 10),
-      .m_gouObj = kit::Picture(card, "tick", "icons/tick").Size(130).Hidden().node(),
+      .m_gouObj = kit::Picture(card, "tick", "icons/check").Size(130).Hidden().node(),
       .m_suoObj = kit::Picture(card, "lock", "icons/lock").Size(80).At(174, 48).node(),
       .m_levelDot = dot.node(),
       .m_bgBtn = card.node().Add<Button>(),
@@ -78,8 +78,8 @@ void BuildCicleFrame(Node& root) {
       .payBtn = widgets::MoneyButton(root, "buyBtn", GiftID::circle299, kButtonSize).At(0, kButtonY),
       .rewardRoot = widgets::Rewards(well, "rewards", {324, 160}, 140).At(0, 4),
       .chest = widgets::Reward(well, "chest", 170).Hidden(),
-      .lockObj = kit::Picture(free, "lock", "icons/lock").Size(80).At(130, 22).node(),
-      .gouObj = kit::Picture(root, "tick", "icons/tick").Size(112).At(0, kButtonY).Scale(0).node(),
+      .lockObj = kit::Picture(free, "lock", "icons/lock").Size(72).At(146, 40).node(),
+      .gouObj = kit::Picture(root, "tick", "icons/check").Size(112).At(0, kButtonY).Scale(0).node(),
   });
   kit::Picture(root, "yinfu", "offers/note").Size(76).At(-164, 150).Rotate(12);
 }

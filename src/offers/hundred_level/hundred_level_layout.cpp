@@ -11,7 +11,7 @@ Built<Node> BuildBox(NodeRef card, int number) {
   const auto box = Group(card, "box").At(0, 80);
   const auto open = Group(box, "open").Hidden();
   kit::Picture(open, "picture", fmt::format("offers/gift_{}_open", number)).Size(240);
-  kit::Picture(open, "tick", "icons/tick").Size(110).At(0, kButtonY - 80);
+  kit::Picture(open, "tick", "icons/check").Size(110).At(0, kButtonY - 80);
   GlowingPicture(Group(box, "closed"), fmt::format("offers/gift_{}", number), {0, 0}, 230);
   return box;
 }

@@ -36,7 +36,7 @@ void BuildSecondChance(Node& root) {
   const auto targets = kit::Row(kit::Well(popup.paper, "well").Size(812, 190).At(0, 414), "targets", 44);
   for (int i = 0; i < kMaxTargets; ++i) {
     const auto slot = kit::Picture(targets, fmt::format("target{}", i), "icons/star").Size(140).Hidden();
-    kit::Picture(slot, "tick", "icons/tick").Size(76).At(48, -44).Hidden();
+    kit::Picture(slot, "tick", "icons/check").Size(76).At(48, -44).Hidden();
     ui.m_targetBox.push_back(slot);
   }
   root.Add<SecondChanceCtrl>(ui);

@@ -39,7 +39,7 @@ Built<Node> BuildPackPage(Node& pages, std::string_view name, const kit::Tone& t
 }
 
 Built<Node> BuildPassPage(Node& pages) {
-  const Page page = BuildPage(pages, "pack2", kit::kReward, "offers/page_gold_offer");
+  const Page page = BuildPage(pages, "pack2", kOfferCrimson, "offers/page_gold_offer");
   kit::Text(page.well, "title", kit::kHeading, Key("gold_offer_title")).At(0, 50).Size(580, 70);
   kit::Text(page.well, "pitch", kit::kSmall, Key("gold_offer_pitch")).At(0, -32).Size(580, 96);
   page.root->Add<RevivePicnicPack>(

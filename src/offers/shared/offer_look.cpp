@@ -19,6 +19,13 @@ Built<Label> OfferPitch(NodeRef paper, Wording words) {
   return kit::Text(paper, "pitch", kit::kBody, std::move(words)).Anchor(anchor::kTop).At(0, -72).Size(780, 110);
 }
 
+Built<Node> PurchasedNote(NodeRef parent) {
+  const auto note = kit::Row(parent, "purchased", 0).Hidden();
+  kit::Picture(note, "tick", "icons/check").Size(100);
+  kit::Text(note, "Text", kit::kTitleText, Key("offer_purchased")).Size(440, 100);
+  return note;
+}
+
 Built<Node> OfferSticker(NodeRef parent, Wording words) {
   const auto sticker = Group(parent, "sticker").Rotate(12);
   const auto burst = kit::Picture(sticker, "burst", "offers/sticker").Size(170);

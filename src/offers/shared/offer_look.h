@@ -9,6 +9,7 @@
 namespace orvane {
 
 inline constexpr kit::Tone kOfferOrange = kit::ToneOf(0xff7a2f);
+inline constexpr kit::Tone kOfferCrimson = kit::ToneOf(0xc92a62);
 inline constexpr kit::Tone kOfferViolet = kit::ToneOf(0x9747e0);
 
 /// A kit popup whose header picture sways in front of turning rays.
@@ -16,6 +17,9 @@ kit::PopupParts OfferFrame(Node& root, const kit::PopupOptions& options);
 
 /// The line of text at the top of an offer's paper, 110 high.
 Built<Label> OfferPitch(NodeRef paper, Wording words);
+
+/// A tick and "Purchased", to stand where a price was. Hidden at first.
+Built<Node> PurchasedNote(NodeRef parent);
 
 /// A tilted starburst with a few characters on it, 170 x 170.
 Built<Node> OfferSticker(NodeRef parent, Wording words);

@@ -64,6 +64,7 @@ void BreakIcePack::ShowRewards() {
     ShowUnlocked(day);
     claimable |= !Claimed(day);
   }
+  ui_.purchasedObj->SetActive(claimable);
   ui_.seeyouObj->SetActive(!claimable);
 }
 

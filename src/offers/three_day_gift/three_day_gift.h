@@ -23,6 +23,7 @@ class BreakIcePack : public OfferPopup {
   struct Widgets {
     Handle<Button> closeBtn;
     std::array<Item, kDays> items;
+    Handle<Node> purchasedObj;
     Handle<Node> seeyouObj;
     Handle<BuyBtnPrice> buyBtn;
   };

@@ -16,7 +16,7 @@ BreakIcePack::Item BuildDay(NodeRef paper, int day) {
   return {
       .contents = widgets::Rewards(well, "contents", {490, 150}),
       .lock = kit::Picture(card, "lock", "icons/lock").Size(130).At(266, 0).node(),
-      .gou = kit::Picture(card, "gou", "icons/tick").Size(130).At(266, 0).Hidden().node(),
+      .gou = kit::Picture(card, "gou", "icons/check").Size(130).At(266, 0).Hidden().node(),
       .btn = kit::TextButton(card, "btn", Key("reward_claim")).Size(240, 120).At(266, 0).Hidden(),
   };
 }
@@ -34,6 +34,7 @@ void BuildBreakIcePack(Node& root) {
   root.Add<BreakIcePack>(BreakIcePack::Widgets{
       .closeBtn = popup.close,
       .items = {BuildDay(popup.paper, 0), BuildDay(popup.paper, 1), BuildDay(popup.paper, 2)},
+      .purchasedObj = PurchasedNote(popup.footer),
       .seeyouObj =
           kit::Text(popup.footer, "seeYou", kit::Outlined(64), Key("three_day_see_you")).Size(800, 120).Hidden().node(),
       .buyBtn = widgets::MoneyButton(popup.footer, "buyBtn", GiftID::addmovespack099),
