@@ -11,6 +11,8 @@
 #include "app/shop/register.h"
 #include "board/board_feature.h"
 #include "events/bingo/bingo_views.h"
+#include "events/boxing_duel/register.h"
+#include "events/sky_race/register.h"
 #include "foundation/state/register.h"
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
@@ -40,6 +42,8 @@ void RegisterFeatures() {
   RegisterHomeScene();
   RegisterHomeRooms();
   RegisterOffers();
+  RegisterSkyRace();
+  RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterTools();
   RegisterKitGallery();

@@ -23,7 +23,6 @@ constexpr int kFromLevel = 36;
 constexpr int kFirstFinishCount = 100;
 constexpr int kFinishCountGrowth = 50;
 constexpr int kLargestFinishCount = 300;
-constexpr int kFreeLivesMinutes = 30;
 constexpr double kScreenDelay = 1.5;
 
 constexpr int kFirstOpponentId = 10001;
@@ -52,10 +51,9 @@ bool CatchUp(SkyRaceUserInfo& opponent, int elapsed, int finish_count) {
 }
 
 void GiveFreeLives() {
-  const RewardStep lives{RewardType::limitLife, -kFreeLivesMinutes};
-  LifeManager::Instance().SetUnlimit(lives.UnlimitedSeconds());
+  LifeManager::Instance().SetUnlimit(kRaceStartGift.UnlimitedSeconds());
   SaveManager::Instance().SaveGameData();
-  EventManager::TriggerEvent(events::kOnGetReward, RewardConfig{.list = {lives}});
+  EventManager::TriggerEvent(events::kOnGetReward, RewardConfig{.list = {kRaceStartGift}});
 }
 
 }  // namespace

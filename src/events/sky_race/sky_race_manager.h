@@ -18,6 +18,8 @@ inline constexpr int kRacers = kRaceOpponents + 1;
 /// What a win's points are multiplied by, for each grade of the streak.
 inline constexpr std::array kRaceMultipliers = {1, 2, 3, 5, 10};
 inline constexpr int kTopRaceGrade = kRaceMultipliers.size() - 1;
+/// What every stage gives at its start.
+inline constexpr RewardStep kRaceStartGift{RewardType::limitLife, -30};
 
 /// What finishing in place 0 to 4 pays.
 const BookStep& RaceRankReward(int rank);

@@ -1,7 +1,7 @@
 #include "offers/carousel/gift_panel.h"
 
-#include "app/level_popup_features.h"
 #include "app/shop/shop_layer.h"
+#include "events/sky_race/sky_race_manager.h"
 #include "foundation/hooks/gold_pass_hook.h"
 #include "foundation/state/global.h"
 #include "offers/big_catch/big_catch_rules.h"
@@ -21,7 +21,7 @@ void GiftPanelCtrl::OnCreated() {
   offer(*ui_.passObj, level >= GameConfig::OpenDreamPass && !GoldPassHook::Instance().is_owned(),
         &ShopLayer::ShowGoldenPass);
   offer(*ui_.bigcatchObj, level >= kBigCatchFromLevel && !Packs().bigcatch_is_buy, &ShopLayer::ShowBigCatch);
-  offer(*ui_.raceBuyObj, LevelPopupFeatures::Instance().race_offered(), &ShopLayer::ShowRaceShop);
+  offer(*ui_.raceBuyObj, SkyRace().isAppear && !SkyRace().shop_is_buy, &ShopLayer::ShowRaceShop);
   ui_.dots->SetCount(pages);
   node().SetActive(pages > 0);
 }

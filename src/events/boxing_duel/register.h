@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane {
+
+void RegisterBoxingDuel();
+
+}  // namespace orvane
