@@ -55,7 +55,8 @@ TEST_F(LevelOffersTest, TheCarouselTurnsByItselfAndByDrags) {
 
 TEST_F(LevelOffersTest, TheHundredthLevelsPackGrantsItsListThreeTimes) {
   GoHomeAt(100);
-  Win(100);
+  EnterAt(100, OneMatch());
+  WinByOneMatch();
   const int coins = Wallet().coin;
   Run("home\nuntil 100LvPack\nwait 0.5\nexpect text:100\ntap card1/freeBtn");
   Run("tap 100LvPack/bg/closeBtn\ntap returnBtn\ntap text:$2.99\ntap at:5,1400\nwait 2");

@@ -20,6 +20,7 @@ TEST_F(WeeklyPacksTest, TheBigCatchPaysEachMilestoneOnceAndTheRestAWeekLater) {
   EXPECT_EQ(Wallet().coin, coins + 50 + 150);
   EXPECT_EQ(Packs().bigcatch_claim_lv_list, (std::vector{1, 2}));
 
+  Global().popLayerNum = 6;  // Keeps the new week's other popups out of the way.
   Run("clock +7d\nhome\nuntil Reward\nwait 2\nexpect text:200");
   Run("tap at:360,1300\nwait 1");
   EXPECT_EQ(Wallet().coin, coins + 400);
