@@ -19,6 +19,7 @@
 #include "game/stand_in_services.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
+#include "merge/shared/merge_popups.h"
 #include "offers/register.h"
 #include "tools/register.h"
 
@@ -45,6 +46,7 @@ void RegisterFeatures() {
   RegisterSkyRace();
   RegisterBoxingDuel();
   RegisterLuckyBingo();
+  RegisterMergeShared();
   RegisterTools();
   RegisterKitGallery();
 }
