@@ -12,7 +12,10 @@
 #include "board/board_feature.h"
 #include "events/bingo/bingo_views.h"
 #include "events/boxing_duel/register.h"
+#include "events/champion/register.h"
+#include "events/golden_pass/register.h"
 #include "events/sky_race/register.h"
+#include "events/super_ball/register.h"
 #include "foundation/state/register.h"
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
@@ -48,6 +51,9 @@ void RegisterFeatures() {
   RegisterLuckyBingo();
   RegisterMergeShared();
   RegisterTools();
+  RegisterGoldenPass();
+  RegisterChampionMode();
+  RegisterSuperBall();
   RegisterKitGallery();
 }
 

@@ -1,6 +1,7 @@
 #include "app/level_start/booster_slot.h"
 
 #include "app/boosters/booster_config.h"
+#include "events/super_ball/super_ball_screens.h"
 #include "foundation/kit/kit.h"
 #include "foundation/save/wallet_data.h"
 #include "foundation/util/time_format.h"
@@ -36,6 +37,7 @@ Built<BoosterSlot> AddBoosterSlot(NodeRef row, int index) {
   const auto slot = kit::Panel(row, "tool" + std::to_string(index + 1), kit::Raised(kit::kReward, 48)).Size(200);
   slot.node().Add<Button>();
   const auto icon = kit::Picture(slot, "icon", RewardIconPath(BoosterTypeAt(index))).At(0, 6).Size(156);
+  if (BoosterTypeAt(index) == RewardType::Lightball) icon.node().Add<SuperBallImage>();
   const auto dot = kit::Badge(slot, "dot", "").At(78, -72).Size(72);
   return slot.node().Add<BoosterSlot>(BoosterSlot::Widgets{
       .icon = icon,

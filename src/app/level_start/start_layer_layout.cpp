@@ -16,13 +16,6 @@ constexpr float kSectionWidth = 760;
 constexpr float kBareHeight = 440;
 constexpr float kPaperCentreY = 60;
 
-/// The panel is as high as the sections that it shows.
-void FitToSections(Node& bg) {
-  float height = kBareHeight;
-  for (const Node* section : bg.Child("sections").children()) height += section->active() ? section->size().y : 0;
-  bg.SetSize({kWidth, height});
-}
-
 void AddTargets(NodeRef sections, StartLayer::Widgets& ui) {
   const auto section = Group(sections, "targets").Size(kSectionWidth, 310);
   kit::Text(section, "heading", kit::kHeading, Key("start_target")).At(0, 115).Size(700, 70);
@@ -77,6 +70,12 @@ void AddDifficultyTag(NodeRef bg) {
 
 }  // namespace
 
+void FitStartPanel(Node& bg) {
+  float height = kBareHeight;
+  for (const Node* section : bg.Child("sections").children()) height += section->active() ? section->size().y : 0;
+  bg.SetSize({kWidth, height});
+}
+
 StartLayer::Widgets BuildStartPanel(Node& root, const StartPanelOptions& options) {
   const auto popup = kit::Popup(root, {.size = {kWidth, kBareHeight}, .footer = 260, .header = options.header});
   popup.bg->Child("frame").Add<DifficultyImage>();
@@ -90,20 +89,20 @@ StartLayer::Widgets BuildStartPanel(Node& root, const StartPanelOptions& options
   if (options.streak_gift) AddStreakGiftStart(sections, "kuang");
   AddBoosters(sections, ui);
   AddPlayButtons(popup.footer, ui);
-  FitToSections(*popup.bg);
+  FitStartPanel(*popup.bg);
   return ui;
 }
 
 void RemoveStartSection(Node& bg, std::string_view name) {
   if (const auto section = bg.Child("sections").Find(name)) section->Hide();
-  FitToSections(bg);
+  FitStartPanel(bg);
 }
 
 void DressAsCoinLevel(Node& bg) {
   for (Node* section : bg.Child("sections").children()) section->SetActive(section->name() == "coinLevel");
   if (const auto tag = bg.Find("difficulty")) tag->Hide();
   kit::SetTone(bg.Child("frame"), kit::kReward);
-  FitToSections(bg);
+  FitStartPanel(bg);
 }
 
 void BuildStartLayer(Node& root) { root.Add<StartLayer>(BuildStartPanel(root)); }

@@ -20,6 +20,8 @@ struct StartPanelOptions {
 ///     root.Add<LoseLayer>(BuildStartPanel(root, {.header = "level_end/lose_header", .streak_gift = false}));
 StartLayer::Widgets BuildStartPanel(Node& root, const StartPanelOptions& options = {});
 
+/// Makes the panel as high as the children of its "sections" that are shown.
+void FitStartPanel(Node& bg);
 /// Hides the section "targets", "kuang" (the win streak) or "tools", and shortens the panel by it.
 void RemoveStartSection(Node& bg, std::string_view name);
 /// Gilds the panel, and shows the heap of coins in place of all its sections.

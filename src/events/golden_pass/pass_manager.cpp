@@ -40,6 +40,17 @@ void FlyCrown(Node& button) {
 
 bool PassManager::IsGoldOnOffer() { return IsPassOpen() && !data_->buyGoldPass; }
 
+bool PassManager::HasMonthEnded() { return data_->startMonth != 0 && data_->startMonth != Now().month(); }
+
+void PassManager::GrantGoldPass() {
+  if (HasMonthEnded()) {
+    SettleMonth();
+    UIPopManager::Instance().RemovePopList(PopLayerName::DreamPassFinish);
+  }
+  data_->buyGoldPass = true;
+  SaveData();
+}
+
 void PassManager::InitPassBtn(Node& rootObj) {
   if (!IsPassOpen()) return;
   if (data_->startMonth == 0) {
@@ -47,7 +58,7 @@ void PassManager::InitPassBtn(Node& rootObj) {
     data_->isStart = true;
     StartMonth();
     UIPopManager::Instance().AddPopListFirst(PopLayerName::DreamPassUI);
-  } else if (data_->startMonth != Now().month()) {
+  } else if (HasMonthEnded()) {
     // The record keeps the old month until the queue gets there, which may be at a later start.
     LogInfo("dream pass finish!");
     UIPopManager::Instance().AddPopListFirst(PopLayerName::DreamPassFinish);
@@ -82,13 +93,17 @@ Task PassManager::PlayAddPassCount(Handle<Node> rootObj) {
   if (button) EventManager::TriggerEvent(events::kAddProgress);
 }
 
-void PassManager::FinishPassEvent() {
-  const BookStep leftover{.list = InitRewardData()};
+std::vector<RewardStep> PassManager::SettleMonth() {
+  const std::vector<RewardStep> leftover = InitRewardData();
+  if (!leftover.empty()) SaveManager::Instance().SaveRewardData(leftover, kRewardSource);
   data_->pass_change_index = data_->pass_change_index == 0 ? 1 : 0;
   StartMonth();
-  if (leftover.list.empty()) return OnClaimBack();
+  return leftover;
+}
 
-  SaveManager::Instance().SaveRewardData(leftover.list, kRewardSource);
+void PassManager::FinishPassEvent() {
+  const BookStep leftover{.list = SettleMonth()};
+  if (leftover.list.empty()) return OnClaimBack();
   AudioManger::PlaySound("coin_appear");
   RewardCtrl::Open(leftover, RewardTitleType::Pass, [this](bool) { OnClaimBack(); }).SetDetailText();
 }

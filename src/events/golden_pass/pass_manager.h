@@ -33,6 +33,9 @@ class PassManager : public SingletonComponentBase<PassManager> {
   /// The pass is open to the player, and its gold row still for sale.
   bool IsGoldOnOffer();
 
+  /// Books a purchase. A month that has ended unnoticed is settled first, or its reset would take the new pass along.
+  void GrantGoldPass();
+
   /// The month check, at every start of the home screen; `rootObj` is the column that takes the button.
   void InitPassBtn(Node& rootObj);
   /// After a won level: its crowns fly to the button in `rootObj`.
@@ -49,7 +52,10 @@ class PassManager : public SingletonComponentBase<PassManager> {
   void SetTestDreamData();
 
  private:
+  bool HasMonthEnded();
   void StartMonth();
+  /// Grants the unclaimed rewards, which it answers, and turns the month in the same save.
+  std::vector<RewardStep> SettleMonth();
   Task PlayAddPassCount(Handle<Node> rootObj);
 
   SaveFile<PassData> data_{"Pass-data.json"};

@@ -1,0 +1,50 @@
+#include "events/champion/register.h"
+
+#include "board/board_hooks.h"
+#include "engine/catalog/catalog.h"
+#include "events/champion/champion_btn.h"
+#include "events/champion/champion_popups.h"
+#include "events/champion/champion_rank.h"
+#include "foundation/popups/popup_roots.h"
+#include "home/scene/home_features.h"
+
+namespace orvane {
+namespace {
+
+void OpenSampleRanking() {
+  constexpr const char* kNames[] = {"Amelia", "Jonas", "Priya", "You", "Mateo"};
+  constexpr int kOwnRow = 3;
+  auto& page = OpenPopup<ChampionRank>(ChampionRank::kPath);
+  for (int i = 0; i < std::ssize(kNames); ++i) {
+    MyTeam::PlayerInfo player;
+    player.name = kNames[i];
+    player.avatar = i;
+    player.champion = 240 - 45 * i;
+    player.isGoldenPass = player.teamId = i % 2 == 0;
+    player.teamName = "Night Owls";
+    ChampionsItem& row = page.AddRow();
+    row.Init(i, player);
+    if (i < kOwnRow) {
+      row.SetReward({.list = {{i == 0 ? RewardType::Coin : RewardType::Lightball, i == 0 ? 500 : kOwnRow - i}}});
+    } else {
+      row.SetNotReward();
+    }
+    if (i == kOwnRow) row.SetOwner();
+  }
+}
+
+}  // namespace
+
+void RegisterChampionMode() {
+  Catalog& catalog = Catalog::Instance();
+  catalog.AddScreen(ChampionGuide::kPath, BuildChampionGuide);
+  catalog.AddScreen(ChampionStart::kPath, BuildChampionStart);
+  catalog.AddScreen(ChampionStart::kLosePath, BuildChampionLose);
+  catalog.AddScreen(ChampionRank::kPath, BuildChampionRank, OpenSampleRanking);
+  LevelScreens::Instance().show_champion_lose = [] { OpenPopup(ChampionStart::kLosePath); };
+  HomeFeatures::Instance().furnishings.push_back([](const HomeSpots& spots) {
+    spots.tabs.Child(static_cast<int>(HomePage::kLeaderboard)).Child("face/icon").Add<ChampionImage>("champion/cup");
+  });
+}
+
+}  // namespace orvane
