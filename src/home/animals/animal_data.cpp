@@ -1,0 +1,73 @@
+#include "home/animals/animal_data.h"
+
+#include "engine/core/random.h"
+#include "engine/storage/table.h"
+#include "events/album/paster_manager.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::array<int, kAnimalPages> kPointsPerPosition = {30, 40, 50, 80};
+constexpr int kLastFixedTasksLevel = 14;
+constexpr int kLatePoolLevel = 100;
+
+int RowOf(AnimalTaskType type) { return static_cast<int>(type) - 1; }
+
+std::vector<AnimalTaskType> TaskPool(int level) {
+  using enum AnimalTaskType;
+  if (level < kLatePoolLevel) return {coin, merge, super_hard, element, boom, rocket, color};
+  return {coin, super_hard, merge, element, boom, rocket, color};
+}
+
+}  // namespace
+
+const AnimalTask& AnimalTaskOf(AnimalTaskType type) {
+  return At(Table<AnimalData>("UI/animals/AnimalData").tasks, RowOf(type));
+}
+
+const std::string& AnimalTaskIcon(AnimalTaskType type) {
+  return At(Table<AnimalTaskSprites>("UI/animals/AnimalTaskSprites").iconSprites, RowOf(type));
+}
+
+int AnimalTaskNeed(AnimalTaskType type, int page) { return At(AnimalTaskOf(type).needCounts, page); }
+
+const BookStep& AnimalBox(int page) {
+  const bool with_cards = PasterManager::Instance().openCardPack;
+  return At(Table<BookConfigs>(with_cards ? "UI/animals/AnimalsBoxReward2" : "UI/animals/AnimalsBoxReward").list, page);
+}
+
+int AnimalTaskPoints(int position, int page) { return (position + 1) * At(kPointsPerPosition, page); }
+
+int AnimalBoxThreshold(int page) {
+  int total = page > 0 ? AnimalBoxThreshold(page - 1) : 0;
+  for (int position = 0; position < kAnimalTasksPerWeek; ++position) total += AnimalTaskPoints(position, page);
+  return total;
+}
+
+std::vector<AnimalDataStep> DrawAnimalTasks(int level, Random& random) {
+  using enum AnimalTaskType;
+  if (level <= kLastFixedTasksLevel) return {{coin}, {merge}, {super_hard}, {element}, {rocket}};
+
+  std::vector<AnimalTaskType> pool = TaskPool(level);
+  std::vector<AnimalDataStep> tasks;
+  while (tasks.size() < kAnimalTasksPerWeek) {
+    tasks.push_back({random.Pick(pool)});
+    std::erase(pool, tasks.back().type);
+  }
+  return tasks;
+}
+
+bool HasClaimableAnimalTask(const AnimalSaveData& data) {
+  if (data.rescued()) return false;
+  for (int position = 0; position < std::ssize(data.stepLists); ++position) {
+    const AnimalDataStep& step = data.stepLists[position];
+    if (step.num >= AnimalTaskNeed(step.type, data.pageIndex) && !At(data.hasItemRewards, position)) return true;
+  }
+  return false;
+}
+
+bool IsAnimalBoxDue(const AnimalSaveData& data) {
+  return !data.rescued() && data.animal_total_count == AnimalBoxThreshold(data.pageIndex);
+}
+
+}  // namespace orvane
