@@ -35,7 +35,7 @@ void AddArena(NodeRef paper, BoxingDuelStart::Widgets& ui) {
   const auto arena = Group(paper, "arena").At(0, 215);
   ui.bgImage = kit::Picture(arena, "hall", "duel/arena_ready").Size(810, 850);
   kit::Twinkles(arena, "flashes", {720, 220}).At(0, 110);
-  kit::Picture(arena, "versus", "duel/versus").At(0, 230).Size(230);
+  kit::Picture(arena, "versus", "duel/versus").At(0, 225).Size(190);
   AddFighters(arena, ui);
 
   const auto time = kit::TimeLeft(arena, "time").At(0, 366);
@@ -47,8 +47,8 @@ void AddArena(NodeRef paper, BoxingDuelStart::Widgets& ui) {
   const ClipTrack flicker{"bolt", Channel::kAlpha, {{0, 1}, {0.5f, 0.35f}, {1, 1}}};
   ui.shandianObj->Add<Rig>().Define("strike", Clip{0.16, {flicker}} + clips::Shake("bolt", 3)).Loop("strike");
 
-  ui.youwinObj = kit::Ribbon(arena, "youwin", Key("duel_won"), kit::kGo).At(0, 230).Size(640, 170).Hidden().node();
-  ui.youfailedObj = kit::Ribbon(arena, "youfailed", Key("duel_lost")).At(0, 230).Size(640, 170).Hidden().node();
+  ui.youwinObj = kit::Ribbon(arena, "youwin", Key("duel_won"), kit::kGo).At(0, 225).Size(640, 192).Hidden().node();
+  ui.youfailedObj = kit::Ribbon(arena, "youfailed", Key("duel_lost")).At(0, 225).Size(640, 192).Hidden().node();
 }
 
 Handle<ShowBoxingReward> AddPrize(NodeRef paper) {

@@ -41,7 +41,9 @@ void AddStops(Node& land, RaceMap::Widgets& ui) {
     const bool last = stop == kRaceStages - 1;
     const std::string house = last ? "race/castle" : fmt::format("race/house_{}", stop % kHouseKinds + 1);
     ui.fangziList.push_back(kit::Picture(land, "house", house).At(place.x * 3.2f, place.y + 90).node());
-    kit::Badge(land, "number", std::to_string(stop + 1), kRaceTitleTone).At(place.x * 2.1f, place.y - 110).Size(84);
+    kit::Badge(land, "number", std::to_string(stop + 1), kRaceTitleTone)
+        .At(place.x * 2.1f, place.y - (last ? 180 : 110))
+        .Size(84);
     if (last) kit::Rays(land, "rays").At(place).Size(560);
     const auto box = kit::PlainButton(land, fmt::format("box{}", stop + 1)).At(place).Size(last ? 270 : 210);
     kit::Picture(box, "chest", SmallChestPath(RaceBoxReward(stop).boxKind)).Fill();

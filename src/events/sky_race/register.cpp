@@ -30,6 +30,7 @@ Callback WithSampleStage(std::string_view path) {
               .grade = 3,
               .score = 96,
               .stage = 1,
+              .start_day = WeekOfYesterday(),
               .joinRaceTime = Now().ToString(),
               .EndCount = 150,
               .total_score = 210};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/calendar.h"
+#include "events/event_week.h"
 
 namespace orvane {
 
@@ -9,10 +10,6 @@ inline int SecondsSinceMidnight() { return Now().WholeSecondsSince(Now().date())
 inline int SecondsToMidnight() { return kSecondsPerDay - SecondsSinceMidnight(); }
 
 /// To the next Monday at 00:00, where the weekly offers' countdowns end.
-inline int SecondsToEndOfWeek() {
-  constexpr int kDaysPerWeek = 7;
-  const int days_since_monday = static_cast<int>(Now().AddDays(-1).weekday());
-  return (kDaysPerWeek - days_since_monday) * kSecondsPerDay - SecondsSinceMidnight();
-}
+inline int SecondsToEndOfWeek() { return SecondsLeftInEventWeek(Now()); }
 
 }  // namespace orvane
