@@ -99,6 +99,12 @@ TEST_F(GoldenPassTest, AnOwnerGetsNoGuide) {
   Run("tap ban1/closeBtn\nexpect pref.guide_pass_first == 1");
 }
 
+TEST_F(GoldenPassTest, TheShopPageSellsItOnce) {
+  StartAt(40, 0);
+  Run("tap shopTab\ntap gold_offer\ntap BuyPassLayer/bg/footer/payBtn\nwait 0.5\nexpect Pass-data.buyGoldPass == true");
+  Run("expect no gold_offer\nexpect big_catch");
+}
+
 TEST_F(GoldenPassTest, CrownsAreSavedBeforeTheyLandAndStopAtTheTop) {
   StartAt(40, 0);
   Global().doubleReward = true;

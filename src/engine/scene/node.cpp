@@ -232,11 +232,11 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void Node::Fill(Insets insets) {
-  anchor_min_ = {0, 0};
-  anchor_max_ = {1, 1};
-  size_ = -Vec2(insets.left + insets.right, insets.bottom + insets.top);
-  position_ = Vec2(insets.left, insets.bottom) + pivot_ * size_;
-  SizeChanged();
+  // Only a change asks for layout, or a parent that fills its child while being laid out would never settle.
+  SetAnchors({0, 0}, {1, 1});
+  const Vec2 beyond = -Vec2(insets.left + insets.right, insets.bottom + insets.top);
+  position_ = Vec2(insets.left, insets.bottom) + pivot_ * beyond;
+  if (std::exchange(size_, beyond) != beyond) SizeChanged();
 }
 
 void Node::FillWidth(float margin) {

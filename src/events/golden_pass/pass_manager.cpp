@@ -38,8 +38,6 @@ void FlyCrown(Node& button) {
 
 }  // namespace
 
-bool PassManager::IsGoldOnOffer() { return IsPassOpen() && !data_->buyGoldPass; }
-
 bool PassManager::HasMonthEnded() { return data_->startMonth != 0 && data_->startMonth != Now().month(); }
 
 void PassManager::GrantGoldPass() {

@@ -30,9 +30,6 @@ class PassManager : public SingletonComponentBase<PassManager> {
   void SaveData() { data_.Save(); }
   SaveFileBase& file() { return data_; }
 
-  /// The pass is open to the player, and its gold row still for sale.
-  bool IsGoldOnOffer();
-
   /// Books a purchase. A month that has ended unnoticed is settled first, or its reset would take the new pass along.
   void GrantGoldPass();
 

@@ -2,6 +2,7 @@
 
 #include "app/shop/shop_layer.h"
 #include "events/sky_race/sky_race_manager.h"
+#include "foundation/events/events.h"
 #include "foundation/hooks/gold_pass_hook.h"
 #include "foundation/state/global.h"
 #include "offers/big_catch/big_catch_rules.h"
@@ -24,6 +25,13 @@ void GiftPanelCtrl::OnCreated() {
   offer(*ui_.raceBuyObj, SkyRace().isAppear && !SkyRace().shop_is_buy, &ShopLayer::ShowRaceShop);
   ui_.dots->SetCount(pages);
   node().SetActive(pages > 0);
+  // The home screen's shop page outlives the purchase, and must not sell the pass again.
+  EventManager::AddEventListener(events::kBuyDreamPass, this, &GiftPanelCtrl::Renew);
+}
+
+void GiftPanelCtrl::Renew() {
+  Spawn(kPath, node().parent()).SetSiblingIndex(node().sibling_index());
+  node().Destroy();
 }
 
 }  // namespace orvane

@@ -24,6 +24,8 @@ class GiftPanelCtrl : public Component {
 
  private:
   void OnCreated() override;
+  /// Puts a new carousel in this one's place.
+  void Renew();
 
   Widgets ui_;
 };
