@@ -50,14 +50,15 @@ Vec2 PointOnOverlay() {
 
 }  // namespace
 
-BotResult Bot::PlayLevel() {
+BotResult Bot::PlayLevel(int overtime) {
+  moves_made_ = 0;
+  overtime_ = overtime;
   BotResult result;
   double last_move_time = GameTime();
   while (!HasOutcome() && result.problem.empty()) {
-    const int moves_before = Level().m_moveNum;
     result.problem = TakeTurn();
-    if (Level().m_moveNum < moves_before) {
-      ++result.moves_made;
+    if (moves_made_ > result.moves_made) {
+      result.moves_made = moves_made_;
       last_move_time = GameTime();
     } else if (result.problem.empty() && !HasOutcome() && GameTime() - last_move_time > kStallTime) {
       result.problem = "the board takes no move";
@@ -80,17 +81,21 @@ std::string Bot::TakeTurn() {
     return BoardDefect(Level());
   }
   if (HasOutcome() || !IsSettled(Level())) return {};
-  if (AlgorithmGuide::Instance().GuideSwitch) {
-    FollowTutorial();
-    return {};
-  }
 
   const int moves_before = Level().m_moveNum;
-  if (const std::optional<BotMove> move = ChooseMove(Level(), random_)) {
-    move->is_tap() ? driver_.Tap(CellOnCanvas(move->from)) : SwipeCells(driver_, move->from, move->to);
+  AlgorithmGuide::Instance().GuideSwitch ? FollowTutorial() : MakeMove();
+  if (Level().m_moveNum >= moves_before) {
+    driver_.WaitUntil(HasOutcome, kPauseAfterRefusal);
+    return {};
   }
-  if (Level().m_moveNum == moves_before) driver_.WaitUntil(HasOutcome, kPauseAfterRefusal);
+  ++moves_made_;
+  if (Level().m_moveNum == 0 && overtime_-- > 0) ++Level().m_moveNum;
   return {};
+}
+
+void Bot::MakeMove() {
+  const std::optional<BotMove> move = ChooseMove(Level(), random_);
+  if (move) move->is_tap() ? driver_.Tap(CellOnCanvas(move->from)) : SwipeCells(driver_, move->from, move->to);
 }
 
 void Bot::FollowTutorial() {

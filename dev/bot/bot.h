@@ -30,16 +30,20 @@ class Bot {
  public:
   Bot(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
 
-  /// Returns as soon as the win is recorded or the moves have run out, before any popup.
-  BotResult PlayLevel();
+  /// Returns as soon as the win is recorded or the moves have run out, before any popup. With `overtime` the last move
+  /// is given back that many times, so that the result tells how many a win needs.
+  BotResult PlayLevel(int overtime = 0);
 
  private:
   /// Waits for the board and touches it once; what went wrong, or nothing.
   std::string TakeTurn();
+  void MakeMove();
   void FollowTutorial();
 
   Driver& driver_;
   Random random_;
+  int moves_made_ = 0;
+  int overtime_ = 0;
 };
 
 }  // namespace orvane

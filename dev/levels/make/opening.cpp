@@ -8,6 +8,7 @@
 #include "dev/levels/make/plan_text.h"
 #include "dev/levels/make/tutorial_steps.h"
 #include "dev/levels/model/fixed_move.h"
+#include "dev/levels/model/numbering.h"
 
 namespace orvane {
 namespace {
@@ -48,10 +49,9 @@ class OpeningReader {
  private:
   void Draw(const PlanLine& line) {
     constexpr int kFirstTarget = 5;
-    constexpr std::array<std::string_view, 3> kDifficulties = {"normal", "hard", "super"};
     number_ = line.Number(1);
-    const auto difficulty = std::ranges::find(kDifficulties, line.Word(2));
-    if (difficulty == kDifficulties.end()) Fail("level {} has an unknown difficulty", number_);
+    const auto difficulty = std::ranges::find(kDifficultyNames, line.Word(2));
+    if (difficulty == kDifficultyNames.end()) Fail("level {} has an unknown difficulty", number_);
 
     draft_.emplace(line.rows);
     for (const char letter : line.Word(4)) {
@@ -66,7 +66,7 @@ class OpeningReader {
         std::ranges::for_each(words->second, [&](const auto& word) { Put(Term(word), cell); });
     }
     for (int index = kFirstTarget; index < line.size(); ++index) Want(Term(line.Word(index)));
-    levels_[number_] = {number_, draft_->Finish(line.Number(3), difficulty - kDifficulties.begin())};
+    levels_[number_] = {number_, draft_->Finish(line.Number(3), difficulty - kDifficultyNames.begin())};
   }
 
   void Put(const Term& term, Cell cell) {
