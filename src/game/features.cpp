@@ -20,6 +20,7 @@
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
+#include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
 #include "merge/shared/merge_popups.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
   RegisterGiftPopups();
   RegisterHomeScene();
   RegisterHomeRooms();
+  RegisterDecor();
   RegisterOffers();
   RegisterSkyRace();
   RegisterBoxingDuel();

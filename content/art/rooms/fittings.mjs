@@ -114,9 +114,9 @@ export const chalkboard = (names) => names.reduce((board, name, i) => board.with
 
 /** A lit sign around an illustration. */
 export const marquee = (name, colour) => drawn(440, 250,
-  slab(0, 0, 440, 250, colour, 70), flat(0, 38, 364, 174, linear('#4a2c8a', '#241a58'), 42),
+  slab(0, 0, 440, 250, colour, 70), flat(0, 38, 364, 174, linear('#8fe0ff', '#4a8ce8'), 42),
   spread(8, 46, (x) => [19, 231].map((y) => ball(x, y, 10, '#fff3a0'))), pair((side) => [spread(3, 50, (y) => ball(side * 201, 125 + y, 10, '#fff3a0')), starAt(side * 126, 125, 38)]))
-  .with(item(name, 160), 0, 56).lit(0, 125, 760, lighten(colour, 0.2));
+  .with(item(name, 160), 0, 56);
 
 export const tapestry = (colour) => drawn(190, 380,
   facet([[-70, 360], [70, 360], [70, 60], [0, 8], [-70, 60]], colour), line('M-54,340V68L0,28 54,68V340', GOLD, 5),

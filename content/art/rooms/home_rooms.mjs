@@ -14,7 +14,7 @@ import { bench, bush, cottage, deckChair, dinghy, fence, lighthouse, planter, tr
 import { CREAM, GOLD, WALNUT, ball, blob, drawn, flat, item, slab, spread } from './prop.mjs';
 import { AIR, hang, put, stand } from './stage.mjs';
 
-const pin = (x, y) => [blob(x, y + 34, 21, 36, '#f4f0ff'), flat(x, y + 56, 17, 34, '#f4f0ff'), ball(x, y + 98, 14, '#f4f0ff'), flat(x, y + 72, 18, 8, '#e6485e')];
+const pin = (x, y) => [blob(x, y + 34, 23, 37, '#a89cd8'), blob(x, y + 34, 20, 35, '#f4f0ff'), flat(x, y + 56, 17, 34, '#f4f0ff'), ball(x, y + 98, 14, '#f4f0ff'), flat(x, y + 72, 18, 8, '#e6485e')];
 const pins = () => drawn(190, 140, spread(4, 46, (x) => pin(x, 20)), spread(3, 48, (x) => pin(x, 10)), spread(2, 50, (x) => pin(x, 0)));
 const bowlingBall = (x, y, radius, colour) =>
   [ball(x, y + radius, radius, colour), [[0.1, 1.5], [0.42, 1.36], [0.2, 1.1]].map(([dx, dy]) => ball(x + dx * radius, y + dy * radius, radius * 0.11, '#2e2448'))];
@@ -28,7 +28,7 @@ export const HOME_ROOMS = [
     backdrop: interior({ wall: '#ffc890', paper: PAPER.stripes, dado: '#f6e3c4', floor: planks('#d08e52'), sunAt: 0 }),
     props: {
       window: hang(curtainedWindow(340, 400, '#f2677a'), 0, 960),
-      picture: hang(portrait('sunflower', 150), -385, 760),
+      picture: hang(portrait('sunflower', 150), -385, 660),
       shelf: hang(shelf(190, ['books', 'cactus'], undefined, 88), 385, 820),
       rug: put(rug(860, '#e85a78'), 0, 1530),
       lamp: stand(floorLamp('#ffd45c'), -370, 1290),
@@ -71,7 +71,7 @@ export const HOME_ROOMS = [
       tulips: stand(planter(300, ['tulip', 'sunflower']), 330, 1500),
       butterfly: put(item('butterfly', 84), 330, 1190, 'float'),
       basket: stand(item('basket', 140).before(item('carrot', 100), 10, 50), -380, 1610),
-      rabbit: stand(item('rabbit', 230), -120, 1610, 'eager_role'),
+      rabbit: stand(item('rabbit', 230), -150, 1610, 'eager_role'),
     },
   },
   {
@@ -118,7 +118,7 @@ export const HOME_ROOMS = [
       chair: stand(deckChair('#ff7a59').scale(1.2), -190, 1430),
       other_chair: stand(deckChair('#ffc533').scale(1.2), 350, 1430),
       table: stand(roundTable(220, CREAM).with(item('tropical-drink', 110), -40, TABLE_TOP).with(item('pineapple', 120), 44, TABLE_TOP), 80, 1490),
-      shell: stand(item('spiral-shell', 100), -400, 1600),
+      crab: stand(item('crab', 130), -400, 1600),
       flamingo: stand(item('flamingo', 330).flip(), -170, 1640, 'role'),
     },
   },
@@ -127,8 +127,8 @@ export const HOME_ROOMS = [
     backdrop: interior({ wall: '#d890c8', paper: PAPER.diamonds, dado: '#8a5aa8', trim: '#ffe6b0', floor: chequers('#f6e6d8', '#9a7ac0'), sunAt: 0 }),
     props: {
       window: hang(curtainedWindow(330, 430, '#c8385e', { shape: 'arch', view: 'dusk' }), 0, 930),
-      violin: hang(portrait('violin', 170, '#ffe2b0'), -385, 780),
-      trumpet: hang(portrait('trumpet', 170, '#b8e6ff'), 385, 780),
+      violin: hang(portrait('violin', 170, '#ffe2b0'), -385, 690),
+      trumpet: hang(portrait('trumpet', 170, '#b8e6ff'), 385, 690),
       rug: put(rug(840, '#3f8fc8', GOLD), 0, 1540),
       speaker: stand(loudspeaker('#5a4a94').with(item('radio', 140), 0, 288), -390, 1290),
       piano: stand(piano('#8a4a3c').with(vase('#3fb8d8', 'rose'), -160, 396).with(item('candle', 100), 170, 396), 0, 1330),
@@ -140,7 +140,7 @@ export const HOME_ROOMS = [
     },
   },
   {
-    name: 'Stargazer’s attic', unlockLv: 301, air: AIR.glitter,
+    name: 'Attic', unlockLv: 301, air: AIR.glitter,
     backdrop: interior({ wall: '#4a56b0', paper: PAPER.boards, trim: '#c9975e', floor: planks('#9a6a58'), sunAt: 0, light: '#c8dcff' }),
     props: {
       window: hang(casement(520, 520, { shape: 'round', view: 'night', frame: '#f0c060' }), 0, 1060),
@@ -150,7 +150,7 @@ export const HOME_ROOMS = [
       rug: put(rug(860, '#7a56d0', GOLD), 0, 1530),
       desk: stand(desk(300).with(item('globe-showing-europe-africa', 120), -66, 172).with(item('books', 110), 66, 172), -340, 1300),
       books: stand(bookcase(230, WALNUT, ['', 'rocket', '']), 385, 1260),
-      telescope: stand(item('telescope', 440), 110, 1440),
+      telescope: stand(item('telescope', 440), 60, 1440),
       pouffe: stand(pouffe('#f2677a'), 390, 1520),
       cat: stand(item('cat', 260).paint((picture) => picture.recolour('#e6e0f6')).flip(), -190, 1600, 'role'),
     },

@@ -61,6 +61,9 @@ function band(top, bottom, fill) {
   return [rect(-HALF - 1, top, 2 * HALF + 2, bottom - top, 0, fill), side(-HALF), side(HALF)];
 }
 
+const rafter = (x, colour) =>
+  polygon([[x - 16, CEILING], [x + 16, CEILING], forward(x + 16, CEILING, NEAREST), forward(x - 16, CEILING, NEAREST)], alpha(colour, 0.4));
+
 const wainscot = (colour) => [
   band(DADO, FLOOR, colour),
   times(6, (i) => [rect(i * 164 - 480, DADO + 36, 140, 116, 10, shade(0.12)), rect(i * 164 - 476, DADO + 41, 136, 111, 8, lighten(colour, 0.14))]),
@@ -72,7 +75,8 @@ export function interior({ wall, paper, dado, trim = '#fffaf0', floor, sunAt, li
   const sunbeams = sunAt !== undefined && group({ blur: 9, opacity: 0.26 },
     [0, 1].map((column) => [[0.84, 0.72], [0.7, 0.58]].map(([far, near]) => patch(sunAt * 0.6 - 170 + column * 130, sunAt * 0.6 - 54 + column * 130, far, near, light))));
   return [
-    rect(LEFT, TOP, WIDTH, HEIGHT, 0, darken(mix(wall, trim, 0.5), 0.1)),
+    rect(LEFT, TOP, WIDTH, HEIGHT, 0, linear(darken(wall, 0.3), [0.18, darken(wall, 0.1)])),
+    times(5, (i) => rafter(i * 200 - 400, mix(trim, wall, 0.45))),
     floor,
     rect(LEFT, FLOOR, WIDTH, BOTTOM - FLOOR, 0, linear(shade(0.34), [0.09, shade(0.06)], [0.4, shade(0)], shade(0.3))),
     ellipse(0, 1520, 720, 300, radial(alpha(light, 0.26), alpha(light, 0))),

@@ -1,7 +1,7 @@
 // The parts of the empty scenes in the open, each a list of shapes and distant props.
 import { alpha, circle, darken, ellipse, group, lighten, line, linear, path, polygon, radial, rect, sparkle, times } from '#art';
 import { cycle, item, noise, shade } from './prop.mjs';
-import { BOTTOM, LEFT, RIGHT, TOP, WIDTH, put } from './stage.mjs';
+import { BOTTOM, LEFT, TOP, WIDTH, put } from './stage.mjs';
 
 export const HORIZON = 1120;
 
@@ -106,4 +106,4 @@ export const deck = (floor) => [
   }),
 ];
 
-export const dusk = (opacity) => rect(LEFT, 1700, RIGHT - LEFT, BOTTOM - 1700, 0, linear(shade(0), shade(opacity)));
+export const dusk = (opacity) => rect(LEFT, 1700, WIDTH, BOTTOM - 1700, 0, linear(shade(0), shade(opacity)));

@@ -1,16 +1,16 @@
 // What stands in the open.
-import { alpha, circle, darken, ellipse, group, lighten, line, linear, path, polygon, times } from '#art';
+import { across, alpha, circle, darken, ellipse, group, lighten, line, linear, path, polygon, times } from '#art';
 import { awning } from './fittings.mjs';
 import {
   BRIGHTS, CREAM, GOLD, IRON, LEAF, PINE, STONE, WALNUT, WOOD,
-  ball, blob, cycle, drawn, facet, flat, item, noise, pair, shade, slab, spread, starAt, taper, tone,
+  ball, blob, cycle, drawn, facet, flat, item, noise, pair, shade, slab, spread, starAt, taper, tone, tuft,
 } from './prop.mjs';
 
 const CROWN = [[0, 560, 130], [-130, 480, 112], [134, 486, 116], [-168, 370, 88], [170, 374, 90], [-66, 372, 108], [70, 380, 112], [4, 462, 108]];
 
 export const tree = (leaves = LEAF, fruit = undefined) => drawn(530, 690,
   path('M-58,0Q-24,50 -28,320H28Q24,50 58,0Q0,-12 -58,0Z', tone('#96603c')), line('M0,200 -70,310M4,230 70,320', '#96603c', 24),
-  CROWN.map(([x, y, radius], i) => ball(x, y, radius, i < 5 ? darken(leaves, 0.06) : leaves)),
+  CROWN.map(([x, y, radius], i) => tuft(x, y, radius, i < 5 ? darken(leaves, 0.06) : leaves)),
   fruit && times(13, (i) => ball(Math.sin(i * 2.4) * 52 * Math.sqrt(i + 1), 460 + Math.cos(i * 2.4) * 40 * Math.sqrt(i + 1), 16, fruit))).shadowed(330);
 
 export const fir = (colour = '#2f9a68', snow = false) => drawn(340, 580,
@@ -32,7 +32,7 @@ export function palm(lean = 1) {
 }
 
 export const bush = (colour = LEAF, blossom = undefined) => drawn(280, 170,
-  [[-10, 92, 76], [-82, 56, 56], [80, 60, 60], [0, 52, 54]].map(([x, y, radius]) => ball(x, y, radius, colour)),
+  [[-10, 92, 76], [-82, 56, 56], [80, 60, 60], [0, 52, 54]].map(([x, y, radius]) => tuft(x, y, radius, colour)),
   blossom && times(9, (i) => ball(-100 + i * 25, 40 + noise(i, 8) * 80 - Math.abs(i - 4) * 4, 11, blossom)));
 
 export const fence = (posts, colour = '#fffaf0') => drawn(posts * 58, 170,
@@ -207,3 +207,11 @@ export const flagpole = (colour) => drawn(380, 400,
 export const dinghy = () => drawn(200, 210,
   ellipse(0, 6, 100, 10, '#ffffff90'), flat(0, 30, 6, 178, WALNUT), facet([[10, 54], [78, 54], [10, 196]], '#fffaf0', 6), facet([[-10, 54], [-64, 54], [-10, 170]], GOLD, 6),
   taper(0, 10, 110, 164, 28, '#ee4f5a', 8));
+
+export const rocket = (colour) => {
+  const hull = 'M-70,80Q-140,420 0,660Q140,420 70,80Z';
+  return drawn(330, 660,
+    pair((side) => path(`M${side * 70},280Q${side * 170},190 ${side * 156},6Q${side * 120},100 ${side * 60},110Z`, tone(colour))), taper(0, 44, 110, 80, 40, IRON),
+    path(hull, across('#c4c4e4', [0.6, '#ffffff'], '#e8ecf8')), group({ clip: path(hull) }, flat(0, 520, 300, 150, tone(colour)), flat(0, 130, 300, 30, colour)),
+    ball(0, 390, 54, GOLD), ball(0, 390, 40, '#4fb8f0'), slab(0, 0, 22, 240, colour, 11));
+};

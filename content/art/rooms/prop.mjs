@@ -1,6 +1,6 @@
 // What rooms are furnished with. A prop is measured from its foot, the middle of where it stands, and y points UP.
 import {
-  across, alpha, art, circle, darken, ellipse, group, layers, lighten, linear, palette, polygon, rect, shaded, star, svg,
+  across, alpha, art, circle, darken, ellipse, group, layers, lighten, linear, mix, palette, polygon, rect, shaded, star, svg,
 } from '#art';
 
 const DRAWING_MARGIN = 14;
@@ -109,6 +109,8 @@ export function taper(x, y, bottom, top, height, colour, round = 12) {
   return [facet(corners, colour, round), polygon(corners, { fill: sideLight, stroke: sideLight, strokeWidth: round })];
 }
 export const ball = (x, y, radius, colour) => unflipped(x, y, circle(0, 0, radius, shaded(colour)));
+/** A ball without the gloss. */
+export const tuft = (x, y, radius, colour) => circle(x, y, radius, linear(darken(colour, 0.16), [0.55, colour], mix(colour, '#f4ffb0', 0.34)));
 export const blob = (x, y, rx, ry, colour) => unflipped(x, y, ellipse(0, 0, rx, ry, shaded(colour)));
 export const starAt = (x, y, radius, colour = GOLD) => unflipped(x, y, star(0, 0, radius, colour));
 /** `make(-1)` and `make(1)`: the left and the right of a pair. */

@@ -10,7 +10,6 @@ const BACKDROP_DENSITY = 0.6;
 /** Anything longer would take a texture of its own. */
 const LONGEST_PROP = 700;
 const SHADOW_SPREAD = 1.3;
-const SHADOW_DEPTH = 0.2;
 const WALL_SHADOW_ROOM = 48;
 
 /** On the ground, with a shadow. `motion` is one of the game's idle motions. */
@@ -27,6 +26,7 @@ function flattened({ prop, onWall }) {
   return { ...flat, width, height, picture: layers([width, height], flat.picture.shadow({ x: -6, y: 9, blur: 6, opacity: 0.28 })) };
 }
 
+const shadowSize = (width) => [width, Math.min(width * 0.2, 30 + width * 0.07)];
 export const contactShadow = (size) => halo(size, palette.ink).opacity(0.42);
 
 /** A placed prop as layers of the whole stage. */
@@ -35,7 +35,7 @@ function painted(placed) {
   const at = (layer, right, up) => layer.at(placed.x + right, placed.y - up - MIDDLE);
   const { light } = placed.prop;
   return [
-    placed.shadow > 0 && at(contactShadow([placed.shadow, placed.shadow * SHADOW_DEPTH]), 0, 0),
+    placed.shadow > 0 && at(contactShadow(shadowSize(placed.shadow)), 0, 0),
     at(picture, x, y),
     light && at(halo(light.size, light.colour).opacity(0.4), light.x, light.y),
   ];
@@ -76,7 +76,7 @@ export function sceneAssets(key, { backdrop, air }, props) {
       foot: point(placed.x, MIDDLE - placed.y),
       centre: point(x, y),
       size: point(width, height),
-      shadow: point(placed.shadow, placed.shadow * SHADOW_DEPTH),
+      shadow: point(...shadowSize(placed.shadow)),
       motion: placed.motion,
       light: light && { centre: point(light.x, light.y), size: light.size, colour: rgb(light.colour) },
       button: placed.button,

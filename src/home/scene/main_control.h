@@ -41,6 +41,7 @@ class MainControl : public Component {
   /// Pulses the start button.
   void ButtonAction();
 
+  bool new_room_waits() const { return unlockNewScene; }
   HomePanels panels() const { return {*ui_.m_topPanel, *ui_.m_leftPanel, *ui_.m_rightPanel}; }
 
  private:
