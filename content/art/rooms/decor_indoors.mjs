@@ -4,11 +4,11 @@ import {
   awning, bunting, casement, chalkboard, curtains, fairyLights, hanging, hangingBasket, pendant, portrait, shelf, tapestry, wallClock,
 } from './fittings.mjs';
 import {
-  TABLE_TOP, armchair, barrel, bed, bookcase, cabinet, cauldron, chest, counter, crate, desk, easel, floorLamp, houseplant, pedestal,
+  TABLE_TOP, armchair, barrel, bed, bookcase, cabinet, cauldron, chest, counter, crate, desk, easel, houseplant, pedestal,
   roundTable, rug, stool, stove, tableLamp, tepee, toyBlocks, towelRack, vase, washstand,
 } from './furniture.mjs';
 import { PAPER, chequers, interior, planks } from './interiors.mjs';
-import { bench, crystals, planter } from './outdoor.mjs';
+import { bench, crystals, planter, rockingHorse } from './outdoor.mjs';
 import { BRIGHTS, CREAM, GOLD, PINE, WALNUT, item } from './prop.mjs';
 import { AIR, hang, put, stand } from './stage.mjs';
 
@@ -25,7 +25,7 @@ export const bedroom = {
     picture: hang(portrait('rainbow', 170), -390, 740),
     shelf: hang(shelf(200, ['books', 'nesting-dolls'], undefined, 92), 390, 700),
     armchair: stand(armchair('#ffc04d', '#f2789c').scale(0.92), 340, 1690),
-    plant: stand(houseplant('#6fc4e8', 400), -410, 1600, 'sway'),
+    plant: stand(houseplant('#6fc4e8', 330), -430, 1700, 'sway'),
     teddy: stand(item('teddy-bear', 200), 110, 1820),
   },
   residents: { cat: stand(item('cat', 260).flip(), -190, 1800, 'role') },
@@ -62,7 +62,7 @@ export const bathroom = {
     shelf: hang(shelf(220, ['lotion-bottle', 'soap'], CREAM), -370, 760),
     lamp: put(pendant('#ffd45c', 230), -40, 440, 'swing'),
     fern: stand(houseplant('#ff8f8f', 420), 400, 1660, 'sway'),
-    laundry: stand(item('basket', 220).before(item('socks', 130), 10, 80), -390, 1690),
+    basket: stand(item('basket', 220).with(item('roll-of-paper', 100), 120, -10), -390, 1690),
   },
   residents: { duck: stand(item('duck', 240), 70, 1800, 'role') },
 };
@@ -79,7 +79,7 @@ export const playroom = {
     toy_chest: stand(chest('#3fa8d8', BRIGHTS).scale(0.9), 70, 1330),
     kite: hang(item('kite', 240), -350, 760),
     plane: put(hanging(item('small-airplane', 170), 120, 400), 360, 650, 'swing'),
-    horse: stand(item('carousel-horse', 300), 340, 1600),
+    horse: stand(rockingHorse(), 340, 1600),
     blocks: stand(toyBlocks().scale(0.85), -350, 1660),
     train: stand(item('locomotive', 220), 250, 1850),
   },
@@ -109,13 +109,13 @@ export const studio = {
   fixtures: { window: hang(casement(400, 480, { shape: 'arch', frame: '#5a5484' }), -190, 980) },
   steps: {
     rug: put(rug(820, '#ffc04d'), 0, 1700),
-    paint_chest: stand(cabinet(340, 230, '#4fb8a8', 2).with(item('artist-palette', 130), -80, 232).with(vase(CREAM, 'paintbrush'), 90, 232), -310, 1280),
-    gallery: hang(portrait('parrot', 190, '#ffe9b8').with(portrait('tulip', 150, '#d8f4d0', WALNUT), 196, 70).with(portrait('sailboat', 150, undefined, CREAM), 196, -130), 190, 740),
-    statue: stand(pedestal(300).with(item('amphora', 220), 0, 298), 390, 1290),
+    paint_chest: stand(cabinet(340, 230, '#4fb8a8', 2).with(item('artist-palette', 130), -80, 232).with(vase(CREAM, 'rose'), 90, 232), -310, 1280),
+    gallery: hang(portrait('parrot', 190, '#ffe9b8').with(portrait('tulip', 150, '#d8f4d0', WALNUT), 196, 70).with(portrait('sailboat', 150, undefined, CREAM), 196, -130), 180, 700),
+    statue: stand(pedestal(230).with(item('amphora', 210), 0, 228), 390, 1290),
     easel: stand(easel('sunflower').scale(1.2), 70, 1520),
     lights: put(fairyLights(1000), 0, 440),
     still_life: stand(roundTable(260, CREAM).with(item('grapes', 100), -56, TABLE_TOP).with(item('pear', 96), 60, TABLE_TOP).with(item('red-apple', 80), 4, TABLE_TOP - 10), -350, 1600),
-    lamp: stand(floorLamp('#6fc4e8'), 420, 1640),
+    stool: stand(stool('#6fc4e8').with(item('teapot', 110), 0, 124), 380, 1600),
     paint_pots: stand(item('bucket', 140).with(item('bucket', 110).paint((picture) => picture.hue(140)), 120, -20).shadowed(260), 210, 1840),
   },
   residents: { peacock: stand(item('peacock', 300), -140, 1850, 'role') },
@@ -137,5 +137,5 @@ export const wizardTower = {
     barrel: stand(barrel().with(item('jack-o-lantern', 140), 0, 172), -390, 1600),
     crystals: stand(crystals('#5fd8f0').scale(0.85), 260, 1890),
   },
-  residents: { cat: stand(item('black-cat', 260).flip(), -200, 1850, 'role') },
+  residents: { dragon: stand(item('dragon', 300).flip(), -200, 1850, 'role') },
 };

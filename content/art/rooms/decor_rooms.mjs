@@ -1,5 +1,5 @@
 // The decoration rooms in their order, with the prices of their steps and the groups in which those are offered.
-import { table } from '#art';
+import { layers, table } from '#art';
 import { bakery, bathroom, bedroom, greenhouse, playroom, studio, wizardTower } from './decor_indoors.mjs';
 import {
   beach, campsite, coralReef, farmyard, funfair, moonBase, oasis, teaGarden, winterVillage,
@@ -39,15 +39,24 @@ function ordersOf(buttons) {
   });
 }
 
+/** Of a long garland, only the middle makes a picture for its button. */
+function croppedIcon({ prop }) {
+  const { picture, width, height } = prop.flatten();
+  return width > 4 * height ? layers([height * 1.3, height], picture) : undefined;
+}
+
 function assetsOf(room, index) {
   const [number, key] = [index + 1, `decor/scenery/${index + 1}`];
   const steps = Object.entries(room.steps).map(([name, placed]) => [name, withButton(placed)]);
   const orders = ordersOf(steps.map(([, placed]) => placed.button));
   const props = { ...room.fixtures, ...Object.fromEntries(steps), ...room.residents };
+  const icons = Object.fromEntries(steps.map(([name, placed]) => [`${key}/${name}_icon`, croppedIcon(placed)]).filter(([, icon]) => icon));
+  const iconOf = (name) => `${key}/${name}${icons[`${key}/${name}_icon`] ? '_icon' : ''}`;
   return {
     ...sceneAssets(key, room, props),
+    ...icons,
     [`decor/area/${number}`]: thumbnail(room, props, 1260),
-    [`decor/decor${number}`]: table({ list: steps.map(([name], i) => ({ name, icon: `${key}/${name}`, order: orders[i], potion: priceOf(i, index) })) }),
+    [`decor/decor${number}`]: table({ list: steps.map(([name], i) => ({ name, icon: iconOf(name), order: orders[i], potion: priceOf(i, index) })) }),
   };
 }
 

@@ -62,7 +62,7 @@ function band(top, bottom, fill) {
 }
 
 const rafter = (x, colour) =>
-  polygon([[x - 16, CEILING], [x + 16, CEILING], forward(x + 16, CEILING, NEAREST), forward(x - 16, CEILING, NEAREST)], alpha(colour, 0.4));
+  polygon([[x - 16, CEILING], [x + 16, CEILING], forward(x + 16, CEILING, NEAREST), forward(x - 16, CEILING, NEAREST)], alpha(colour, 0.22));
 
 const wainscot = (colour) => [
   band(DADO, FLOOR, colour),

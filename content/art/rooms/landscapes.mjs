@@ -24,8 +24,8 @@ export const stars = (count) => times(count, (i) => {
   return i % 5 ? circle(x, y, 2 + noise(i, 13) * 3, '#ffffffb0') : sparkle(x, y, 10 + noise(i, 13) * 10, '#fff6c8');
 });
 
-export const clouds = (colour = '#ffffff') => [[-620, 520, 300], [-250, 260, 240], [330, 130, 280], [660, 640, 260], [60, 800, 170]]
-  .map(([x, y, size]) => put(item('cloud', size).paint((picture) => picture.wash(colour, 0.55).opacity(0.8)), x, y));
+export const clouds = (colour = '#ffffff') => [[-620, 520, 300], [-400, 400, 200], [470, 400, 180], [660, 640, 260], [60, 800, 170]]
+  .map(([x, y, size]) => put(item('cloud', size).paint((picture) => picture.wash(colour, 0.7).opacity(0.85)), x, y));
 
 /** Rolling ground from about the height `y` down. */
 export function ridge(y, swell, top, bottom, seed = 0) {

@@ -202,7 +202,9 @@ export const crystals = (colour) => drawn(260, 270,
   blob(0, 12, 92, 22, '#8f8cc0')).lit(0, 120, 420, lighten(colour, 0.3));
 
 export const flagpole = (colour) => drawn(380, 400,
-  slab(0, 0, 12, 390, '#e8ecf6', 6), path('M6,380Q50,398 96,378T186,380V262Q140,244 96,262T6,262Z', tone(colour)), starAt(96, 320, 36), ball(0, 394, 11, GOLD)).shadowed(90);
+  slab(0, 0, 12, 390, '#e8ecf6', 6), path('M6,380Q50,398 96,378T186,380V262Q140,244 96,262T6,262Z', tone(colour)), circle(96, 320, 30, CREAM), circle(96, 320, 15, colour), ball(0, 394, 11, GOLD)).shadowed(90);
+
+export const rockingHorse = () => item('carousel-horse', 280).with(drawn(300, 50, line('M-140,44Q0,-24 140,44', '#f2566b', 20)), 0, -8);
 
 export const dinghy = () => drawn(200, 210,
   ellipse(0, 6, 100, 10, '#ffffff90'), flat(0, 30, 6, 178, WALNUT), facet([[10, 54], [78, 54], [10, 196]], '#fffaf0', 6), facet([[-10, 54], [-64, 54], [-10, 170]], GOLD, 6),

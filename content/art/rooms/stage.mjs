@@ -7,9 +7,10 @@ export const [WIDTH, HEIGHT] = [RIGHT - LEFT, BOTTOM - TOP];
 const MIDDLE = 1080;
 /** Pixels to a unit. Backdrops are soft, and all that needs a sharp edge is a prop. */
 const BACKDROP_DENSITY = 0.6;
-/** Anything longer would take a texture of its own. */
-const LONGEST_PROP = 700;
+const MOST_PIXELS_OF_A_PROP = 500000;
 const SHADOW_SPREAD = 1.3;
+/** A prop's foot is its front edge, so most of its shadow lies behind that. */
+const SHADOW_SETBACK = 9;
 const WALL_SHADOW_ROOM = 48;
 
 /** On the ground, with a shadow. `motion` is one of the game's idle motions. */
@@ -35,7 +36,7 @@ function painted(placed) {
   const at = (layer, right, up) => layer.at(placed.x + right, placed.y - up - MIDDLE);
   const { light } = placed.prop;
   return [
-    placed.shadow > 0 && at(contactShadow(shadowSize(placed.shadow)), 0, 0),
+    placed.shadow > 0 && at(contactShadow(shadowSize(placed.shadow)), 0, SHADOW_SETBACK),
     at(picture, x, y),
     light && at(halo(light.size, light.colour).opacity(0.4), light.x, light.y),
   ];
@@ -67,18 +68,18 @@ export function sceneAssets(key, { backdrop, air }, props) {
   const assets = { [`${key}/backdrop`]: backdropOf(backdrop).size(WIDTH * BACKDROP_DENSITY, HEIGHT * BACKDROP_DENSITY) };
   const rows = Object.entries(props).map(([name, placed]) => {
     const { picture, width, height, x, y } = flattened(placed);
-    const density = Math.min(1, LONGEST_PROP / Math.max(width, height));
+    const density = Math.min(1, Math.sqrt(MOST_PIXELS_OF_A_PROP / (width * height)));
     assets[`${key}/${name}`] = density < 1 ? picture.size(width * density, height * density) : picture;
     const { light } = placed.prop;
     return {
       name,
       picture: `${key}/${name}`,
-      foot: point(placed.x, MIDDLE - placed.y),
-      centre: point(x, y),
+      foot: point(placed.x, MIDDLE - placed.y + SHADOW_SETBACK),
+      centre: point(x, y - SHADOW_SETBACK),
       size: point(width, height),
       shadow: point(...shadowSize(placed.shadow)),
       motion: placed.motion,
-      light: light && { centre: point(light.x, light.y), size: light.size, colour: rgb(light.colour) },
+      light: light && { centre: point(light.x, light.y - SHADOW_SETBACK), size: light.size, colour: rgb(light.colour) },
       button: placed.button,
     };
   });

@@ -10,7 +10,8 @@ void BuildLevelPreloader(Node& root, std::shared_ptr<RoomSource> source) {
       .progressImage = kit::Bar(popup.paper, "bar").At(0, -200).Size(660, 64),
       .statusText = kit::Text(popup.paper, "status", kit::kBody).At(0, -64).Size(700, 140),
       .okBtn = kit::TextButton(popup.footer, "okBtn", Key("notice_ok")).At(196, 0).Size(360, 150),
-      .retryBtn = kit::TextButton(popup.footer, "retryBtn", Key("rooms_retry"), kit::kReward).At(-196, 0).Size(360, 150),
+      .retryBtn =
+          kit::TextButton(popup.footer, "retryBtn", Key("rooms_retry"), kit::kReward).At(-196, 0).Size(360, 150),
   };
   root.Add<LevelPreloader>(widgets, std::move(source));
 }

@@ -14,7 +14,8 @@ namespace {
 /// A room that has just been unlocked does not count as reached until it has been revealed.
 bool NewRoomWaits() {
   const Handle<MainControl> home = MainControl::Instance();
-  return (home && home->new_room_waits()) || (Global().playNext && RoomManager::Instance().IsUnLockLv(Global().curLevel));
+  return (home && home->new_room_waits()) ||
+         (Global().playNext && RoomManager::Instance().IsUnLockLv(Global().curLevel));
 }
 
 }  // namespace

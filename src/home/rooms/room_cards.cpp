@@ -32,7 +32,7 @@ RoomCardList BuildRoomCardList(Node& root, Wording title, const kit::Tone& tone)
 }
 
 void AddListShortcut(Node& shortcuts, std::string_view name, std::string_view icon, std::string_view page_path) {
-  const auto button = kit::RoundButton(shortcuts, name, icon).Size(120);
+  const auto button = kit::RoundButton(shortcuts, name, icon, kit::kTitle).Size(120);
   button->OnClick(button.node(), [page_path] {
     AudioManger::PlayButtonSound();
     OpenPopup(page_path);

@@ -19,7 +19,8 @@ void BuildDecorObject(Node& props, const RoomProp& prop) {
   Node& figure = BuildProp(Group(object, "anchor"), prop);
   figure.SetName("figure");
   figure.SetPosition(prop.foot - *prop.button);
-  for (const Vec2 point : kSparklePoints) Group(object, "sparkle").At(figure.position() + prop.centre + prop.size * point);
+  for (const Vec2 point : kSparklePoints)
+    Group(object, "sparkle").At(figure.position() + prop.centre + prop.size * point);
 
   object->Add<Rig>()
       .Define(DecorObj::kRevealClip, LandingClip("anchor/figure/body", kRevealSeconds))

@@ -15,7 +15,8 @@
 
 namespace orvane {
 
-void DecorBtn::OnStarted() {
+// Not when started: by then the view's room may have made its first report.
+void DecorBtn::OnCreated() {
   ui_.unlockBtn->OnClick(this, &DecorBtn::ShowDecorLayer);
   ui_.rankBtn->OnClick(this, &DecorBtn::ShowRankLayer);
   ui_.decorBtn->OnClick(this, [this] {

@@ -33,7 +33,7 @@ class DecorBtn : public Component {
   void AddChampionText(int num);
 
  private:
-  void OnStarted() override;
+  void OnCreated() override;
   void Refresh();
   void ShowChampion();
   void ShowDecorLayer();

@@ -1,4 +1,3 @@
-#include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
 #include "home/decor/screens/decor_btn.h"
 #include "home/decor/view/decor_panel.h"

@@ -1,6 +1,6 @@
 #include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
-#include "foundation/rewards/reward_look.h"
+#include "foundation/rewards/reward_widgets.h"
 #include "home/decor/decor_manager.h"
 #include "home/decor/screens/decor_popups.h"
 
@@ -21,7 +21,7 @@ void BuildDecorFinish(Node& root) {
 
 void BuildEarnDiamonds(Node& root) {
   const auto popup = kit::Popup(root, {.title = Key("decor_earn_title"), .size = {920, 1120}});
-  kit::Rays(popup.paper, "rays", kit::kGo.top).At(0, 80).Size(580);
+  kit::Rays(popup.paper, "rays", kit::kTitle.top).At(0, 80).Size(580);
   const auto potions = Group(popup.paper, "potions").At(0, 80);
   kit::Picture(potions, "left", "icons/potion").Size(200).At(-170, -40).Mirror();
   kit::Picture(potions, "right", "icons/potion").Size(200).At(170, -40);

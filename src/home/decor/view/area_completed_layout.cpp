@@ -26,7 +26,10 @@ void BuildAreaCompleted(Node& root) {
   kit::Ribbon(show, "ribbon", Key("decor_completed")).Size(920, 190).At(0, 470);
   const auto stars = Group(show, "stars").At(0, 650);
   for (const int side : {-1, 1, 0}) {
-    kit::Picture(stars, "star", "icons/star").Size(side == 0 ? 260 : 190).At(side * 220, side == 0 ? 30 : -10).Rotate(side * -16);
+    kit::Picture(stars, "star", "icons/star")
+        .Size(side == 0 ? 260 : 190)
+        .At(side * 220, side == 0 ? 30 : -10)
+        .Rotate(side * -16);
   }
   kit::Twinkles(show, "twinkles", {1000, 1400});
   kit::Text(show, "hint", kit::kNumber, Key("win_tap_to_continue")).At(0, -660).Size(900, 80);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "foundation/kit/kit.h"
-#include "foundation/rewards/reward_look.h"
+#include "foundation/rewards/reward_widgets.h"
 #include "foundation/widgets/counters.h"
 #include "foundation/widgets/small_widgets.h"
 #include "home/decor/decor_manager.h"
@@ -31,8 +31,11 @@ void BuildDecorPanel(Node& root) {
   ui.championBg = kit::Background(ui.roomRoot, "championBg", "home/champion_bg").Hidden().node();
 
   const auto bars = kit::DesignArea(root, "bars");
-  ui.topPanel =
-      Group(bars, "topPanel").Anchor(anchor::kTop).Pivot(anchor::kTop).Size(1080, 200).At(0, DecorPanel::kTopPanelHiddenY);
+  ui.topPanel = Group(bars, "topPanel")
+                    .Anchor(anchor::kTop)
+                    .Pivot(anchor::kTop)
+                    .Size(1080, 200)
+                    .At(0, DecorPanel::kTopPanelHiddenY);
   const auto plate = kit::Panel(ui.topPanel, "plate", kit::Matte(kit::kTitle, 56, 12)).Size(680, 200).At(-176, 0);
   ui.titleText = kit::Text(plate, "title", kit::Outlined(56)).At(-20, 56).Size(500, 70);
   ui.loadBar = widgets::LoadBar(plate, "loadBar", kBarSize).At(kBarPlace);
@@ -49,10 +52,11 @@ void BuildDecorPanel(Node& root) {
 void BuildDecorItem(Node& root) {
   root.SetSize({210, 290});
   root.Add<Button>();
-  const auto tag = kit::Panel(root, "tag", kit::Raised(kit::kGo, 36, 8)).Size(210, 92).At(0, -98);
+  const auto tag = kit::Panel(root, "tag", kit::Raised(kit::kTitle, 36, 8)).Size(210, 92).At(0, -98);
   kit::Picture(tag, "potion", "icons/potion").Size(68).At(-60, 0);
-  const auto price = kit::Text(tag, "price", kit::Outlined(52, kit::kGo.lip)).At(30, -2).Size(116, 64);
-  const auto disc = kit::Panel(root, "disc", kit::Rimmed(kit::Matte(kit::kPaper, kit::kRound, 0), kit::kReward.bottom, 10));
+  const auto price = kit::Text(tag, "price", kit::kNumber).At(30, -2).Size(116, 64);
+  const auto disc =
+      kit::Panel(root, "disc", kit::Rimmed(kit::Matte(kit::kPaper, kit::kRound, 0), kit::kReward.bottom, 10));
   const auto icon = Built(disc.Size(204).At(0, 38).node().AddChild("icon").Add<Image>()).Size(146);
   disc.node().Add<Rig>().Define("beckon", clips::Breathe("icon", 1.4)).Loop("beckon");
   root.Add<DecorItem>(icon, price);
