@@ -10,9 +10,11 @@
 #include "app/settings/register.h"
 #include "app/shop/register.h"
 #include "board/board_feature.h"
+#include "events/album/register.h"
 #include "events/bingo/bingo_views.h"
 #include "events/boxing_duel/register.h"
 #include "events/champion/register.h"
+#include "events/daily_tasks/register.h"
 #include "events/golden_pass/register.h"
 #include "events/sky_race/register.h"
 #include "events/super_ball/register.h"
@@ -48,6 +50,8 @@ void RegisterFeatures() {
   RegisterHomeRooms();
   RegisterDecor();
   RegisterOffers();
+  RegisterDailyTasks();
+  RegisterAlbum();
   RegisterSkyRace();
   RegisterBoxingDuel();
   RegisterLuckyBingo();

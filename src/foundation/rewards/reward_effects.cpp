@@ -49,6 +49,9 @@ Builder IconOf(std::string path) {
 void RegisterRewardEffects() {
   const std::vector<Color> festive = {kit::kReward.top, kit::kRose.top, kit::kSky.top, kit::kGo.top, kWhite};
   Catalog& catalog = Catalog::Instance();
+  catalog.AddLayout("Lizi/open", Burst{.radius = 300, .stars = 30, .seconds = 0.9, .gravity = 600, .colors = festive});
+  catalog.AddLayout("Lizi/bomb", Burst{.radius = 230, .stars = 16, .seconds = 0.6});
+  catalog.AddLayout("Lizi/last", Burst{.radius = 200, .stars = 20});
   catalog.AddLayout("Lizi/last2", Burst{.radius = 150, .stars = 14});
   catalog.AddLayout("game_prefabs/CoinCollect", Burst{.radius = 85, .stars = 8, .seconds = 0.5});
   catalog.AddLayout("Assets/Module/book/Prefabs/RewardIn", Burst{.radius = 190, .stars = 16});
