@@ -139,6 +139,21 @@ TEST_F(SceneTest, AnchorsFollowTheWindowAndReparentingKeepsTheScreenPlace) {
   EXPECT_LT(glm::distance(corner->canvas_rect().max, before.max), 0.01f);
 }
 
+TEST_F(SceneTest, AParentThatFillsItsChildDuringLayoutSettles) {
+  struct Filler : Component {
+    void OnAttached() override { node().WatchLayout(); }
+    void OnLayout() override { node().Child(0).Fill(Insets::All(10)); }
+  };
+  const auto frame = Group(root(), "frame").Size(100);
+  const auto inner = Group(frame, "inner");
+  frame->Add<Filler>();
+  Frame();
+  const int64_t layouts = app().stage().layout_count();
+  Frame();
+  EXPECT_EQ(app().stage().layout_count(), layouts);
+  EXPECT_EQ(inner->size(), Vec2(80, 80));
+}
+
 TEST_F(SceneTest, OnlyAChangeCausesLayoutAndADoomedNodeTakesNoSpace) {
   const auto row = Group(root(), "row");
   row->Add<StackLayout>(Axis::kHorizontal);

@@ -1,11 +1,14 @@
 #include "events/golden_pass/golden_pass.h"
 
+#include "app/level_end/fuhuo_layer.h"
+#include "board/game_control.h"
 #include "events/album/paster_manager.h"
 #include "events/golden_pass/pass_manager.h"
 #include "events/golden_pass/pass_popups.h"
 #include "foundation/hooks/card_pack_hook.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
+#include "level/algorithm_validate.h"
 #include "tests/events/home_visit_test.h"
 #include "tests/support/sent_events.h"
 
@@ -103,6 +106,18 @@ TEST_F(GoldenPassTest, TheShopPageSellsItOnce) {
   StartAt(40, 0);
   Run("tap shopTab\ntap gold_offer\ntap BuyPassLayer/bg/footer/payBtn\nwait 0.5\nexpect Pass-data.buyGoldPass == true");
   Run("expect no gold_offer\nexpect big_catch");
+}
+
+TEST_F(GoldenPassTest, BuyingItFromTheRevivePopupRevives) {
+  StartAt(40, 0);
+  Run("level tests/fixtures/levels/crates.json");
+  GameControl::Current().m_moveNum = 0;
+  AlgorithmValidate::Instance().CheckFallEnd();
+  Run("until FuhuoLayer\nwait 1");
+  NodeAt("FuhuoLayer").Get<FuhuoLayer>().ShowDreamPass();
+  Run("tap BuyPassLayer/bg/footer/payBtn\nuntil reward_banner\nwait 3\nexpect no FuhuoLayer");
+  EXPECT_TRUE(Pass().buyGoldPass);
+  EXPECT_GT(GameControl::Current().m_moveNum, 0);
 }
 
 TEST_F(GoldenPassTest, CrownsAreSavedBeforeTheyLandAndStopAtTheTop) {
