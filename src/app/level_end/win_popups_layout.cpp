@@ -30,7 +30,7 @@ struct Earnings {
   Handle<Label> potions;
 };
 
-/// The level's coins beside its potions, or beside the crown of a champion round.
+/// The level's coins beside its potions, or beside the trophy of a champion round.
 Earnings AddEarnings(NodeRef parent) {
   const auto add = [&](std::string_view name, std::string_view picture, float x) {
     const auto prize = Group(parent, name).At(x, 0);
@@ -40,7 +40,7 @@ Earnings AddEarnings(NodeRef parent) {
     return kit::Text(prize, "num", kit::Outlined(92)).At(0, -150).Size(340, 120);
   };
   return {add("coins", "level_start/coin_heap", -190),
-          add("potions", Wallet().isChampion ? "icons/crown" : "icons/potion", 190)};
+          add("potions", Wallet().isChampion ? "icons/trophy" : "icons/potion", 190)};
 }
 
 Built<Node> AddFeatureIcon(NodeRef panel, std::string_view feature) {

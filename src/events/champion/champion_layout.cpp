@@ -24,7 +24,7 @@ void AddPointsTable(NodeRef parent, float y) {
   for (const Kind& kind : kKinds) {
     const auto card = kit::Panel(row, "kind", kit::Matte(kind.tone, 40, 10)).Size(244, 240);
     kit::Text(card, "name", kit::Outlined(36, kind.tone.lip), Key(kind.name_key)).At(0, 82).Size(216, 50);
-    kit::Picture(card, "crown", "icons/crown").At(0, 0).Size(116);
+    kit::Picture(card, "trophy", "icons/trophy").At(0, 0).Size(116);
     kit::Text(card, "points", kit::Outlined(56), fmt::format("+{}", kind.points)).At(0, -70);
   }
 }
@@ -47,7 +47,7 @@ void BuildRoundPopup(Node& root, bool lost) {
   kit::Text(section, "heading", kit::kHeading, heading).At(0, 100).Size(720, 70);
   const auto well = kit::Well(section, "well").At(0, -40).Size(760, 180);
   const auto score = kit::Row(well, "row", 24);
-  kit::Picture(score, "crown", "icons/crown").Size(140);
+  kit::Picture(score, "trophy", "icons/trophy").Size(140);
   kit::Text(score, "count", kit::Outlined(96)).Size(220, 120)->SetNumber(Wallet().championCount);
   FitStartPanel(bg);
   root.Add<ChampionStart>(widgets, lost);
@@ -78,7 +78,7 @@ void BuildChampionRank(Node& root) {
   time.node().Add<ChampionBtn>(time->label(), false);
   const auto card = kit::Panel(top, "card", kit::Matte(kit::kPaper, 52, 10)).At(0, -230).Size(920, 500);
   kit::Text(card, "heading", kit::kHeading, Key("champion_score")).At(-130, 165).Size(540, 70);
-  kit::Counter(card, "score", "icons/crown").At(290, 165)->SetNumber(Wallet().championCount);
+  kit::Counter(card, "score", "icons/trophy").At(290, 165)->SetNumber(Wallet().championCount);
   AddPointsTable(card, -60);
   root.Add<ChampionRank>(page.close, list->content());
 }
@@ -96,7 +96,7 @@ void BuildChampionsItem(Node& root) {
       .m_nameText2 = kit::Text(card, "goldName", gilded).At(-60, 26).Size(320, 60).Hidden(),
       .m_teamText = kit::Text(card, "team", kit::kSmall.Left()).At(-60, -28).Size(320, 46),
       .m_logoImage = kit::Picture(card, "avatar", "UI/info/avatar/default").At(-304, 4).Size(120),
-      .m_scoreText = kit::Counter(card, "score", "icons/crown").At(380, 4).Size(190, 68)->label(),
+      .m_scoreText = kit::Counter(card, "score", "icons/trophy").At(380, 4).Size(190, 68)->label(),
       .m_rankImage = kit::Picture(card, "medal", "champion/rank_1").At(-430, 4).Size(110),
       .m_rankText = kit::Text(card, "rank", kit::kHeading).At(-430, 4).Size(100, 70),
       .reward = reward->Add<ChampionReward>(reward_icon, reward_count),

@@ -1,3 +1,4 @@
+#include "events/champion/champion_btn.h"
 #include "foundation/kit/kit.h"
 #include "home/decor/screens/decor_btn.h"
 #include "home/decor/view/decor_panel.h"
@@ -27,7 +28,9 @@ void BuildDecorBtn(Node& slot, DecorPanel& view) {
 
   ui.rankBtn = BuildFace(slot, "rankBtn");
   kit::Picture(ui.rankBtn, "trophy", "icons/trophy").Size(130).At(-140, 6);
-  ui.championText = kit::Text(ui.rankBtn, "points", kit::Outlined(72, kit::kReward.lip)).At(66, 6).Size(260, 90);
+  ui.championText = kit::Text(ui.rankBtn, "points", kit::Outlined(72, kit::kReward.lip)).At(66, 30).Size(260, 90);
+  const auto week = kit::Pill(ui.rankBtn, "time").At(66, -42).Size(200, 50);
+  week.node().Add<ChampionBtn>(week->label(), false);
   slot.Add<DecorBtn>(ui, view);
 }
 
