@@ -114,6 +114,7 @@ TEST_F(DailyTaskBoardTest, TwoRocketLinesFlyToTheButtonAs40) {
   Tap({0, 1});
   Settle();
   Tap({0, 0});
+  Run("until \"text:Tap to skip\"\nwait 5\ntap at:360,700");
   Run("until \"text:Tap to continue\" 60\nwait 1\ntap at:360,700\nuntil taskBtn/Image\nwait 0.3\nexpect text:+40");
   EXPECT_EQ(DailyTask().task_num, 40);
   EXPECT_EQ(Global().taskNum, 0);

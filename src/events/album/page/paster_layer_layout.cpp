@@ -27,7 +27,7 @@ void BuildPasterLayer(Node& root) {
   kit::Panel(bg, "frame", kit::Matte(kit::kTitle, 72, 14)).Fill();
   const auto top = kit::Picture(bg, "topBg", "album/header_1").At(0, 738);
   const auto prize = kit::Panel(top, "prize", kit::Flat(kit::kShade.WithAlpha(0.3f), 44)).At(130, -66).Size(520, 170);
-  const auto paper = kit::Panel(bg, "paper", kit::Matte(kit::kPaper, 52, 0)).At(0, -104).Size(984, 1270);
+  const auto paper = kit::Panel(bg, "paper", kit::Flat(kit::kTitle.lip, 52)).At(0, -104).Size(984, 1270);
 
   constexpr float kFooterY = -832;
   const auto left = kit::RoundButton(bg, "leftBtn", "icons/chevron", kit::kGo).At(-340, kFooterY).Size(130);
