@@ -27,6 +27,7 @@
 #include "home/scene/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
+#include "team/register.h"
 #include "tools/register.h"
 
 namespace orvane {
@@ -56,6 +57,7 @@ void RegisterFeatures() {
   RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterMergeShared();
+  RegisterTeams();
   RegisterTools();
   RegisterGoldenPass();
   RegisterChampionMode();

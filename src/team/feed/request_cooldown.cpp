@@ -1,0 +1,39 @@
+#include "team/feed/request_cooldown.h"
+
+#include "foundation/kit/kit.h"
+#include "foundation/widgets/countdown.h"
+#include "team/shared/team_screens.h"
+
+namespace orvane {
+
+int64_t RequestCooldown::SecondsLeft() const {
+  return int64_t{seconds} - Now().WholeSecondsSince(TeamProfile().*last_request);
+}
+
+void RequestCooldown::Start() const {
+  TeamProfile().*last_request = Now();
+  SaveTeamProfile();
+}
+
+void CooldownLabel::Init() {
+  const bool running = cooldown_.SecondsLeft() > 0;
+  node().SetActive(running);
+  if (!running) return;
+  if (requestBtn) kit::SetTone(requestBtn, kit::kMuted);
+  Countdown::Start(
+      this, node().Get<kit::Caption>().label(), [this] { return cooldown_.SecondsLeft(); }, [this] { Finish(); },
+      FormatHoursCountdown);
+}
+
+void CooldownLabel::Finish() {
+  if (!requestBtn) return;
+  kit::SetTone(requestBtn, ready_);
+  node().Hide();
+}
+
+void PotionsTimeMgr::Finish() {
+  node().Get<kit::Caption>().SetText("Finish");
+  CooldownLabel::Finish();
+}
+
+}  // namespace orvane

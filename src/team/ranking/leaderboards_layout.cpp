@@ -1,0 +1,52 @@
+#include "engine/catalog/catalog.h"
+#include "home/scene/home_features.h"
+#include "team/ranking/leaderboards.h"
+#include "team/shared/team_look.h"
+#include "team/team_layouts.h"
+
+namespace orvane {
+namespace {
+
+void BuildLeaderboardPage(Node& page) {
+  team_look::Header(page, Key("home_tab_rank"), kit::kFrame, "icons/trophy");
+  const auto tabs =
+      team_look::PageTabs(page, "BoardTopBg", {{"playersTab", "team_players"}, {"teamsTab", "team_teams"}});
+  tabs.node().Add<BoardTopBg>(tabs);
+}
+
+template <class Panel>
+void BuildPanel(Node& root) {
+  root.Fill({.top = team_look::kPanelTop});
+  root.Add<Panel>(kit::List(root, "ranks"));
+}
+
+void BuildPlayerRow(Node& root) {
+  team_look::Card(root, team_look::kRowHeight);
+  const PlayerSummary player = team_look::Player(root);
+  Built(*player.name).Size(490, 68).At(-205, 22);
+  root.Add<PlayerItem>(player, kit::Text(root, "teamName", kit::kSmall.Left()).At(40, -34).Size(490, 46));
+}
+
+void BuildTeamRow(Node& root) {
+  team_look::Card(root, team_look::kRowHeight);
+  root.Add<BoardTeamItem>(BoardTeamItem::Widgets{
+      .rank = team_look::Rank(root),
+      .m_logoImage = team_look::Logo(root, 136).At(-300, 4),
+      .m_teamText = kit::Text(root, "teamName", kit::kHeading.Sized(48).Left()).At(40, 28).Size(490, 66),
+      .m_capacityText = kit::Text(root, "capacity", kit::kSmall.Sized(38).Left()).At(40, -30).Size(490, 50),
+      .m_scoreText = team_look::Figure(root, "score", Key("team_score")).At(400, 4)->label(),
+  });
+}
+
+}  // namespace
+
+void RegisterLeaderboardLayouts() {
+  HomeFeatures::Instance().pages[HomePage::kLeaderboard] = BuildLeaderboardPage;
+  Catalog& catalog = Catalog::Instance();
+  catalog.AddLayout(PlayersPanel::kPath, BuildPanel<PlayersPanel>);
+  catalog.AddLayout(TeamsPanel::kPath, BuildPanel<TeamsPanel>);
+  catalog.AddLayout(PlayerItem::kPath, BuildPlayerRow);
+  catalog.AddLayout(BoardTeamItem::kPath, BuildTeamRow);
+}
+
+}  // namespace orvane
