@@ -49,7 +49,7 @@ export const beach = {
     surfboards: stand(surfboards().scale(0.85), 0, 1430),
     lounger: stand(parasol('#f2566b').with(deckChair('#3f9fdc'), 90, -30), -320, 1760),
     sandcastle: stand(sandcastle().with(item('bucket', 110), 170, -16), 230, 1790),
-    dolphin: put(item('dolphin', 160), -150, 1010, 'float'),
+    dolphin: put(item('dolphin', 160).paint((picture) => picture.recolour('#c4cdf0')), -150, 1010, 'float'),
     beach_toys: stand(item('ring-buoy', 160).with(item('volleyball', 110), 120, -14).shadowed(260), 270, 1990),
   },
   residents: { crab: stand(item('crab', 190), -60, 1910, 'eager_role') },

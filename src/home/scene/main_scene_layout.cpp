@@ -83,7 +83,7 @@ void BuildStartButton(NodeRef row, MainControl::Widgets& ui) {
   const auto hard = kit::Text(button, "hardText", kit::Outlined(38)).At(0, -48).Size(400, 50).Hidden();
   button.node().Add<DifficultyBtn>(DifficultyBtn::Widgets{ui.m_levelLabel, ui.m_levelText, hard});
 
-  const auto marker = Group(button, "newScene").At(-170, 110).Hidden();
+  const auto marker = Group(button, "newScene").At(-124, 110).Hidden();
   kit::Badge(marker, "tag", Key("home_new_room")).Size(250, 68).Rotate(8);
   marker->Add<Rig>().Define("bob", clips::Float("tag", 10, 1)).Loop("bob");
   ui.newSceneObj = marker;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/assets/ab_manager.h"
 #include "foundation/events/events.h"
+#include "home/animals/animal_manager.h"
 #include "home/decor/decor_manager.h"
 
 namespace orvane {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kPauseBeforeReveal = 0.5;
 constexpr double kPauseAfterReveal = 0.3;
+constexpr double kPauseBeforeAnimalTask = 1;
 constexpr double kPauseAroundReplay = 0.5;
 
 }  // namespace
@@ -73,6 +75,8 @@ Task DecorMgr::DelayDecorRoom(Handle<DecorObj> object) {
   object->ShowEffectAndFly();
   co_await Seconds(kPauseAfterReveal);
   EventManager::TriggerEvent(events::kDecorEnd, object->node().name());
+  co_await Seconds(kPauseBeforeAnimalTask);
+  AnimalManager::Instance().DOAnimalTask(AnimalTaskType::decor, 1);
 }
 
 Task DecorMgr::ShowAll(bool then_close) {

@@ -73,7 +73,7 @@ void BuildAreaUnlockEffect(Node& root) {
   const auto dive = [](Channel channel, float to) {
     return ClipTrack{"card", channel, {{0.55f, 0}, {1, to, Ease::kInQuad}}};
   };
-  const ClipTrack swell{"card", Channel::kScale, {{0, 1}, {0.45f, 1.2f, Ease::kOutBack}, {1, 0, Ease::kInQuad}}};
+  const ClipTrack swell{"card", Channel::kScale, {{0, 1}, {0.45f, 1.1f, Ease::kOutBack}, {1, 0, Ease::kInQuad}}};
   const Clip clip{kSeconds, {swell, dive(Channel::kX, kButtonPlace.x), dive(Channel::kY, kButtonPlace.y)}};
   root.Add<Rig>().Define("dive", clip).Play("dive", [&root, kButtonPlace] {
     Spawn(DecorObj::kSparklePath, root).SetPosition(kButtonPlace);
