@@ -57,7 +57,8 @@ LevelSketch& LevelSketch::Put(Cell cell, char letter) {
     return Item(PieceKind::kPlain, cell, static_cast<int>(PlainEntry::kSpecial), special);
   }
   if (letter == kEmptyLetter) {
-    return Item(PieceKind::kPlain, cell, static_cast<int>(PlainEntry::kExtra), static_cast<int>(ExtraEntry::kEmptyCell));
+    return Item(PieceKind::kPlain, cell, static_cast<int>(PlainEntry::kExtra),
+                static_cast<int>(ExtraEntry::kEmptyCell));
   }
   if (letter == kBoxLetter) return Obstacle(ObstacleKind::kBox, cell, 1, 1);
   if (letter == kStoneLetter) return Obstacle(ObstacleKind::kStone, cell, 0, 1);
@@ -95,7 +96,8 @@ LevelSketch& LevelSketch::Cage(Cell cell, int level) {
 }
 
 LevelSketch& LevelSketch::TrackArrow(Cell cell, TrackDirection direction, int group, std::string end_point) {
-  level_.objCage.push_back(Entry(CageEntry::kTrackArrow, cell, group, static_cast<int>(direction), std::move(end_point)));
+  level_.objCage.push_back(
+      Entry(CageEntry::kTrackArrow, cell, group, static_cast<int>(direction), std::move(end_point)));
   return *this;
 }
 

@@ -72,10 +72,14 @@ int MapManager::GetDifficulty() { return GetDifficulty(Wallet().isChampion ? Get
 
 int MapManager::GetRandomLv() {
   switch (Wallet().championLv % 10) {
-    case kHardDigit: return GetRandomHardLv();
-    case kSuperHardDigit: return GetRandomSuperLv();
-    case kDuelDigit: return GetRandomPVPLv();
-    default: return GetRandomNomalLv();
+    case kHardDigit:
+      return GetRandomHardLv();
+    case kSuperHardDigit:
+      return GetRandomSuperLv();
+    case kDuelDigit:
+      return GetRandomPVPLv();
+    default:
+      return GetRandomNomalLv();
   }
 }
 

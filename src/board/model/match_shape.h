@@ -24,7 +24,8 @@ class MatchShape {
     across_ = {reach(kStepLeft), reach(kStepRight)};
     upright_ = {reach(kStepDown), reach(kStepUp)};
     for (const Cell corner : {Cell{-1, -1}, Cell{1, -1}, Cell{-1, 1}, Cell{1, 1}}) {
-      if (!square_ && across_.Reaches(corner.r) && upright_.Reaches(corner.c) && same(centre + corner)) square_ = corner;
+      if (!square_ && across_.Reaches(corner.r) && upright_.Reaches(corner.c) && same(centre + corner))
+        square_ = corner;
     }
   }
 

@@ -18,12 +18,12 @@ struct Cut {
 
 // Cells are cut row by row from the top left, so the orders that cannot occur have no entry.
 constexpr Cut kCuts[] = {
-    {1, {36, 25, 15, 6}},           {3, {42, kKeep, kKeep, kKeep}},  {4, {40, kKeep, kKeep, kKeep}},
-    {5, {23, 77, 17, kKeep}},       {6, {24, 67, 7, kKeep}},         {7, {0, 12, 12, 12}},
-    {11, {35, 26, 16, 5}},          {15, {57, 3, kKeep, kKeep}},     {16, {47, 4, kKeep, kKeep}},
-    {17, {2, 10, kKeep, kKeep}},    {25, {37, kKeep, kKeep, kKeep}}, {26, {27, kKeep, kKeep, kKeep}},
-    {27, {kKeep, kKeep, 40, 32}},   {37, {kKeep, kKeep, 42, 30}},    {47, {kKeep, 40, kKeep, 2}},
-    {57, {kKeep, 42, kKeep, 0}},    {67, {30, 12, 12, 12}},          {77, {32, kKeep, 10, kKeep}},
+    {1, {36, 25, 15, 6}},         {3, {42, kKeep, kKeep, kKeep}},  {4, {40, kKeep, kKeep, kKeep}},
+    {5, {23, 77, 17, kKeep}},     {6, {24, 67, 7, kKeep}},         {7, {0, 12, 12, 12}},
+    {11, {35, 26, 16, 5}},        {15, {57, 3, kKeep, kKeep}},     {16, {47, 4, kKeep, kKeep}},
+    {17, {2, 10, kKeep, kKeep}},  {25, {37, kKeep, kKeep, kKeep}}, {26, {27, kKeep, kKeep, kKeep}},
+    {27, {kKeep, kKeep, 40, 32}}, {37, {kKeep, kKeep, 42, 30}},    {47, {kKeep, 40, kKeep, 2}},
+    {57, {kKeep, 42, kKeep, 0}},  {67, {30, 12, 12, 12}},          {77, {32, kKeep, 10, kKeep}},
 };
 
 /// The code of point `j` from the left and `i` from the top while every cell is covered. Neighbouring points take

@@ -35,7 +35,6 @@ void SlideToItsCell(Element& piece, float seconds) {
   piece.PlaySlide(Slide(piece, piece.cell(), seconds));
 }
 
-
 void SlideThereAndBack(Element& piece, Cell there, bool comes_back_in_front) {
   piece.SwapBegin(2 * kSlideTime);
   Node& node = piece.node();
@@ -165,7 +164,8 @@ void AlgorithmSwap::Arrive(const Exchange& exchange) {
   board().HoldSettle();
   if (Element* dragged = StillThere(exchange.dragged)) dragged->FallEnd();
 
-  const bool combined = AlgorithmSpecial::Instance().MatchSuper(StillThere(exchange.dragged), StillThere(exchange.other));
+  const bool combined =
+      AlgorithmSpecial::Instance().MatchSuper(StillThere(exchange.dragged), StillThere(exchange.other));
   if (combined) {
     LogInfo("this super match");
   } else {

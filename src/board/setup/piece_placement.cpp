@@ -17,25 +17,36 @@ std::optional<ItemRecipe> ItemOf(const ObjElement& entry) {
     case PieceKind::kTrinket:
       if (ColorFromCode(entry.type - 1) == PieceColor::kNone) return ItemRecipe{ItemForm::kClaw};
       return ItemRecipe{ItemForm::kTeaCup, entry.type - 1};
-    case PieceKind::kBreakable: return ItemRecipe{entry.type == 1 ? ItemForm::kVase : ItemForm::kShell};
-    case PieceKind::kTraveller: return ItemRecipe{entry.type == 1 ? ItemForm::kChick : ItemForm::kMonster};
+    case PieceKind::kBreakable:
+      return ItemRecipe{entry.type == 1 ? ItemForm::kVase : ItemForm::kShell};
+    case PieceKind::kTraveller:
+      return ItemRecipe{entry.type == 1 ? ItemForm::kChick : ItemForm::kMonster};
     case PieceKind::kBear:
       if (entry.level < 1 || entry.level > kToughestBear) return std::nullopt;
       return ItemRecipe{ItemForm::kBear, entry.level};
-    case PieceKind::kOven: return ItemRecipe{ItemForm::kOven, entry.level};
+    case PieceKind::kOven:
+      return ItemRecipe{ItemForm::kOven, entry.level};
     case PieceKind::kPropsBag:
       if (const auto choices = entry.specified.empty() ? 0 : ParseEntryNumber(entry.specified)) {
         return ItemRecipe{ItemForm::kPropsBag, *choices};
       }
       return std::nullopt;
-    case PieceKind::kRingBox: return ItemRecipe{ItemForm::kRingBox};
-    case PieceKind::kFlowerPot: return ItemRecipe{ItemForm::kFlowerPot};
-    case PieceKind::kRock: return ItemRecipe{ItemForm::kRock};
-    case PieceKind::kLantern: return ItemRecipe{ItemForm::kLantern};
-    case PieceKind::kPizzaBox: return ItemRecipe{ItemForm::kPizzaBox};
-    case PieceKind::kHoneyBottle: return ItemRecipe{ItemForm::kHoneyBottle};
-    case PieceKind::kRocketBox: return ItemRecipe{ItemForm::kRocketBox};
-    default: return std::nullopt;
+    case PieceKind::kRingBox:
+      return ItemRecipe{ItemForm::kRingBox};
+    case PieceKind::kFlowerPot:
+      return ItemRecipe{ItemForm::kFlowerPot};
+    case PieceKind::kRock:
+      return ItemRecipe{ItemForm::kRock};
+    case PieceKind::kLantern:
+      return ItemRecipe{ItemForm::kLantern};
+    case PieceKind::kPizzaBox:
+      return ItemRecipe{ItemForm::kPizzaBox};
+    case PieceKind::kHoneyBottle:
+      return ItemRecipe{ItemForm::kHoneyBottle};
+    case PieceKind::kRocketBox:
+      return ItemRecipe{ItemForm::kRocketBox};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -55,7 +66,8 @@ bool PlacePlain(GameControl& board, const ObjElement& entry) {
   const auto extra = static_cast<ExtraEntry>(entry.level);
   if (const PieceColor color = ColorFromCode(entry.type); color != PieceColor::kNone) {
     board.CreateElement(entry.cell(), color);
-  } else if (type == PlainEntry::kSpecial && entry.level >= 0 && entry.level < static_cast<int>(SpecialType::Fly_Clear)) {
+  } else if (type == PlainEntry::kSpecial && entry.level >= 0 &&
+             entry.level < static_cast<int>(SpecialType::Fly_Clear)) {
     board.CreateSpecial(entry.cell(), SpecialFromCode(entry.level + 1));
   } else if (type == PlainEntry::kExtra && extra == ExtraEntry::kCoin) {
     board.CreateItem(entry.cell(), {ItemForm::kCoin});
@@ -87,7 +99,8 @@ std::string_view PlaceSpawner(GameControl& board, const ObjElement& entry) {
   board.Only_Arr[entry.cell()] = spawner;
   board.OnlySpecified_Arr[entry.cell()] = *setting == 0 ? kNoSpawnLimit : *setting;
   const auto names_special = [](int digit) { return SpecialFromCode(digit) != SpecialType::No_Clear; };
-  const bool bad_digit = spawner == SpawnerCode::kSpecial && !std::ranges::all_of(ChoiceDigits(*setting), names_special);
+  const bool bad_digit =
+      spawner == SpawnerCode::kSpecial && !std::ranges::all_of(ChoiceDigits(*setting), names_special);
   return bad_digit ? "one of the level's colours comes for each digit that names no special" : "";
 }
 

@@ -21,8 +21,8 @@
 ///     ORVANE_FIELDS(num, StoredAs("class", kind))
 ///   };
 ///
-/// A field is a bool, integer, float, enum, string, Vec2, DateTime, JsonValue or record, or a vector, deque, array, set,
-/// map, optional or shared_ptr of those. When reading, a missing or null field keeps its value (null empties an
+/// A field is a bool, integer, float, enum, string, Vec2, DateTime, JsonValue or record, or a vector, deque, array,
+/// set, map, optional or shared_ptr of those. When reading, a missing or null field keeps its value (null empties an
 /// optional) and an unknown one is ignored. A derived record lists its base's fields too. The member is a template only
 /// so that files which never read or write the record do not compile it.
 #define ORVANE_FIELDS(...)                       \

@@ -26,8 +26,10 @@ constexpr std::pair<std::string_view, std::optional<AdSwitchData> AdSwitchConfig
 };
 
 constexpr std::pair<std::string_view, int RemoteConfigData::*> kNumberKeys[] = {
-    {"user_login_hour", &RemoteConfigData::user_login_hour}, {"newday_dda", &RemoteConfigData::newday_dda},
-    {"newday_lv", &RemoteConfigData::newday_lv},             {"purchase_dda", &RemoteConfigData::purchase_dda},
+    {"user_login_hour", &RemoteConfigData::user_login_hour},
+    {"newday_dda", &RemoteConfigData::newday_dda},
+    {"newday_lv", &RemoteConfigData::newday_lv},
+    {"purchase_dda", &RemoteConfigData::purchase_dda},
     {"purchase_lv", &RemoteConfigData::purchase_lv},
 };
 

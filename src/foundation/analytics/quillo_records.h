@@ -78,7 +78,15 @@ struct QuilloEventData {
   int ad_daycount = 0;
   float ad_ecpm = 0;
 
-  ORVANE_FIELDS(is_first_open, total_login_day, open_times, network, play_time, is_today_firstlogin, login_type, between_open_with_play_time, current_lev, is_first_try, try_times, is_pay_player, fuhuo_step, left_step, supercolorball, liansheng, retry_count, dda_level, innertools_type, get_innertools_entry, result, current_coin, current_coin_int, strongbox_money, boost_name, current_potion, current_area_item, fail_moves, life, unlimited_life, is_buy_no_adv, pay_entry, total_login_time, pay_amount, get_life, use_coins, outertools_type, get_outertools_entry, is_adv_play, play_entry, is_get_reward, watch_adv_time, is_first_play_adv, adv_value, is_adv_cache_finish, cache_run_scene, cache_time_interval, high_adv_lose_counter, medium_adv_lose_counter, adv_type, qudao, network_name, award_back_type, award_daily_type, ad_daycount, ad_ecpm)
+  ORVANE_FIELDS(is_first_open, total_login_day, open_times, network, play_time, is_today_firstlogin, login_type,
+                between_open_with_play_time, current_lev, is_first_try, try_times, is_pay_player, fuhuo_step, left_step,
+                supercolorball, liansheng, retry_count, dda_level, innertools_type, get_innertools_entry, result,
+                current_coin, current_coin_int, strongbox_money, boost_name, current_potion, current_area_item,
+                fail_moves, life, unlimited_life, is_buy_no_adv, pay_entry, total_login_time, pay_amount, get_life,
+                use_coins, outertools_type, get_outertools_entry, is_adv_play, play_entry, is_get_reward,
+                watch_adv_time, is_first_play_adv, adv_value, is_adv_cache_finish, cache_run_scene, cache_time_interval,
+                high_adv_lose_counter, medium_adv_lose_counter, adv_type, qudao, network_name, award_back_type,
+                award_daily_type, ad_daycount, ad_ecpm)
 };
 
 /// User properties. Zeros and absent texts are left out.
@@ -136,7 +144,15 @@ struct QuilloUserData {
   int merge_cur_box = 0;
   int merge_total_box = 0;
 
-  ORVANE_FIELDS(account_id, device_id, channel, current_version, area, register_time, team, team_id, first_login_time, last_login_time, total_login, active_days, total_session_time, is_iap_player, is_buy_noads, first_pay_time, last_pay_time, first_pay_lev, first_iap_enrty, click_iap_times, total_revenue, total_iap_times, is_goldpass_player, life, current_coin, money, strongbox_money, db_bombs, db_elimination, color_balls, hammer, crossdrill, bombs, pinwheel, unlimited_life, decorate_progress, current_lev, play_times, get_specfurniture_times, total_ad_num, reward_ads_finish_times, insert_ads_show_times, total_ad_time, qlo_tracker_adgroup, qlo_tracker_creative, qlo_tracker_socialinstallreferrer, as_tracker_campaign, qlo_tracker_costamoun, qlo_tracker_name, abtest, merge_cur_box, merge_total_box)
+  ORVANE_FIELDS(account_id, device_id, channel, current_version, area, register_time, team, team_id, first_login_time,
+                last_login_time, total_login, active_days, total_session_time, is_iap_player, is_buy_noads,
+                first_pay_time, last_pay_time, first_pay_lev, first_iap_enrty, click_iap_times, total_revenue,
+                total_iap_times, is_goldpass_player, life, current_coin, money, strongbox_money, db_bombs,
+                db_elimination, color_balls, hammer, crossdrill, bombs, pinwheel, unlimited_life, decorate_progress,
+                current_lev, play_times, get_specfurniture_times, total_ad_num, reward_ads_finish_times,
+                insert_ads_show_times, total_ad_time, qlo_tracker_adgroup, qlo_tracker_creative,
+                qlo_tracker_socialinstallreferrer, as_tracker_campaign, qlo_tracker_costamoun, qlo_tracker_name, abtest,
+                merge_cur_box, merge_total_box)
 };
 
 /// The level statistics, as user properties. Every member is sent.
@@ -163,7 +179,10 @@ struct QuilloRecordUserData {
   double onetimerate = 0;
   double fuhuo_10 = 0;
 
-  ORVANE_FIELDS(count_all, count_10, count_hard_all, count_hard_10, texiao_count_all, texiao_count_10, texiao_hard_all, texiao_hard_10, leftmoves_all, leftmoves_10, leftmoves_hard_all, leftmoves_hard_10, leftmoves_20, leftmoves_50, leftmoves_100, texiao_count_20, texiao_count_50, texiao_count_100, fall_rate, onetimerate, fuhuo_10)
+  ORVANE_FIELDS(count_all, count_10, count_hard_all, count_hard_10, texiao_count_all, texiao_count_10, texiao_hard_all,
+                texiao_hard_10, leftmoves_all, leftmoves_10, leftmoves_hard_all, leftmoves_hard_10, leftmoves_20,
+                leftmoves_50, leftmoves_100, texiao_count_20, texiao_count_50, texiao_count_100, fall_rate, onetimerate,
+                fuhuo_10)
 };
 
 /// The event "currency_change". Every member is sent.
@@ -203,7 +222,16 @@ struct QuilloSdk::SocialMetaData {
   QuilloText app_install_referrer_campaign_name;
   QuilloText app_install_referrer_publisher_platform;
 
-  ORVANE_FIELDS(social_install_referrer, social_install_referrer_account_id, social_install_referrer_ad_id, social_install_referrer_ad_objective_name, social_install_referrer_adgroup_id, social_install_referrer_adgroup_name, social_install_referrer_campaign_group_id, social_install_referrer_campaign_group_name, social_install_referrer_campaign_id, social_install_referrer_campaign_name, social_install_referrer_publisher_platform, app_install_referrer, app_install_referrer_account_id, app_install_referrer_ad_id, app_install_referrer_ad_objective_name, app_install_referrer_adgroup_id, app_install_referrer_adgroup_name, app_install_referrer_campaign_group_id, app_install_referrer_campaign_group_name, app_install_referrer_campaign_id, app_install_referrer_campaign_name, app_install_referrer_publisher_platform)
+  ORVANE_FIELDS(social_install_referrer, social_install_referrer_account_id, social_install_referrer_ad_id,
+                social_install_referrer_ad_objective_name, social_install_referrer_adgroup_id,
+                social_install_referrer_adgroup_name, social_install_referrer_campaign_group_id,
+                social_install_referrer_campaign_group_name, social_install_referrer_campaign_id,
+                social_install_referrer_campaign_name, social_install_referrer_publisher_platform, app_install_referrer,
+                app_install_referrer_account_id, app_install_referrer_ad_id, app_install_referrer_ad_objective_name,
+                app_install_referrer_adgroup_id, app_install_referrer_adgroup_name,
+                app_install_referrer_campaign_group_id, app_install_referrer_campaign_group_name,
+                app_install_referrer_campaign_id, app_install_referrer_campaign_name,
+                app_install_referrer_publisher_platform)
 };
 
 }  // namespace orvane

@@ -26,7 +26,6 @@ const LevelBand& BandOf(int level) {
   return *std::prev(std::ranges::upper_bound(std::next(kBands), std::end(kBands), level, {}, &LevelBand::first_level));
 }
 
-
 }  // namespace
 
 std::optional<AdSwitchData> AdSwitchConfig::JsonToData(std::string_view jsonStr) {

@@ -33,7 +33,6 @@ constexpr AdvertPacing kBuiltInPacing{
 
 using RmbLevel = RmbUserManager::RmbLevel;
 
-
 }  // namespace
 
 RemoteConfigData::RemoteConfigData() : AdvertPacing(kBuiltInPacing) { LoadLocalRmbConfig(); }

@@ -64,6 +64,7 @@ void RegisterRewardEffects() {
 
   catalog.AddLayout("Reward/RewardLight", [](Node& root) { widgets::PrizeLight(root, "light", 380).At(0, 40); });
   catalog.AddLayout("game_prefabs/coin", IconOf("icons/coin"));
+  catalog.AddLayout("game_prefabs/potion", IconOf("icons/potion"));
   catalog.AddLayout("game_prefabs/expobj", IconOf("Reward/exp"));
   catalog.AddLayout("game_prefabs/coinText", [](Node& root) { root.Add<Label>(kit::kBanner); });
 }

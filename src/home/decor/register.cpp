@@ -37,7 +37,6 @@ void RegisterDecor() {
   }
   catalog.AddLayout(DecorObj::kSparklePath, BuildDecorSparkle);
   catalog.AddLayout(DecorItem::kPath, BuildDecorItem);
-  catalog.AddLayout(DecorItem::kPotionPath, [](Node& root) { kit::Picture(root, "icon", "icons/potion").Size(96); });
   catalog.AddLayout(DecorPanel::kUnlockEffectPath, BuildAreaUnlockEffect);
   catalog.AddScreen(DecorPanel::kPath, BuildDecorPanel, OpenSampleView);
   catalog.AddScreen(AreaCompleted::kPath, BuildAreaCompleted);

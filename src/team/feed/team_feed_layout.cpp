@@ -154,7 +154,6 @@ void RegisterTeamFeedLayouts() {
     catalog.AddLayout(gift.row_path, [gift](Node& root) { BuildGiftRow(root, gift); });
   }
   catalog.AddLayout(JoinItem::kPath, BuildJoinRow);
-  catalog.AddLayout("game_prefabs/potion", [](Node& root) { Built(root.Add<Image>("icons/potion")).Size(130); });
 }
 
 }  // namespace orvane
