@@ -63,6 +63,11 @@ TEST_F(LevelOffersTest, TheHundredthLevelsPackGrantsItsListThreeTimes) {
   Run("tap card1/freeBtn\nexpect no 100LvPack/bg/closeBtn\ntap card2/freeBtn\ntap 100LvPack/bg/closeBtn\nwait 1");
   Run("expect no 100LvPack\nexpect no 100LvLastChance");
   EXPECT_EQ(Wallet().coin, coins + 3 * 1000);
+
+  Run("open UI/pack/100LvPack\ntap 100LvPack/bg/closeBtn\ntap giveUpBtn\nwait 0.5");
+  EXPECT_FALSE(Global().UIRoot->FindDeep("100LvPack"));  // Not merely hidden behind the last chance.
+  EXPECT_FALSE(Global().UIRoot->FindDeep("100LvLastChance"));
+  EXPECT_EQ(Wallet().coin, coins + 3 * 1000);
 }
 
 TEST_F(LevelOffersTest, TheSecondChanceTicksReachedTargetsAndReportsItsSale) {
