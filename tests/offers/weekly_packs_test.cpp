@@ -105,6 +105,10 @@ TEST_F(WeeklyPacksTest, TheWeekendTierFollowsLastWeeksPurchases) {
         Queues(PopLayerName::WeekendPack, [](Node& column) { PackManager::Instance().InitWeekendBtn(column); }));
     EXPECT_EQ(Packs().weekend_rmb_level, week.next) << "from tier " << week.tier;
   }
+  // The turn of the week does not note the day, so the next home screen of that day offers the packs once more.
+  const auto schedule = [](Node& column) { PackManager::Instance().InitWeekendBtn(column); };
+  EXPECT_TRUE(Queues(PopLayerName::WeekendPack, schedule));
+  EXPECT_FALSE(Queues(PopLayerName::WeekendPack, schedule));
 }
 
 TEST_F(WeeklyPacksTest, BuyingAllThreeChoicesEndsTheWeekAndRaisesTheTier) {
