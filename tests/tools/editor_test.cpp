@@ -4,13 +4,16 @@
 
 #include "board/game_control.h"
 #include "board/model/level_text.h"
+#include "board/scene/map_ground.h"
 #include "engine/catalog/catalog.h"
 #include "engine/platform/device.h"
 #include "engine/scene/app.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
 #include "foundation/save/save_manager.h"
+#include "level/statistics/level_record_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/debug/readout_panels.h"
 #include "tools/editor/editor_config.h"
 
 namespace orvane {
@@ -33,6 +36,29 @@ TEST(LevelDocumentTest, AnObjectReplacesOnlyThoseThatCannotShareItsCell) {
     EXPECT_EQ(document.objects(first).size(), first_stays)
         << static_cast<int>(first) << " " << static_cast<int>(second);
     EXPECT_EQ(document.objects(second).size(), 1u);
+  }
+}
+
+TEST(LevelDocumentTest, TheDeleteToggleTakesOnlyWhatItsBrushNames) {
+  const struct {
+    std::vector<ObjectType> placed;
+    ObjectType brush;
+    std::vector<ObjectType> left;
+  } cases[] = {
+      {{BOX, FLOOR, CAGE}, CAGE, {BOX, FLOOR}},  {{BOX, PaoPao}, CAGE, {BOX, PaoPao}},
+      {{BIGOBSTACLE, FLOOR}, OBSTACLE, {FLOOR}}, {{OBSTACLE, GRASS}, BIGOBSTACLE, {GRASS}},
+      {{BOX, FLOOR}, OBSTACLE, {BOX, FLOOR}},    {{BOX, SETUP, ICE}, BOX, {ICE, SETUP}},
+      {{RUBBER, GRASS}, GRASS, {RUBBER}},
+  };
+  for (const auto& [placed, brush, left] : cases) {
+    LevelDocument document(1, 1);
+    for (const ObjectType layer : placed) document.Place(layer, {});
+    document.Delete(brush, {0, 0});
+    std::vector<ObjectType> found;
+    for (const ObjectType layer : {BOX, OBSTACLE, FLOOR, BIGOBSTACLE, RUBBER, CAGE, PaoPao, GRASS, ICE, SETUP}) {
+      if (!document.objects(layer).empty()) found.push_back(layer);
+    }
+    EXPECT_EQ(found, left) << "deleting " << static_cast<int>(brush) << " from " << placed.size() << " objects";
   }
 }
 
@@ -91,10 +117,18 @@ TEST_F(EditorTest, ALevelIsMadeTestedReopenedAndChanged) {
   const std::string summary = "[格子数量]62\n[Piece] 2\n";
   EXPECT_EQ(NodeAt("showTargetText").Get<Label>().text(), summary);
   Type("inputLevel", "12");
-  Run("tap saveBtn\ntap yesBtn\ntap testBtn");
+  Run("tap saveBtn\ntap yesBtn\ntap testBtn\nwait 3");
+  const JsonValue board = JsonValue::Parse(Run("board")).value();
+  EXPECT_EQ(board["moves"].AsInt(), 15);
+  EXPECT_EQ(board["targets"].ToText(), R"([{"type":1,"left":10}])");
+  const std::string top_row = board["rows"].items()[0].AsString();
+  const std::string hole_row = board["rows"].items()[4].AsString();
+  const std::string bottom_row = board["rows"].items()[8].AsString();
+  EXPECT_EQ(top_row.size(), 7u);
+  EXPECT_EQ(hole_row[3], ':') << hole_row;
+  EXPECT_EQ(bottom_row[0], 'R') << bottom_row;
+  EXPECT_EQ(bottom_row[6], 'T') << bottom_row;
   OpenDebugMenu();
-  EXPECT_FALSE(GameControl::Current().IsPlayable({3, 4}));
-  EXPECT_EQ(GameControl::Current().m_moveNum, 15);
 
   Run("tap editBtn\ntap deleteBtn\ntap openBtn\ntap yesBtn\ntap tab3\ntap countBtn");
   EXPECT_EQ(NodeAt("showTargetText").Get<Label>().text(), summary);
@@ -130,7 +164,10 @@ TEST_F(EditorTest, OnlyAListedDeviceOpensTheDebugMenuWhichThenSteersTheGame) {
   Storage::Instance().WriteNow("Resources/test_device.json",
                                R"({"deviceLists": [")" + Device::Instance().identifier + "\"]}");
   tap_ten_times();
-  Run("until \"text:Open the Debug Mode!\"\nlevel 10");
+  // The eleventh tap shows the tip no more.
+  Run("until \"text:Open the Debug Mode!\"\ntap \"text:Open the Debug Mode!\"\nwait 1");
+  Run("expect no \"text:Open the Debug Mode!\"");
+  Run("tap DebugTap\nwait 0.5\nexpect no \"text:Open the Debug Mode!\"\nexpect Global.isDebug == true\nlevel 10");
 
   OpenDebugMenu();
   Run("tap addCoinBtn\ntap addPotionBtn\ntap timeScaleBtn");
@@ -143,6 +180,55 @@ TEST_F(EditorTest, OnlyAListedDeviceOpensTheDebugMenuWhichThenSteersTheGame) {
   Run("tap jumpBtn");
   OpenDebugMenu();
   Run("tap winBtn\nwait 1\nexpect GameConfig.walletData.curLevel == 13");
+}
+
+TEST_F(EditorTest, SpeedGoesRoundInSixStepsAndEndingTheDebugModeHidesTheMenuForGood) {
+  Run("set Global.isDebug true\nlevel 10");
+  OpenDebugMenu();
+  for (int press = 0; press < 6; ++press) Run("tap timeScaleBtn");
+  EXPECT_EQ(App::Current().speed(), 1);
+  Run("tap timeScaleBtn\ntap timeScaleBtn\nexpect \"text:加速 3\"\ntap colseDebugBtn\nexpect no TestMode");
+  EXPECT_EQ(App::Current().speed(), 1);
+  Run("expect Global.isDebug == false\ntap at:360,1300\nlevel 10\ntap settingBtn\nwait 1\nexpect no TestMode");
+  Run("expect no EditorControl");
+}
+
+TEST_F(EditorTest, TheBoardStripShowsAndHidesPartsOfTheBoardScreen) {
+  Run("set Global.isDebug true\nlevel 10");
+  GameControl& board = GameControl::Current();
+  Node& background = SceneRoot().Child("Canvas/bg");
+  const auto presses = [&](std::string_view button, const Node& node) {
+    std::vector<bool> shown{node.active()};
+    for (int press = 0; press < 2; ++press) {
+      Run(fmt::format("tap {}\nwait 0.2", button));
+      shown.push_back(node.active());
+    }
+    return shown;
+  };
+  EXPECT_EQ(presses("targetBtn", board.m_targetBg->parent()), (std::vector{true, false, true}));
+  EXPECT_EQ(presses("toolsBtn", *board.m_toolBg), (std::vector{true, false, true}));
+  EXPECT_EQ(presses("hideBoradBtn", board.m_mapGround->node()), (std::vector{true, false, true}));
+  // Its first press shows the background, which is already shown.
+  EXPECT_EQ(presses("hideBgBtn", background), (std::vector{true, true, false}));
+}
+
+TEST_F(EditorTest, TheReadoutsShowTheRecordAndTheAdvertValuesUntilTapped) {
+  LevelRecordData& record = LevelRecordManager::Instance().GetRecordData();
+  record.texiao_count_all = 5;
+  record.texiao_hard_all = 7;
+  record.count_hard_all = 2;
+  Run("set Global.isDebug true\nlevel 10");
+  OpenDebugMenu();
+  Run("tap highBtn\nexpect \"text:texiao_count_all: 5\"\nexpect \"text:texiao_hard_all: 3.5\"");
+  Run("expect \"text:leftmoves_all: -\"\nexpect \"text:leftmoves_hard_10: -\"");
+  EXPECT_EQ(NodeAt("RecordPanel").Get<RecordPanel>().texts.size(), 26u);
+  Run("tap \"text:count_all: 0\"\nwait 0.5\nexpect no RecordPanel");
+  Run("tap adSwitchBtn\nexpect \"text:ad_insert_open: 1\"\nexpect \"text:是否去广告: False\"");
+  const std::vector<Handle<Label>>& texts = NodeAt("TestAdSwitchPanel").Get<TestAdSwitchPanel>().texts;
+  ASSERT_EQ(texts.size(), 34u);
+  EXPECT_EQ(texts[4]->text(), "ad_insert_day_limit: 999");
+  EXPECT_EQ(texts[4]->color(), Color(1, 0, 0, 1));
+  EXPECT_NE(texts[5]->color(), Color(1, 0, 0, 1));
 }
 
 }  // namespace
