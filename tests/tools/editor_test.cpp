@@ -104,7 +104,9 @@ TEST_F(EditorTest, EveryShippedLevelKeepsItsObjectsThroughTheEditorAndHasTheirPi
 }
 
 TEST_F(EditorTest, ALevelIsMadeTestedReopenedAndChanged) {
-  Run("set Global.isDebug true\nopen EditorScene");
+  Run("set Global.isDebug true\nlevel 3");
+  OpenDebugMenu();
+  Run("tap editBtn\nuntil activateBtn");
   Choose("dropMapRow", 2);
   Choose("dropMapCol", 2);
   Run("tap activateBtn");
