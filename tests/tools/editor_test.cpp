@@ -10,6 +10,7 @@
 #include "engine/scene/app.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "foundation/save/save_manager.h"
 #include "level/statistics/level_record_manager.h"
 #include "tests/support/game_test.h"
@@ -72,10 +73,68 @@ TEST(LevelDocumentTest, MarksAreNumberedAsTheyComeAndAgainWhenOpened) {
   EXPECT_THAT(LevelDocument(document.ToLevel()).objects(TP), ElementsAre(numbered(1), numbered(2), numbered(3)));
 }
 
+TEST(LevelDocumentTest, TheOutlineFollowsTheCellsAroundEachCorner) {
+  const auto outline = [](int width, int height, std::vector<Cell> gaps) {
+    LevelDocument document(width, height);
+    for (const Cell gap : gaps) document.PaintCode(gap, CellCode::kGap);
+    return document.outline();
+  };
+  // Rows of corners from the top.
+  EXPECT_THAT(outline(1, 1, {}), ElementsAre(10, 0, 30, 40));
+  EXPECT_THAT(outline(2, 2, {{0, 1}, {1, 0}}), ElementsAre(8, 12, 2, 12, 23, 42, 32, 42, 8));
+  EXPECT_THAT(outline(3, 3, {{1, 1}}), ElementsAre(10, 7, 17, 0, 67, 35, 25, 47, 77, 15, 5, 57, 30, 27, 37, 40));
+  EXPECT_THAT(outline(2, 3, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}), testing::Each(8));
+
+  const std::vector<int> full = outline(9, 11, {});
+  EXPECT_THAT(std::vector(full.begin(), full.begin() + 4), ElementsAre(10, 7, 17, 7));
+  EXPECT_EQ(full.back(), 40);
+  LevelDocument document(9, 11);
+  document.PaintCode({4, 4}, CellCode::kBlocker);
+  document.PaintCode({4, 4}, CellCode::kPlayable);
+  EXPECT_EQ(document.outline(), full);
+}
+
+TEST(LevelDocumentTest, AFileIsCheckedBeforeItIsOpened) {
+  MapData good{.width = 2,
+               .height = 2,
+               .boradData = {CellCode::kPlayable, CellCode::kBlocker, CellCode::kPlayable, CellCode::kPlayable},
+               .groundData = std::vector<int>(9)};
+  good.objBoxes.push_back({.kind = 40, .type = 0, .level = 0, .x = 1, .y = 1});
+  good.objTp.push_back({.type = 2, .x = 0, .y = 0});
+  ASSERT_EQ(LevelDocument::Problem(good), std::nullopt);
+  const std::function<void(MapData&)> faults[] = {
+      [](MapData& level) { level.width = 10; },
+      [](MapData& level) { level.height = 0; },
+      [](MapData& level) { level.difficulty = 3; },
+      [](MapData& level) { level.boradData.pop_back(); },
+      [](MapData& level) { level.boradData[0] = CellCode(-4); },
+      [](MapData& level) { level.groundData.pop_back(); },
+      [](MapData& level) {
+        level.targets.push_back({TargetType(57), 1});
+      },
+      [](MapData& level) {
+        level.creators.push_back({CreatorCode(0), 1});
+      },
+      [](MapData& level) {
+        level.creators.push_back({CreatorCode(18), 1});
+      },
+      [](MapData& level) { level.objBoxes[0].x = 2; },
+      [](MapData& level) { level.objFloor.push_back({.x = 0, .y = -1}); },
+      [](MapData& level) { level.objTp[0].type = 3; },
+  };
+  for (size_t i = 0; i < std::size(faults); ++i) {
+    MapData level = good;
+    faults[i](level);
+    EXPECT_NE(LevelDocument::Problem(level), std::nullopt) << "fault " << i;
+  }
+}
+
 class EditorTest : public GameTest {
  protected:
   void Type(std::string_view field, std::string_view text) {
-    Run(fmt::format("tap {}\nkey end\nkey backspace\nkey backspace\nkey backspace\ntype {}\nkey enter", field, text));
+    Run(fmt::format("tap {}\nkey end", field));
+    for (int key = 0; key < 20 && !NodeAt(field).Get<TextField>().text().empty(); ++key) Run("key backspace");
+    Run(fmt::format("type {}\nkey enter", text));
   }
   void Choose(std::string_view dropdown, int option) { Run(fmt::format("tap {}\ntap option{}", dropdown, option)); }
   void OpenDebugMenu() { Run("wait 3\ntap settingBtn\nuntil TestMode"); }
@@ -101,6 +160,20 @@ TEST_F(EditorTest, EveryShippedLevelKeepsItsObjectsThroughTheEditorAndHasTheirPi
     }
   }
   EXPECT_GT(number, 40);
+}
+
+TEST_F(EditorTest, TheSummaryCountsEachKindInTheOrderThatItFirstAppearsFromTheTop) {
+  LevelDocument document(3, 3);
+  document.Place(BOX, {.x = 0, .y = 0});
+  document.Place(BOX, {.x = 1, .y = 0});
+  document.Place(BOX, {.kind = 2, .x = 2, .y = 2});
+  document.Place(BIGOBSTACLE, {.x = 0, .y = 2});
+  document.Place(FLOOR, {.kind = 99, .x = 1, .y = 1});
+  document.Place(CAGE, {.x = 2, .y = 0});
+  document.PaintCode({1, 1}, CellCode::kGap);
+  document.PaintCode({2, 1}, CellCode::kMaskedHole);
+  EXPECT_EQ(ElementSummary(document, EditorConfig::Load()),
+            "[格子数量]7\n[Vase, shell] 1\n[Piece] 2\n[Book cabinet] 1\n[] 1\n");
 }
 
 TEST_F(EditorTest, ALevelIsMadeTestedReopenedAndChanged) {
@@ -144,8 +217,16 @@ TEST_F(EditorTest, BadNamesFilesAndNumbersGiveANoticeAndChangeNothing) {
   Storage::Instance().WriteNow("Resources/maps/map7.txt", R"({"width": 3, "height": 3, "boradData": [0]})");
   Run("open EditorScene\ntap activateBtn");
   Choose("targetDrop_1", 1);
-  Type("inputLevel", "../");
-  Run("tap saveBtn\nexpect text:请输入关卡\ntap yesBtn");
+  for (const std::string_view name : {"../", "1/2", "12-", "-3", "12-3-4", "x"}) {
+    Type("inputLevel", name);
+    Run("tap saveBtn\nexpect text:请输入关卡\ntap yesBtn\nexpect no MessageBox");
+  }
+  Type("inputLevel", "8");
+  Run("tap saveBtn\nexpect \"text:保存关卡 8\"\ntap noBtn\nexpect no MessageBox");
+  EXPECT_FALSE(Storage::Instance().Read("Resources/maps/map8.txt"));
+  Type("inputLevel", "9");
+  Run("tap nextBtn\nexpect \"text:读取关卡 10\"\ntap noBtn");
+  EXPECT_EQ(NodeAt("inputLevel").Get<TextField>().text(), "10");
   Type("inputLevel", "0");
   Run("tap testBtn\nexpect text:关卡不存在！\ntap yesBtn");
   Type("inputLevel", "7");
