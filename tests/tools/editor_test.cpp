@@ -143,20 +143,35 @@ class EditorTest : public GameTest {
 TEST_F(EditorTest, EveryShippedLevelKeepsItsObjectsThroughTheEditorAndHasTheirPictures) {
   const EditorConfig config = EditorConfig::Load();
   int number = 1;
-  for (; const auto text = Catalog::Instance().FindText(fmt::format("maps/map{}", number));
-       number += number < 700 ? 1 : 23) {
+  for (; const auto text = Catalog::Instance().FindText(fmt::format("maps/map{}", number)); ++number) {
     const MapData level = ParseLevel(*text, "").value();
     ASSERT_EQ(LevelDocument::Problem(level), std::nullopt) << number;
     const LevelDocument document(level);
     const MapData saved = document.ToLevel();
     EXPECT_EQ(saved.boradData, level.boradData) << number;
-    for (const auto list : {&MapData::objBoxes, &MapData::objObstacles, &MapData::objBigObstacles, &MapData::objCage,
-                            &MapData::objFloor, &MapData::objRubber, &MapData::objTp, &MapData::objSetup}) {
+    for (const auto list : {&MapData::objRubber, &MapData::objTp, &MapData::objSetup}) {
       EXPECT_EQ((saved.*list).size(), (level.*list).size()) << number;
     }
+    // These keep every value, though not their order in the file.
+    const auto sorted = [](std::vector<ObjElement> objects) {
+      std::ranges::sort(objects, {}, [](const ObjElement& object) { return ToJsonText(object); });
+      return objects;
+    };
+    for (const auto list : {&MapData::objBoxes, &MapData::objObstacles, &MapData::objBigObstacles, &MapData::objCage,
+                            &MapData::objFloor}) {
+      EXPECT_EQ(ToJsonText(sorted(saved.*list)), ToJsonText(sorted(level.*list))) << number;
+    }
     for (const ObjectType layer : {BOX, OBSTACLE, FLOOR, BIGOBSTACLE, RUBBER, CAGE}) {
-      for (const ObjElement& object : document.objects(layer))
+      for (const ObjElement& object : document.objects(layer)) {
+        const auto& kinds = config.kinds(layer);
+        ASSERT_LT(object.kind, std::ssize(kinds)) << number << " layer " << static_cast<int>(layer);
+        const auto& types = kinds[object.kind].types;
+        const int type = std::max(object.type, 1) - 1;
+        ASSERT_LT(type, std::ssize(types)) << number << " " << ToJsonText(object);
+        const int level = std::max(object.level - FirstLevelOf(layer, object), 0);
+        EXPECT_LT(level, std::ssize(types[type].pictures)) << number << " " << ToJsonText(object);
         Catalog::Instance().Picture(config.PictureOf(layer, object));
+      }
     }
   }
   EXPECT_GT(number, 40);
