@@ -52,7 +52,8 @@ void BoardPreview::OnAttached() {
 
 Vec2 BoardPreview::GetPoint(Cell cell) const { return (cell.ToVec() - size_.ToVec() / 2.f + 0.5f) * kCellSize; }
 
-void BoardPreview::Show(const LevelDocument& document, const EditorConfig& config) {
+void BoardPreview::Show(const LevelDocument& document, const EditorConfig& config,
+                        const std::set<Cell>& opened_spawners) {
   const Cell size{document.width(), document.height()};
   if (std::exchange(size_, size) != size) AddCellButtons(document);
   mapGround->setData(size.r, size.c, document.outline());
@@ -64,9 +65,10 @@ void BoardPreview::Show(const LevelDocument& document, const EditorConfig& confi
   }
   for (const ObjectType layer : kBackToFront) {
     for (const ObjElement& object : document.objects(layer)) {
+      const bool opened = opened_spawners.contains(object.cell());
       AddObject(layer, object,
                 layer == TP      ? MarkPicture(object.type)
-                : layer == SETUP ? "editor/spawner_placed"
+                : layer == SETUP ? std::string(opened ? kOpenedSpawnerPicture : kSpawnerBrushPicture)
                                  : config.PictureOf(layer, object));
     }
   }

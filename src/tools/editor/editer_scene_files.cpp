@@ -125,7 +125,10 @@ void EditerScene::OnOpenData() {
   }
   if (m_isDelete) OnDeleteClick();
   ShowSettings(level);
-  ui.board->Show(document_.emplace(level), config_);
+  document_.emplace(level);
+  opened_spawners_.clear();
+  for (const ObjElement& spawner : level.objSetup) opened_spawners_.insert(spawner.cell());
+  ShowBoard();
   SetParameter("");
   SeletBorad(CellCode::kPlayable);
 }
