@@ -252,6 +252,15 @@ TEST_F(EditorTest, BadNamesFilesAndNumbersGiveANoticeAndChangeNothing) {
   EXPECT_EQ(Wallet().curLevel, 1);
 }
 
+TEST_F(EditorTest, ATestPlayTakesTheLevelThePartAndTheStreakWithoutSaving) {
+  Run("open EditorScene");
+  Choose("dropStreak", 2);
+  Type("inputLevel", "12-3");
+  Run("tap testBtn\nwait 3\nexpect Global.curLevel == 12\nexpect Global.curPart == 3");
+  Run("expect GameConfig.walletData.curLevel == 12\nexpect GameConfig.singleData.winCount == 2");
+  EXPECT_FALSE(Storage::Instance().Read("Resources/maps/map12.txt"));
+}
+
 TEST_F(EditorTest, OnlyAListedDeviceOpensTheDebugMenuWhichThenSteersTheGame) {
   const auto tap_ten_times = [&] {
     Run("home quiet\ntap settingBtn");
