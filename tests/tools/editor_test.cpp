@@ -232,7 +232,7 @@ TEST_F(EditorTest, BadNamesFilesAndNumbersGiveANoticeAndChangeNothing) {
   Storage::Instance().WriteNow("Resources/maps/map7.txt", R"({"width": 3, "height": 3, "boradData": [0]})");
   Run("open EditorScene\ntap activateBtn");
   Choose("targetDrop_1", 1);
-  for (const std::string_view name : {"../", "1/2", "12-", "-3", "12-3-4", "x"}) {
+  for (const std::string_view name : {"../", "1/2", "12-", "-3", "12-3-4", "x", "012"}) {
     Type("inputLevel", name);
     Run("tap saveBtn\nexpect text:请输入关卡\ntap yesBtn\nexpect no MessageBox");
   }
