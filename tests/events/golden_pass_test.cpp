@@ -131,9 +131,10 @@ TEST_F(GoldenPassTest, CrownsAreSavedBeforeTheyLandAndStopAtTheTop) {
 
 TEST_F(GoldenPassTest, ClosingTheScreenLosesNeitherRewardNorCardPack) {
   std::vector<int> packs;
-  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) {
+  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
     packs.push_back(pack);
     on_closed();
+    return {};
   };
   StartAt(43, 5);
   PasterManager::Instance().openCardPack = true;

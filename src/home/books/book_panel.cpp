@@ -124,10 +124,10 @@ Task BookPanel::PresentStage(BookStep stage, bool last) {
   co_await Seconds(0.4);
   if (card_pack > 0) {
     co_await Seconds(0.6);
-    // Shared, since the popup may outlive this panel.
+    // Shared, since the popup may outlive this panel; and the popup may also go without being closed.
     const auto closed = std::make_shared<bool>(false);
-    CardPackHook::Instance().open(*Global().UIRoot, card_pack, [closed] { *closed = true; });
-    co_await Until([closed] { return *closed; });
+    const Handle<Node> popup = CardPackHook::Instance().open(*Global().UIRoot, card_pack, [closed] { *closed = true; });
+    co_await Until([closed, popup] { return *closed || !popup; });
   }
   AdvanceTo(m_level + 1);
   SaveManager::Instance().SaveGameData();
