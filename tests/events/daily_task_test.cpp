@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/level_popup_features.h"
+#include "engine/storage/table.h"
 #include "engine/ui/label.h"
 #include "events/album/paster_manager.h"
 #include "events/daily_tasks/task_manager.h"
@@ -24,6 +25,21 @@ class DailyTaskTest : public HomeVisitTest {
     Wallet().curLevel = 31;
   }
 };
+
+TEST_F(DailyTaskTest, TheShippedTableHasOneOrThreeRisingMilestonesARow) {
+  const std::vector<TaskStep>& rows = Table<TaskData>("Configs/TaskConfigs").tasks;
+  ASSERT_EQ(rows.size(), 8u);
+  for (const TaskStep& row : rows) {
+    const std::vector<TaskArray>& milestones = row.taskArrays;
+    EXPECT_TRUE(milestones.size() == 1 || milestones.size() == kMostTaskMilestones) << row.detail;
+    for (size_t i = 0; i < milestones.size(); ++i) {
+      EXPECT_GT(milestones[i].collect, i == 0 ? 0 : milestones[i - 1].collect) << row.detail;
+      EXPECT_FALSE(milestones[i].rewards.empty()) << row.detail;
+      // The fly-in takes one coin entry apart; a second would be granted but never shown.
+      EXPECT_LE(std::ranges::count(milestones[i].rewards, RewardType::Coin, &RewardStep::type), 1) << row.detail;
+    }
+  }
+}
 
 TEST_F(DailyTaskTest, IsDrawnOnceADayFromLevel31AndDropsTheOldTally) {
   Wallet().curLevel = 30;

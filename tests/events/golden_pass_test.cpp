@@ -175,6 +175,16 @@ TEST_F(GoldenPassTest, APurchaseOutlivesAMonthsEndThatWasStillWaiting) {
   EXPECT_EQ(Wallet().coin, coins + 100);
 }
 
+TEST_F(GoldenPassTest, ItsCountdownEndsWithTheMonth) {
+  Run("clock \"2026-03-03 12:00:00\"");
+  StartAt(40, 0);
+  Run("expect \"text:28d 11h\"");
+  Run("clock \"2026-03-31 22:00:00\"");
+  GoHome();
+  Run("expect \"text:1h 59m\"");
+  Run("clock +90m\nwait 1\nexpect text:29:58\ntap passBtn\nexpect GoldenPass\nexpect text:29:58");
+}
+
 TEST_F(GoldenPassTest, TheMilestoneBarLeadsDownTheTrack) {
   StartAt(40, 0);
   Run("tap passBtn\nwait 1\ntap bottomBar\nwait 3");
