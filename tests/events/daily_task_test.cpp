@@ -67,7 +67,9 @@ TEST_F(DailyTaskTest, TypesFollowInTurnAndTwoOfThemHaveSecondRows) {
   GiveTask(6, 5, 0);
   std::set<std::pair<int, int>> rows;
   for (int turn = 0; turn < 120; ++turn) {
+    Global().taskNum = 60;  // A lost level's tally, in the unit of the task that ends.
     TaskManager::Instance().ResetTaskActivity();
+    ASSERT_EQ(Global().taskNum, 0);
     ASSERT_EQ(DailyTask().task_type, turn % 6 + 1);
     ASSERT_EQ(TaskManager::Instance().running_task().type, DailyTask().task_type);
     rows.emplace(DailyTask().task_type, DailyTask().task_index);
