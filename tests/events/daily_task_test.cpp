@@ -51,6 +51,7 @@ TEST_F(DailyTaskTest, IsDrawnOnceADayFromLevel31AndDropsTheOldTally) {
   Run(fmt::format("expect TaskLayer{}", DailyTask().task_type));
   DailyTask().task_num = 1;
   Global().taskNum = 60;
+  Run("clock \"2026-03-03 22:59:55\"\nuntil text:01:00:01 6\nuntil text:60:00 2");  // Hours only above one.
   Run("clock \"2026-03-03 23:59:29\"");
   GoHome(PopLayerName::TaskLayer);
   Run("expect no panel1\nexpect no panel2\nexpect text:00:30");
