@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/calendar.h"
+#include "engine/scene/app.h"
+#include "server/team_server.h"
+#include "server/testing/remote_player.h"
+#include "tests/support/game_test.h"
+
+namespace orvane {
+
+// Several players on one team server, each on a device of their own. One game runs at a time: `Play` puts the next
+// player's device in the hand, on the calendar where the last one left it. The server keeps the game's time, so the
+// feed's texts and the game's countdowns agree.
+class TeamPlayTest : public GameTest {
+ protected:
+  TeamPlayTest() {
+    std::filesystem::create_directories(root_);
+    options.team_server = server.origin();
+    options.data_folder = root_ / "A";
+    options.prepare = [this] {
+      const std::lock_guard lock(mutex_);
+      calendar_ = App::Current().options().calendar;
+    };
+  }
+  ~TeamPlayTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // Starts the game of player "A", "B", … at the calendar's present.
+  void Play(const std::string& who) {
+    options.now = Calendar().Now();
+    options.data_folder = root_ / who;
+    StartAfresh();
+  }
+
+  // Another player, outside any game, who talks to the server directly.
+  RemotePlayer Remote(const std::string& name) const { return {server.origin(), name}; }
+  // The server's record of the team of that name.
+  nlohmann::json TeamNamed(const std::string& name) const {
+    const nlohmann::json page = Remote("Observer").Get("/app/team/list?pageNo=1&limit=50&keyWord=" + name).Data();
+    for (const auto& team : page["list"]) {
+      if (team["teamName"] == name) return team;
+    }
+    return nullptr;
+  }
+  // The first text shown on the first visible node of that name, or in its subtree; empty when there is none.
+  std::string TextOf(const std::string& name) {
+    const std::string tree = Run("tree");
+    const size_t at = tree.find(" " + name + " ");
+    if (at == std::string::npos) return {};
+    const size_t open = tree.find('"', at) + 1;
+    return tree.substr(open, tree.find('"', open) - open);
+  }
+
+  // Player A, at level 120, creates the Foxes for players from level 100 on.
+  void CreateFoxes() {
+    Run(R"(set GameConfig.walletData.curLevel 120
+set GameConfig.walletData.coin 150
+home quiet
+tap teamTab
+tap createTab
+tap nameInput
+type Foxes
+tap required/rightBtn
+tap required/rightBtn
+tap createBtn
+until Myteam 5)");
+  }
+
+  // Finds the Foxes on the search panel and opens their details.
+  void FindFoxes() {
+    Run(R"(home quiet
+tap teamTab
+tap searchTab
+tap keyword
+type Fox
+tap searchBtn
+tap viewBtn
+until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
+  }
+
+  // Player A's Foxes, which player B joins at level 120.
+  void FoundFoxesWithB() {
+    CreateFoxes();
+    Play("B");
+    Set("GameConfig.walletData.curLevel", JsonValue(120));
+    FindFoxes();
+    Run("tap TeamInfo/bg/body/infoBg/actions/joinBtn\nuntil Myteam 5");
+  }
+
+  orvane::Calendar& Calendar() const {
+    const std::lock_guard lock(mutex_);
+    return *calendar_;
+  }
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<orvane::Calendar> calendar_ = std::make_shared<orvane::Calendar>();
+  std::filesystem::path root_ = std::filesystem::temp_directory_path() /
+                                ("orvane-team-play-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+  TeamServer server{{.clock = [this] {
+    return std::chrono::local_seconds{std::chrono::seconds{Calendar().Now().unix_seconds()}};
+  }}};
+};
+
+}  // namespace orvane
