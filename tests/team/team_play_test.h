@@ -43,6 +43,13 @@ class TeamPlayTest : public GameTest {
 
   // Another player, outside any game, who talks to the server directly.
   RemotePlayer Remote(const std::string& name) const { return {server.origin(), name}; }
+  // The player of a game's device, outside the game: logs in with the game's login id.
+  RemotePlayer SameDevice(const std::string& login_id) const {
+    RemotePlayer player(server.origin());
+    player.token = player.Post("/app/account/login", {{"loginId", login_id}}).Data().at("token");
+    player.id = player.Profile().at("id");
+    return player;
+  }
   // The server's record of the team of that name.
   nlohmann::json TeamNamed(const std::string& name) const {
     const nlohmann::json page = Remote("Observer").Get("/app/team/list?pageNo=1&limit=50&keyWord=" + name).Data();
