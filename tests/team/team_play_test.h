@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,7 +12,10 @@
 
 #include "engine/core/calendar.h"
 #include "engine/scene/app.h"
+#include <httplib.h>
+
 #include "server/team_server.h"
+#include "server/testing/canned_server.h"
 #include "server/testing/remote_player.h"
 #include "tests/support/game_test.h"
 
@@ -22,7 +28,7 @@ class TeamPlayTest : public GameTest {
  protected:
   TeamPlayTest() {
     std::filesystem::create_directories(root_);
-    options.team_server = server.origin();
+    options.team_server = proxy.origin();
     options.data_folder = root_ / "A";
     options.prepare = [this] {
       const std::lock_guard lock(mutex_);
@@ -32,6 +38,25 @@ class TeamPlayTest : public GameTest {
   ~TeamPlayTest() override {
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
+  }
+
+  static inline const CannedServer::Reply kRefusal{.body = R"({"msg":"not now","code":500,"data":null})"};
+  static inline const CannedServer::Reply kNetworkFailure{.body = "", .status = 502};
+
+  // From now on, the games' requests whose path holds `path` get `reply` in place of the server's answer.
+  void Intercept(const std::string& path, const CannedServer::Reply& reply) {
+    const std::lock_guard lock(mutex_);
+    interceptions_.emplace_back(path, reply);
+  }
+  void StopIntercepting() {
+    const std::lock_guard lock(mutex_);
+    interceptions_.clear();
+  }
+  // How many of the games' requests had a path holding `path`.
+  long Sent(const std::string& path) const {
+    return std::ranges::count_if(proxy.requests(), [&](const auto& request) {
+      return request.target.find(path) != std::string::npos;
+    });
   }
 
   // Starts the game of player "A", "B", … at the calendar's present.
@@ -58,10 +83,13 @@ class TeamPlayTest : public GameTest {
     }
     return nullptr;
   }
-  // The first text shown on the first visible node of that name, or in its subtree; empty when there is none.
-  std::string TextOf(const std::string& name) {
+  // The first text shown on the first visible node of that name, or in its subtree; empty when there is none. With
+  // `within`, the node is looked for below the first node of that name.
+  std::string TextOf(const std::string& name, const std::string& within = "") {
     const std::string tree = Run("tree");
-    const size_t at = tree.find(" " + name + " ");
+    const size_t from = within.empty() ? 0 : tree.find(" " + within + " ");
+    if (from == std::string::npos) return {};
+    const size_t at = tree.find(" " + name + " ", from);
     if (at == std::string::npos) return {};
     const size_t open = tree.find('"', at) + 1;
     return tree.substr(open, tree.find('"', open) - open);
@@ -115,6 +143,26 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
   TeamServer server{{.clock = [this] {
     return std::chrono::local_seconds{std::chrono::seconds{Calendar().Now().unix_seconds()}};
   }}};
+  std::vector<std::pair<std::string, CannedServer::Reply>> interceptions_;
+  // The games talk to the server through this, so that a test can make it fail.
+  CannedServer proxy{[this](const CannedServer::Request& request) { return Pass(request); }};
+
+ private:
+  CannedServer::Reply Pass(const CannedServer::Request& request) {
+    {
+      const std::lock_guard lock(mutex_);
+      for (const auto& [path, reply] : interceptions_) {
+        if (request.target.find(path) != std::string::npos) return reply;
+      }
+    }
+    httplib::Client client(server.origin());
+    client.set_url_encode(false);
+    const httplib::Headers headers{{"token", request.token}};
+    const httplib::Result result =
+        request.method == "POST" ? client.Post(request.target, headers, request.body, request.content_type)
+                                 : client.Get(request.target, headers);
+    return result ? CannedServer::Reply{.body = result->body, .status = result->status} : kNetworkFailure;
+  }
 };
 
 }  // namespace orvane
