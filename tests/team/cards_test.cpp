@@ -51,5 +51,26 @@ until askCardItem_own 3)");
       << page;
 }
 
+// Card ids come from other players. One that names no card of the album gets no row and changes nothing.
+TEST_F(CardsTest, ARequestForNoCardOfTheAlbumGetsNoRow) {
+  CreateFoxes();
+  const int foxes = TeamNamed("Foxes")["id"];
+  const RemotePlayer bob = Remote("Bob");
+  bob.Join(foxes);
+  for (const char* id : {"abc", "3e4", "-10001", "110001", "10010", "10000", "99999999999", "30007x"}) {
+    bob.AskForCard(foxes, id);
+  }
+  // One of the player's own, given by Bob, would otherwise be put in the album.
+  const int own = SameDevice(Get("UserConfig.userInfo.loginId").AsString()).AskForCard(foxes, "110001");
+  bob.Post("/app/team/gift/fulfill", {{"id", own}}).Data();
+  const JsonValue album = Get("PasterConfigs.dataList");
+  Run("home quiet\ntap teamTab\nuntil messageBtn 3\nwait 2\nexpect no askCardItem");
+
+  bob.AskForCard(foxes, "30007");
+  Run("wait 46\nexpect askCardItem");
+  EXPECT_EQ(Get("PasterConfigs.dataList"), album);
+  EXPECT_FALSE(Visible("CardReceived"));
+}
+
 }  // namespace
 }  // namespace orvane
