@@ -110,5 +110,39 @@ TEST_F(RefusalsTest, ARefusedTeamOrProfileReplyIsNoSignThatTheTeamIsGone) {
   EXPECT_GE(Sent("/app/user/info/me"), 3);
 }
 
+const CannedServer::Reply kGarbage{.body = "<html>busy</html>"};
+
+TEST_F(RefusalsTest, AFailedListRequestOfTheFindingPanelsLeavesNoSpinner) {
+  CreateFoxes();
+  Play("B");
+  Set("GameConfig.walletData.curLevel", JsonValue(120));
+  for (const CannedServer::Reply& trouble : {kNetworkFailure, kRefusal, kGarbage}) {
+    StopIntercepting();
+    Intercept("/app/team/random/less/fifty", trouble);
+    Intercept("/app/team/list", trouble);
+    Run("home quiet\ntap teamTab\nuntil JoinPanel 3\nwait 1\nexpect no LoadTeam\nexpect no viewBtn");
+    Run("tap searchTab\ntap keyword\ntype Fox\ntap searchBtn\nwait 1\nexpect no LoadTeam\nexpect no viewBtn");
+    Run("tap showBtn\nwait 1\nexpect no LoadTeam\nexpect no viewBtn");
+    Run("tap joinTab\nwait 1\nexpect no LoadTeam");
+  }
+  StopIntercepting();
+  Run("tap searchTab\ntap searchBtn\nwait 1\nexpect viewBtn");
+}
+
+TEST_F(RefusalsTest, AFailedRequestOfTheTeamsOwnScreensLeavesNoSpinner) {
+  CreateFoxes();
+  for (const CannedServer::Reply& trouble : {kNetworkFailure, kRefusal, kGarbage}) {
+    StopIntercepting();
+    Intercept("/app/user/teams/list", trouble);
+    Intercept("/app/chat/list/", trouble);
+    Run("home quiet\ntap teamTab\nuntil messageBtn 3\nwait 1\nexpect no LoadTeam");
+    Run("tap teamInfoBtn\nwait 1\nexpect no LoadTeam\nexpect no UserItem\ntap TeamInfo/bg/titlebg/closeBtn\nwait 1");
+
+    StopIntercepting();
+    Intercept("/app/team/info/", trouble);
+    Run("home quiet\ntap teamTab\nwait 2\nexpect no LoadTeam\nexpect Myteam");
+  }
+}
+
 }  // namespace
 }  // namespace orvane
