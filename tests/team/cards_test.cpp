@@ -35,7 +35,8 @@ until askCardItem_own 3)");
   Run("home quiet");
   SetCopies(2);
   // The album reads its file at the start of the game.
-  Run("restart\nhome quiet\ntap teamTab\nuntil askCardItem 3\ntap askCardItem/giveBtn\nuntil \"text:Card successfully gifted!\" 3");
+  Run("restart\nhome quiet\ntap teamTab\nuntil askCardItem 3\ntap askCardItem/giveBtn\nuntil \"text:Card successfully "
+      "gifted!\" 3");
   EXPECT_EQ(Copies(), 1);
 
   Play("A");

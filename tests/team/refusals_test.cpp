@@ -9,7 +9,9 @@ constexpr const char* kNetworkTip = "\"text:Network request failed. Please try a
 class RefusalsTest : public TeamPlayTest {
  protected:
   void OpenFeed() { Run("home quiet\ntap teamTab\nuntil messageBtn 3\nwait 1"); }
-  void SendChat(const std::string& text) { Run("tap messageBtn\ntap chatInput\ntype " + text + "\ntap sendBtn\nwait 1"); }
+  void SendChat(const std::string& text) {
+    Run("tap messageBtn\ntap chatInput\ntype " + text + "\ntap sendBtn\nwait 1");
+  }
   int TeamId() { return Get("UserConfig.userInfo.teamId").AsInt(); }
 };
 
@@ -80,7 +82,8 @@ tap TeamInfo/bg/titlebg/closeBtn
 home quiet
 tap teamTab
 wait 1)");
-  Run("tap rankTab\ntap teamsTab\nuntil \"text:Owls\" 3\ntap \"text:Owls\"\ntap ViewTeam/viewBtn\nuntil TeamInfo 3\nwait 1");
+  Run("tap rankTab\ntap teamsTab\nuntil \"text:Owls\" 3\ntap \"text:Owls\"\ntap ViewTeam/viewBtn\nuntil TeamInfo "
+      "3\nwait 1");
   Run("tap TeamInfo/bg/body/infoBg/actions/joinBtn\nuntil LevelTeam 3\nexpect text:Foxes\nexpect text:Owls\nwait 1");
 
   // Both taps come within one frame, before the leave is answered.

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <utility>
-#include <vector>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/calendar.h"
 #include "engine/scene/app.h"
-#include <httplib.h>
-
 #include "server/team_server.h"
 #include "server/testing/canned_server.h"
 #include "server/testing/remote_player.h"
@@ -54,9 +53,8 @@ class TeamPlayTest : public GameTest {
   }
   // How many of the games' requests had a path holding `path`.
   long Sent(const std::string& path) const {
-    return std::ranges::count_if(proxy.requests(), [&](const auto& request) {
-      return request.target.find(path) != std::string::npos;
-    });
+    return std::ranges::count_if(proxy.requests(),
+                                 [&](const auto& request) { return request.target.find(path) != std::string::npos; });
   }
 
   // Starts the game of player "A", "B", … at the calendar's present.
@@ -140,9 +138,8 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
   std::shared_ptr<orvane::Calendar> calendar_ = std::make_shared<orvane::Calendar>();
   std::filesystem::path root_ = std::filesystem::temp_directory_path() /
                                 ("orvane-team-play-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-  TeamServer server{{.clock = [this] {
-    return std::chrono::local_seconds{std::chrono::seconds{Calendar().Now().unix_seconds()}};
-  }}};
+  TeamServer server{
+      {.clock = [this] { return std::chrono::local_seconds{std::chrono::seconds{Calendar().Now().unix_seconds()}}; }}};
   std::vector<std::pair<std::string, CannedServer::Reply>> interceptions_;
   // The games talk to the server through this, so that a test can make it fail.
   CannedServer proxy{[this](const CannedServer::Request& request) { return Pass(request); }};
@@ -158,9 +155,9 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
     httplib::Client client(server.origin());
     client.set_url_encode(false);
     const httplib::Headers headers{{"token", request.token}};
-    const httplib::Result result =
-        request.method == "POST" ? client.Post(request.target, headers, request.body, request.content_type)
-                                 : client.Get(request.target, headers);
+    const httplib::Result result = request.method == "POST"
+                                       ? client.Post(request.target, headers, request.body, request.content_type)
+                                       : client.Get(request.target, headers);
     return result ? CannedServer::Reply{.body = result->body, .status = result->status} : kNetworkFailure;
   }
 };
