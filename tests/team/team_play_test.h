@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/calendar.h"
 #include "engine/scene/app.h"
@@ -136,8 +137,10 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
 
   mutable std::mutex mutex_;
   std::shared_ptr<orvane::Calendar> calendar_ = std::make_shared<orvane::Calendar>();
-  std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                ("orvane-team-play-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+  // Apart for each test, also when several test programs run at once.
+  std::filesystem::path root_ =
+      std::filesystem::temp_directory_path() / ("orvane-team-play-" + std::to_string(getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name());
   TeamServer server{
       {.clock = [this] { return std::chrono::local_seconds{std::chrono::seconds{Calendar().Now().unix_seconds()}}; }}};
   std::vector<std::pair<std::string, CannedServer::Reply>> interceptions_;
