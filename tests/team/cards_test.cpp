@@ -30,6 +30,8 @@ tap card30007
 tap RequestCard/bg/footer/requestBtn
 until askCardItem_own 3)");
   EXPECT_EQ(Copies(), 0);
+  EXPECT_EQ(TextOf("cardTime"), "24h 0m");
+  Run("wait 2\ntap requestCardBtn\nexpect \"text:You have to wait to request card again.\"\nexpect no RequestCard");
 
   Play("B");
   Run("home quiet");

@@ -15,6 +15,8 @@ TEST_F(FeedTest, ATeammateGivesALifeThatTheAskerCollectsWhenOutOfLives) {
   EXPECT_EQ(TextOf("livesTime"), "4h 0m");
   Run("wait 60");
   EXPECT_EQ(TextOf("livesTime"), "3h 59m");
+  Run("tap requestBtn\nexpect \"text:You have to wait to request lives again.\"\nwait 2");
+  EXPECT_EQ(Sent("/app/lives/save"), 1);
 
   Play("B");
   const int coins = Get("GameConfig.walletData.coin").AsInt();
