@@ -1,0 +1,39 @@
+#include "tests/team/team_play_test.h"
+
+namespace orvane {
+namespace {
+
+class LeaderboardsTest : public TeamPlayTest {
+ protected:
+  LeaderboardsTest() {
+    const RemotePlayer cat = Remote("Cat");
+    cat.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}, {"score", 300}}).Data();
+    cat.Post("/app/user/update/level", {{"level", 3200}}).Data();
+    cat.Post("/app/user/update/champion", {{"champion", 7}}).Data();
+  }
+};
+
+TEST_F(LeaderboardsTest, EachListIsAskedForOnceAndTheLeaderboardsPageOpensOnPlayers) {
+  Run("home quiet\ntap rankTab\nuntil PlayerItem 3\ntap teamsTab\nuntil BoardTeamItem 3");
+  Run("tap playersTab\nwait 1\ntap teamsTab\nwait 1\nexpect BoardTeamItem\nexpect no PlayerItem");
+  EXPECT_EQ(Sent("/app/user/list"), 1);
+  EXPECT_EQ(Sent("/app/team/list"), 1);
+
+  Run("tap homeTab\nwait 1\ntap rankTab\nwait 1\nexpect PlayerItem\nexpect no BoardTeamItem");
+  // Above the highest level the score stops there, and the champion count shows.
+  EXPECT_TRUE(Visible("text:3000"));
+  EXPECT_TRUE(Visible("text:7"));
+}
+
+TEST_F(LeaderboardsTest, TheTeamBubbleOpensTheTeamFromLevel21) {
+  for (const int level : {20, 21}) {
+    Set("GameConfig.walletData.curLevel", JsonValue(level));
+    Run("home quiet\ntap rankTab\ntap teamsTab\nuntil BoardTeamItem 3\ntap BoardTeamItem\ntap ViewTeam/viewBtn\nwait 1");
+    EXPECT_EQ(Visible("text:Unlock Level 21!"), level == 20);
+    EXPECT_EQ(Visible("TeamInfo"), level == 21);
+  }
+  EXPECT_TRUE(Visible("text:Owls"));
+}
+
+}  // namespace
+}  // namespace orvane
