@@ -1,4 +1,3 @@
-#include "engine/ui/button.h"
 #include "tests/team/team_play_test.h"
 
 namespace orvane {
@@ -74,22 +73,14 @@ TEST_F(RefusalsTest, ASwitchConfirmedTwiceLeavesAndJoinsOnce) {
   const int owls =
       cat.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}, {"requiredLevel", 0}}).Data()["id"];
   CreateFoxes();
+  // The feed keeps the team's name and logo, which the switch shows of the team being left.
   Run("home quiet\ntap teamTab\nuntil messageBtn 3\nwait 1");
-  Run(R"(tap teamTab
-tap teamInfoBtn
-wait 1
-tap TeamInfo/bg/titlebg/closeBtn
-home quiet
-tap teamTab
-wait 1)");
   Run("tap rankTab\ntap teamsTab\nuntil \"text:Owls\" 3\ntap \"text:Owls\"\ntap ViewTeam/viewBtn\nuntil TeamInfo "
       "3\nwait 1");
   Run("tap TeamInfo/bg/body/infoBg/actions/joinBtn\nuntil LevelTeam 3\nexpect text:Foxes\nexpect text:Owls\nwait 1");
 
-  // Both taps come within one frame, before the leave is answered.
-  Button& yes = NodeAt("LevelTeam/bg/footer/yesBtn").Get<Button>();
-  yes.Click();
-  yes.Click();
+  // Both come before the leave is answered.
+  TapTwiceInOneFrame("LevelTeam/bg/footer/yesBtn");
   Run("until Myteam 5\nwait 2");
   EXPECT_EQ(Sent("/app/user/team/leave"), 1);
   EXPECT_EQ(Sent("/app/user/team/save"), 1);

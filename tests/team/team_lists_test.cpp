@@ -1,4 +1,3 @@
-#include "engine/ui/button.h"
 #include "tests/team/team_play_test.h"
 
 namespace orvane {
@@ -42,9 +41,7 @@ TEST_F(TeamListsTest, TheTeamBubbleOpensTheTeamFromLevel21) {
 TEST_F(TeamListsTest, TheJoinPanelSelectedTwiceAtOnceListsEachTeamOnce) {
   Set("GameConfig.walletData.curLevel", JsonValue(120));
   Run("home quiet\ntap teamTab\nuntil viewBtn 3");
-  Button& join = NodeAt("joinTab").Get<Button>();
-  join.Click();
-  join.Click();
+  TapTwiceInOneFrame("joinTab");
   Run("wait 1\nexpect no LoadTeam");
   EXPECT_EQ(Sent("/app/team/random/less/fifty"), 3);
   EXPECT_EQ(NodeAt("TeamListItem").parent().children().size(), 1u);

@@ -14,6 +14,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/scene/app.h"
+#include "engine/ui/button.h"
 #include "server/team_server.h"
 #include "server/testing/canned_server.h"
 #include "server/testing/remote_player.h"
@@ -92,6 +93,13 @@ class TeamPlayTest : public GameTest {
     if (at == std::string::npos) return {};
     const size_t open = tree.find('"', at) + 1;
     return tree.substr(open, tree.find('"', open) - open);
+  }
+
+  // Two taps closer together than touches can come, so that the second finds the first one's request still running.
+  void TapTwiceInOneFrame(std::string_view target) {
+    Button& button = NodeAt(target).Get<Button>();
+    button.Click();
+    button.Click();
   }
 
   // Player A, at level 120, creates the Foxes for players from level 100 on.
