@@ -69,5 +69,17 @@ TEST_F(JoiningTest, TheChecksBeforeJoiningComeInTheirOrder) {
   EXPECT_EQ(TeamNamed("Roomy")["capacity"], 50);
 }
 
+TEST_F(JoiningTest, TheTeamPageTellsTheServerOfAGoldenPassOnce) {
+  CreateFoxes();
+  const std::string login = Get("UserConfig.userInfo.loginId").AsString();
+  EXPECT_EQ(SameDevice(login).Profile()["isGoldenPass"], 0);
+  const long posted = Sent("/app/user/update");
+
+  Set("Pass-data.buyGoldPass", JsonValue(true));
+  Run("home quiet\ntap teamTab\nwait 1\nhome quiet\ntap teamTab\nwait 1");
+  EXPECT_EQ(Sent("/app/user/update"), posted + 1);
+  EXPECT_EQ(SameDevice(login).Profile()["isGoldenPass"], 1);
+}
+
 }  // namespace
 }  // namespace orvane
