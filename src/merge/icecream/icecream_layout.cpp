@@ -145,7 +145,7 @@ void BuildShowEfficiencyBoost(Node& root) {
 
 void BuildIceCreamShop(Node& root) {
   const auto popup = kit::Popup(root, {.title = Key("icecream_track_title"), .size = {940, 1660}, .footer = 240,
-                                       .tone = kTone, .header = "icecream/track"});
+                                       .tone = kTone, .title_tone = kTone, .header = "icecream/track"});
   const auto heads = Group(popup.paper, "heads").Anchor(anchor::kTop).At(0, -44);
   kit::Text(heads, "free", kit::Outlined(40, kit::kGo.lip), Key("icecream_track_free")).At(-40, 0).Size(230, 56);
   kit::Text(heads, "vip", kit::Outlined(40, kit::kReward.lip), Key("icecream_track_premium")).At(250, 0).Size(230, 56);
@@ -169,15 +169,15 @@ void BuildIceCreamBuyItem(Node& root) {
   auto cell = [&](std::string_view name, float x) {
     const auto button = kit::PictureButton(root, name, "icecream/cell_locked").At(x, 0).Size(250, 176);
     button->SetEnabled(false);
-    const auto claim = kit::Panel(button, "claim", kit::Raised(kit::kGo, kit::kRound, 6)).At(0, -66).Size(170, 56);
-    kit::Text(claim, "Text", kit::Outlined(32, kit::kGo.lip), Key("icecream_claim")).Size(150, 44);
+    const auto claim = kit::Panel(button, "claim", kit::Raised(kit::kReward, kit::kRound, 6)).At(0, -70).Size(160, 50);
+    kit::Text(claim, "Text", kit::Outlined(30, kit::kReward.lip), Key("icecream_claim")).Size(140, 40);
     claim.Hidden();
     kit::Picture(button, "Goubg", "icons/check").At(70, 40).Size(80).Hidden();
     return button;
   };
   const auto free = cell("freebg", -40);
-  const auto freeImage = kit::Picture(free, "reward", "icecream/cream_1").At(0, 16).Size(110);
-  const auto freeText = kit::Text(free, "num", kit::Outlined(40)).At(-5, -77).Size(150, 50);
+  const auto freeImage = kit::Picture(free, "reward", "icecream/cream_1").At(0, 18).Size(104);
+  const auto freeText = kit::Text(free, "num", kit::Outlined(40)).At(0, -58).Size(150, 50);
   const auto vip = cell("vipBg", 240);
   const auto vipReward = widgets::Reward(vip, "reward", 120).At(0, 0);
   const auto lock = kit::Picture(root, "lock", "icons/lock").At(330, 56).Size(76);

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kCoinAmountAbove = 100;
 constexpr float kTrackPrice = 4.99f;
+constexpr Vec2 kReachedTextPlace{62, -16};
+constexpr Vec2 kClaimedTextPlace{0, -58};
 constexpr std::string_view kClaimedCell = "icecream/cell_claimed";
 constexpr std::string_view kClaimableCell = "icecream/cell_claimable";
 
@@ -56,7 +58,7 @@ void IceCreamBuyItem::Init(std::string_view iconSprite, const RewardStep& step, 
   SetCellLook(*ui_.freebg, true);
   ui_.barImage->SetCount(1, 1);
   ui_.freeRewardImage->node().SetY(ui_.freeRewardImage->node().position().y + 5);
-  ui_.freeRewardText->node().SetPosition({41, -31});
+  ui_.freeRewardText->node().SetPosition(kReachedTextPlace);
   ui_.freebg->node().Child("claim").Show();
   ui_.freebg->SetEnabled(true);
   ui_.freebg->OnClick(this, &IceCreamBuyItem::OnClickFreeEvent);
@@ -68,7 +70,7 @@ void IceCreamBuyItem::SetFreeHasReward() {
   ui_.freebg->SetEnabled(false);
   ui_.freebg->node().Child("Goubg").Show();
   ui_.freeRewardImage->node().SetY(ui_.freeRewardImage->node().position().y - 5);
-  ui_.freeRewardText->node().SetPosition({-5, -77});
+  ui_.freeRewardText->node().SetPosition(kClaimedTextPlace);
   ui_.freebg->node().Child("claim").Hide();
   SetCellLook(*ui_.freebg, false);
 }
