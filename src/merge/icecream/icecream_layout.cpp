@@ -145,7 +145,7 @@ void BuildShowEfficiencyBoost(Node& root) {
 
 void BuildIceCreamShop(Node& root) {
   const auto popup = kit::Popup(root, {.title = Key("icecream_track_title"), .size = {940, 1660}, .footer = 240,
-                                       .tone = kTone, .title_tone = kTone, .header = "icecream/track"});
+                                       .tone = kTone, .title_tone = kit::kRose, .header = "icecream/track"});
   const auto heads = Group(popup.paper, "heads").Anchor(anchor::kTop).At(0, -44);
   kit::Text(heads, "free", kit::Outlined(40, kit::kGo.lip), Key("icecream_track_free")).At(-40, 0).Size(230, 56);
   kit::Text(heads, "vip", kit::Outlined(40, kit::kReward.lip), Key("icecream_track_premium")).At(250, 0).Size(230, 56);
