@@ -28,9 +28,9 @@ TEST_F(IceCreamBoard, ASaveOwedAHigherCloudOrderIsRaisedAndWrittenAtOnce) {
 }
 
 TEST_F(IceCreamBoard, DropsMergeMoveSwapOrGlideBack) {
-  IceCreamScene& board =
-      Open(Board(4, 1, {At(0, 0, "3"), At(1, 0, "103"), At(0, 1, "3"), At(2, 1, "203"), At(1, 1, "202"),
-                        At(3, 1, "2"), At(4, 0, "5")}));
+  IceCreamScene& board = Open(Board(
+      4, 1,
+      {At(0, 0, "3"), At(1, 0, "103"), At(0, 1, "3"), At(2, 1, "203"), At(1, 1, "202"), At(3, 1, "2"), At(4, 0, "5")}));
   Run("drag ice_0_0 ice_1_0");  // Onto one lock layer: a free level 4.
   Wait(0.5);
   EXPECT_EQ(IdAt(board, 1, 0), "4");
@@ -48,7 +48,8 @@ TEST_F(IceCreamBoard, DropsMergeMoveSwapOrGlideBack) {
   EXPECT_EQ(IdAt(board, 3, 1), "3");
   EXPECT_EQ(IdAt(board, 0, 1), "2");
   const auto saved = Saved();
-  EXPECT_TRUE(std::ranges::any_of(saved.elements, [](const Element& e) { return e.row == 3 && e.col == 1 && e.id == "3"; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(saved.elements, [](const Element& e) { return e.row == 3 && e.col == 1 && e.id == "3"; }));
 
   Run("drag ice_4_0 cloud_4_3");  // Under a cloud: back it goes.
   Wait(0.5);
@@ -57,8 +58,8 @@ TEST_F(IceCreamBoard, DropsMergeMoveSwapOrGlideBack) {
 }
 
 TEST_F(IceCreamBoard, AutomaticMergePairsTheLowestLevelLockedTargetsFirst) {
-  IceCreamScene& board = Open(Board(2, 1, {At(0, 0, "1"), At(1, 0, "101"), At(2, 0, "1"), At(3, 0, "1"),
-                                           At(0, 2, "2"), At(1, 2, "2")}));
+  IceCreamScene& board =
+      Open(Board(2, 1, {At(0, 0, "1"), At(1, 0, "101"), At(2, 0, "1"), At(3, 0, "1"), At(0, 2, "2"), At(1, 2, "2")}));
   Run("tap autoBtn\nwait 0.5");
   // The first free level 1 goes onto the locked one; the other two merge together.
   EXPECT_EQ(IdAt(board, 1, 0), "2");
@@ -119,8 +120,8 @@ TEST_F(IceCreamBoard, HighMergesDropToolsAndCoins) {
     const char* pair;
     std::vector<std::string> drops;
   };
-  const Case cases[] = {{"6", {"tool_1", "coin_1"}}, {"8", {"tool_2", "coin_1"}}, {"10", {"tool_2", "coin_2"}},
-                        {"coin_1", {}}};
+  const Case cases[] = {
+      {"6", {"tool_1", "coin_1"}}, {"8", {"tool_2", "coin_1"}}, {"10", {"tool_2", "coin_2"}}, {"coin_1", {}}};
   for (const Case& c : cases) {
     StartAfresh();
     IceCreamScene& board = Open(Board(12, 9, {At(0, 8, c.pair), At(1, 8, c.pair)}));
@@ -199,9 +200,9 @@ TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
 }
 
 TEST_F(IceCreamBoard, TapsCashInSpecialItems) {
-  IceCreamScene& board =
-      Open(Board(1, 1, {At(0, 0, "seed"), At(1, 0, "pig_1"), At(2, 0, "coin_3"), At(3, 0, "tool_3"),
-                        At(4, 0, "tool_2"), At(5, 0, "box_2"), At(6, 0, "1")}));
+  IceCreamScene& board = Open(Board(1, 1,
+                                    {At(0, 0, "seed"), At(1, 0, "pig_1"), At(2, 0, "coin_3"), At(3, 0, "tool_3"),
+                                     At(4, 0, "tool_2"), At(5, 0, "box_2"), At(6, 0, "1")}));
   Run("tap ice_0_0\nuntil show_icecream 2\nwait 1\ntap show_icecream\nwait 0.5");
   EXPECT_EQ(board.SeedSpawnCount(), 2);
   EXPECT_EQ(NodeAt("icons").child_count(), 2);
@@ -210,8 +211,8 @@ TEST_F(IceCreamBoard, TapsCashInSpecialItems) {
   Run("tap ice_1_0\nwait 1");
   int coins_on_board = 0;
   for (int col = 0; col < 3; ++col) {
-    for (int row = 0; row < 7; ++row) coins_on_board += IdAt(board, row, col).starts_with("coin_1") ||
-                                                         IdAt(board, row, col).starts_with("coin_2");
+    for (int row = 0; row < 7; ++row)
+      coins_on_board += IdAt(board, row, col).starts_with("coin_1") || IdAt(board, row, col).starts_with("coin_2");
   }
   EXPECT_EQ(coins_on_board, 5);
 
@@ -270,7 +271,7 @@ TEST_F(IceCreamBoard, TheTrackCountsReachedRowsAndPaysClaimsAtOnce) {
   Run("tap row3/vipBg\nwait 0.5");
   EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
   EXPECT_EQ(IceCreamBuyBtn::WaitingRewards(), 3);  // Row 3's free reward and rows 1 and 2's paid ones.
-  Run("tap row4/vipBg\nwait 0.5");  // Not reached.
+  Run("tap row4/vipBg\nwait 0.5");                 // Not reached.
   EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
 }
 
@@ -278,7 +279,8 @@ TEST_F(IceCreamBoard, TheFirstVisitGuidesOneMilkAndOneMerge) {
   Preferences::DeleteKey("icecreame_guide_index");
   OpenAsSaved(false);
   Set("pack-data.icecream_milk_count", 1);
-  Run("until MergeGuide2 2\nwait 1\ntap MergeGuide2\nwait 0.5\nexpect text:\"Tap here to collect items to the board!\"");
+  Run("until MergeGuide2 2\nwait 1\ntap MergeGuide2\nwait 0.5\nexpect text:\"Tap here to collect items to the "
+      "board!\"");
   Run("tap seedBtn\nwait 1.2\nexpect text:\"Drag to merge same items!\"");
   EXPECT_EQ(Get("pack-data.icecream_milk_count").AsInt(), 0);
   Run("drag ice_0_0 ice_0_1\nwait 1\nexpect no GuideMaskPanel");
@@ -299,6 +301,35 @@ TEST_F(IceCreamBoard, TheGuideGivesUpWhenItsPairIsMovedFirst) {
   Set("pack-data.icecream_milk_count", 1);
   Run("tap seedBtn\nwait 1");
   EXPECT_EQ(Get("pack-data.icecream_milk_count").AsInt(), 0);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+/// A player who spends milk, cashes in every special item and merges whatever matches, until the season is over.
+TEST_F(IceCreamBoardTest, TheAuthoredSeasonCanBeFinished) {
+  IceCreamScene& board = OpenAsSaved();
+  int milk = 0;
+  for (int turn = 0; turn < 4000 && board.HighestMergedLevel() < icecream::kMaxLevel; ++turn) {
+    for (int col = 0; col < IceCreamScene::MapCol; ++col) {
+      for (int row = 0; row < IceCreamScene::MapRow; ++row) board.HandleItemDoubleClick(board.GetItem(row, col));
+    }
+    while (board.TryAutoCombineLowestLevel()) Wait(0.1);
+    Set("pack-data.icecream_milk_count", 1);
+    if (board.RemovedElements().empty()) {
+      board.OnSeedEvent();
+      ++milk;
+    } else {
+      board.OnRemoveListEvent();
+    }
+    Wait(0.7);
+  }
+  EXPECT_EQ(board.HighestMergedLevel(), icecream::kMaxLevel) << "after " << milk << " milk";
+  EXPECT_EQ(board.CurrentCloudOrder(), icecream::kMaxCloudOrder);
+  EXPECT_TRUE(icecream::IsValidBoardSave(Saved()));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ class IceCreamBoardTest : public GameTest {
   /// What the file says now.
   static IceCreamBoardSaveData Saved() {
     Storage::Instance().Flush();
-    return IceCreamBoardSaveData::FromJson(Storage::Instance().Read(IceCreamBoardSaveData::BoardSaveFileName).value_or(""));
+    return IceCreamBoardSaveData::FromJson(
+        Storage::Instance().Read(IceCreamBoardSaveData::BoardSaveFileName).value_or(""));
   }
 
   static std::string IdAt(const IceCreamScene& board, int row, int col) {

@@ -46,7 +46,9 @@ TEST(IceCreamSaveFile, AcceptsOnlyBoardsThatFit) {
       {"106 per milk", [](IceCreamBoardSaveData& s) { s.seedSpawnCount = 106; }, false},
       {"105 per milk", [](IceCreamBoardSaveData& s) { s.seedSpawnCount = 105; }, true},
       {"two items on a cell",
-       [](IceCreamBoardSaveData& s) { s.elements = {{.row = 2, .col = 3, .id = "1"}, {.row = 2, .col = 3, .id = "2"}}; },
+       [](IceCreamBoardSaveData& s) {
+         s.elements = {{.row = 2, .col = 3, .id = "1"}, {.row = 2, .col = 3, .id = "2"}};
+       },
        false},
       {"an item without an id", [](IceCreamBoardSaveData& s) { s.elements = {{.row = 2, .col = 3, .id = ""}}; }, false},
       {"an item in the scrolled band",
@@ -55,8 +57,8 @@ TEST(IceCreamSaveFile, AcceptsOnlyBoardsThatFit) {
          s.elements = {{.row = 0, .col = 1, .id = "1"}};
        },
        false},
-      {"a waiting item half placed", [](IceCreamBoardSaveData& s) { s.removedElements = {{.row = -1, .col = 3, .id = "1"}}; },
-       false},
+      {"a waiting item half placed",
+       [](IceCreamBoardSaveData& s) { s.removedElements = {{.row = -1, .col = 3, .id = "1"}}; }, false},
       {"a waiting item from the scrolled band",
        [](IceCreamBoardSaveData& s) {
          s.currentCloudOrder = 6;

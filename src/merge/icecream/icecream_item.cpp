@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/catalog/catalog.h"
-
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/storage/table.h"
@@ -210,10 +209,7 @@ bool IceCreamItem::UnlockOneLayer() {
 }
 
 void IceCreamItem::SetScaleAni() {
-  Sequence(this)
-      .Append(ScaleTo(this, 1.35f, 0.15))
-      .Append(ScaleTo(this, 0.95f, 0.15))
-      .Append(ScaleTo(this, 1.f, 0.1));
+  Sequence(this).Append(ScaleTo(this, 1.35f, 0.15)).Append(ScaleTo(this, 0.95f, 0.15)).Append(ScaleTo(this, 1.f, 0.1));
 }
 
 void IceCreamItem::SnapToGrid() {

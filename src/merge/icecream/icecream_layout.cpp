@@ -23,9 +23,8 @@ constexpr float kWindowY = -IceCreamScene::GridSize * (IceCreamScene::MapCol - I
 constexpr float kButtonsY = -1215;
 
 Built<Button> AddStripAndButtons(Node& top, IceCreamScene::Widgets& ui) {
-  const auto strip = kit::Panel(top, "strip", kit::Rimmed(kit::Matte(kCream, 48, 10), kTone.bottom, 8))
-                         .At(0, 478)
-                         .Size(1010, 236);
+  const auto strip =
+      kit::Panel(top, "strip", kit::Rimmed(kit::Matte(kCream, 48, 10), kTone.bottom, 8)).At(0, 478).Size(1010, 236);
   const auto view = Group(strip, "scroll").Size(930, 190);
   auto& scroll = view->Add<ScrollView>(Axis::kHorizontal);
   scroll.content().Add<StackLayout>(
@@ -62,7 +61,8 @@ void AddBottomButtons(Node& root, IceCreamScene::Widgets& ui) {
   ui.autoBtn = kit::RoundButton(root, "autoBtn", "icecream/auto", kit::kGo).At(-370, kButtonsY).Size(170);
   kit::Text(ui.autoBtn, "label", kit::Outlined(34, kit::kGo.lip), Key("icecream_auto_merge")).At(0, -96).Size(220, 50);
 
-  ui.removeListBtn = kit::RoundButton(root, "removeListBtn", "icecream/waiting", kit::kTitle).At(370, kButtonsY).Size(170);
+  ui.removeListBtn =
+      kit::RoundButton(root, "removeListBtn", "icecream/waiting", kit::kTitle).At(370, kButtonsY).Size(170);
   ui.removeNumText = kit::Badge(ui.removeListBtn, "num", "0").At(60, 60)->label();
   kit::Text(ui.removeListBtn, "label", kit::Outlined(34, kit::kTitle.lip), Key("icecream_waiting"))
       .At(0, -96)
@@ -84,8 +84,8 @@ void BuildItem(Node& root) {
   const auto icon = kit::Picture(root, "icon", "icecream/cream_1").Size(130);
   const auto lock = kit::Picture(root, "lock", "icecream/lock_1").Size(143);
   const auto star = kit::Picture(root, "star", "icecream/star").At(48, 48).Size(48);
-  root.Add<IceCreamItem>(IceCreamItem::Widgets{
-      .iconImage = icon, .greyBg = lock, .starObj = star.node(), .selectObj = select.node()});
+  root.Add<IceCreamItem>(
+      IceCreamItem::Widgets{.iconImage = icon, .greyBg = lock, .starObj = star.node(), .selectObj = select.node()});
 }
 
 /// Its first child is the look of a band that waits behind the next one to open.
@@ -136,16 +136,21 @@ void BuildShowEfficiencyBoost(Node& root) {
   kit::Picture(logo, "milk", "icecream/milk").At(-110, 0).Size(240);
   kit::Picture(logo, "plus", "icecream/cream_1").At(100, 40).Size(150);
   kit::Picture(logo, "plus2", "icecream/cream_1").At(150, -60).Size(150);
-  const auto detail =
-      kit::Text(root, "detailText", kit::Outlined(54).Wrapped(), Key("icecream_boost_detail")).At(0, -260).Size(860, 200);
+  const auto detail = kit::Text(root, "detailText", kit::Outlined(54).Wrapped(), Key("icecream_boost_detail"))
+                          .At(0, -260)
+                          .Size(860, 200);
   const auto tap = kit::Text(root, "tapObj", kit::Outlined(48), Key("win_tap_to_continue")).At(0, -620).Size(800, 80);
   root.Add<ShowEfficiencyBoost>(ShowEfficiencyBoost::Widgets{
       .titleText = title.node(), .logoImage = logo.node(), .detailText = detail.node(), .tapObj = tap.node()});
 }
 
 void BuildIceCreamShop(Node& root) {
-  const auto popup = kit::Popup(root, {.title = Key("icecream_track_title"), .size = {940, 1660}, .footer = 240,
-                                       .tone = kTone, .title_tone = kit::kRose, .header = "icecream/track"});
+  const auto popup = kit::Popup(root, {.title = Key("icecream_track_title"),
+                                       .size = {940, 1660},
+                                       .footer = 240,
+                                       .tone = kTone,
+                                       .title_tone = kit::kRose,
+                                       .header = "icecream/track"});
   const auto heads = Group(popup.paper, "heads").Anchor(anchor::kTop).At(0, -44);
   kit::Text(heads, "free", kit::Outlined(40, kit::kGo.lip), Key("icecream_track_free")).At(-40, 0).Size(230, 56);
   kit::Text(heads, "vip", kit::Outlined(40, kit::kReward.lip), Key("icecream_track_premium")).At(250, 0).Size(230, 56);
@@ -153,10 +158,11 @@ void BuildIceCreamShop(Node& root) {
   IceCreamShop::Widgets ui{.scroll = list, .closeBtn = popup.close};
   const auto buy = Group(popup.footer, "buy").At(0, 10);
   ui.buyBtn = widgets::MoneyButton(buy, "buyBtn", GiftID::circle499, {460, 150});
-  ui.purchasedObj =
-      kit::Counter(popup.footer, "purchased", "icons/check", Key("icecream_track_bought")).At(0, 10).Size(460, 100)
-          .Hidden()
-          .node();
+  ui.purchasedObj = kit::Counter(popup.footer, "purchased", "icons/check", Key("icecream_track_bought"))
+                        .At(0, 10)
+                        .Size(460, 100)
+                        .Hidden()
+                        .node();
   root.Add<IceCreamShop>(std::move(ui));
 }
 

@@ -438,8 +438,8 @@ void IceCreamScene::UpdateHighestMergedLevel(const IceCreamItem& mergedItem) {
 }
 
 void IceCreamScene::SyncTargetUnlockIndex(bool animateScroll, std::function<void(Handle<Node>)> onUnlockComplete) {
-  if (ui_.iceCreamTarget) return ui_.iceCreamTarget->SetUnlockIndex(highestMergedLevel, animateScroll,
-                                                                    std::move(onUnlockComplete));
+  if (ui_.iceCreamTarget)
+    return ui_.iceCreamTarget->SetUnlockIndex(highestMergedLevel, animateScroll, std::move(onUnlockComplete));
   if (onUnlockComplete) onUnlockComplete({});
 }
 
@@ -455,10 +455,10 @@ void IceCreamScene::PlayTemporaryKeyAndAdvanceCloud(Handle<Node> temporaryKey) {
   const double seconds = std::max(0.01, cloudKeyFlyDuration);
   AudioManger::PlaySound("fly_key");
   Node& key = *temporaryKey;
-  Tween flight = Sequence(key)
-                     .Append(MoveTo(key, ui_.cloubLockObj->world_position(), seconds, Space::kWorld)
-                                 .With(Ease::kOutCubic))
-                     .Join(ScaleTo(key, key.scale() * 0.65f, seconds).With(Ease::kOutCubic));
+  Tween flight =
+      Sequence(key)
+          .Append(MoveTo(key, ui_.cloubLockObj->world_position(), seconds, Space::kWorld).With(Ease::kOutCubic))
+          .Join(ScaleTo(key, key.scale() * 0.65f, seconds).With(Ease::kOutCubic));
   cloudKeyTween = flight;
   // A stopped flight calls nothing, so only the latest one completes.
   flight.Then(WhileAlive([this] {
@@ -611,8 +611,7 @@ void IceCreamScene::OnRemoveListEvent() {
   removedElements.erase(removedElements.begin());
   RefreshRemovedElementUI();
   SaveBoard();
-  const Vec2 from =
-      ui_.removeListBtn ? ui_.removeListBtn->node().world_position() : ui_.elementRoot->world_position();
+  const Vec2 from = ui_.removeListBtn ? ui_.removeListBtn->node().world_position() : ui_.elementRoot->world_position();
   PlayItemSpawnAnimation(item, from, cell);
   AudioManger::PlaySound("merge/drag_item");
 }
@@ -767,11 +766,9 @@ Task IceCreamScene::RewardBox(std::vector<RewardStep> step, Vec2 pos, Vec2 sprea
     const Vec2 offset = spread.x == 0 ? spread : Vec2(i * spread.x - 45, spread.y);
     icon.node().SetPosition(icon.node().position() + offset);
     Utils::PopScale(icon, 0, 0.75f);
-    Sequence(icon)
-        .Wait(0.5)
-        .Append(MoveBy(icon, {0, 100}, 0.7))
-        .Insert(0.8, FadeTo(icon, 0, 0.4))
-        .Then([&icon] { icon.node().Destroy(); });
+    Sequence(icon).Wait(0.5).Append(MoveBy(icon, {0, 100}, 0.7)).Insert(0.8, FadeTo(icon, 0, 0.4)).Then([&icon] {
+      icon.node().Destroy();
+    });
     co_await Seconds(0.1);
   }
 }

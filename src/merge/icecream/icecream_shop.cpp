@@ -150,8 +150,7 @@ void IceCreamShop::OnCreated() {
   isBuy = pack.icecream_shop_is_buy;
   for (int i = 0; i < static_cast<int>(table.list.size()); ++i) {
     const BookStep& row = table.list[i];
-    auto& item =
-        Build(ui_.scroll->content(), fmt::format("row{}", i + 1), BuildIceCreamBuyItem).Get<IceCreamBuyItem>();
+    auto& item = Build(ui_.scroll->content(), fmt::format("row{}", i + 1), BuildIceCreamBuyItem).Get<IceCreamBuyItem>();
     const RewardStep paid = row.list.empty() ? RewardStep{} : row.list.front();
     item.Init(i < static_cast<int>(pictures.size()) ? pictures[i] : "", paid, row.needs, i, total_score);
     if (Listed(pack.icecream_free_claim_list, i)) item.SetFreeHasReward();

@@ -156,12 +156,11 @@ void IceCreamTarget::UpdateScrollPosition(bool animate, Callback onScrollComplet
     }
     if (animate && unlockIndex > 3) {
       pendingScrollComplete = std::move(onScrollComplete);
-      scrollTween = scrollRect->ScrollTo(offset, std::max(scrollDuration, 0.01))
-                        .With(Ease::kOutCubic)
-                        .Then(WhileAlive([this] {
-                          scrollTween = {};
-                          if (Callback done = std::exchange(pendingScrollComplete, {})) done();
-                        }));
+      scrollTween =
+          scrollRect->ScrollTo(offset, std::max(scrollDuration, 0.01)).With(Ease::kOutCubic).Then(WhileAlive([this] {
+            scrollTween = {};
+            if (Callback done = std::exchange(pendingScrollComplete, {})) done();
+          }));
       return;
     }
     scrollRect->SetOffset(offset);

@@ -70,7 +70,11 @@ void BuildLockBurst(Node& root) {
   ScaleTo(shards, 1.5f, 0.4);
   FadeTo(shards, 0, 0.4);
   EmitParticles(root, {0, 0},
-                {.pictures = {"kit/sparkle"}, .colors = {kWhite}, .burst = 8, .life = {0.3f, 0.6f}, .speed = {150, 300},
+                {.pictures = {"kit/sparkle"},
+                 .colors = {kWhite},
+                 .burst = 8,
+                 .life = {0.3f, 0.6f},
+                 .speed = {150, 300},
                  .size = {20, 40}});
 }
 
@@ -102,9 +106,8 @@ void AddLayouts() {
                                 .stock_picture = "icecream/milk",
                                 .tone = icecream_look::kTone});
   });
-  catalog.AddScreen("UI/icecream_merge/MergeGuide2", [](Node& root) {
-    BuildMergeRules(root, "icecream_rules_title", icecream_look::kTone, kRules);
-  });
+  catalog.AddScreen("UI/icecream_merge/MergeGuide2",
+                    [](Node& root) { BuildMergeRules(root, "icecream_rules_title", icecream_look::kTone, kRules); });
   catalog.AddLayout("UI/icecream_merge/item", BuildIceCreamItem);
   catalog.AddLayout("UI/icecream_merge/cloud", BuildIceCreamCloud);
   catalog.AddLayout("UI/icecream_merge/targetItem", BuildIceCreamTargetItem);
