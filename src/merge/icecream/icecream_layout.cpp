@@ -24,7 +24,7 @@ constexpr float kButtonsY = -1215;
 
 Built<Button> AddStripAndButtons(Node& top, IceCreamScene::Widgets& ui) {
   const auto strip =
-      kit::Panel(top, "strip", kit::Rimmed(kit::Matte(kCream, 48, 10), kTone.bottom, 8)).At(0, 478).Size(1010, 236);
+      kit::Panel(top, "strip", kit::Rimmed(kit::Matte(kCream, 48, 10), kTone.bottom, 8)).At(0, 420).Size(1010, 236);
   const auto view = Group(strip, "scroll").Size(930, 190);
   auto& scroll = view->Add<ScrollView>(Axis::kHorizontal);
   scroll.content().Add<StackLayout>(
@@ -36,15 +36,15 @@ Built<Button> AddStripAndButtons(Node& top, IceCreamScene::Widgets& ui) {
   templ.SetName("targetItem");
   ui.iceCreamTarget = strip.node().Add<IceCreamTarget>(scroll, templ);
 
-  const auto track = kit::RoundButton(top, "shopBtn", "icecream/track", kit::kReward).At(-420, 170).Size(170);
+  const auto track = kit::RoundButton(top, "shopBtn", "icecream/track", kit::kReward).At(-420, 60).Size(170);
   kit::Text(track, "label", kit::Outlined(34, kit::kReward.lip), Key("icecream_track")).At(0, -92).Size(200, 50);
   track.node().Add<IceCreamBuyBtn>(kit::Badge(track, "dot", "0").At(58, 58));
   ui.shopBtn = track;
-  ui.bigRewardBox = kit::PictureButton(top, "bigRewardBox", "icecream/prize").At(420, 170).Size(170);
+  ui.bigRewardBox = kit::PictureButton(top, "bigRewardBox", "icecream/prize").At(420, 60).Size(170);
   kit::Text(ui.bigRewardBox, "label", kit::Outlined(34, kTone.lip), Key("icecream_grand_prize"))
       .At(0, -92)
       .Size(200, 50);
-  kit::Text(top, "hint", kit::Outlined(40, kTone.lip).Wrapped(), Key("icecream_board_hint")).At(0, 170).Size(560, 120);
+  kit::Text(top, "hint", kit::Outlined(40, kTone.lip).Wrapped(), Key("icecream_board_hint")).At(0, 60).Size(560, 120);
   return track;
 }
 
@@ -119,7 +119,7 @@ void BuildIceCreamScene(Node& root) {
 
   // Above the board.
   const auto top = Group(content, "top");
-  kit::Ribbon(top, "title", Key("icecream_title"), kTone).At(0, 712).Size(700, 150);
+  kit::Ribbon(top, "title", Key("icecream_title"), kTone).At(0, 690).Size(700, 150);
   ui.closeBtn = kit::CloseButton(top, "closeBtn").At(462, 722);
   ui.infoBtn = kit::InfoButton(top, "infoBtn").At(-462, 722);
   AddStripAndButtons(*top, ui);
