@@ -122,7 +122,8 @@ std::optional<IceCreamBoardSaveData> IceCreamScene::TryLoadBoardSave() {
     if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return {};
     IceCreamBoardSaveData save = IceCreamBoardSaveData::FromJson(*text);
     if (const std::string reason = icecream::InvalidBoardSaveReason(save); !reason.empty()) {
-      LogWarning("Ice cream board save data is invalid. The initial map will be loaded. ({})", reason);
+      LogWarning("Ice cream board save data is invalid. The initial map will be loaded.");
+      LogInfo("The ice cream board save was refused for its {}", reason);
       return {};
     }
     return save;
