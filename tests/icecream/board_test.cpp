@@ -334,3 +334,67 @@ TEST_F(IceCreamBoardTest, TheAuthoredSeasonCanBeFinished) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(IceCreamBoardTest, ItemsReadTheirIdsAndMergeOnlyWithTheirOwnKind) {
+  struct Case {
+    const char* id;
+    IceCreamItem::ItemType type;
+    int level;
+    int locks;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"213", IceCreamItem::ItemType::Normal, 13, 2, "213"},    {"13", IceCreamItem::ItemType::Normal, 13, 0, "13"},
+      {"seed", IceCreamItem::ItemType::Seed, 1, 0, "seed"},     {"box3", IceCreamItem::ItemType::Box, 1, 0, "box_1"},
+      {"box_0", IceCreamItem::ItemType::Box, 1, 0, "box_1"},    {"pig_2", IceCreamItem::ItemType::Pig, 2, 0, "pig_2"},
+      {"coin_3", IceCreamItem::ItemType::Coin, 3, 0, "coin_3"},
+  };
+  IceCreamScene& board = Open(Board(1, 1, {}));
+  for (const Case& c : cases) {
+    IceCreamItem& item = board.CreateItem(6, 2, c.id);
+    EXPECT_EQ(item.itemType, c.type) << c.id;
+    EXPECT_EQ(item.curLevel, c.level) << c.id;
+    EXPECT_EQ(item.lockLv, c.locks) << c.id;
+    EXPECT_EQ(item.GetSaveId(), c.saved) << c.id;
+    EXPECT_EQ(item.maxLevel, item.IsBasicElement() ? 13 : item.IsSeedElement() ? 1 : 3) << c.id;
+    item.node().Destroy();
+  }
+
+  IceCreamItem& coin = board.CreateItem(0, 0, "coin_2");
+  IceCreamItem& other_coin = board.CreateItem(1, 0, "coin_2");
+  IceCreamItem& cream = board.CreateItem(2, 0, "2");
+  IceCreamItem& seed = board.CreateItem(3, 0, "seed");
+  IceCreamItem& other_seed = board.CreateItem(4, 0, "seed");
+  IceCreamItem& top = board.CreateItem(5, 0, "13");
+  IceCreamItem& other_top = board.CreateItem(6, 0, "13");
+  EXPECT_TRUE(coin.CanMergeWith(&other_coin));
+  EXPECT_FALSE(coin.CanMergeWith(&cream));
+  EXPECT_FALSE(seed.CanMergeWith(&other_seed));
+  EXPECT_FALSE(top.CanMergeWith(&other_top));
+  Run("drag ice_0_0 ice_2_0\nwait 0.5");  // Another kind: a swap.
+  EXPECT_EQ(IdAt(board, 2, 0), "coin_2");
+  EXPECT_EQ(IdAt(board, 0, 0), "2");
+}
+
+TEST_F(IceCreamBoardTest, FreeCellsLieInTheActiveUncoveredArea) {
+  std::vector<Element> items;
+  for (int i = 0; i < 21 - 3; ++i) items.push_back(At(i % 7, i / 7, "1"));
+  IceCreamScene& board = Open(Board(1, 1, items));
+  std::vector<IceCreamCell> cells;
+  EXPECT_FALSE(board.TryGetRandomEmptyCells(5, cells));
+  EXPECT_EQ(cells.size(), 3u);
+  for (const IceCreamCell cell : cells) EXPECT_EQ(cell.col, 2);
+
+  StartAfresh();
+  IceCreamScene& scrolled = Open(Board(9, 6, {}));
+  EXPECT_TRUE(scrolled.TryGetRandomEmptyCells(12, cells));
+  for (const IceCreamCell cell : cells) EXPECT_GE(cell.col, 2);
+  EXPECT_EQ(scrolled.GetItem(0, 0), nullptr);
+  EXPECT_FALSE(scrolled.IsActiveBoardCell(3, 1));
+}
+
+}  // namespace
+}  // namespace orvane
