@@ -191,6 +191,8 @@ TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
   EXPECT_EQ(Wallet().coin, coins + 2000);  // Before the popup is closed.
   EXPECT_EQ(Get("pref.merge_avatar_2").AsInt(), 1);
   EXPECT_EQ(Get("pref.merge_banner_2").AsInt(), 1);
+  Run("wait 2\ntap Reward\nuntil reward_banner_avatar 4");  // Closing it only shows the avatar and the banner.
+  EXPECT_EQ(Wallet().coin, coins + 2000);
   Run("kill");
   EXPECT_EQ(Wallet().coin, coins + 2000);
   IceCreamScene& board = OpenAsSaved();
