@@ -1,5 +1,7 @@
 #include "foundation/save/save_manager.h"
+#include "merge/icecream/icecream_layout.h"
 #include "merge/icecream/icecream_shop.h"
+#include "merge/icecream/icecream_target.h"
 #include "tests/icecream/icecream_test.h"
 
 namespace orvane {
@@ -396,6 +398,45 @@ TEST_F(IceCreamBoardTest, FreeCellsLieInTheActiveUncoveredArea) {
   for (const IceCreamCell cell : cells) EXPECT_GE(cell.col, 2);
   EXPECT_EQ(scrolled.GetItem(0, 0), nullptr);
   EXPECT_FALSE(scrolled.IsActiveBoardCell(3, 1));
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(IceCreamBoardTest, ANewerRiseDuringAKeyFlightTakesItsPlaceAndOpensBothBands) {
+  IceCreamScene& board = Open(Board(4, 1, {At(0, 2, "4"), At(1, 2, "4"), At(2, 2, "5")}));
+  Run("drag ice_0_2 ice_1_2\nwait 0.8\nexpect temporary_unlock_key");
+  Run("drag ice_1_2 ice_2_2\nwait 0.1");
+  EXPECT_EQ(board.CurrentCloudOrder(), 1);
+  Wait(2);
+  EXPECT_EQ(board.CurrentCloudOrder(), 3);
+  EXPECT_FALSE(Visible("temporary_unlock_key"));
+  Run("until IceCreamShop 2");  // Order 3 opens the track.
+}
+
+TEST_F(IceCreamBoardTest, TheStripKeepsItsIndexInRangeAndScrollsToTheNextTarget) {
+  Open(Board(1, 1, {}));
+  IceCreamTarget& strip = NodeAt("strip").Get<IceCreamTarget>();
+  ScrollView& view = NodeAt("strip").Child("scroll").Get<ScrollView>();
+  strip.SetUnlockIndex(20);
+  EXPECT_EQ(strip.unlock_index(), 13);
+  strip.SetUnlockIndex(-1);
+  EXPECT_EQ(strip.unlock_index(), 0);
+  strip.SetUnlockIndex(3);
+  EXPECT_FLOAT_EQ(view.offset(), 0);
+  strip.SetUnlockIndex(6);
+  const float pitch = icecream_look::kStripItem.x + icecream_look::kStripSpacing;
+  EXPECT_FLOAT_EQ(view.offset(), std::min(3 * pitch + 20, view.max_offset()));
+  bool handed = false;
+  strip.SetUnlockIndex(7, true, [&](Handle<Node> key) { handed = static_cast<bool>(key); });
+  Wait(1);
+  EXPECT_TRUE(handed);
+  strip.SetUnlockIndex(13, true, [&](Handle<Node> key) { handed = static_cast<bool>(key); });
+  Wait(1);
+  EXPECT_FALSE(handed);  // The last level has no key.
 }
 
 }  // namespace
