@@ -101,7 +101,9 @@ void IceCreamBuyItem::SetVipHasReward() {
 }
 
 void IceCreamBuyItem::OnClickFreeEvent() {
-  if (hasReward) return;
+  // Ice creams go to the open board's waiting list; without a board the row stays to be claimed.
+  IceCreamScene* board = IceCreamScene::Instance();
+  if (hasReward || (m_freeNum <= kCoinAmountAbove && !board)) return;
   SetFreeHasReward();
   Packs().icecream_free_claim_list.push_back(curIndex);
   PackManager::Instance().SaveData();
@@ -109,10 +111,8 @@ void IceCreamBuyItem::OnClickFreeEvent() {
   if (m_freeNum > kCoinAmountAbove) {
     SaveManager::Instance().AddCoin(m_freeNum, "icecream_merge_free");
     SaveManager::Instance().SaveGameData();
-  } else if (IceCreamScene* board = IceCreamScene::Instance()) {
-    board->AddremovedElements(m_freeNum);
   } else {
-    LogError("The ice creams of the track have no board to go to");
+    board->AddremovedElements(m_freeNum);
   }
   AudioManger::PlaySound("reward2");
   EventManager::TriggerEvent(events::kIcecreamMergeShop);
