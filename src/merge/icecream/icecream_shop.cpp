@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/storage/table.h"
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/audio/audio_manger.h"
