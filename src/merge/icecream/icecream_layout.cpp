@@ -24,7 +24,7 @@ constexpr float kButtonsY = -1215;
 
 Built<Button> AddStripAndButtons(Node& top, IceCreamScene::Widgets& ui) {
   const auto strip =
-      kit::Panel(top, "strip", kit::Rimmed(kit::Matte(kCream, 48, 10), kTone.bottom, 8)).At(0, 420).Size(1010, 236);
+      kit::Panel(top, "strip", kit::Rimmed(kit::Matte(kCream, 48, 10), kTone.bottom, 8)).At(0, 392).Size(1010, 236);
   const auto view = Group(strip, "scroll").Size(930, 190);
   auto& scroll = view->Add<ScrollView>(Axis::kHorizontal);
   scroll.content().Add<StackLayout>(
