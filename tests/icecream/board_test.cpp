@@ -1,4 +1,5 @@
 #include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
 #include "merge/icecream/icecream_layout.h"
 #include "merge/icecream/icecream_shop.h"
 #include "merge/icecream/icecream_target.h"
@@ -307,14 +308,8 @@ TEST_F(IceCreamBoard, TheGuideGivesUpWhenItsPairIsMovedFirst) {
   EXPECT_EQ(Get("pack-data.icecream_milk_count").AsInt(), 0);
 }
 
-}  // namespace
-}  // namespace orvane
-
-namespace orvane {
-namespace {
-
 /// A player who spends milk, cashes in every special item and merges whatever matches, until the season is over.
-TEST_F(IceCreamBoardTest, TheAuthoredSeasonCanBeFinished) {
+TEST_F(IceCreamBoard, TheAuthoredSeasonCanBeFinished) {
   IceCreamScene& board = OpenAsSaved();
   int milk = 0;
   for (int turn = 0; turn < 4000 && board.HighestMergedLevel() < icecream::kMaxLevel; ++turn) {
@@ -336,13 +331,7 @@ TEST_F(IceCreamBoardTest, TheAuthoredSeasonCanBeFinished) {
   EXPECT_TRUE(icecream::IsValidBoardSave(Saved()));
 }
 
-}  // namespace
-}  // namespace orvane
-
-namespace orvane {
-namespace {
-
-TEST_F(IceCreamBoardTest, ItemsReadTheirIdsAndMergeOnlyWithTheirOwnKind) {
+TEST_F(IceCreamBoard, ItemsReadTheirIdsAndMergeOnlyWithTheirOwnKind) {
   struct Case {
     const char* id;
     IceCreamItem::ItemType type;
@@ -383,7 +372,7 @@ TEST_F(IceCreamBoardTest, ItemsReadTheirIdsAndMergeOnlyWithTheirOwnKind) {
   EXPECT_EQ(IdAt(board, 0, 0), "2");
 }
 
-TEST_F(IceCreamBoardTest, FreeCellsLieInTheActiveUncoveredArea) {
+TEST_F(IceCreamBoard, FreeCellsLieInTheActiveUncoveredArea) {
   std::vector<Element> items;
   for (int i = 0; i < 21 - 3; ++i) items.push_back(At(i % 7, i / 7, "1"));
   IceCreamScene& board = Open(Board(1, 1, items));
@@ -400,13 +389,7 @@ TEST_F(IceCreamBoardTest, FreeCellsLieInTheActiveUncoveredArea) {
   EXPECT_FALSE(scrolled.IsActiveBoardCell(3, 1));
 }
 
-}  // namespace
-}  // namespace orvane
-
-namespace orvane {
-namespace {
-
-TEST_F(IceCreamBoardTest, ANewerRiseDuringAKeyFlightTakesItsPlaceAndOpensBothBands) {
+TEST_F(IceCreamBoard, ANewerRiseDuringAKeyFlightTakesItsPlaceAndOpensBothBands) {
   IceCreamScene& board = Open(Board(4, 1, {At(0, 2, "4"), At(1, 2, "4"), At(2, 2, "5")}));
   Run("drag ice_0_2 ice_1_2\nwait 0.8\nexpect temporary_unlock_key");
   Run("drag ice_1_2 ice_2_2\nwait 0.1");
@@ -417,7 +400,7 @@ TEST_F(IceCreamBoardTest, ANewerRiseDuringAKeyFlightTakesItsPlaceAndOpensBothBan
   Run("until IceCreamShop 2");  // Order 3 opens the track.
 }
 
-TEST_F(IceCreamBoardTest, TheStripKeepsItsIndexInRangeAndScrollsToTheNextTarget) {
+TEST_F(IceCreamBoard, TheStripKeepsItsIndexInRangeAndScrollsToTheNextTarget) {
   Open(Board(1, 1, {}));
   IceCreamTarget& strip = NodeAt("strip").Get<IceCreamTarget>();
   ScrollView& view = NodeAt("strip").Child("scroll").Get<ScrollView>();
@@ -437,6 +420,18 @@ TEST_F(IceCreamBoardTest, TheStripKeepsItsIndexInRangeAndScrollsToTheNextTarget)
   strip.SetUnlockIndex(13, true, [&](Handle<Node> key) { handed = static_cast<bool>(key); });
   Wait(1);
   EXPECT_FALSE(handed);  // The last level has no key.
+}
+
+TEST_F(IceCreamBoard, TheEfficiencyPopupWaitsForItsPopInsAndCallsBackOnce) {
+  Run("home quiet");
+  int calls = 0;
+  auto& popup = Spawn<ShowEfficiencyBoost>(ShowEfficiencyBoost::kPath, Global().UIRoot);
+  popup.SetCallBack([&calls] { ++calls; });
+  Run("wait 0.3\ntap show_icecream\nwait 0.1\nexpect show_icecream");
+  EXPECT_EQ(calls, 0);
+  Run("wait 0.6\ntap show_icecream\nwait 0.1");
+  EXPECT_EQ(calls, 1);
+  Run("expect no show_icecream");
 }
 
 }  // namespace
