@@ -81,10 +81,10 @@ TEST(IceCreamSaveFile, AcceptsOnlyBoardsThatFit) {
 
 TEST(IceCreamRules, CloudOrdersBandsAndRewardsFollowTheLevel) {
   const int orders[] = {1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9};
-  for (int level = 1; level <= 13; ++level) EXPECT_EQ(icecream::CloudOrderForMergedLevel(level), orders[level - 1]);
-  EXPECT_EQ(icecream::InactiveBottomColumnCount(5), 0);
-  EXPECT_EQ(icecream::InactiveBottomColumnCount(6), 2);
-  EXPECT_EQ(icecream::InactiveBottomColumnCount(9), 8);
+  for (int level = 1; level <= 13; ++level) EXPECT_EQ(icecream::GetCloudOrderForMergedLevel(level), orders[level - 1]);
+  EXPECT_EQ(icecream::GetInactiveBottomColumnCount(5), 0);
+  EXPECT_EQ(icecream::GetInactiveBottomColumnCount(6), 2);
+  EXPECT_EQ(icecream::GetInactiveBottomColumnCount(9), 8);
   EXPECT_TRUE(icecream::MergeRewardsFor(4).empty());
   EXPECT_EQ(icecream::MergeRewardsFor(6), std::vector<std::string>{"tool_1"});
   EXPECT_EQ(icecream::MergeRewardsFor(7), (std::vector<std::string>{"tool_1", "coin_1"}));

@@ -42,13 +42,13 @@ IceCreamBoardSaveData IceCreamBoardSaveData::FromJson(std::string_view json) {
 
 namespace icecream {
 
-int InactiveBottomColumnCount(int cloudOrder) {
-  return std::min(kMapCol, kBoardMoveGridCount * BoardMoveCount(cloudOrder));
+int GetInactiveBottomColumnCount(int cloudOrder) {
+  return std::min(kMapCol, kBoardMoveGridCount * GetBoardMoveCount(cloudOrder));
 }
 
-int BoardMoveCount(int cloudOrder) { return std::max(0, cloudOrder - kFirstBoardMoveCloudOrder); }
+int GetBoardMoveCount(int cloudOrder) { return std::max(0, cloudOrder - kFirstBoardMoveCloudOrder); }
 
-int CloudOrderForMergedLevel(int mergedLevel) {
+int GetCloudOrderForMergedLevel(int mergedLevel) {
   if (mergedLevel < kFirstCloudUnlockLevel) return 1;
   if (mergedLevel >= kLastCloudUnlockLevel) return kMaxCloudOrder;
   return mergedLevel - 3;
@@ -60,7 +60,7 @@ std::string InvalidBoardSaveReason(const IceCreamBoardSaveData& save) {
   if (save.highestMergedLevel < 1 || save.highestMergedLevel > kMaxLevel) return "highest merged level";
   if (save.currentCloudOrder < 1 || save.currentCloudOrder > kMaxCloudOrder) return "cloud order";
   if (save.seedSpawnCount < 1 || save.seedSpawnCount > kMaxSeedSpawnCount) return "ice creams per milk";
-  const int band = InactiveBottomColumnCount(save.currentCloudOrder);
+  const int band = GetInactiveBottomColumnCount(save.currentCloudOrder);
   std::set<std::pair<int, int>> taken;
   for (const auto& element : save.elements) {
     if (element.id.empty()) return "an item without an id";

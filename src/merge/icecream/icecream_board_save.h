@@ -63,11 +63,11 @@ inline constexpr int kFirstBoardMoveCloudOrder = 5;
 inline constexpr int kBoardMoveGridCount = 2;
 
 /// The bottom cols that are out of use at a cloud order.
-int InactiveBottomColumnCount(int cloudOrder);
+int GetInactiveBottomColumnCount(int cloudOrder);
 /// Cloud orders beyond the first that scrolls the board.
-int BoardMoveCount(int cloudOrder);
+int GetBoardMoveCount(int cloudOrder);
 /// The cloud order that the highest merged level has earned.
-int CloudOrderForMergedLevel(int mergedLevel);
+int GetCloudOrderForMergedLevel(int mergedLevel);
 
 /// Why a record cannot be loaded; empty when it can.
 std::string InvalidBoardSaveReason(const IceCreamBoardSaveData& save);

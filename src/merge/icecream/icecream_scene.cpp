@@ -143,6 +143,18 @@ void IceCreamScene::SaveBoard() {
   }
 }
 
+int IceCreamScene::ResolveHighestMergedLevel(const IceCreamBoardSaveData& saveData) {
+  return std::clamp(saveData.highestMergedLevel, 1, icecream::kMaxLevel);
+}
+
+int IceCreamScene::ResolveCloudOrder(const IceCreamBoardSaveData& saveData) const {
+  return std::max(saveData.currentCloudOrder, icecream::GetCloudOrderForMergedLevel(highestMergedLevel));
+}
+
+int IceCreamScene::ResolveSeedSpawnCount(const IceCreamBoardSaveData& saveData) {
+  return std::clamp(saveData.seedSpawnCount, 1, icecream::kMaxSeedSpawnCount);
+}
+
 // Building.
 
 void IceCreamScene::LoadMap() {
@@ -158,9 +170,9 @@ void IceCreamScene::LoadMap() {
     SaveBoard();
     return;
   }
-  highestMergedLevel = std::clamp(saved->highestMergedLevel, 1, icecream::kMaxLevel);
-  currentCloudOrder = std::max(saved->currentCloudOrder, icecream::CloudOrderForMergedLevel(highestMergedLevel));
-  seedSpawnCount = std::clamp(saved->seedSpawnCount, 1, icecream::kMaxSeedSpawnCount);
+  highestMergedLevel = ResolveHighestMergedLevel(*saved);
+  currentCloudOrder = ResolveCloudOrder(*saved);
+  seedSpawnCount = ResolveSeedSpawnCount(*saved);
   UpdateBoardPosition(false);
   LoadMapFromSave(*saved);
   SyncTargetUnlockIndex(false, {});
@@ -481,7 +493,7 @@ void IceCreamScene::CancelCloudKeyAnimation() {
 }
 
 void IceCreamScene::SyncCloudOrderToHighestMergedLevel() {
-  const int target = icecream::CloudOrderForMergedLevel(highestMergedLevel);
+  const int target = icecream::GetCloudOrderForMergedLevel(highestMergedLevel);
   const bool advanced = currentCloudOrder < target;
   if (advanced) {
     CancelBoardMoveAnimation();
@@ -519,7 +531,7 @@ void IceCreamScene::UpdateBoardPosition(bool animate) {
   if (!ui_.boradRoot) return DestroyPendingRemovedItems();
   CancelBoardMoveAnimation();
   Node& board = *ui_.boradRoot;
-  const float target = boardInitialAnchoredY - icecream::BoardMoveCount(currentCloudOrder) * kBoardMoveStep;
+  const float target = boardInitialAnchoredY - icecream::GetBoardMoveCount(currentCloudOrder) * kBoardMoveStep;
   if (animate && target != board.position().y) {
     boardMoveTween = MoveYTo(board, target, std::max(0.01, boardMoveDuration))
                          .With(Ease::kOutCubic)
@@ -651,15 +663,18 @@ void IceCreamScene::SpawnBasicMergeRewards(const IceCreamItem& mergedItem) {
 }
 
 void IceCreamScene::SpawnOrStoreMergeReward(const std::string& itemId, Vec2 spawnWorldPosition) {
+  if (TrySpawnMergeReward(itemId, spawnWorldPosition)) return;
+  removedElements.push_back(IceCreamBoardSaveData::ElementData::Waiting(itemId));
+  RefreshRemovedElementUI();
+}
+
+bool IceCreamScene::TrySpawnMergeReward(const std::string& itemId, Vec2 spawnWorldPosition) {
   IceCreamCell cell;
-  if (!TryGetRandomEmptyCell(cell)) {
-    removedElements.push_back(IceCreamBoardSaveData::ElementData::Waiting(itemId));
-    RefreshRemovedElementUI();
-    return;
-  }
+  if (!TryGetRandomEmptyCell(cell)) return false;
   IceCreamItem& item = CreateItem(cell.row, cell.col, itemId);
   item.SetSpawning(true);
   PlayItemSpawnAnimation(item, spawnWorldPosition, cell, 92.95f, 0.3);
+  return true;
 }
 
 // Taps on special items.
@@ -680,36 +695,64 @@ bool IceCreamScene::RemoveBoardItem(IceCreamItem* item) {
 
 bool IceCreamScene::HandleItemDoubleClick(IceCreamItem* item) {
   if (!CanConsumeBoardItem(item)) return false;
+  if (item->IsSeedElement()) return ConsumeSeedItem(item);
+  if (item->IsBoxElement()) return ConsumeBoxItem(item);
+  if (item->IsPigElement()) return ConsumePigItem(item);
+  if (item->IsCoinElement() && item->IsMaxLevel()) return ConsumeMaxCoinItem(item);
+  if (item->IsToolElement() && item->IsMaxLevel()) return ConsumeMaxToolItem(item);
+  return false;
+}
+
+bool IceCreamScene::ConsumeSeedItem(IceCreamItem* item) {
+  if (!item || !item->IsSeedElement() || !RemoveBoardItem(item)) return false;
+  seedSpawnCount = std::clamp(seedSpawnCount + 1, 1, icecream::kMaxSeedSpawnCount);
+  SaveBoard();
+  OpenEfficiencyPopup();
+  AudioManger::PlaySound("reward2");
+  return true;
+}
+
+bool IceCreamScene::ConsumeBoxItem(IceCreamItem* item) {
+  if (!item || !item->IsBoxElement()) return false;
+  const int level = item->curLevel;
+  if (!RemoveBoardItem(item)) return false;
+  SaveBoard();
+  ShowMaxBoxReward(level);
+  return true;
+}
+
+void IceCreamScene::ShowMaxBoxReward(int lv) {
+  const BookStep* reward = BoxReward(lv);
+  if (!reward) return;
+  RewardCtrl::Open(*reward, RewardTitleType::Merge);
+  SaveManager::Instance().SaveRewardData(reward->list, "icecream_merge");
+}
+
+bool IceCreamScene::ConsumePigItem(IceCreamItem* item) {
+  if (!item || !item->IsPigElement()) return false;
   const Vec2 where = item->node().world_position();
   const int level = item->curLevel;
-  if (item->IsSeedElement()) {
-    RemoveBoardItem(item);
-    seedSpawnCount = std::clamp(seedSpawnCount + 1, 1, icecream::kMaxSeedSpawnCount);
-    SaveBoard();
-    OpenEfficiencyPopup();
-    AudioManger::PlaySound("reward2");
-  } else if (item->IsBoxElement()) {
-    RemoveBoardItem(item);
-    SaveBoard();
-    if (const BookStep* reward = BoxReward(level)) {
-      RewardCtrl::Open(*reward, RewardTitleType::Merge);
-      SaveManager::Instance().SaveRewardData(reward->list, "icecream_merge");
-    }
-  } else if (item->IsPigElement()) {
-    RemoveBoardItem(item);
-    SpawnPigCoinRewards(where, level);
-    SaveBoard();
-  } else if (item->IsCoinElement() && item->IsMaxLevel()) {
-    RemoveBoardItem(item);
-    SaveBoard();
-    ShowCoinReward(where);
-  } else if (item->IsToolElement() && item->IsMaxLevel()) {
-    RemoveBoardItem(item);
-    SaveBoard();
-    ShowMaxToolReward(where);
-  } else {
-    return false;
-  }
+  if (!RemoveBoardItem(item)) return false;
+  SpawnPigCoinRewards(where, level);
+  SaveBoard();
+  return true;
+}
+
+bool IceCreamScene::ConsumeMaxToolItem(IceCreamItem* item) {
+  if (!item || !item->IsToolElement() || !item->IsMaxLevel()) return false;
+  const Vec2 where = item->node().world_position();
+  if (!RemoveBoardItem(item)) return false;
+  SaveBoard();
+  ShowMaxToolReward(where);
+  return true;
+}
+
+bool IceCreamScene::ConsumeMaxCoinItem(IceCreamItem* item) {
+  if (!item || !item->IsCoinElement() || !item->IsMaxLevel()) return false;
+  const Vec2 where = item->node().world_position();
+  if (!RemoveBoardItem(item)) return false;
+  SaveBoard();
+  ShowCoinReward(where);
   return true;
 }
 

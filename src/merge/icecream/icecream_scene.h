@@ -73,7 +73,7 @@ class IceCreamScene : public BaseUI {
   static IceCreamCell GetRowCol(Vec2 position);
   static bool IsInsideBoard(int row, int col) { return row >= 0 && row < MapRow && col >= 0 && col < MapCol; }
   bool IsActiveBoardCell(int row, int col) const;
-  int GetInactiveBottomColumnCount() const { return icecream::InactiveBottomColumnCount(currentCloudOrder); }
+  int GetInactiveBottomColumnCount() const { return icecream::GetInactiveBottomColumnCount(currentCloudOrder); }
   IceCreamItem* GetItem(int row, int col) const;
   bool IsCloudCovered(int row, int col) const;
   IceCreamItem& CreateItem(int row, int col, std::string_view id);
@@ -107,6 +107,10 @@ class IceCreamScene : public BaseUI {
   /// Where the board is kept in the data folder.
   static std::string_view BoardSavePath() { return IceCreamBoardSaveData::BoardSaveFileName; }
   static std::optional<IceCreamBoardSaveData> TryLoadBoardSave();
+  static int ResolveHighestMergedLevel(const IceCreamBoardSaveData& saveData);
+  /// Never below the order that this board's highest merged level has earned.
+  int ResolveCloudOrder(const IceCreamBoardSaveData& saveData) const;
+  static int ResolveSeedSpawnCount(const IceCreamBoardSaveData& saveData);
 
  private:
   void OnCreated() override;
@@ -141,9 +145,16 @@ class IceCreamScene : public BaseUI {
                               float jumpHeight = 85.8f, double scaleSeconds = 0.35);
   void SpawnBasicMergeRewards(const IceCreamItem& mergedItem);
   void SpawnOrStoreMergeReward(const std::string& itemId, Vec2 spawnWorldPosition);
+  bool TrySpawnMergeReward(const std::string& itemId, Vec2 spawnWorldPosition);
 
   // Special items.
   bool RemoveBoardItem(IceCreamItem* item);
+  bool ConsumeSeedItem(IceCreamItem* item);
+  bool ConsumeBoxItem(IceCreamItem* item);
+  bool ConsumePigItem(IceCreamItem* item);
+  bool ConsumeMaxToolItem(IceCreamItem* item);
+  bool ConsumeMaxCoinItem(IceCreamItem* item);
+  void ShowMaxBoxReward(int lv);
   void SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv);
   void ShowMaxToolReward(Vec2 pos);
   void ShowCoinReward(Vec2 pos);
