@@ -106,7 +106,7 @@ void IceCreamScene::InitData() {
 
 void IceCreamScene::WireButtons() {
   ui_.seedBtn->OnClick(this, &IceCreamScene::OnSeedEvent);
-  ui_.autoBtn->OnClick(this, [this] { TryAutoCombineLowestLevel(); });
+  ui_.autoBtn->OnClick(this, &IceCreamScene::AutoCombineLowestLevel);
   ui_.removeListBtn->OnClick(this, &IceCreamScene::OnRemoveListEvent);
   ui_.closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
   ui_.infoBtn->OnClick(this, &IceCreamScene::OnInfoEvent);

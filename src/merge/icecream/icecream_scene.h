@@ -85,6 +85,8 @@ class IceCreamScene : public BaseUI {
   /// The cells in the order they were drawn; true when there were enough.
   bool TryGetRandomEmptyCells(int requiredCount, std::vector<IceCreamCell>& cells) const;
   bool TryGetRandomEmptyCell(IceCreamCell& cell) const;
+  /// The automatic merge button.
+  void AutoCombineLowestLevel() { TryAutoCombineLowestLevel(); }
   bool TryAutoCombineLowestLevel();
 
   // Milk and the waiting list.
