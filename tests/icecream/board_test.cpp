@@ -278,6 +278,12 @@ TEST_F(IceCreamBoard, TheTrackCountsReachedRowsAndPaysClaimsAtOnce) {
   EXPECT_EQ(IceCreamBuyBtn::WaitingRewards(), 3);  // Row 3's free reward and rows 1 and 2's paid ones.
   Run("tap row4/vipBg\nwait 0.5");                 // Not reached.
   EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
+
+  Run("tap closeBtn\nwait 1\ntap shopBtn\nuntil IceCreamShop 2\nwait 1");  // Opened again, claimed rows stay claimed.
+  const int coins_now = Wallet().coin;
+  Run("tap row2/freebg\nwait 0.5");
+  EXPECT_EQ(Wallet().coin, coins_now);
+  EXPECT_TRUE(NodeAt("row3/vipBg/Goubg").shown());
 }
 
 TEST_F(IceCreamBoard, TheFirstVisitGuidesOneMilkAndOneMerge) {
