@@ -149,6 +149,25 @@ TEST_F(TargetsTest, AnUpwardSweepLetsGoOfAPieceThatEscapesIt) {
   Settle();
 }
 
+TEST_F(TargetsTest, ASweepCountsNoPieceThatIsAlreadySpokenFor) {
+  LevelSketch sketch = QuietBoard().Target(Type::kYellow, 10);
+  Enter(AddMissile(sketch, {0, 0}, MissileDirection::kRight));
+  ASSERT_EQ(LetterAt({3, 0}), 'Y');
+  ASSERT_EQ(LetterAt({5, 0}), 'Y');
+  const Handle<MissileObs> missile = board().m_missileList[0];
+  Collect(Type::kRed);
+  ASSERT_TRUE(driver().WaitUntil([&] { return missile->m_num == 0; }, 5));
+  Element& held = Piece({3, 0});
+  held.m_stoping = true;  // A colour strike counts it when its ray arrives.
+  AlgorithmSpecial::Instance().InitFlyTarget();
+  Hits().ClearItem({5, 0}, PieceColor::kNone, 1, ++board().m_specialIndex);  // Still clearing when the sweep passes.
+  ASSERT_EQ(Left(Type::kYellow), 9);
+  ASSERT_TRUE(driver().WaitUntil([] { return CellsOf(Kind::kMissile).empty(); }, 5));
+  EXPECT_EQ(Left(Type::kYellow), 9);
+  held.m_stoping = false;
+  Rest();
+}
+
 TEST_F(TargetsTest, ToastersCloseAndStayWhileCookieBoxesGo) {
   Enter(QuietBoard()
             .Obstacle(Kind::kToaster, {0, 0}, 1)
