@@ -60,6 +60,7 @@ void SweepBigObstacle(const BoardGrids& board, Obstacle& obstacle, Cell cell, fl
 }
 
 void SweepSmallObstacle(Obstacle& obstacle, Cell cell, float tt) {
+  if (obstacle.m_kind == ObstacleKind::kMissile) return;  // Another missile is passed over.
   // The level of these is a length, a heading or a shape, and they get one ordinary hit.
   const bool keeps_level = obstacle.m_kind == ObstacleKind::kRuler || obstacle.m_kind == ObstacleKind::kSteelRuler ||
                            obstacle.m_kind == ObstacleKind::kBubbleGun;
