@@ -92,6 +92,27 @@ TEST_F(BlastTest, TheSixLinesOfRocketAndTntAreOneWaveAndHoldTheLastMove) {
   EXPECT_EQ(ObstacleIn({5, 5}).m_level, 4);
 }
 
+TEST_F(BlastTest, RocketAndTntClearThreeRowsAndThreeColumnsAfterTheirCharge) {
+  Enter(Field().Put({3, 4}, '-').Put(kMiddle, 'T').Obstacle(ObstacleKind::kTrunk, {5, 6}));
+  BoardHooks::Instance().running_task = [] { return BoardTask::kRockets; };
+  std::vector<Handle<Element>> crossed;
+  for (const Cell cell : board().cells()) {
+    const bool in_cross = std::abs(cell.r - kMiddle.r) <= 1 || std::abs(cell.c - kMiddle.c) <= 1;
+    if (in_cross && board().PieceAt(cell)) crossed.push_back(Piece(cell));
+  }
+  ASSERT_EQ(crossed.size(), 45u - 3);  // The trunk stands in three of the cells.
+  Swap({3, 4}, kMiddle);
+  Wait(kSlide + 0.65);
+  EXPECT_EQ(Clearing(), 0);
+  EXPECT_EQ(ObstacleIn({5, 5}).m_level, 5);
+  Wait(0.4);
+  EXPECT_TRUE(std::ranges::all_of(crossed, [](const Handle<Element>& piece) { return !piece || piece->IsClearing(); }));
+  EXPECT_EQ(ObstacleIn({5, 5}).m_level, 4);
+  EXPECT_EQ(tasks[BoardTask::kRockets], 120);
+  Settle();
+  EXPECT_EQ(Moves(), 19);
+}
+
 TEST_F(BlastTest, BigBlastsCountTheirCarpetBeforeTheLastMoveIsJudged) {
   for (const char special : {'T', 'C'}) {
     Enter(Field()
