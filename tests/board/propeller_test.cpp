@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/reactions/specials/fly_ctrl.h"
+#include "engine/ui/image.h"
 #include "board/rules/algorithm_swap.h"
 #include "tests/board/specials_test.h"
 
@@ -31,6 +32,9 @@ TEST_F(PropellerTest, WinsWithTheLastMoveOnADistantStone) {
   EXPECT_EQ(end_steps, "");
   EXPECT_TRUE(driver().WaitUntil([] { return board().m_isWin; }, 5));
   EXPECT_EQ(end_steps, "oc");
+  EXPECT_TRUE(board().m_targetBox[0]->node().Child("Gou").active()) << "the check mark";
+  Wait(3);
+  EXPECT_TRUE(board().m_isComplete);
   EXPECT_FALSE(out_of_moves);
 }
 
