@@ -7,6 +7,7 @@
 #include "board/layers/roof_item.h"
 #include "board/reactions/hits/landing_cells.h"
 #include "board/reactions/reaction_steps.h"
+#include "level/algorithm_validate.h"
 #include "tests/support/reaction_test.h"
 
 namespace orvane {
@@ -288,6 +289,42 @@ TEST_F(HitsTest, TheOutcomeWaitsForWhatTheLastMoveSetOff) {
     Tap(rocket);
     ASSERT_TRUE(driver().WaitUntil([] { return board().m_isShow || board().m_isComplete; }, 10));
     EXPECT_EQ(board().m_isComplete, example.wins);
+  }
+}
+
+// Each last hit starts a delayed step, while nothing else moves. The gate is called on every frame, as impatient as its
+// callers can ever be, and must not declare the moves used up before that step has run.
+TEST_F(HitsTest, TheMovesRunOutOnlyOnceTheDelayedStepsOfTheLastHitHaveRun) {
+  struct Case {
+    std::string name;
+    LevelSketch sketch;
+    Cell spot;
+    int hits;
+    std::function<bool()> done;
+  };
+  const auto pocket = [] { return LevelSketch({"####", "??##", "####", "RYR#", "YRY#"}); };
+  const Cell spot{1, 3};
+  const Case cases[] = {
+      {"carrot pot", pocket().Obstacle(Kind::kCarrotPot, spot).Target(Type::kCarrot, 3), spot, 3,
+       [] {
+         return board()
+                    .CellsWhere(
+                        [](Cell cell) { return board().PieceAt(cell) && Piece(cell).form() == ItemForm::kCarrot; })
+                    .size() == 3;
+       }},
+      {"coffee machine", pocket().Obstacle(Kind::kCoffeeMachine, spot).Target(Type::kCoffee, 2), spot, 1,
+       [] { return Left(Type::kCoffee) == 1; }},
+      {"last coffee", pocket().Obstacle(Kind::kCoffeeMachine, spot).Target(Type::kCoffee, 1).Target(Type::kRed, 9),
+       spot, 1, [] { return CellsOf(Kind::kCoffeeMachine).empty(); }},
+  };
+  for (const Case& example : cases) {
+    SCOPED_TRACE(example.name);
+    Enter(example.sketch);
+    BlastAndRest(example.spot, example.hits - 1);
+    board().m_moveNum = 0;
+    Blast(example.spot);
+    ASSERT_TRUE(driver().WaitUntil([] { return AlgorithmValidate::Instance().CheckFallEnd(), board().m_isShow; }, 5));
+    EXPECT_TRUE(example.done());
   }
 }
 
