@@ -232,12 +232,18 @@ TEST_F(HitsTest, AMoveTurnsTheMacaroonsGrowsAMushroomAndFreesAChick) {
   AddMacaroonLoop(sketch, {5, 0}).Floor(FloorEntry::kMushroom, {4, 5}).Floor(FloorEntry::kMushroom, {4, 6});
   sketch.Put({0, 0}, 'R').Put({1, 0}, 'R').Put({3, 0}, 'R').Item(PieceKind::kTraveller, {1, 1}, 1).Exit({1, 0});
   Enter(sketch.Target(Type::kChick, 2));
-  const Handle<Obstacle> rider = ObstacleIn({5, 0});
+  const std::pair<Cell, Cell> rides[] = {{{5, 0}, {6, 0}}, {{6, 0}, {6, 1}}, {{6, 1}, {5, 1}}, {{5, 1}, {5, 0}}};
+  std::vector<Handle<Obstacle>> riders;
+  for (const auto& [from, to] : rides) riders.push_back(ObstacleIn(from));
   Swap({3, 0}, {2, 0});
   Rest();
-  EXPECT_EQ(rider->cell(), Cell(6, 0));
-  EXPECT_EQ(rider->node().position(), board().GetPoint({6, 0}));
-  EXPECT_EQ(CellsOf(Kind::kMacaroon).size(), 4u);
+  for (size_t i = 0; i < riders.size(); ++i) {
+    const Cell to = rides[i].second;
+    ASSERT_TRUE(riders[i]);
+    EXPECT_EQ(riders[i]->cell(), to);
+    EXPECT_EQ(board().ObstacleAt(to), riders[i].get());
+    EXPECT_EQ(riders[i]->node().position(), board().GetPoint(to));
+  }
   EXPECT_EQ(CellsOf(Kind::kMushroom).size(), 1u);
   EXPECT_EQ(Shown(), "1");
 }
