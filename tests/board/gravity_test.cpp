@@ -1,6 +1,8 @@
 #include "board/board_hooks.h"
 #include "board/rules/algorithm_down.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/app.h"
+#include "level/algorithm_validate.h"
 #include "tests/support/board_test.h"
 
 namespace orvane {
@@ -97,6 +99,19 @@ TEST_F(GravityTest, TheLastMoveEndsThoughNothingCanFall) {
   Wait(4);
   EXPECT_GT(banner_time, 0);
   EXPECT_NEAR(revive_time - banner_time, 2.5, 0.02);
+}
+
+// However often the gate is called, the out-of-moves sequence starts once, with one sound and one banner.
+TEST_F(GravityTest, AGateCalledOnEveryFrameRunsOutOfMovesOnce) {
+  int banners = 0;
+  LevelScreens::Instance().show_out_of_moves = [&] { ++banners; };
+  Enter(LevelSketch({"####", "RRYR"}).Moves(1).Target(TargetType::kRed, 10));
+  const auto sounds = [] { return std::ranges::count(AudioOutput::Instance().history(), "Audios/ui_fuhuo"); };
+  const auto before = sounds();
+  Swap({3, 0}, {2, 0});
+  driver().WaitUntil([] { return AlgorithmValidate::Instance().CheckFallEnd(), false; }, 4);
+  EXPECT_EQ(banners, 1);
+  EXPECT_EQ(sounds() - before, 1);
 }
 
 TEST_F(GravityTest, AChickThatLandsLastStillWinsTheLastMove) {
