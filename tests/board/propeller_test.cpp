@@ -1,8 +1,8 @@
 #include <set>
 
 #include "board/reactions/specials/fly_ctrl.h"
-#include "engine/ui/image.h"
 #include "board/rules/algorithm_swap.h"
+#include "engine/ui/image.h"
 #include "tests/board/specials_test.h"
 
 namespace orvane {
