@@ -28,15 +28,15 @@ void RegisterFoundationState() {
   LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
   UserManager::Expose();
   // Read only: worked out from the purchases and the remote values, so there is nothing to write.
-  LiveState::Expose("Adverts", {.read =
-                                    [] {
-                                      const RemoteConfigData& config = RemoteConfigData::Instance();
-                                      return JsonValue::Object(
-                                          {{"rmbLevel", static_cast<int>(RmbUserManager::Instance().rmbLevel)},
-                                           {"IsOpenInsertAds", config.IsOpenInsertAds()},
-                                           {"IsOpenRewardAds", config.IsOpenRewardAds()}});
-                                    },
-                                .write = [](const JsonValue&) { return false; }});
+  LiveState::Expose(
+      "Adverts", {.read =
+                      [] {
+                        const RemoteConfigData& config = RemoteConfigData::Instance();
+                        return JsonValue::Object({{"rmbLevel", static_cast<int>(RmbUserManager::Instance().rmbLevel)},
+                                                  {"IsOpenInsertAds", config.IsOpenInsertAds()},
+                                                  {"IsOpenRewardAds", config.IsOpenRewardAds()}});
+                      },
+                  .write = [](const JsonValue&) { return false; }});
 }
 
 }  // namespace orvane
