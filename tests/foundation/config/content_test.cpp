@@ -1,5 +1,7 @@
 // The shipped reward tables, names and texts keep the rules that the code relies on.
 
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "engine/catalog/catalog.h"
@@ -150,6 +152,32 @@ TEST_F(ContentTest, EveryLanguageTranslatesTheFoundationsKeys) {
     LanguageManager::Instance().LoadLanguage2();
     for (const char* key : {"full", "rankup_interface3"}) EXPECT_NE(Tr(key), key) << kGameLanguages[id].file_name;
   }
+}
+
+// The sounds that code plays by name, apart from those of the animals and decorations, which come with their features.
+constexpr std::string_view kSoundNames =
+    "button merge/drag_item reward1 reward2 success lose levelcomplete goal_complete chest_open "
+    "coin_appear coin_collect coin_counter collect1 collect2 collect3 gem_click ui_booster ui_daily "
+    "ui_daily_reward ui_fuhuo ui_step unlock-area props_select booster_appear booster_glove "
+    "booster_hammer booster_reveal jump_element fly1 fly2 fly_bird fly_key rocket1 rocket_explode "
+    "rocket_merge tnt_explode tnt_merge disco_merge disco_ray color_begin color_color colorbomb_ray3 "
+    "bigboom bomb_all propeller_fly propeller_hit snitch_merge obs_explode1 match_bookshelf match_chick "
+    "match_clow match_explode6 match_flower match_grass match_key match_pear match_pear2 match_pig "
+    "match_toaster match_vase match_wood bowtie bubblemachine_collect candypot colorpot Cactus1 Cactus2 "
+    "duck_collect2 fireword1 jam_click monst ruler shell shikai soil_destroy soil_state_1 window book1 "
+    "book2 book3 bingo1 bingo2 dream1 dream2 dream3 m_exchange m_jerry2 m_jumpdown pvp_attact pvp_lose "
+    "pvp_player pvp_win decor/water-short merge/complete merge/merge1 merge/merge5 merge/move "
+    "merge/new_task merge/shop_buy merge/unlock match_1 match_2 match_3 ";
+
+TEST_F(ContentTest, EveryNamedSoundAndTheMatchSoundsAreShipped) {
+  int count = 0;
+  for (const auto word : std::views::split(kSoundNames, ' ')) {
+    const std::string_view name(word.begin(), word.end());
+    if (name.empty()) continue;
+    ++count;
+    EXPECT_FALSE(Catalog::Instance().FindSound(fmt::format("Audios/{}", name)).empty()) << name;
+  }
+  EXPECT_EQ(count, 103);
 }
 
 }  // namespace
