@@ -10,6 +10,7 @@
 #include "foundation/rewards/reward_model.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/register.h"
+#include "foundation/widgets/register.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -178,6 +179,43 @@ TEST_F(ContentTest, EveryNamedSoundAndTheMatchSoundsAreShipped) {
     EXPECT_FALSE(Catalog::Instance().FindSound(fmt::format("Audios/{}", name)).empty()) << name;
   }
   EXPECT_EQ(count, 103);
+}
+
+TEST_F(ContentTest, TheSharedWidgetsEffectsAndIconsAreThere) {
+  RegisterSharedWidgets();
+  const Catalog& catalog = Catalog::Instance();
+  std::vector<std::string> layouts = {"Reward/rewardItem",
+                                      "Assets/Module/pass/Prefabs/showTextObj",
+                                      "UI/info/Avatar",
+                                      "UI/info/bannerObj2",
+                                      "UI/info/CharmObj",
+                                      "Reward/rewardPos",
+                                      "Lizi/last2",
+                                      "UI/boxreward/BoxOpen",
+                                      "game_prefabs/CoinCollect",
+                                      "Assets/Module/book/Prefabs/RewardIn",
+                                      "Assets/Module/book/Prefabs/RewardIn_6",
+                                      "Reward/RewardLight",
+                                      "game_prefabs/coin",
+                                      "game_prefabs/coinText",
+                                      "game_prefabs/expobj",
+                                      "game_prefabs/FireWork"};
+  for (const char* folder : {"Assets/Module/pass/Prefabs/", "UI/dreampass/"}) {
+    for (const char* widget : {"rewardIcon1", "rewardGet2", "showBoxes", "showBoxes2"}) {
+      layouts.push_back(fmt::format("{}{}", folder, widget));
+    }
+  }
+  for (int places = 0; places <= 18; ++places) layouts.push_back(fmt::format("Reward/rewardPos{}", places));
+  for (int kind = 2; kind <= kChestKinds; ++kind) layouts.push_back(fmt::format("UI/boxreward/boxSkel_new{}", kind));
+  for (const std::string& path : layouts) EXPECT_TRUE(catalog.FindLayout(path)) << path;
+
+  std::vector<std::string> pictures;
+  for (int tool = 1; tool <= 11; ++tool) pictures.push_back(fmt::format("Reward/tool{}", tool));
+  for (int kind = 1; kind <= kChestKinds; ++kind) {
+    pictures.push_back(fmt::format("Reward/cardpack_{}", kind));
+    pictures.push_back(fmt::format("Reward/box_{}_small", kind));
+  }
+  for (const std::string& path : pictures) EXPECT_TRUE(catalog.FindPicture(path)) << path;
 }
 
 }  // namespace
