@@ -56,6 +56,25 @@ TEST_F(OutcomeTest, TheBonusTurnsMovesIntoSpecialsAndEndsByItself) {
   EXPECT_GE(Global().coinNum, 14);
 }
 
+TEST_F(OutcomeTest, ABonusWithNothingLeftToFireWaitsWithTheSkipHintForATap) {
+  // A win on the last move has no flight; thirty moves outlast the plain pieces of a 5 by 4 board.
+  for (const int moves_left : {0, 30}) {
+    SCOPED_TRACE(moves_left);
+    wins = 0;
+    WinWithMovesLeft(moves_left);
+    Wait(12);
+    EXPECT_EQ(wins, 0);
+    EXPECT_TRUE(board().m_skipObj->shown());
+    Run("expect text:\"Tap to skip\"\ntap TouchPanel");
+    Wait(0.2);
+    EXPECT_EQ(wins, 0);
+    Wait(0.2);
+    EXPECT_EQ(wins, 1);
+    EXPECT_FALSE(board().m_skipObj->shown());
+    EXPECT_GE(Global().coinNum, moves_left > 0 ? 1 : 0);
+  }
+}
+
 TEST_F(OutcomeTest, NothingCountsAfterASkipHasPaidTheWin) {
   Wallet().curLevel = 30;
   Global().isOpenBooks = true;
