@@ -26,6 +26,26 @@ std::optional<int> BoosterTaughtAt(int level) {
   return std::nullopt;
 }
 
+/// Where the text frame of a board step stands: where the step asks, unless the frame would hide part of the board.
+/// Then it stands just above the board, below the target bar, or failing that just below the board, above the boosters.
+Vec2 FramePlace(const GameControl& level, const GuideCtrl& tip, Vec2 wanted) {
+  constexpr float kGap = 16;
+  const Node& frame = *tip.ui.m_kuangBg;
+  const Node& layer = frame.parent();
+  const Affine to_canvas = layer.to_canvas();
+  const Rect shown = to_canvas.Bounds(Rect::Around(wanted, frame.size() * tip.localScale));
+  const Rect board_area = level.m_elementRoot->canvas_rect();
+  if (shown.Intersection(board_area).empty()) return wanted;
+
+  const float half = shown.size().y / 2;
+  const float ceiling = level.m_targetBg->canvas_rect().min.y - kGap;
+  const float floor = level.m_toolCtrl->button(0).canvas_rect().max.y + kGap;
+  float centre = board_area.max.y + kGap + half;
+  if (centre + half > ceiling) centre = board_area.min.y - kGap - half;
+  if (centre - half < floor) return wanted;
+  return {wanted.x, layer.FromCanvas({shown.centre().x, centre}).y};
+}
+
 }  // namespace
 
 void AlgorithmGuide::Init(GameControl& control) {
@@ -87,7 +107,7 @@ void AlgorithmGuide::GuideTip1() {
   gradeTip->SetTxt(step.guideText, [this] { HideGuide(); });
   // The button step before this one has left the panel blocking the board.
   gradeTip->SetPanelRaycastTarget(false);
-  gradeTip->Show(step.isShowTap, step.kuangPos);
+  gradeTip->Show(step.isShowTap, FramePlace(board(), *gradeTip, step.kuangPos));
   for (const Vec2 lit : step.showPoints) {
     const Vec2 centre = GetPoint(Cell::FromVec(lit));
     gradeTip->AddCeil(centre.x, centre.y);
