@@ -51,6 +51,21 @@ TEST_F(OutcomeTest, TheBonusTurnsMovesIntoSpecialsAndEndsByItself) {
   EXPECT_EQ(Moves(), 0);
   EXPECT_GE(Specials().size(), 4u);
 
+  // The first to fire is the leftmost special of the highest row.
+  const Element* first = nullptr;
+  const auto higher_or_lefter = [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y > b.y : a.x < b.x; };
+  for (const Cell cell : board().cells()) {
+    const Element* piece = board().PieceAt(cell);
+    if (!piece || !piece->IsArmed()) continue;
+    if (!first || higher_or_lefter(piece->node().canvas_position(), first->node().canvas_position())) first = piece;
+  }
+  WaitFor([this] { return Moves() < 0; });
+  for (const Cell cell : board().cells()) {
+    if (const Element* piece = board().PieceAt(cell); piece && piece->IsArmed()) {
+      EXPECT_EQ(piece->IsClearing(), piece == first) << cell.r << "," << cell.c;
+    }
+  }
+
   WaitFor([this] { return wins > 0; });
   EXPECT_EQ(Specials(), "");
   EXPECT_GE(Global().coinNum, 14);
