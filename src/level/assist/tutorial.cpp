@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/catalog/catalog.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/table.h"
 #include "foundation/guide/guide_config.h"
@@ -64,8 +67,18 @@ void AlgorithmGuide::ReSet() {
 
 const GuideConfig* AlgorithmGuide::GetConfig() {
   const std::string path = fmt::format("guide/level{}", curLevel);
-  if (!config && Catalog::Instance().HasText(path)) config = &Table<GuideConfig>(path);
-  return config;
+  if (config || !Catalog::Instance().HasText(path)) return config;
+  const GuideConfig& record = Table<GuideConfig>(path);
+  // A tutorial written for another board could mark no cell that can be played, and would hold the board for good.
+  const Grid<bool>& cells = board().Guide_Arr;
+  for (const GuideStep& step : record.stepList) {
+    for (const auto* points : {&step.showPoints, &step.swapPoints}) {
+      if (std::ranges::all_of(*points, [&](Vec2 point) { return cells.Contains(Cell::FromVec(point)); })) continue;
+      LogWarning("{} does not fit the board of level {}", path, curLevel);
+      return nullptr;
+    }
+  }
+  return config = &record;
 }
 
 bool AlgorithmGuide::ShowGuide() {
