@@ -26,6 +26,7 @@
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
+#include "merge/icecream/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
 #include "team/register.h"
@@ -59,6 +60,7 @@ void RegisterFeatures() {
   RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterMergeShared();
+  RegisterIceCreamMerge();
   RegisterTeams();
   RegisterTools();
   RegisterGoldenPass();

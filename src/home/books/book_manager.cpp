@@ -31,7 +31,11 @@ constexpr float kDimAlpha = 0.8f;
 constexpr float kBookLandingScale = 0.54f;
 constexpr float kJumpPower = -2;
 
-// The panel owns the flight, which so ends with the home screen.
+/// Lifts the panel over the dimming while the book lands on it.
+constexpr int kOverDimming = 1;
+
+// The panel owns the flight, which so ends with the home screen. The dimming may go before the flight has ended,
+// with the other popups, and then the points are counted at once.
 Task ArriveOnPanel(Handle<BookPanel> panel, Callback callback, [[maybe_unused]] Owner owner) {
   co_await Seconds(0.4);
   Node& root = *Global().UIRoot;
@@ -43,28 +47,27 @@ Task ArriveOnPanel(Handle<BookPanel> panel, Callback callback, [[maybe_unused]] 
   FadeGraphicTo(layer, kDimAlpha, 0.2);
   book->SetScale(0);
   Utils::PopScale(book, 0.1);
-  // The panel shows above the dimming while the book lands on it.
-  const Handle<Node> panel_parent = panel->node().parent();
-  panel->node().SetParent(*layer, Keep::kScreenPlace);
+  panel->node().SetSortOrder(kOverDimming);
+  const Vec2 landing = panel->node().Child(1).world_position();
   co_await Seconds(0.1);
 
-  AudioManger::PlaySound("book1");
-  co_await Seconds(0.3);
+  if (layer) {
+    AudioManger::PlaySound("book1");
+    co_await Seconds(0.3);
+  }
+  if (layer) {
+    AudioManger::PlaySound("book3");
+    FadeGraphicTo(layer, 0, 0.2).Delay(0.2);
+    JumpTo(book, landing, kJumpPower, 0.5, Space::kWorld);
+    ScaleTo(book, kBookLandingScale, 0.5);
+    co_await Seconds(0.2);
+  }
+  if (big_book) big_book->Destroy();
+  if (layer) co_await Seconds(0.3);
 
-  AudioManger::PlaySound("book3");
-  FadeGraphicTo(layer, 0, 0.2).Delay(0.2);
-  const Vec2 landing = panel->node().Child(1).world_position();
-  JumpTo(book, landing, kJumpPower, 0.5, Space::kWorld);
-  ScaleTo(book, kBookLandingScale, 0.5);
-  co_await Seconds(0.2);
-
-  big_book->Destroy();
-  co_await Seconds(0.3);
-
-  const Vec2 mark_at = book->world_position();
-  book->Destroy();
-  if (panel_parent) panel->node().SetParent(*panel_parent, Keep::kScreenPlace);
-  layer->Destroy();
+  const Vec2 mark_at = book ? book->world_position() : landing;
+  if (layer) layer->Destroy();
+  panel->node().SetSortOrder(std::nullopt);
   AudioManger::PlaySound("book2");
   if (const Handle<Node> canvas = SceneRoot().Find("Canvas")) Spawn(kMarkPath, *canvas).SetWorldPosition(mark_at);
   panel->SetEndAction(std::move(callback));

@@ -124,10 +124,13 @@ Task BookPanel::PresentStage(BookStep stage, bool last) {
   co_await Seconds(0.4);
   if (card_pack > 0) {
     co_await Seconds(0.6);
-    // Shared, since the popup may outlive this panel.
+    // Shared, since the popup may outlive this panel; and the popup may also go without being closed.
+    // The callbacks are named before they are handed on: a temporary one inside a coroutine is destroyed twice.
     const auto closed = std::make_shared<bool>(false);
-    CardPackHook::Instance().open(*Global().UIRoot, card_pack, [closed] { *closed = true; });
-    co_await Until([closed] { return *closed; });
+    const Callback on_closed = [closed] { *closed = true; };
+    const Handle<Node> popup = CardPackHook::Instance().open(*Global().UIRoot, card_pack, on_closed);
+    const std::function<bool()> gone = [closed, popup] { return *closed || !popup; };
+    co_await Until(gone);
   }
   AdvanceTo(m_level + 1);
   SaveManager::Instance().SaveGameData();

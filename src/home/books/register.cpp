@@ -4,6 +4,7 @@
 #include "board/board_hooks.h"
 #include "engine/catalog/catalog.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/live_state.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
@@ -48,6 +49,7 @@ Callback Sample(std::string_view path, int level) {
 }  // namespace
 
 void RegisterBooks() {
+  LiveState::ExposeSave("book-data", [] { return &BookManager::Instance().file(); });
   Catalog& catalog = Catalog::Instance();
   catalog.AddLayout(BookManager::kPanelPath, BuildBookPanel);
   catalog.AddScreen(BookLayer::kPath, BuildBookLayer, Sample(BookLayer::kPath, 3));
