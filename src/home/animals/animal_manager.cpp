@@ -81,6 +81,7 @@ void AnimalManager::ClaimTask(int position) {
 
 void AnimalManager::PayBox() {
   SaveManager::Instance().SaveRewardData(AnimalBox(file_->pageIndex).list, "save_animal");
+  SaveManager::Instance().SaveGameData();
   ++file_->pageIndex;
   ResetItemRewards();
   if (file_->rescued()) Preferences::SetInt(fmt::format("animal_charm_{}", file_->animal_type), 1);
