@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "events/event_week.h"
 #include "foundation/popups/ui_manager.h"
-#include "foundation/util/time_format.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
+#include "foundation/util/time_format.h"
 #include "home/animals/animal_manager.h"
 #include "home/animals/animal_top_ctrl.h"
 #include "home/animals/save_animals.h"
@@ -73,7 +73,8 @@ class AnimalsTest : public GameTest {
   /// A week at level 14 whose tasks have the given progress, with the intro and the tutorial behind it.
   void StartWeek(std::vector<int> progress, int page = 0, int total = 0) {
     Run("set GameConfig.walletData.curLevel 14\nhome quiet");
-    for (int position = 0; position < std::ssize(progress); ++position) data().stepLists[position].num = progress[position];
+    for (int position = 0; position < std::ssize(progress); ++position)
+      data().stepLists[position].num = progress[position];
     data().pageIndex = page;
     data().animal_total_count = total;
     data().first_open = false;

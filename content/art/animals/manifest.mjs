@@ -50,5 +50,7 @@ export default {
   'UI/animals/paw': paw,
   'UI/animals/cage': cage,
   'UI/animals/meadow': meadow,
+  'UI/animals/tick': svg(120, circle(60, 64, 54, palette.go.lip), circle(60, 60, 54, linear(palette.go.top, palette.go.bottom)),
+    path('M34 62 L52 80 L88 42', { fill: 'none', stroke: '#fff', strokeWidth: 14, strokeLinecap: 'round', strokeLinejoin: 'round' })),
   'UI/animals/heart_burst': layers(300, halo(300, '#ffd1dc'), art('growing-heart', 150)),
 };

@@ -1,5 +1,6 @@
 #include "home/animals/animal_btn.h"
 
+#include "engine/animation/rig.h"
 #include "events/event_week.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
@@ -8,7 +9,6 @@
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
 #include "foundation/widgets/countdown.h"
-#include "engine/animation/rig.h"
 #include "home/animals/animal_cast.h"
 #include "home/animals/animal_manager.h"
 
@@ -18,7 +18,7 @@ void AnimalBtn::OnCreated() {
   ui_.button->OnClick(this, &AnimalBtn::OnTap);
   EventManager::AddEventListener(events::kChangeAnimalDot, this, &AnimalBtn::RefreshDot);
   const int animal = Animals().animal_type;
-  ui_.icon->SetPicture(AnimalPicture(animal));
+  ui_.icon->SetPicture(AnimalFigure(animal));
   const std::string part = ui_.icon->node().name();
   ui_.icon->node().parent().GetOrAdd<Rig>().Define(std::string(AnimalClipName(animal)), AnimalIdleClip(animal, part));
   ui_.icon->node().parent().Get<Rig>().Loop(AnimalClipName(animal));

@@ -27,11 +27,13 @@ std::string ClosedBoxPicture(int box) { return fmt::format("Reward/box_{}_small"
 void AddBoard(Node& area, SaveAnimals::Widgets& ui) {
   const auto board = kit::Panel(area, "board", kit::Raised(kit::kPaper)).At(0, kBoardY).Size(1000, 270);
   ui.guangObj = kit::Picture(board, "guang", "kit/glow").At(0, 40).Size(250).node();
-  ui.selectBan = kit::Panel(board, "selectBan", kit::Flat(kit::kReward.bottom, kit::kRound)).At(0, -34).Size(150, 16).node();
+  ui.selectBan =
+      kit::Panel(board, "selectBan", kit::Flat(kit::kReward.bottom, kit::kRound)).At(0, -34).Size(150, 16).node();
   ui.totalBar = kit::Bar(board, "totalBar", kit::kReward).At(0, -76).Size(kBarWidth, 64);
   kit::Picture(board, "paw", kAnimalPointsPicture).At(-kBarWidth / 2 - 20, -76).Size(100);
   for (int box = 0; box < kAnimalPages; ++box) {
-    const auto button = kit::PlainButton(board, fmt::format("box{}", box)).At(BoxX(box) - (box == 3 ? 30 : 0), 46).Size(150);
+    const auto button =
+        kit::PlainButton(board, fmt::format("box{}", box)).At(BoxX(box) - (box == 3 ? 30 : 0), 46).Size(150);
     ui.boxBtns[box] = button;
     ui.boxImages[box] = kit::Picture(button, "image", ClosedBoxPicture(box)).Size(box == 3 ? 160 : 130);
     kit::Text(button, "needs", kit::Outlined(30), std::to_string(AnimalBoxThreshold(box))).At(0, -60).Size(140, 40);
@@ -59,7 +61,8 @@ void BuildSaveAnimals(Node& root) {
   const auto buttons = kit::DesignArea(root, "buttons");
   ui.closeBtn = kit::CloseButton(buttons).Anchor(anchor::kTopRight).At(-80, -110);
   ui.infoBtn = kit::InfoButton(buttons).Anchor(anchor::kTopLeft).At(80, -110);
-  ui.testBtn = kit::TextButton(buttons, "testBtn", "Debug", kit::kMuted).Anchor(anchor::kBottomLeft).At(130, 60).Size(220, 80);
+  ui.testBtn =
+      kit::TextButton(buttons, "testBtn", "Debug", kit::kMuted).Anchor(anchor::kBottomLeft).At(130, 60).Size(220, 80);
   root.Add<SaveAnimals>(std::move(ui)).enableUiAni = false;
 }
 
@@ -80,7 +83,7 @@ void BuildAnimalTaskItem(Node& root) {
   const auto claim = kit::Panel(button, "claim", kit::Raised(kit::kGo, 36, 10)).At(350, 0).Size(210, 110).Hidden();
   kit::Text(claim, "Text", kit::Outlined(44), Key("animal_claim")).Size(180, 70);
   ui.claimObj = claim.node();
-  ui.gouObj = kit::Picture(button, "tick", "icons/tick").At(350, 0).Size(110).Hidden().node();
+  ui.gouObj = kit::Picture(button, "tick", kAnimalTickPicture).At(350, 0).Size(110).Hidden().node();
 
   const auto lock = kit::Panel(button, "lock", kit::Flat(kit::kShade.WithAlpha(0.45f), 40)).Fill().Hidden();
   kit::Picture(lock, "icon", "icons/lock").At(350, 0).Size(100);
@@ -92,7 +95,7 @@ void BuildAnimalGuide(Node& root) {
   BuildIllustratedRules(root, "save_animals_title", kAnimalsTone,
                         {{"UI/animals/task_element", "animal_guide_1"},
                          {kAnimalPointsPicture, "animal_guide_2"},
-                         {"UI/animals/figure_1", "animal_guide_3"}});
+                         {"UI/animals/figure_10", "animal_guide_3"}});
 }
 
 void BuildAnimalPoint(Node& root) { kit::Picture(root, "paw", kAnimalPointsPicture).Size(90); }
@@ -104,7 +107,7 @@ void BuildAnimalScene(Node& root, int animal, bool rescued) {
     kit::Rays(root, "rays", Rgb(0xfff3b0)).At(0, -20).Size(620);
     kit::Twinkles(root, "twinkles", {900, 520});
   }
-  const auto figure = kit::Picture(root, "animal", fmt::format("UI/animals/figure_{}", animal)).At(0, -60).Size(330);
+  const auto figure = kit::Picture(root, "animal", AnimalFigure(animal)).At(0, -60).Size(330);
   root.Add<Rig>().Define("idle", AnimalIdleClip(animal, "animal")).Loop("idle");
   if (rescued) {
     kit::Picture(root, "hearts", "UI/animals/heart_burst").At(230, 120).Size(200);
@@ -116,7 +119,7 @@ void BuildAnimalScene(Node& root, int animal, bool rescued) {
 }
 
 void BuildAnimalBtn(Node& root) {
-  const auto parts = kit::SideButton(root, AnimalPicture(1), kAnimalsTone);
+  const auto parts = kit::SideButton(root, AnimalFigure(1), kAnimalsTone);
   const auto lock = kit::Picture(root, "lock", "icons/lock").At(48, 70).Size(64);
   root.Add<AnimalBtn>(AnimalBtn::Widgets{
       .button = parts.button,
@@ -136,7 +139,7 @@ void BuildAnimalTop(Node& root) {
   const auto icon = kit::Picture(root, "icon", "UI/animals/task_coin").At(-240, -40).Size(90);
   const auto detail = kit::Text(root, "detail", kit::kHeading).At(60, 40).Size(600, 70);
   const auto bar = kit::Bar(root, "bar", kit::kGo).At(60, -40).Size(560, 56);
-  const auto tick = kit::Picture(root, "tick", "icons/tick").At(60, -40).Size(90).Hidden();
+  const auto tick = kit::Picture(root, "tick", kAnimalTickPicture).At(60, -40).Size(90).Hidden();
   root.Add<AnimalTopCtrl>(AnimalTopCtrl::Widgets{
       .avatorImage = avatar, .iconImage = icon, .barImage = bar, .detailText = detail, .gouObj = tick.node()});
 }

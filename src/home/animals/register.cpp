@@ -99,7 +99,9 @@ void PlugIn() {
   };
   popups.drop_animals_tally = [] { AnimalManager::Instance().DoLevelLose(); };
   BoardHooks::Instance().count_for_animals = CountOnBoard;
-  CoinHook::Instance().on_gained = [](int coins) { AnimalManager::Instance().DOAnimalTask(AnimalTaskType::coin, coins); };
+  CoinHook::Instance().on_gained = [](int coins) {
+    AnimalManager::Instance().DOAnimalTask(AnimalTaskType::coin, coins);
+  };
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "home/animals/save_animals.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -190,7 +190,8 @@ void SaveAnimals::HidePlea() {
 }
 
 void SaveAnimals::MarkOpenedBoxes() {
-  for (int box = 0; box < std::min(pageIndex, kAnimalPages); ++box) ui_.boxImages[box]->SetPicture(OpenedBoxPicture(box));
+  for (int box = 0; box < std::min(pageIndex, kAnimalPages); ++box)
+    ui_.boxImages[box]->SetPicture(OpenedBoxPicture(box));
 }
 
 void SaveAnimals::MoveSelection(int page) {
@@ -226,8 +227,7 @@ void SaveAnimals::ShowBoxPreview(int page) {
   // The last box also frees the animal, whose charm comes with it.
   ShowBoxes& bubble = Utils::ShowRewardBox({}, box);
   bubble.SetReward2(AnimalBox(page).list);
-  bubble.AddCharm(animalType - 1);
-  bubble.RetSetKuangSize();
+  bubble.AddCharm(animalType);  // Charms count from 1, as animals do.
   bubble.PointAt(box);
 }
 
@@ -309,7 +309,7 @@ Task SaveAnimals::PlayScene(bool rescue) {
 void SaveAnimals::ShowTutorial() {
   gradeTip = GuideCtrl::Open("Event instructions!", {0, 50});
   gradeTip->SetTxt("Event instructions!", WhileAlive([this] { HideTutorial(); }));
-  gradeTip->Spotlight(ui_.infoBtn, {0, 180});
+  gradeTip->Spotlight(ui_.infoBtn, {0, -180});  // Under it: above, it would be off the screen.
   Animals().guide_tip = 1;
   AnimalManager::Instance().SaveData();
 }
