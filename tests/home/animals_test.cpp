@@ -92,6 +92,18 @@ class AnimalsTest : public GameTest {
   void OpenScreen() { Run("tap AnimalBtn\nwait 0.5"); }
 };
 
+TEST_F(AnimalsTest, OnlyAReachedUnclaimedTaskOfARunningWeekLightsTheDot) {
+  AnimalSaveData data{.stepLists = {{coin, 0}, {merge, 0}}};
+  EXPECT_FALSE(HasClaimableAnimalTask(data));
+  data.stepLists[1].num = 1000;
+  EXPECT_TRUE(HasClaimableAnimalTask(data));
+  data.hasItemRewards[1] = true;
+  EXPECT_FALSE(HasClaimableAnimalTask(data));
+  data.hasItemRewards[1] = false;
+  data.pageIndex = kAnimalPages;
+  EXPECT_FALSE(HasClaimableAnimalTask(data));
+}
+
 TEST_F(AnimalsTest, ABoxLeftUnpaidByAnEndedGameIsPaidWhenTheScreenOpens) {
   Run("set GameConfig.walletData.curLevel 14\nhome quiet");
   StartWeek(AllReached(0), 0, 450);
@@ -255,6 +267,12 @@ TEST_F(AnimalsTest, TheButtonCountsDownToMondayAndOpensAtLevelFive) {
   EXPECT_EQ(FormatEventCountdown(SecondsLeftInEventWeek(DateTime(2026, 3, 9, 0, 0, 1))), "6d 23h");
   Run("set GameConfig.walletData.curLevel 6\nhome quiet");
   EXPECT_TRUE(Visible(fmt::format("text:{}", FormatEventCountdown(SecondsLeftInEventWeek(Now())))));
+
+  // At the opening level the button introduces the event until the screen's own tutorial has run.
+  Run("set GameConfig.walletData.curLevel 5\nset AnimalsConfigs.guide_tip 0\nhome quiet\nuntil GuideMaskPanel 3");
+  EXPECT_TRUE(Visible("text:Please help rescue the poor little animal!"));
+  Run("tap AnimalBtn\nuntil animal_save_1 2");
+  EXPECT_FALSE(Visible("GuideMaskPanel"));
 }
 
 }  // namespace
