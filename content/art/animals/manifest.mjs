@@ -27,13 +27,15 @@ const cage = svg([520, 560],
   glossy(226, 300, 68, 76, palette.reward, { radius: 14 }),
   circle(260, 330, 10, palette.reward.lip));
 
-const meadow = svg([1080, 680],
-  rect(0, 0, 1080, 680, 0, linear('#aee6ff', '#e9fbff')),
-  circle(880, 150, 80, radial('#fff6b0', '#ffe27a')),
-  ellipse(200, 160, 120, 40, '#ffffffcc'), ellipse(300, 140, 90, 36, '#ffffffcc'), ellipse(720, 260, 110, 32, '#ffffffb0'),
-  path('M0 420 Q270 320 540 400 T1080 390 V680 H0Z', linear('#9be84a', '#43b52b')),
-  path('M0 520 Q300 460 620 530 T1080 500 V680 H0Z', linear('#7fd13c', '#2a9d1c')),
-  times(14, (i) => circle(60 + i * 74, 570 + (i % 3) * 36, 9, i % 2 ? '#fff' : '#ffdd55')));
+// Wider than the design screen, so that wide windows show more of it.
+const meadow = svg([1620, 680],
+  rect(0, 0, 1620, 680, 0, linear('#aee6ff', '#e9fbff')),
+  circle(1150, 150, 80, radial('#fff6b0', '#ffe27a')),
+  ellipse(470, 160, 120, 40, '#ffffffcc'), ellipse(570, 140, 90, 36, '#ffffffcc'), ellipse(990, 260, 110, 32, '#ffffffb0'),
+  ellipse(130, 230, 100, 30, '#ffffffb0'), ellipse(1480, 120, 90, 30, '#ffffffcc'),
+  path('M0 400 Q270 330 540 420 T1080 390 T1620 400 V680 H0Z', linear('#9be84a', '#43b52b')),
+  path('M0 540 Q300 470 620 530 T1240 500 T1620 520 V680 H0Z', linear('#7fd13c', '#2a9d1c')),
+  times(21, (i) => circle(40 + i * 74, 570 + (i % 3) * 36, 9, i % 2 ? '#fff' : '#ffdd55')));
 
 const greenPiece = svg(120, glossy(12, 12, 96, 96, palette.green, { radius: 28 }), ellipse(46, 40, 22, 12, '#fff8'));
 

@@ -12,10 +12,11 @@ namespace orvane {
 namespace {
 
 constexpr Vec2 kSceneSize{1080, 680};
+constexpr Vec2 kMeadowSize{1620, 680};
 constexpr Vec2 kRowSize{960, 196};
 constexpr float kBarWidth = 800;
 constexpr float kBoardY = 296;
-constexpr float kTasksY = -440;
+constexpr float kTasksY = -400;
 constexpr Color kSkyTop = Rgb(0xbfeaff);
 constexpr Color kGrassBottom = Rgb(0x3f9e3a);
 
@@ -102,7 +103,7 @@ void BuildAnimalPoint(Node& root) { kit::Picture(root, "paw", kAnimalPointsPictu
 
 void BuildAnimalScene(Node& root, int animal, bool rescued) {
   root.SetSize(kSceneSize);
-  kit::Picture(root, "meadow", "UI/animals/meadow").Size(kSceneSize);
+  kit::Picture(root, "meadow", "UI/animals/meadow").Size(kMeadowSize);
   if (rescued) {
     kit::Rays(root, "rays", Rgb(0xfff3b0)).At(0, -20).Size(620);
     kit::Twinkles(root, "twinkles", {900, 520});
