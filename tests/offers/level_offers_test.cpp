@@ -27,7 +27,7 @@ TEST_F(LevelOffersTest, ARevivePackContinuesTheLevelAndTheNextIsDearer) {
 }
 
 TEST_F(LevelOffersTest, TheTopPayerTierClimbsTheTopThreeRungs) {
-  GoHomeAt(5);
+  GoHomeAt(6);  // At 5 the animals button's tutorial would cover the panel.
   RmbUserManager::Instance().AddPurchaseDict(999);
   for (const char* price : {"$4.99", "$5.99", "$8.99", "$4.99"}) {
     Run("open UI/NewView/RevivePackPanel");
@@ -66,8 +66,8 @@ TEST_F(LevelOffersTest, TheHundredthLevelsPackGrantsItsListThreeTimes) {
 }
 
 TEST_F(LevelOffersTest, TheSecondChanceTicksReachedTargetsAndReportsItsSale) {
-  MapManager::Instance().Substitute(5, Hopeless().Build());
-  GoHomeAt(5);
+  MapManager::Instance().Substitute(6, Hopeless().Build());
+  GoHomeAt(6);  // At 5 the animals button's tutorial would cover the offer.
   bool bought = false;
   auto& offer = OpenPopup<SecondChanceCtrl>(SecondChanceCtrl::kPath);
   offer.Init([&] { bought = true; }, {});
