@@ -23,9 +23,11 @@
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
 #include "home/animals/register.h"
+#include "home/books/register.h"
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
+#include "merge/icecream/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
 #include "team/register.h"
@@ -52,6 +54,7 @@ void RegisterFeatures() {
   RegisterHomeRooms();
   RegisterDecor();
   RegisterAnimals();
+  RegisterBooks();
   RegisterOffers();
   RegisterDailyTasks();
   RegisterAlbum();
@@ -59,6 +62,7 @@ void RegisterFeatures() {
   RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterMergeShared();
+  RegisterIceCreamMerge();
   RegisterTeams();
   RegisterTools();
   RegisterGoldenPass();
