@@ -268,8 +268,9 @@ TEST_F(AnimalsTest, TheButtonCountsDownToMondayAndOpensAtLevelFive) {
   Run("set GameConfig.walletData.curLevel 6\nhome quiet");
   EXPECT_TRUE(Visible(fmt::format("text:{}", FormatEventCountdown(SecondsLeftInEventWeek(Now())))));
 
-  // At the opening level the button introduces the event until the screen's own tutorial has run.
-  Run("set GameConfig.walletData.curLevel 5\nset AnimalsConfigs.guide_tip 0\nhome quiet\nuntil GuideMaskPanel 3");
+  // At the opening level the button introduces the event until the screen's own tutorial has run. (Quiet, the
+  // driver would close the overlay, and the button with it.)
+  Run("set GameConfig.walletData.curLevel 5\nset AnimalsConfigs.guide_tip 0\nhome\nuntil GuideMaskPanel 5");
   EXPECT_TRUE(Visible("text:Please help rescue the poor little animal!"));
   Run("tap AnimalBtn\nuntil animal_save_1 2");
   EXPECT_FALSE(Visible("GuideMaskPanel"));

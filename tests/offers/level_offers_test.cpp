@@ -28,7 +28,7 @@ TEST_F(LevelOffersTest, ARevivePackContinuesTheLevelAndTheNextIsDearer) {
 }
 
 TEST_F(LevelOffersTest, TheTopPayerTierClimbsTheTopThreeRungs) {
-  GoHomeAt(6);  // At 5 the animals button's tutorial would cover the panel.
+  GoHomeAt(5);
   RmbUserManager::Instance().AddPurchaseDict(999);
   for (const char* price : {"$4.99", "$5.99", "$8.99", "$4.99"}) {
     Run("open UI/NewView/RevivePackPanel");
@@ -94,8 +94,8 @@ TEST_F(LevelOffersTest, TheTablesHoldWhatTheOffersSellAndCanGrant) {
 }
 
 TEST_F(LevelOffersTest, TheSecondChanceTicksReachedTargetsAndReportsItsSale) {
-  MapManager::Instance().Substitute(6, Hopeless().Build());
-  GoHomeAt(6);  // At 5 the animals button's tutorial would cover the offer.
+  MapManager::Instance().Substitute(5, Hopeless().Build());
+  GoHomeAt(5);
   bool bought = false;
   auto& offer = OpenPopup<SecondChanceCtrl>(SecondChanceCtrl::kPath);
   offer.Init([&] { bought = true; }, {});
