@@ -81,8 +81,8 @@ TEST_F(LevelEndTest, AStreakGrowsWithEachWinAndQuittingWarnsBeforeEndingIt) {
     AlgorithmValidate::Instance().ImmediateWin();
     Run("until logoSkel\ntap at:360,200\nuntil WinLayer2\nwait 2");
     EXPECT_EQ(Single().winCount, streak);
+    if (streak > 0) Run(fmt::format("expect text:{}/3", streak));
   }
-  Run("expect text:2/3");
 
   OpenStartPopup(34, LevelSketch::Filled(7, 7));
   Run("tap kuang/card/infoBtn\nwait 2\nexpect no StartLayer\ntap at:360,700\ntap playBtn2");
