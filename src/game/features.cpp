@@ -22,6 +22,7 @@
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
+#include "home/animals/register.h"
 #include "home/books/register.h"
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
   RegisterHomeScene();
   RegisterHomeRooms();
   RegisterDecor();
+  RegisterAnimals();
   RegisterBooks();
   RegisterOffers();
   RegisterDailyTasks();
