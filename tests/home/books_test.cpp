@@ -1,12 +1,18 @@
+#include <sstream>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
+#include "home/books/book_icon.h"
 #include "home/books/book_manager.h"
 #include "home/books/book_rules.h"
 #include "home/books/book_screens.h"
 #include "home/books/lose_books.h"
 #include "home/scene/home_features.h"
 #include "tests/support/game_test.h"
+#include "tests/support/resource_files.h"
 
 namespace orvane {
 namespace {
@@ -41,14 +47,35 @@ TEST(BooksRulesTest, TheTrackScrollsToTheCurrentStage) {
   EXPECT_EQ(BookLayer::ScrollFor(25, 7580), std::nullopt);
 }
 
-/// Begins on a Tuesday at noon, in the book phase, at a level that has the event.
+/// The shipped tracks: their lengths fit the track screen's scroll, and the album's months only add stages.
+class BookTablesTest : public GameTest {};
+
+/// Begins on a Tuesday at noon, in the book phase, at a level that has the event, with short tracks of its own.
 class BooksTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    // The first stages need 20, 5 and 50 books, and pay 50 coins, a rocket and 100 coins.
+    WriteResource("Configs/BookConfigs", R"({"list": [
+        {"needs": 20, "list": [{"type": 8, "num": 50}]},
+        {"needs": 5, "list": [{"type": 1, "num": 1}]},
+        {"needs": 50, "list": [{"type": 8, "num": 100}]},
+        {"needs": 60, "list": [{"type": 8, "num": 100}, {"type": 2, "num": 1}], "boxKind": 1}]})");
+    WriteResource("Configs/DroneConfigs", R"({"list": [
+        {"needs": 8, "list": [{"type": 8, "num": 50}]},
+        {"needs": 10, "list": [{"type": 1, "num": 1}]},
+        {"needs": 12, "list": [{"type": 8, "num": 100}]}]})");
     Wallet().curLevel = 30;
     SaveManager::Instance().SaveGameData();
     Run("home quiet");
+  }
+
+  /// How many stages the open track screen ticks.
+  int Ticks() {
+    int ticks = 0;
+    std::istringstream tree{Run("tree")};
+    for (std::string line; std::getline(tree, line);) ticks += line.find(" tick [") != std::string::npos;
+    return ticks;
   }
 
   /// Flies `points` in as the return from a won level does, and answers how often the sequence went on.
@@ -61,7 +88,7 @@ class BooksTest : public GameTest {
   }
 };
 
-TEST_F(BooksTest, TheTracksMatchWhereTheAlbumsMonthsOverlap) {
+TEST_F(BookTablesTest, TheTracksMatchWhereTheAlbumsMonthsOverlap) {
   for (const Phase phase : {Phase::book, Phase::drone}) {
     const auto& closed = BookStages(phase, false);
     const auto& open = BookStages(phase, true);
@@ -90,18 +117,26 @@ TEST_F(BooksTest, TheFirstHomeScreenStartsTheBookPhaseAndQueuesTheIntro) {
 }
 
 TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {
+  Run("clock \"2026-03-04 10:00:00\"\nhome quiet");
   const int coins = Wallet().coin;
   const int rockets = SaveManager::Instance().GetTool(RewardType::Rocket).num;
-  // The first two stages need 20 and 25, and pay 50 coins and a rocket.
-  EXPECT_EQ(PlayPoints(50), 1);
-  EXPECT_EQ(Books().level, 2);
-  EXPECT_EQ(Books().score, 5);
-  EXPECT_EQ(Global().bookScore, 0);
+  EXPECT_EQ(PlayPoints(30), 1);
+  EXPECT_EQ(std::tuple(Books().level, Books().score, Global().bookScore), std::tuple(2, 5, 0));
   EXPECT_EQ(Wallet().coin, coins + 50);
   EXPECT_EQ(SaveManager::Instance().GetTool(RewardType::Rocket).num, rockets + 1);
+  Run("expect text:5/50\ntap BookOfTreasure/bg\nuntil BookTreasure2\nwait 1");
+  EXPECT_EQ(Ticks(), 2);
   Run("restart\nhome quiet");
   EXPECT_EQ(std::tuple(Books().level, Books().score), std::tuple(2, 5));
   EXPECT_EQ(Wallet().coin, coins + 50);
+
+  // At Friday noon the drones take over, from stage 0, and their intro waits its turn.
+  Run("clock \"2026-03-06 12:00:01\"\nhome\nwait 1");
+  EXPECT_EQ(std::tuple(Books().taskType, Books().level, Books().score), std::tuple(Phase::drone, 0, 0));
+  EXPECT_TRUE(UIPopManager::Instance().IsQueued(PopLayerName::BookStart) || Visible("BookTreasure1"));
+  Run("expect text:0/8");
+  Node& icon = SceneRoot().FindDeep("BookOfTreasure")->Child("icon");
+  EXPECT_EQ(icon.Get<Image>().picture()->path, BookIcon::kDronePicture);
 }
 
 TEST_F(BooksTest, AStageIsPaidWhenReachedSoThatAKillDuringItsShowLosesNothing) {
@@ -127,7 +162,7 @@ TEST_F(BooksTest, PointsBelowTheNeedAreSavedAndAFinishedTrackTakesNoMore) {
 
 TEST_F(BooksTest, ANewPhaseDropsTheOldPointsAndStartsTheTrackAgain) {
   EXPECT_EQ(PlayPoints(30), 1);
-  ASSERT_EQ(Books().level, 1);
+  ASSERT_EQ(Books().level, 2);
   Global().bookScore = 12;
   Run("clock +3d\nhome\nwait 3");
   // The intro waits in the queue, which may have shown its share of popups since the last level.
