@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/scene/scene.h"
+#include "engine/storage/storage.h"
+#include "events/album/paster_data.h"
 #include "engine/ui/image.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
@@ -169,6 +173,27 @@ TEST_F(BooksTest, ANewPhaseDropsTheOldPointsAndStartsTheTrackAgain) {
   EXPECT_TRUE(UIPopManager::Instance().IsQueued(PopLayerName::BookStart) || Visible("BookTreasure1"));
   EXPECT_EQ(Books().taskType, Phase::drone);
   EXPECT_EQ(std::tuple(Books().level, Books().score, Global().bookScore), std::tuple(0, 0, 0));
+}
+
+TEST_F(BooksTest, TheFirstHomeScreenOfARunWithTheAlbumShowsTheAlbumsTrack) {
+  // The short track without the album is complete; the album's track has stages to go.
+  Books().level = 4;
+  BookManager::Instance().SaveData();
+  Wallet().curLevel = kAlbumFromLevel;
+  SaveManager::Instance().SaveGameData();
+  Run("restart\nhome quiet");
+  EXPECT_TRUE(Global().isOpenBooks);
+  Run(fmt::format("expect text:0/{}", BookStages(Phase::book, true)[4].needs));
+}
+
+TEST_F(BooksTest, AnUnreadableFileStartsTheEventAfreshAndHarmsNothingElse) {
+  const int coins = Wallet().coin;
+  Run("kill");
+  std::ofstream(Storage::Instance().folder() / "book-data.json") << "not a record";
+  Run("restart\nhome quiet\nexpect text:0/20\nexpect startBtn");
+  EXPECT_TRUE(Books().isOpen);
+  EXPECT_EQ(Wallet().coin, coins);
+  EXPECT_TRUE(std::filesystem::exists(Storage::Instance().folder() / "book-data.json.damaged"));
 }
 
 TEST_F(BooksTest, TheGiveUpWarningNamesTheFirstTwoLosses) {
