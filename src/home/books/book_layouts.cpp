@@ -1,5 +1,6 @@
 #include "app/boosters/video_button.h"
 #include "app/streak/win_streak.h"
+#include "engine/ui/rounded_box.h"
 #include "foundation/kit/kit.h"
 #include "foundation/save/save_manager.h"
 #include "home/books/book_icon.h"
@@ -64,6 +65,11 @@ BookItem& AddBookRow(Node& content) {
       .m_levelDot = dot.node(),
       .m_bgBtn = card.node().Add<Button>(),
   });
+}
+
+void MarkCurrentRow(BookItem& row) {
+  auto& card = row.card().Get<RoundedBox>();
+  card.SetStyle(kit::Rimmed(card.style(), kit::kReward.bottom, 10));
 }
 
 void BuildBookLayer(Node& root) {
