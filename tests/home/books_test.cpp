@@ -117,7 +117,7 @@ TEST_F(BooksTest, TheFirstHomeScreenStartsTheBookPhaseAndQueuesTheIntro) {
   EXPECT_EQ(Books().taskType, Phase::book);
   EXPECT_EQ(Books().endDate.ToString(), DateTime(2026, 3, 6, 12, 0, 0).ToString());
   EXPECT_TRUE(Global().isOpenBooks);
-  Run("tap BookOfTreasure/bg\nuntil BookTreasure1\nexpect text:\"Collect 20 more books for this reward!\"");
+  Run("tap BookOfTreasure/bg\nuntil BookTreasure1\nexpect text:\"Books still to collect for this reward: 20\"");
 }
 
 TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {

@@ -105,15 +105,15 @@ void BuildBookBeginLayer(Node& root) {
                                        .footer = 250,
                                        .tone = kBooksTone,
                                        .header = "books/track_header"});
-  kit::Rays(popup.paper, "rays", kit::kReward.top).At(0, 300).Size(520);
-  const auto icon = UnitIcon(popup.paper, "unit", 300).At(0, 300);
-  kit::Text(popup.paper, "rules", kit::kBody, Key("books_rules")).At(0, 80).Size(740, 150);
-  const BookProgressWidgets progress = AddProgress(popup.paper, -110);
+  kit::Rays(popup.paper, "rays", kit::kReward.top).At(0, 320).Size(520);
+  const auto icon = UnitIcon(popup.paper, "unit", 290).At(0, 320);
+  kit::Text(popup.paper, "rules", kit::kBody, Key("books_rules")).At(0, 75).Size(780, 190);
+  const BookProgressWidgets progress = AddProgress(popup.paper, -135);
   root.Add<BookBeginLayer>(BookBeginLayer::Widgets{
       .progress = progress,
       .m_closeBtn = popup.close,
       .m_playBtn = kit::TextButton(popup.footer, "playBtn", Key("start_play")).Size(560, 170),
-      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -330).Size(740, 110),
+      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -375).Size(780, 110),
       .icon = icon.node(),
   });
 }
