@@ -4,8 +4,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/storage/storage.h"
-#include "events/album/paster_data.h"
 #include "engine/ui/image.h"
+#include "events/album/paster_data.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"

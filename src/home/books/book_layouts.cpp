@@ -53,7 +53,8 @@ void BuildBookPanel(Node& root) {
 BookItem& AddBookRow(Node& content) {
   constexpr float kLineX = -250;
   const auto row = Group(content, "level").Size(kTrackWindow.x, BookLayer::kRowPitch);
-  const auto line = kit::Panel(row, "line", kit::Flat(kBooksTone.lip, 0)).Size(28, BookLayer::kRowPitch + 1).At(kLineX, 0);
+  const auto line =
+      kit::Panel(row, "line", kit::Flat(kBooksTone.lip, 0)).Size(28, BookLayer::kRowPitch + 1).At(kLineX, 0);
   kit::Panel(line, "shine", kit::Flat(kBooksTone.top.WithAlpha(0.6f), 0)).Size(8, BookLayer::kRowPitch + 1).At(-4, 0);
   const auto dot = kit::Panel(row, "dot", kit::Raised(kBooksTone, kit::kRound, 8)).Size(130).At(kLineX, 0);
   const auto card = kit::Panel(row, "card", kit::Matte(kit::kPaper)).Size(460, 260).At(90, 0);
