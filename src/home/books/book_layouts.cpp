@@ -1,5 +1,6 @@
 #include "app/boosters/video_button.h"
 #include "app/streak/win_streak.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/rounded_box.h"
 #include "foundation/kit/kit.h"
 #include "foundation/save/save_manager.h"
@@ -102,19 +103,22 @@ void BuildBookLayer(Node& root) {
 
 void BuildBookBeginLayer(Node& root) {
   const auto popup = kit::Popup(root, {.title = Key("books_title"),
-                                       .size = {920, 1380},
+                                       .size = {920, 1440},
                                        .footer = 250,
                                        .tone = kBooksTone,
                                        .header = "books/track_header"});
-  kit::Rays(popup.paper, "rays", kit::kReward.top).At(0, 320).Size(520);
-  const auto icon = UnitIcon(popup.paper, "unit", 290).At(0, 320);
-  kit::Text(popup.paper, "rules", kit::kBody, Key("books_rules")).At(0, 75).Size(780, 190);
-  const BookProgressWidgets progress = AddProgress(popup.paper, -135);
+  // The phase's book or drone floats in the reading room.
+  const auto vista = kit::Picture(popup.paper, "vista", "books/vista").At(0, 300).Size(790, 420);
+  kit::Rays(vista, "rays", kit::kReward.top).At(0, 10).Size(440);
+  const auto icon = UnitIcon(vista, "unit", 250).At(0, 10);
+  vista->node().Add<Rig>().Define("float", clips::Float("unit", 14, 2.6) + clips::Sway("unit", 3)).Loop("float");
+  kit::Text(popup.paper, "rules", kit::kBody, Key("books_rules")).At(0, 0).Size(780, 150);
+  const BookProgressWidgets progress = AddProgress(popup.paper, -165);
   root.Add<BookBeginLayer>(BookBeginLayer::Widgets{
       .progress = progress,
       .m_closeBtn = popup.close,
       .m_playBtn = kit::TextButton(popup.footer, "playBtn", Key("start_play")).Size(560, 170),
-      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -375).Size(780, 110),
+      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -410).Size(780, 110),
       .icon = icon.node(),
   });
 }
