@@ -5,6 +5,7 @@
 #include "board/board_hooks.h"
 #include "engine/catalog/catalog.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/live_state.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
@@ -88,6 +89,11 @@ void RegisterBooks() {
     const auto stakes = LoseBooks::Stakes();
     return std::ranges::find(stakes, true) != stakes.end();
   };
+
+  LiveState::ExposeSave("book-data", [] {
+    Books();
+    return &BookManager::Instance().file();
+  });
 
   // Opened by the queue, the intro takes its turn in the list of open popups.
   UIPopManager::Instance().SetOpener(PopLayerName::BookStart,
