@@ -17,6 +17,7 @@
 #include "home/scene/home_features.h"
 #include "tests/support/game_test.h"
 #include "tests/support/resource_files.h"
+#include "tests/support/sent_events.h"
 
 namespace orvane {
 namespace {
@@ -128,6 +129,9 @@ TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {
   EXPECT_EQ(std::tuple(Books().level, Books().score, Global().bookScore), std::tuple(2, 5, 0));
   EXPECT_EQ(Wallet().coin, coins + 50);
   EXPECT_EQ(SaveManager::Instance().GetTool(RewardType::Rocket).num, rockets + 1);
+  const auto reports = SentEvents("analytics", "BookEvent");
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_EQ(reports.back().ToText(), R"({"passLv":"2"})");
   Run("expect text:5/50\ntap BookOfTreasure/bg\nuntil BookTreasure2\nwait 1");
   EXPECT_EQ(Ticks(), 2);
   Run("restart\nhome quiet");
