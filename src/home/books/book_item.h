@@ -27,6 +27,7 @@ class BookItem : public Component {
   void SetCompleted();
   void SetUnlock() { ui_.m_suoObj->Hide(); }
   Node& dot() const { return *ui_.m_levelDot; }
+  Node& card() const { return ui_.m_bgBtn->node(); }
 
   bool hasShowTip = true;
 
