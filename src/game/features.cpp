@@ -25,6 +25,7 @@
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
+#include "merge/board/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
 #include "team/register.h"
@@ -57,6 +58,7 @@ void RegisterFeatures() {
   RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterMergeShared();
+  RegisterMergeBoard();
   RegisterTeams();
   RegisterTools();
   RegisterGoldenPass();
