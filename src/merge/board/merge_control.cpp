@@ -576,7 +576,6 @@ void MergeControl::HideGuide3() {
 }
 
 void MergeControl::GuideTip4() {
-  if (MergeRecord().mergeBoxNum <= 0 && !hasSeed) return;
   StopTip();
   HideGuide();
   gradeTip = GuideCtrl::Open("merge_guide_next", kGuideFrameHigh);

@@ -157,7 +157,7 @@ void MergeItem::OnUp(const Pointer&) {
   }
   Node& frame = *ui.selectObj;
   frame.Show();
-  ScaleTo(frame, 1.1f, 0.1).Append(ScaleTo(frame, 1.f, 0.1).Delay(0.1));
+  Sequence(this).Append(ScaleTo(frame, 1.1f, 0.1)).Append(ScaleTo(frame, 1.f, 0.1));
   JumpTo(*ui.iconImage, {0, 0}, 10, 0.2);
   if (MergeControl::Instance) MergeControl::Instance->ResetTip();
 }
@@ -242,7 +242,7 @@ void MergeItem::UpdateLevel() {
   if (!isMark) {
     Node& frame = *ui.selectObj;
     frame.Show();
-    ScaleTo(frame, 1.1f, 0.1).Append(ScaleTo(frame, 1.f, 0.1).Delay(0.1));
+    Sequence(this).Append(ScaleTo(frame, 1.1f, 0.1)).Append(ScaleTo(frame, 1.f, 0.1));
   }
   SetPicture(MergeItemPicture(mergeId), iconLocalScale.x);
   if (MergeControl::Instance) {
@@ -252,7 +252,8 @@ void MergeItem::UpdateLevel() {
   MergeManager::Instance().UpdateLevel(kind, curLevel);
   Node& icon = ui.iconImage->node();
   const float rest = iconLocalScale.x;
-  ScaleTo(icon, rest * 1.5f, 0.15)
+  Sequence(this)
+      .Append(ScaleTo(icon, rest * 1.5f, 0.15))
       .Append(ScaleTo(icon, rest * 0.95f, 0.15))
       .Append(ScaleTo(icon, rest, 0.1));
 }
@@ -264,7 +265,9 @@ void MergeItem::SetOrderOk(bool flag) {
   if (flag) EventManager::TriggerEvent(events::kCompleteOrderList, mergeIdStr);
 }
 
-void MergeItem::PopAction() { ScaleTo(node(), 1.2f, 0.1).Append(ScaleTo(node(), 1.f, 0.1).Delay(0.1)); }
+void MergeItem::PopAction() {
+  Sequence(this).Append(ScaleTo(node(), 1.2f, 0.1)).Append(ScaleTo(node(), 1.f, 0.1));
+}
 
 void MergeItem::SetTipAction(int r, int c) {
   node().BringToFront();
