@@ -1,6 +1,7 @@
+#include "merge/board/merge_board.h"
+
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
-#include "merge/board/merge_board.h"
 #include "merge/board/merge_manager.h"
 #include "merge/board/merge_rules.h"
 #include "merge/board/merge_shop.h"
@@ -68,8 +69,8 @@ TEST_F(MergeBoardTest, ANewSeasonStartsLockedWithTwoOrders) {
 }
 
 TEST_F(MergeBoardTest, DropsMergeSwapOrReturn) {
-  StartSeason({Free("10002", 0, 0), Free("10002", 1, 0), Free("20003", 2, 0), Free("10008", 3, 0),
-               Free("10008", 4, 0), Locked("10002", 5, 0, 9)});
+  StartSeason({Free("10002", 0, 0), Free("10002", 1, 0), Free("20003", 2, 0), Free("10008", 3, 0), Free("10008", 4, 0),
+               Locked("10002", 5, 0, 9)});
   MergeControl& board = OpenBoard();
   using merge_rules::CellCentre;
   board.DropItem(*board.GetMergeItem(0, 0), CellCentre(5, 0));  // Onto a locked twin: back.

@@ -1,7 +1,8 @@
+#include "merge/board/merge_rules.h"
+
 #include <gtest/gtest.h>
 
 #include "merge/board/merge_manager.h"
-#include "merge/board/merge_rules.h"
 #include "merge/shared/data_table_parser.h"
 
 namespace orvane {
@@ -114,9 +115,8 @@ TEST(MergeShopRules, CapsAndStocks) {
     bool redraws;
   };
   const std::vector<Case> cases = {
-      {{}, 3, false},     {{3}, 4, true},        {{4}, 5, false},       {{4, 3}, 6, false},
-      {{4}, 4, true},     {{4, 3, 5}, 7, true},  {{4, 3, 5}, 8, false}, {{4, 3, 5, 6}, 8, true},
-      {{4, 3, 5, 6}, 9, false},
+      {{}, 3, false},       {{3}, 4, true},        {{4}, 5, false},         {{4, 3}, 6, false},       {{4}, 4, true},
+      {{4, 3, 5}, 7, true}, {{4, 3, 5}, 8, false}, {{4, 3, 5, 6}, 8, true}, {{4, 3, 5, 6}, 9, false},
   };
   for (const Case& each : cases) {
     const auto open = [&](int kind) { return kind <= 2 || std::ranges::find(each.open, kind) != each.open.end(); };

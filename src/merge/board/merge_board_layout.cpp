@@ -17,8 +17,8 @@ constexpr float kOrderBarHeight = 250;
 
 void AddCells(NodeRef board) {
   kit::Panel(board, "frame", kit::Rimmed(kit::Raised(kMergeTone, 56, 14), kWhite, 6))
-                         .At(0, -85.5f)
-                         .Size(kBoardWidth, kBoardHeight);
+      .At(0, -85.5f)
+      .Size(kBoardWidth, kBoardHeight);
   for (int c = 0; c < kMergeRows; ++c) {
     for (int r = 0; r < kMergeColumns; ++r) {
       const bool light = (r + c) % 2 == 0;
@@ -38,17 +38,17 @@ void AddOrderBar(NodeRef body, Handle<OrderMgr>& manager) {
   area->SetClips(true);
   auto& scroll = area->Add<ScrollView>(Axis::kHorizontal);
   Node& content = scroll.content();
-  content.Add<StackLayout>(Axis::kHorizontal, StackOptions{.spacing = 14,
-                                                           .padding = Insets::All(6),
-                                                           .along = Align::kStart,
-                                                           .fits_children = true});
+  content.Add<StackLayout>(
+      Axis::kHorizontal,
+      StackOptions{.spacing = 14, .padding = Insets::All(6), .along = Align::kStart, .fits_children = true});
   manager = bar->node().Add<OrderMgr>(Handle<Node>(content));
 }
 
 }  // namespace
 
 void BuildMergeScene(Node& root) {
-  const auto page = kit::Page(root, {.title = Key("merge_title"), .tone = kMergeTitleTone, .background = "UI/merge/bg"});
+  const auto page =
+      kit::Page(root, {.title = Key("merge_title"), .tone = kMergeTitleTone, .background = "UI/merge/bg"});
   MergeControl::Widgets ui{.closeBtn = page.close};
   ui.infoBtn = kit::InfoButton(page.header).Anchor(anchor::kLeft).At(90, -10);
   Handle<OrderMgr> orders;

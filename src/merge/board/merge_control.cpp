@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/rig.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
@@ -10,7 +11,6 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/events.h"
-#include "engine/animation/rig.h"
 #include "foundation/guide/guide_ctrl.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/popups/popup_roots.h"
@@ -41,11 +41,14 @@ struct GuideDrop {
   std::string_view id;
   Vector2IntNew cell;
 };
-constexpr std::array kGuideDrops = {GuideDrop{"10002", {2, 8}}, GuideDrop{"10002", {3, 8}},
-                                    GuideDrop{"20001", {0, 8}}};
-constexpr std::array<std::string_view, 7> kKindKeys = {"", "merge_kind_ice", "merge_kind_animal",
-                                                       "merge_kind_tools", "merge_kind_coffee",
-                                                       "merge_kind_snowman", "merge_kind_yarn"};
+constexpr std::array kGuideDrops = {GuideDrop{"10002", {2, 8}}, GuideDrop{"10002", {3, 8}}, GuideDrop{"20001", {0, 8}}};
+constexpr std::array<std::string_view, 7> kKindKeys = {"",
+                                                       "merge_kind_ice",
+                                                       "merge_kind_animal",
+                                                       "merge_kind_tools",
+                                                       "merge_kind_coffee",
+                                                       "merge_kind_snowman",
+                                                       "merge_kind_yarn"};
 
 }  // namespace
 
@@ -269,8 +272,8 @@ void MergeControl::DropItem(MergeItem& item, Vec2 point) {
   const Vector2IntNew cell = merge_rules::CellAt(point);
   const Vec2 home = CellCentre(item.row, item.col);
   MergeItem* other = item.IsOutBroad(cell.x, cell.y) ? nullptr : GetMergeItem(cell.x, cell.y);
-  if (item.IsOutBroad(cell.x, cell.y) || (other != nullptr && (other->isLocked || other->IsBox() ||
-                                                               other->isDelivering))) {
+  if (item.IsOutBroad(cell.x, cell.y) ||
+      (other != nullptr && (other->isLocked || other->IsBox() || other->isDelivering))) {
     item.node().SetLocalPosition(home);
     return;
   }
@@ -358,12 +361,12 @@ void MergeControl::ShowBoxNum() {
 }
 
 bool MergeControl::GuideCellsFree(Vector2IntNew box) const {
-  return std::ranges::all_of(kGuideDrops, [&](const GuideDrop& drop) {
-    return drop.cell == box || !Cell(drop.cell.x, drop.cell.y);
-  });
+  return std::ranges::all_of(
+      kGuideDrops, [&](const GuideDrop& drop) { return drop.cell == box || !Cell(drop.cell.x, drop.cell.y); });
 }
 
 void MergeControl::OnBoxEvent() {
+  HideGuide();
   if (hasSeed || isMerging) return;
   MergeConfigData& record = MergeRecord();
   if (record.mergeBoxNum <= 0) {
@@ -381,7 +384,6 @@ void MergeControl::OnBoxEvent() {
   }
   auto cells = GetEmptyVec();
   if (cells.empty()) return;
-  HideGuide();
   --record.mergeBoxNum;
   ShowBoxNum();
   EventManager::TriggerEvent(events::kChangeMergeBoxNum);

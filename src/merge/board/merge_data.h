@@ -78,10 +78,10 @@ struct MergeConfigData {
   /// The open flag of kinds 3 to 6; none for kinds 1 and 2, which are always open.
   bool* KindFlag(int kind);
 
-  ORVANE_FIELDS(dataList, order_max_level, order_unlock_3, order_unlock_4, order_unlock_5, order_unlock_6,
-                order_datas, seedCount, hasSeed, seedVec, shopLists, shopRefleshDay, mergeBoxNum, merge_open,
-                merge_type, start_month, unlockItems1, unlockItems2, unlockItems3, unlockItems4, unlockItems5,
-                unlockItems6, guide_index)
+  ORVANE_FIELDS(dataList, order_max_level, order_unlock_3, order_unlock_4, order_unlock_5, order_unlock_6, order_datas,
+                seedCount, hasSeed, seedVec, shopLists, shopRefleshDay, mergeBoxNum, merge_open, merge_type,
+                start_month, unlockItems1, unlockItems2, unlockItems3, unlockItems4, unlockItems5, unlockItems6,
+                guide_index)
 };
 
 /// An item id is kind × 10000 + level.

@@ -50,7 +50,9 @@ void MergeDetailLayer::Select(int kind, int level, int i) {
   icon.SetPicture(MergeItemPicture(MergeIdOf(kind, i + 1)));
   icon.SetGrey(false);
   icon.node().SetSize({kSlotSide, kSlotSide});
+  // The picture carries its level.
   slot.Child("question").Hide();
+  slot.Child("level").Hide();
   if (level != i + 1) return;
   kit::SetTone(slot.Child("kuang"), kit::kReward);
   ui.selectObj->SetParent(slot, Keep::kLocalPlace);

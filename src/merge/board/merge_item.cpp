@@ -9,13 +9,13 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/events/events.h"
 #include "foundation/rewards/show_boxes.h"
-#include "foundation/widgets/bubble.h"
 #include "foundation/util/utils.h"
+#include "foundation/widgets/bubble.h"
 #include "foundation/widgets/small_widgets.h"
 #include "merge/board/merge_board.h"
 #include "merge/board/merge_manager.h"
-#include "merge/board/merge_rules.h"
 #include "merge/board/merge_rewards.h"
+#include "merge/board/merge_rules.h"
 #include "merge/shared/data_table_parser.h"
 #include "merge/shared/merge_popups.h"
 
@@ -265,9 +265,7 @@ void MergeItem::SetOrderOk(bool flag) {
   if (flag) EventManager::TriggerEvent(events::kCompleteOrderList, mergeIdStr);
 }
 
-void MergeItem::PopAction() {
-  Sequence(this).Append(ScaleTo(node(), 1.2f, 0.1)).Append(ScaleTo(node(), 1.f, 0.1));
-}
+void MergeItem::PopAction() { Sequence(this).Append(ScaleTo(node(), 1.2f, 0.1)).Append(ScaleTo(node(), 1.f, 0.1)); }
 
 void MergeItem::SetTipAction(int r, int c) {
   node().BringToFront();

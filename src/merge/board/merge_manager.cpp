@@ -40,22 +40,33 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
 
 bool* MergeConfigData::KindFlag(int kind) {
   switch (kind) {
-    case 3: return &order_unlock_3;
-    case 4: return &order_unlock_4;
-    case 5: return &order_unlock_5;
-    case 6: return &order_unlock_6;
-    default: return nullptr;
+    case 3:
+      return &order_unlock_3;
+    case 4:
+      return &order_unlock_4;
+    case 5:
+      return &order_unlock_5;
+    case 6:
+      return &order_unlock_6;
+    default:
+      return nullptr;
   }
 }
 
 std::optional<std::vector<int>>& MergeConfigData::UnlockItems(int kind) {
   switch (kind) {
-    case 1: return unlockItems1;
-    case 2: return unlockItems2;
-    case 3: return unlockItems3;
-    case 4: return unlockItems4;
-    case 5: return unlockItems5;
-    default: return unlockItems6;
+    case 1:
+      return unlockItems1;
+    case 2:
+      return unlockItems2;
+    case 3:
+      return unlockItems3;
+    case 4:
+      return unlockItems4;
+    case 5:
+      return unlockItems5;
+    default:
+      return unlockItems6;
   }
 }
 
@@ -107,8 +118,8 @@ std::vector<MergeConfig> MergeManager::ReadItemTable(std::string_view text) {
     const auto energy = WholeNumberIn(fields[5]);
     const auto sell = WholeNumberIn(fields[6]);
     if (!level || !price || !energy || !sell) continue;
-    rows.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), *level, *price, *energy,
-                    *sell});
+    rows.push_back(
+        {std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), *level, *price, *energy, *sell});
   }
   return rows;
 }
@@ -217,8 +228,8 @@ bool MergeManager::OpenKind(int kind) {
 }
 
 std::string MergeManager::GetSeedElement() {
-  const int total = 40 + (KindOpen(3) ? 20 : 0) + (KindOpen(4) ? 20 : 0) + (KindOpen(5) ? 10 : 0) +
-                    (KindOpen(6) ? 10 : 0);
+  const int total =
+      40 + (KindOpen(3) ? 20 : 0) + (KindOpen(4) ? 20 : 0) + (KindOpen(5) ? 10 : 0) + (KindOpen(6) ? 10 : 0);
   const int b = Rng().Int(0, total);
   int kind = 1;
   bool small_kind = false;

@@ -51,7 +51,9 @@ void MergeOrderItem::Init(const OrderData& order, int index) {
   ui.completetBtn->node().BringToFront();
 }
 
-bool MergeOrderItem::IsComplete() const { return std::ranges::all_of(isOkOrders, [](bool ok) { return ok; }); }
+bool MergeOrderItem::IsComplete() const {
+  return std::ranges::all_of(isOkOrders, [](bool ok) { return ok; });
+}
 
 void MergeOrderItem::ShowReady(int slot, bool ready) {
   orderItems[slot]->Child("okBg").SetActive(ready);

@@ -14,8 +14,9 @@ constexpr Vec2 kSlotCell{190, 190};
 }  // namespace
 
 void BuildMergeDetailLayer(Node& root) {
-  const auto popup = kit::Popup(root, {.title = Key("merge_title"), .size = {940, 900}, .tone = kMergeTone});
-  kit::Text(popup.paper, "hint", kit::kSmall, Key("merge_detail_hint")).At(0, 250).Size(760, 70);
+  const auto popup =
+      kit::Popup(root, {.title = Key("merge_title"), .size = {940, 820}, .footer = 60, .tone = kMergeTone});
+  kit::Text(popup.paper, "hint", kit::kSmall, Key("merge_detail_hint")).At(0, 240).Size(760, 70);
   const auto panel = kit::Cells(popup.paper, "panel", kSlotCell, 4, {14, 24}).At(0, -40).Size(820, 420);
   for (int i = 0; i < kChainSlots; ++i) {
     const auto slot = Group(panel, "slot").Size(kSlotCell);
@@ -58,7 +59,7 @@ void BuildMergeShopItem(Node& root) {
   kit::Panel(root, "card", kit::Matte(kit::kPaper, 40, 8)).Fill();
   const auto frame = kit::Panel(root, "iconFrame", kit::Matte(kMergeCardTone, 30, 6)).Anchor(anchor::kLeft).At(95, 0);
   frame.Size(150);
-  const auto icon = kit::Picture(frame, "icon", "UI/merge/unknown").Size(132);
+  const auto icon = kit::Picture(frame, "icon", "UI/merge/unknown").Size(150);
   const auto info = kit::InfoButton(frame, "infoBtn").At(-58, 58).Size(52);
   info->node().Add<ShowMergeDetail>();
   const auto count = kit::Text(root, "count", kit::kHeading.Sized(46)).Anchor(anchor::kLeft).At(300, 0).Size(200, 70);

@@ -20,14 +20,13 @@ constexpr int kEventBanner = 2;
 
 const BookStep& MergeBoxReward(int index) {
   const auto& table = Table<BookConfigs>(PasterManager::Instance().openCardPack ? "UI/merge/MergeBoxReward"
-                                                                                 : "UI/merge/MergeBoxReward3");
+                                                                                : "UI/merge/MergeBoxReward3");
   static const BookStep kNothing;
   return index >= 0 && index < static_cast<int>(table.list.size()) ? table.list[index] : kNothing;
 }
 
 void OpenMergeRewardBox(int index) {
-  RewardCtrl::Open(MergeBoxReward(index), RewardTitleType::Merge,
-                   [index](bool) { ClaimMergeRewardBox(index); });
+  RewardCtrl::Open(MergeBoxReward(index), RewardTitleType::Merge, [index](bool) { ClaimMergeRewardBox(index); });
 }
 
 void ClaimMergeRewardBox(int index) {

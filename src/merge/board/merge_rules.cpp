@@ -31,9 +31,7 @@ Vector2IntNew CellAt(Vec2 point) {
           static_cast<int>(std::nearbyint((point.y + kBoardDrop) / kGridSize)) + 4};
 }
 
-bool OnBoard(Vector2IntNew cell) {
-  return cell.x >= 0 && cell.x < kMergeColumns && cell.y >= 0 && cell.y < kMergeRows;
-}
+bool OnBoard(Vector2IntNew cell) { return cell.x >= 0 && cell.x < kMergeColumns && cell.y >= 0 && cell.y < kMergeRows; }
 
 std::vector<EnergyGift> SpreadEnergy(std::vector<int> need, int count) {
   std::vector<EnergyGift> gifts;
@@ -67,8 +65,7 @@ int ShopLevelCap(int kind, int max_level) { return std::clamp(max_level, 3, kind
 int ShopEntriesOfKind(int kind) { return kind >= 1 && kind <= kMergeKinds ? kEntriesByKind[kind] : 0; }
 
 bool ShopRedrawsSameDay(int entries, const std::function<bool(int kind)>& open) {
-  return (entries < 5 && open(4)) || (entries <= 5 && open(3)) || (entries < 8 && open(5)) ||
-         (entries <= 8 && open(6));
+  return (entries < 5 && open(4)) || (entries <= 5 && open(3)) || (entries < 8 && open(5)) || (entries <= 8 && open(6));
 }
 
 std::vector<std::string> DrawShopStock(const std::function<bool(int kind)>& open,

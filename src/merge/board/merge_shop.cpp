@@ -8,12 +8,12 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/events.h"
+#include "foundation/popups/base_ui.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "foundation/util/screen_fit.h"
 #include "foundation/util/time_format.h"
-#include "foundation/popups/base_ui.h"
 #include "foundation/util/utils.h"
 #include "foundation/widgets/countdown.h"
 #include "merge/board/merge_board.h"
@@ -174,12 +174,16 @@ void MergeShop::OnRefresh() {
 }
 
 void MergeShopTime::OnCreated() {
-  Countdown::Start(this, node().Get<Label>(), [] {
-    const DateTime now = Now();
-    return kSecondsPerDay - now.WholeSecondsSince(now.date());
-  }, [this] { node().Hide(); }, [](std::int64_t seconds) {
-    return seconds > kSecondsPerHour ? FormatHoursMinutesSeconds(seconds) : FormatMinutesSeconds(seconds);
-  });
+  Countdown::Start(
+      this, node().Get<Label>(),
+      [] {
+        const DateTime now = Now();
+        return kSecondsPerDay - now.WholeSecondsSince(now.date());
+      },
+      [this] { node().Hide(); },
+      [](std::int64_t seconds) {
+        return seconds > kSecondsPerHour ? FormatHoursMinutesSeconds(seconds) : FormatMinutesSeconds(seconds);
+      });
 }
 
 }  // namespace orvane

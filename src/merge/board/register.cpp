@@ -7,9 +7,9 @@
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_roots.h"
-#include "foundation/save/save_manager.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "foundation/widgets/small_widgets.h"
 #include "home/scene/home_features.h"
@@ -38,6 +38,12 @@ void EnsureSeason() {
   }
 }
 
+/// The same, past the first-time guide, for the popups that open over the board.
+void EnsureSeasonPastGuide() {
+  EnsureSeason();
+  MergeRecord().guide_index = 3;
+}
+
 void BuildEnergyTrail(Node& root) {
   kit::Picture(root, "glow", "kit/glow").Size(90);
   kit::Picture(root, "energy", "UI/merge/energy").Size(64);
@@ -62,12 +68,12 @@ void AddLayouts() {
   };
   catalog.AddScreen(MergeControl::kPath, BuildMergeScene, with_season(MergeControl::kPath));
   catalog.AddScreen(MergeShop::kPath, BuildMergeShop, [] {
-    EnsureSeason();
+    EnsureSeasonPastGuide();
     OpenPopup(MergeControl::kPath);
     OpenPopup(MergeShop::kPath);
   });
   catalog.AddScreen(MergeDetailLayer::kPath, BuildMergeDetailLayer, [] {
-    EnsureSeason();
+    EnsureSeasonPastGuide();
     MergeManager::Instance().UnlockItem(2, 2);
     MergeManager::Instance().UnlockItem(2, 3);
     OpenPopup<MergeDetailLayer>(MergeDetailLayer::kPath).Init(2, 3);
@@ -93,9 +99,9 @@ void AddLayouts() {
   catalog.AddLayout("bubble", BuildUnlockBurst);
   catalog.AddLayout(kButtonPath, [](Node& root) {
     BuildMergeHomeButton(root, "UI/merge/home_icon", kMergeTone,
-                         {.board_path = MergeControl::kPath,
-                          .stock_changed = events::kChangeMergeBoxNum,
-                          .stock = [] { return MergeRecord().mergeBoxNum; }});
+                         {.board_path = MergeControl::kPath, .stock_changed = events::kChangeMergeBoxNum, .stock = [] {
+                            return MergeRecord().mergeBoxNum;
+                          }});
   });
   catalog.AddLayout(kBadgePath, ProgressBadgeLayout("Reward/box_2_small"));
 }
