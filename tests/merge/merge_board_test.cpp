@@ -237,6 +237,71 @@ TEST_F(MergeBoardTest, TheOrderStepOfTheGuideWorksOnAReopenedBoard) {
   EXPECT_TRUE(Visible("text:Obtain Items"));
 }
 
+TEST_F(MergeBoardTest, AutomaticMergePairsWhatNoOrderNeeds) {
+  // Three ice cubes of level 2, two items that an order asks for, and a locked twin.
+  StartSeason({Free("10002", 0, 8), Free("10002", 1, 8), Free("10002", 2, 8), Free("10003", 3, 8), Free("10003", 4, 8),
+               Free("20002", 5, 8), Locked("20002", 6, 8, 40)});
+  MergeControl& board = OpenBoard();
+  const auto saved = Get("MergeConfigs.dataList").size();
+  board.OnAutoEvent();
+  board.OnAutoEvent();  // While the pass runs, a second press does nothing.
+  Wait(1);
+  EXPECT_EQ(board.GetMergeItem(0, 8)->mergeIdStr, "10003");
+  EXPECT_EQ(board.GetMergeItem(1, 8), nullptr);
+  EXPECT_EQ(board.GetMergeItem(2, 8)->mergeIdStr, "10002");
+  // Order-ready items and locked ones stay as they are.
+  EXPECT_EQ(board.GetMergeItem(3, 8)->mergeIdStr, "10003");
+  EXPECT_EQ(board.GetMergeItem(4, 8)->mergeIdStr, "10003");
+  EXPECT_EQ(board.GetMergeItem(5, 8)->mergeIdStr, "20002");
+  EXPECT_EQ(Get("MergeConfigs.dataList").size(), saved - 1);
+
+  // With nothing left to pair, the button neither merges nor saves.
+  board.GetMergeItem(2, 8)->node().SetLocalPosition({0, 0});
+  MergeRecord().dataList.clear();
+  board.OnAutoEvent();
+  Wait(1);
+  EXPECT_TRUE(MergeRecord().dataList.empty());
+}
+
+TEST_F(MergeBoardTest, TheFirstUnlockedCellOfAKindAddsItsOrder) {
+  StartSeason({Free("10001", 0, 0), Free("10001", 1, 0), Locked("30002", 3, 3, 1), Locked("30001", 4, 3, 1),
+               Free("20001", 6, 8)});
+  MergeControl& board = OpenBoard();
+  board.ShowMergeSell(0, 0);
+  board.OnSellEvent();
+  Wait(2);
+  ASSERT_EQ(MergeRecord().order_datas.size(), 3u);
+  EXPECT_EQ(MergeRecord().order_datas[2].mergeIds, std::vector<std::string>{"30003"});
+  EXPECT_TRUE(MergeRecord().order_unlock_3);
+  EXPECT_EQ(board.ui.orderMgr->cards().size(), 3u);
+  // A second cell of the kind adds none.
+  board.ShowMergeSell(1, 0);
+  board.OnSellEvent();
+  Wait(2);
+  EXPECT_FALSE(board.GetMergeItem(4, 3)->isLocked);
+  EXPECT_EQ(MergeRecord().order_datas.size(), 3u);
+}
+
+TEST_F(MergeBoardTest, GoingToALevelSavesTheBoardFirst) {
+  StartSeason({Free("10001", 0, 0), Free("20001", 6, 8)});
+  MergeRecord().mergeBoxNum = 0;
+  MergeControl& board = OpenBoard();
+  board.DropItem(*board.GetMergeItem(0, 0), merge_rules::CellCentre(2, 2));  // A move is not saved by itself.
+  Wait(0.5);
+  EXPECT_EQ(Get("MergeConfigs.dataList")[0]["row"].AsInt(), 0);
+  board.OnBoxEvent();
+  Wait(1);
+  Run("tap continueBtn");
+  Wait(1);
+  EXPECT_FALSE(MergeControl::Instance);
+  EXPECT_TRUE(Visible("StartLayer"));
+  Run("kill");
+  const JsonValue cells = Get("MergeConfigs.dataList");
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[1]["row"].AsInt(), 2);
+  EXPECT_EQ(cells[1]["col"].AsInt(), 2);
+}
+
 TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {
   StartSeason({});
   OpenBoard();
