@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "merge/board/merge_manager.h"
+#include "foundation/util/time_format.h"
 #include "merge/shared/data_table_parser.h"
+#include "merge/shared/merge_home_button.h"
 
 namespace orvane {
 namespace {
@@ -121,6 +123,23 @@ TEST(MergeShopRules, CapsAndStocks) {
   for (const Case& each : cases) {
     const auto open = [&](int kind) { return kind <= 2 || std::ranges::find(each.open, kind) != each.open.end(); };
     EXPECT_EQ(merge_rules::ShopRedrawsSameDay(each.entries, open), each.redraws) << each.entries;
+  }
+}
+
+TEST(MergeHomeButtons, CountToTheEndOfTheirHalfOfTheMonth) {
+  struct Case {
+    DateTime now;
+    std::string_view shown;
+  };
+  const std::vector<Case> cases = {
+      {DateTime(2026, 3, 15, 23), "60:00"},
+      {DateTime(2026, 3, 16, 0), "16d 0h"},
+      {DateTime(2026, 3, 31, 12), "12h 0m"},
+      {DateTime(2026, 3, 3, 12), "12d 12h"},
+  };
+  for (const Case& each : cases) {
+    const int days = DateTime::DaysInMonth(each.now.year(), each.now.month());
+    EXPECT_EQ(FormatEventCountdown(SecondsLeftInHalfMonth(each.now, days)), each.shown) << each.now.ToString();
   }
 }
 
