@@ -1,8 +1,10 @@
 #include "merge/board/merge_board.h"
 
+#include "engine/storage/preferences.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "merge/board/merge_manager.h"
+#include "merge/board/merge_rewards.h"
 #include "merge/board/merge_rules.h"
 #include "merge/board/merge_shop.h"
 #include "tests/support/game_test.h"
@@ -215,6 +217,19 @@ TEST_F(MergeBoardTest, AnOpenedRewardBoxPaysOnce) {
   OpenPopup(MergeControl::kPath);
   Wait(0.5);
   EXPECT_EQ(MergeControl::Instance->GetMergeItem(3, 3), nullptr);
+}
+
+TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
+  StartSeason({Free("20001", 6, 8)});
+  OpenBoard();
+  ClaimMergeRewardBox(2);
+  Wait(1);
+  EXPECT_EQ(Preferences::GetInt("merge_avatar_1"), 0);
+  ClaimMergeRewardBox(7);
+  Wait(1);
+  EXPECT_EQ(Preferences::GetInt("merge_avatar_1"), 1);
+  EXPECT_EQ(Preferences::GetInt("merge_banner_1"), 1);
+  EXPECT_TRUE(Visible("reward_banner_avatar"));
 }
 
 TEST_F(MergeBoardTest, ARecordedFreeItemHasAnEmptyBar) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "merge/board/merge_manager.h"
 #include "foundation/util/time_format.h"
+#include "merge/board/merge_manager.h"
 #include "merge/shared/data_table_parser.h"
 #include "merge/shared/merge_home_button.h"
 
