@@ -232,6 +232,40 @@ TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
   EXPECT_TRUE(Visible("reward_banner_avatar"));
 }
 
+// A player who only opens boxes and sells what comes out unlocks the whole authored board.
+TEST_F(MergeBoardTest, TheAuthoredSeasonCanBeFinished) {
+  StartSeason({});
+  MergeRecord().mergeBoxNum = 300;
+  MergeControl& board = OpenBoard();
+  int boxes = 0;
+  while (!board.mergeLockList.empty() && boxes < 200) {
+    board.OnBoxEvent();
+    ++boxes;
+    Wait(1.2);
+    for (int r = 0; r < kMergeColumns; ++r) {
+      for (int c = 0; c < kMergeRows; ++c) {
+        MergeItem* item = board.GetMergeItem(r, c);
+        if (item == nullptr || !item->Movable()) continue;
+        board.ShowMergeSell(r, c);
+        board.OnSellEvent();
+      }
+    }
+    Wait(1.5);
+  }
+  Wait(3);
+  EXPECT_TRUE(board.mergeLockList.empty()) << boxes << " boxes";
+  // The needs add up to 662, and a box sold whole gives about 12.
+  EXPECT_GT(boxes, 30);
+  for (const auto& item : board.merge_Arr) {
+    if (item) {
+      EXPECT_FALSE(item->isLocked) << item->mergeIdStr;
+    }
+  }
+  EXPECT_TRUE(MergeRecord().order_unlock_3 && MergeRecord().order_unlock_4 && MergeRecord().order_unlock_5 &&
+              MergeRecord().order_unlock_6);
+  EXPECT_EQ(MergeRecord().order_datas.size(), 6u);
+}
+
 TEST_F(MergeBoardTest, ARecordedFreeItemHasAnEmptyBar) {
   StartSeason({Free("10001", 0, 0)});
   MergeControl& board = OpenBoard();
