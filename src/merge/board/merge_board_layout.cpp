@@ -72,11 +72,11 @@ void BuildMergeScene(Node& root) {
   const auto sell = kit::Panel(bottom, "bottomPanel1", kit::Rimmed(kit::Matte(kit::kPaper, 40, 8), kMergeTone.bottom))
                         .At(-60, -10)
                         .Size(470, 230);
-  ui.selectText = kit::Text(sell, "text1", kit::kHeading.Sized(44)).At(0, 55).Size(420, 64);
-  ui.sellBtn = kit::IconTextButton(sell, "sellBtn", "UI/merge/energy", Key("merge_sell"), kit::kReward)
-                   .At(0, -45)
-                   .Size(330, 110);
-  ui.sellText = kit::Text(sell, "sellValue", kit::Outlined(40, kit::kReward.lip)).At(0, -108).Size(200, 44);
+  ui.selectText = kit::Text(sell, "text1", kit::kHeading.Sized(44)).At(0, 58).Size(420, 64);
+  ui.sellBtn = kit::TextButton(sell, "sellBtn", Key("merge_sell"), kit::kReward).At(-70, -42).Size(250, 104);
+  const auto value = Group(sell, "sellValue").At(130, -42).Size(150, 80);
+  kit::Picture(value, "energy", "UI/merge/energy").At(-40, 0).Size(64);
+  ui.sellText = kit::Text(value, "Text", kit::Outlined(44, kit::kReward.lip)).At(28, 0).Size(90, 60);
   ui.bottomPanel1 = sell.node();
   const auto idle = kit::Panel(bottom, "bottomPanel2", kit::Rimmed(kit::Matte(kit::kPaper, 40, 8), kMergeTone.bottom))
                         .At(-60, -10)
