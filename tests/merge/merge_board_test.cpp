@@ -266,6 +266,16 @@ TEST_F(MergeBoardTest, TheAuthoredSeasonCanBeFinished) {
   EXPECT_EQ(MergeRecord().order_datas.size(), 6u);
 }
 
+TEST_F(MergeBoardTest, AFaultySaveOpensWithoutTheBadCells) {
+  StartSeason({Free("ice", 0, 0), Free("10001", 9, 9), Free("10002", 1, 1), Free("20002", 1, 1)});
+  MergeControl& board = OpenBoard();
+  EXPECT_EQ(ItemCount(board), 2);  // The cell outside the board and the second on (1, 1) are left out.
+  EXPECT_EQ(board.GetMergeItem(1, 1)->mergeIdStr, "10002");
+  EXPECT_FALSE(board.GetMergeItem(0, 0)->Movable());
+  board.OnAutoEvent();
+  Wait(1);
+}
+
 TEST_F(MergeBoardTest, ARecordedFreeItemHasAnEmptyBar) {
   StartSeason({Free("10001", 0, 0)});
   MergeControl& board = OpenBoard();
