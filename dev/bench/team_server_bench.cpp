@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "server/api.h"
 #include "server/team_server.h"
 #include "server/testing/remote_player.h"
 
@@ -38,6 +39,7 @@ class BusyServer {
   }
 
   const std::vector<Reader>& readers() const { return readers_; }
+  const std::filesystem::path& database() const { return database_; }
 
  private:
   struct Folder {
@@ -59,13 +61,20 @@ class BusyServer {
   }
 
   Folder folder_;
-  TeamServer server_{{.database = folder_.path / "team.db"}};
+  std::filesystem::path database_ = folder_.path / "team.db";
+  TeamServer server_{{.database = database_}};
   std::vector<Reader> readers_;
 };
 
+// Filled once for all the runs and their threads.
+const BusyServer& Busy() {
+  static const BusyServer server;
+  return server;
+}
+
 // One iteration is one poll of a feed: its four lists. Items per second are requests per second.
 void TeamServerFeed(benchmark::State& state) {
-  static const BusyServer server;  // Filled once for all the runs and their threads.
+  const BusyServer& server = Busy();
   size_t turn = state.thread_index() * kTeams / kClients;
   int64_t requests = 0;
   for (auto _ : state) {
@@ -81,6 +90,33 @@ void TeamServerFeed(benchmark::State& state) {
   state.SetItemsProcessed(requests);
 }
 BENCHMARK(TeamServerFeed)->Threads(1)->Threads(kClients)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same polls without HTTP, on a second connection to the same database: what the server itself spends.
+void TeamServerFeedWithoutHttp(benchmark::State& state) {
+  const BusyServer& server = Busy();
+  server::Api api(server.database(), [] { return std::chrono::local_seconds{}; });
+  const std::multimap<std::string, std::string> page{{"pageNo", "1"}, {"limit", "30"}};
+  size_t turn = 0;
+  int64_t requests = 0;
+  for (auto _ : state) {
+    const auto& [player, team] = server.readers()[turn++ % kTeams];
+    const std::multimap<std::string, std::string> lives_page = [&] {
+      auto query = page;
+      query.emplace("teamId", std::to_string(team));
+      return query;
+    }();
+    for (const auto& [path, query] : {std::pair(fmt::format("/kestrin/app/chat/list/team/{}", team), &page),
+                                      std::pair(std::string("/kestrin/app/lives/list"), &lives_page),
+                                      std::pair(fmt::format("/kestrin/app/order/list/teams/{}", team), &page),
+                                      std::pair(fmt::format("/kestrin/app/team/gift/list/team/{}", team), &page)}) {
+      const auto reply = api.Answer({.method = "GET", .path = path, .query = *query, .token = player.token});
+      if (!reply || !reply->ends_with(R"("msg":"success"})")) state.SkipWithError("a feed request failed");
+      ++requests;
+    }
+  }
+  state.SetItemsProcessed(requests);
+}
+BENCHMARK(TeamServerFeedWithoutHttp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane

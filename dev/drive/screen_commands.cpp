@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kHomeScene = "MainScene";
 constexpr std::string_view kTitleScene = "TitleScene";
 constexpr std::string_view kPopupRoot = "Canvas/UIRoot";
+/// Popups open under the first two roots; the third holds what stays over them, such as the fly-ins.
+constexpr std::string_view kPopupRoots[] = {kPopupRoot, "Canvas/UIRoot2"};
 /// Long enough for a screen to have popped or slid in.
 constexpr double kOpeningSeconds = 0.6;
 /// The home scene counts as quiet when no popup has come for this long: longer than the return from a won level takes
@@ -31,10 +33,16 @@ void EnterScene(Driver& driver, std::string_view name) {
 void DestroyPopups(Driver& driver) {
   // The cover is left to fade, since it is its end that places the fly-ins' targets and starts the popup queue.
   driver.WaitUntil([] { return !SceneRoot().Child(kPopupRoot).Find("LoadingLayer"); }, kQuietSeconds);
-  const auto popup_open = [] { return SceneRoot().Child(kPopupRoot).child_count() > 0; };
-  for (int closed = 0; driver.WaitUntil(popup_open, kQuietSeconds); ++closed) {
-    if (closed == kMostPopups) FailDrive("popups keep coming: {}", SceneRoot().Child(kPopupRoot).Child(0).name());
-    SceneRoot().Child(kPopupRoot).DestroyChildren();
+  const auto open_root = []() -> Node* {
+    for (const std::string_view root : kPopupRoots) {
+      if (Node& popups = SceneRoot().Child(root); popups.child_count() > 0) return &popups;
+    }
+    return nullptr;
+  };
+  for (int closed = 0; driver.WaitUntil([&] { return open_root() != nullptr; }, kQuietSeconds); ++closed) {
+    Node& popups = *open_root();
+    if (closed == kMostPopups) FailDrive("popups keep coming: {}", popups.Child(0).name());
+    popups.DestroyChildren();
     driver.Frame();
   }
 }

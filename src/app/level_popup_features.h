@@ -21,6 +21,8 @@ struct LevelPopupFeatures : BaseSingelton<LevelPopupFeatures> {
   std::function<void(Node& bg, int paid_revives)> add_revive_packs;
   /// Optional: a layout that lists what giving up would cost, in place of the general warning.
   std::function<void(Node& panel)> build_give_up_warning;
+  /// Optional, with that layout: whether giving up now costs anything that it lists.
+  std::function<bool()> give_up_costs;
 
   // The sky race.
   std::function<bool()> race_offered = [] { return false; };

@@ -22,10 +22,12 @@
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
+#include "home/books/register.h"
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
 #include "merge/board/register.h"
+#include "merge/icecream/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
 #include "team/register.h"
@@ -51,6 +53,7 @@ void RegisterFeatures() {
   RegisterHomeScene();
   RegisterHomeRooms();
   RegisterDecor();
+  RegisterBooks();
   RegisterOffers();
   RegisterDailyTasks();
   RegisterAlbum();
@@ -59,6 +62,7 @@ void RegisterFeatures() {
   RegisterLuckyBingo();
   RegisterMergeShared();
   RegisterMergeBoard();
+  RegisterIceCreamMerge();
   RegisterTeams();
   RegisterTools();
   RegisterGoldenPass();

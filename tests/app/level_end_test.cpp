@@ -24,7 +24,9 @@ class LevelEndTest : public LevelPopupsTest {
 
 TEST_F(LevelEndTest, RevivesGrowDearerUntilThePlayerGivesUpAndTriesAgain) {
   Wallet().coin = 2500;
-  EnterAt(10, Hopeless());
+  // The retry replays the level's tutorial, if it has one, and this small board fits none. Below level 12 no
+  // video revive is offered.
+  EnterAt(11, Hopeless());
   MatchRed();
   Run("until OutOfMove\nuntil FuhuoLayer\nwait 0.5\nexpect no freeBtn\ntap at:10,700\ntap pay/playBtn\nwait 2");
   EXPECT_EQ(Wallet().coin, 1600);

@@ -1,6 +1,11 @@
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <set>
 
+#include "engine/catalog/catalog.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/table.h"
 #include "engine/ui/label.h"
 #include "events/album/packs/paster_reward.h"
 #include "events/album/paster_manager.h"
@@ -75,6 +80,47 @@ class AlbumTest : public HomeVisitTest {
 
   int packs_closed = 0;
 };
+
+std::string FileBytes(const PictureAsset& picture) {
+  std::ifstream file(picture.file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(AlbumTest, TheShippedTablesFillNinetyDifferentCards) {
+  const PasterConfigs& sets = album().LoadPasterConfigs();
+  ASSERT_EQ(sets.configs.size(), kAlbumSets);
+  EXPECT_FALSE(sets.rewards.empty());
+  std::set<std::string> names, pictures;
+  std::array<int, kGoldCardLevel> cards_of_level{};
+  for (int set = 0; set < kAlbumSets; ++set) {
+    const PasterGroup& group = sets.configs[set];
+    EXPECT_TRUE(Catalog::Instance().FindPicture(group.iconSprite)) << group.detail;
+    EXPECT_FALSE(group.reward.empty()) << group.detail;
+    for (const RewardStep& reward : group.reward) EXPECT_FALSE(IsCardPackReward(reward.type)) << group.detail;
+    names.insert(group.detail);
+
+    const auto& cards = Table<PasterConfig>(fmt::format("Configs/pasterConfig{}", set + 1)).datas;
+    ASSERT_EQ(cards.size(), kCardsPerSet) << group.detail;
+    for (const PasterData& card : cards) {
+      EXPECT_TRUE(card.star >= 1 && card.star <= 5) << card.name;
+      ++cards_of_level[(card.isGold ? kGoldCardLevel : card.star) - 1];
+      names.insert(card.name);
+      const PictureAsset* picture = Catalog::Instance().FindPicture(card.Sprite);
+      ASSERT_TRUE(picture) << card.Sprite;
+      pictures.insert(FileBytes(*picture));
+    }
+  }
+  EXPECT_EQ(names.size(), kAlbumSets + kAlbumCards);
+  EXPECT_EQ(pictures.size(), kAlbumCards);
+  for (int level = 1; level <= kGoldCardLevel; ++level) EXPECT_GT(cards_of_level[level - 1], 0) << level;
+
+  const std::vector<BookStep>& boxes = Table<BookConfigs>("Configs/RecycleBox").list;
+  ASSERT_EQ(boxes.size(), 3u);
+  for (const BookStep& box : boxes) {
+    EXPECT_GT(box.needs, 0);
+    EXPECT_FALSE(box.list.empty());
+  }
+}
 
 TEST_F(AlbumTest, IsLockedBelowLevel43) {
   Wallet().curLevel = kAlbumFromLevel - 1;

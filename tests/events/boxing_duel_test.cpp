@@ -123,5 +123,15 @@ TEST_F(BoxingDuelTest, BeingKnockedOutShowsTheLossOnceWhereverThePlayerIs) {
   }
 }
 
+TEST_F(BoxingDuelTest, AKnockoutAtHomeComesBeforeWhatTheQueueStillHolds) {
+  StartDuel();
+  UIPopManager::Instance().popLists = {PopLayerName::TaskLayer, PopLayerName::BoxingFinish};
+  Global().popLayerNum = 0;
+  BoxingDuel().userLightNum = 190;
+  BoxingDuel().updateLightTime = 0;
+  Run("until BoxingDuelPanel 3\nuntil text:Continue 6\nexpect no TaskLayer1");
+  EXPECT_EQ(UIPopManager::Instance().popLists, std::vector{PopLayerName::TaskLayer});
+}
+
 }  // namespace
 }  // namespace orvane

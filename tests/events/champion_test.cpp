@@ -14,7 +14,9 @@ class ChampionTest : public HomeVisitTest {
   void WinAndGoHome() {
     WaitForBoard();
     AlgorithmValidate::Instance().ImmediateWin();
-    Run("until WinLayer2 90\nuntil \"text:Tap to continue\"\nwait 1\ntap at:360,700\nuntil startBtn");
+    // A round's board may hold fewer plain pieces than moves, and then the bonus waits for a tap.
+    Run("until logoSkel\ntap at:360,200\nuntil WinLayer2\nuntil \"text:Tap to continue\"\nwait 1\ntap "
+        "at:360,700\nuntil startBtn");
     UIPopManager::Instance().popLists.clear();
     Run("wait 4\nhome quiet");
   }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/level_popup_features.h"
+#include "engine/storage/table.h"
 #include "engine/ui/label.h"
 #include "events/album/paster_manager.h"
 #include "events/daily_tasks/task_manager.h"
@@ -25,6 +26,21 @@ class DailyTaskTest : public HomeVisitTest {
   }
 };
 
+TEST_F(DailyTaskTest, TheShippedTableHasOneOrThreeRisingMilestonesARow) {
+  const std::vector<TaskStep>& rows = Table<TaskData>("Configs/TaskConfigs").tasks;
+  ASSERT_EQ(rows.size(), 8u);
+  for (const TaskStep& row : rows) {
+    const std::vector<TaskArray>& milestones = row.taskArrays;
+    EXPECT_TRUE(milestones.size() == 1 || milestones.size() == kMostTaskMilestones) << row.detail;
+    for (size_t i = 0; i < milestones.size(); ++i) {
+      EXPECT_GT(milestones[i].collect, i == 0 ? 0 : milestones[i - 1].collect) << row.detail;
+      EXPECT_FALSE(milestones[i].rewards.empty()) << row.detail;
+      // The fly-in takes one coin entry apart; a second would be granted but never shown.
+      EXPECT_LE(std::ranges::count(milestones[i].rewards, RewardType::Coin, &RewardStep::type), 1) << row.detail;
+    }
+  }
+}
+
 TEST_F(DailyTaskTest, IsDrawnOnceADayFromLevel31AndDropsTheOldTally) {
   Wallet().curLevel = 30;
   GoHome(PopLayerName::TaskLayer);
@@ -35,6 +51,7 @@ TEST_F(DailyTaskTest, IsDrawnOnceADayFromLevel31AndDropsTheOldTally) {
   Run(fmt::format("expect TaskLayer{}", DailyTask().task_type));
   DailyTask().task_num = 1;
   Global().taskNum = 60;
+  Run("clock \"2026-03-03 22:59:55\"\nuntil text:01:00:01 6\nuntil text:60:00 2");  // Hours only above one.
   Run("clock \"2026-03-03 23:59:29\"");
   GoHome(PopLayerName::TaskLayer);
   Run("expect no panel1\nexpect no panel2\nexpect text:00:30");
@@ -51,7 +68,9 @@ TEST_F(DailyTaskTest, TypesFollowInTurnAndTwoOfThemHaveSecondRows) {
   GiveTask(6, 5, 0);
   std::set<std::pair<int, int>> rows;
   for (int turn = 0; turn < 120; ++turn) {
+    Global().taskNum = 60;  // A lost level's tally, in the unit of the task that ends.
     TaskManager::Instance().ResetTaskActivity();
+    ASSERT_EQ(Global().taskNum, 0);
     ASSERT_EQ(DailyTask().task_type, turn % 6 + 1);
     ASSERT_EQ(TaskManager::Instance().running_task().type, DailyTask().task_type);
     rows.emplace(DailyTask().task_type, DailyTask().task_index);

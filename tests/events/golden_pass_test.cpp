@@ -131,9 +131,10 @@ TEST_F(GoldenPassTest, CrownsAreSavedBeforeTheyLandAndStopAtTheTop) {
 
 TEST_F(GoldenPassTest, ClosingTheScreenLosesNeitherRewardNorCardPack) {
   std::vector<int> packs;
-  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) {
+  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
     packs.push_back(pack);
     on_closed();
+    return {};
   };
   StartAt(43, 5);
   PasterManager::Instance().openCardPack = true;
@@ -173,6 +174,37 @@ TEST_F(GoldenPassTest, APurchaseOutlivesAMonthsEndThatWasStillWaiting) {
   GoHome(PopLayerName::DreamPassFinish);
   EXPECT_TRUE(Pass().buyGoldPass);
   EXPECT_EQ(Wallet().coin, coins + 100);
+}
+
+TEST_F(GoldenPassTest, ItsCountdownEndsWithTheMonth) {
+  Run("clock \"2026-03-03 12:00:00\"");
+  StartAt(40, 0);
+  Run("expect \"text:28d 11h\"");
+  Run("clock \"2026-03-31 22:00:00\"");
+  GoHome();
+  Run("expect \"text:1h 59m\"");
+  Run("clock +90m\nwait 1\nexpect text:29:58\ntap passBtn\nexpect GoldenPass\nexpect text:29:58");
+}
+
+TEST_F(GoldenPassTest, ItsOfferIsQueuedOnceADayAtTheFifteenthLevel) {
+  StartAt(40, 0);
+  // The schedule has queued its popups when the scene has been entered; the queue starts later.
+  const auto offers_on_entering = [this](int play_count) {
+    Global().playCount = play_count;
+    UIPopManager::Instance().popLists.clear();
+    Run("home");
+    return std::ranges::count(UIPopManager::Instance().popLists, PopLayerName::DreamPassBuy);
+  };
+  EXPECT_EQ(offers_on_entering(15), 0) << "the month's first day counts as offered";
+  Run("clock +1d");
+  EXPECT_EQ(offers_on_entering(14), 0);
+  EXPECT_EQ(offers_on_entering(15), 1);
+  EXPECT_EQ(Pass().buy_pop_day, Now().day_of_year());
+  EXPECT_EQ(offers_on_entering(15), 0);
+  Run("clock +1d\nset Pass-data.buyGoldPass true");
+  EXPECT_EQ(offers_on_entering(15), 0);
+  Run("set Pass-data.buyGoldPass false");
+  EXPECT_EQ(offers_on_entering(15), 1);
 }
 
 TEST_F(GoldenPassTest, TheMilestoneBarLeadsDownTheTrack) {

@@ -15,9 +15,10 @@ class SkyRaceTest : public ContestTest {
     GoHomeAt(36);
     SkyRace().stage = stage;
     Run("tap RaceBtn\ntap raceStartBtn\nuntil SkyRace 2\nhome quiet");
-    CardPackHook::Instance().open = [this](Node&, int pack, const Callback& on_closed) {
+    CardPackHook::Instance().open = [this](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
       packs.push_back(pack);
       if (on_closed) on_closed();
+      return {};
     };
   }
 

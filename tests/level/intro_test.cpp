@@ -28,7 +28,9 @@ TEST_F(IntroTest, ADuelFaceOffComesBeforeTheBoardTakesTouches) {
   BoardHooks::Instance().duel_running = [] { return true; };
   BoardHooks::Instance().reset_duel_hits = [&] { duel_hits = 0; };
   LevelScreens::Instance().show_duel_face_off = [&](Node&, Callback on_gone) { face_off_gone = std::move(on_gone); };
-  MapManager::Instance().Substitute(1, OneRedMatch().Build());
+  // Duels run from level 70, which has no tutorial: a tutorial's cells would not fit this small board.
+  Wallet().curLevel = 70;
+  MapManager::Instance().Substitute(70, OneRedMatch().Build());
   LoadScene(kGameScene);
   Run("until LoadingLayer\nwait 4\nexpect no LoadingLayer");
   EXPECT_FALSE(board().m_touchEnble);

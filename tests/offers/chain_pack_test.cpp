@@ -21,6 +21,30 @@ TEST_F(ChainPackTest, PurchasesAndThePayerTierSkipWholeBlocks) {
   }
 }
 
+// The skipping of blocks, the wrap-around and the logo track count on this shape of their tables.
+TEST_F(ChainPackTest, TheTablesHaveTheShapeTheChainCountsOn) {
+  constexpr int kSteps = 51, kFirstPaid = 3, kBlock = 6;
+  ASSERT_EQ(std::ssize(ChainSteps()), kSteps);
+  for (int step = 0; step < kSteps; ++step) {
+    const BookStep& entry = ChainSteps()[step];
+    const bool paid = step >= kFirstPaid && (step - kFirstPaid) % kBlock == 0;
+    if (paid) {
+      EXPECT_EQ(entry.needs, (step - kFirstPaid) / kBlock + 1) << "step " << step;
+    } else {
+      EXPECT_LE(entry.needs, 0) << "step " << step;
+    }
+    EXPECT_FALSE(entry.list.empty()) << "step " << step;
+    if (entry.list.size() >= 4) {
+      EXPECT_TRUE(entry.boxKind >= 1 && entry.boxKind <= 6) << "step " << step;
+    }
+  }
+  ASSERT_EQ(std::ssize(ChainLogoLevels()), kChainLogoLevels + 1);
+  for (const BookStep& level : ChainLogoLevels()) {
+    EXPECT_GE(level.needs, 10);
+    EXPECT_FALSE(level.list.empty());
+  }
+}
+
 TEST_F(ChainPackTest, FreeStepsLeadToAPaidOneWhichSurvivesAKill) {
   GoHomeAt(45);
   EXPECT_EQ(TextAt("CirclePackBtn6/dot/num"), "3");

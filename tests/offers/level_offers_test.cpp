@@ -1,5 +1,6 @@
 #include "offers/level_offers/level_offers.h"
 
+#include "engine/storage/table.h"
 #include "foundation/popups/popup_roots.h"
 #include "offers/carousel/page_ctrl.h"
 #include "tests/offers/offers_test.h"
@@ -63,6 +64,33 @@ TEST_F(LevelOffersTest, TheHundredthLevelsPackGrantsItsListThreeTimes) {
   Run("tap card1/freeBtn\nexpect no 100LvPack/bg/closeBtn\ntap card2/freeBtn\ntap 100LvPack/bg/closeBtn\nwait 1");
   Run("expect no 100LvPack\nexpect no 100LvLastChance");
   EXPECT_EQ(Wallet().coin, coins + 3 * 1000);
+
+  Run("open UI/pack/100LvPack\ntap 100LvPack/bg/closeBtn\ntap giveUpBtn\nwait 0.5");
+  EXPECT_FALSE(Global().UIRoot->FindDeep("100LvPack"));  // Not merely hidden behind the last chance.
+  EXPECT_FALSE(Global().UIRoot->FindDeep("100LvLastChance"));
+  EXPECT_EQ(Wallet().coin, coins + 3 * 1000);
+}
+
+TEST_F(LevelOffersTest, TheTablesHoldWhatTheOffersSellAndCanGrant) {
+  std::vector<float> prices;
+  for (const RewardConfig& rung : Table<ShopConfigs>("Configs/RevivePackConfigs").configs) prices.push_back(rung.price);
+  EXPECT_EQ(prices, (std::vector<float>{0.99f, 2.99f, 4.99f, 5.99f, 8.99f, 9.99f, 19.99f, 39.99f}));
+  EXPECT_EQ(Table<BookConfigs>("Configs/100LvPackConfigs").list.size(), 1u);
+
+  // The fund grants its coins from `coin`, and steps of coins in its list would add nothing.
+  const RewardConfig& fund = At(Table<ShopConfigs>("Configs/HunderdConfigs").configs, 1);
+  EXPECT_GT(fund.coin, 0);
+  for (const RewardStep& step : fund.list) EXPECT_NE(step.type, RewardType::Coin);
+
+  // Nothing here could show a doubled books score, and a card pack would be lost with an early close.
+  for (const std::string_view table :
+       {"Configs/100LvPackConfigs", "Configs/CiclePackConfigs6", "Configs/CiclePackLogoConfigs"}) {
+    for (const BookStep& entry : Table<BookConfigs>(table).list) {
+      for (const RewardStep& step : entry.list) {
+        EXPECT_TRUE(step.type != RewardType::limitDbBook && !IsCardPackReward(step.type)) << table;
+      }
+    }
+  }
 }
 
 TEST_F(LevelOffersTest, TheSecondChanceTicksReachedTargetsAndReportsItsSale) {

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/rmb_user_manager.h"
+#include "home/books/book_manager.h"
 #include "offers/packs/pack_manager.h"
 #include "tests/app/level_popups_test.h"
 
@@ -11,7 +12,15 @@ namespace orvane {
 /// Begins on a Tuesday at noon, at payer tier 0.
 class OffersTest : public LevelPopupsTest {
  protected:
+  static constexpr int kMoreStagesThanAnyTrack = 100;
+
+  /// The books event has finished its track for the week, so that no book flies in and no stage pays between offers.
   void GoHomeAt(int level) {
+    BookData& books = Books();
+    books.isOpen = true;
+    books.endDate = Now().AddDays(7);
+    books.level = kMoreStagesThanAnyTrack;
+    BookManager::Instance().SaveData();
     Wallet().curLevel = level;
     SaveManager::Instance().SaveGameData();
     Run("home quiet");

@@ -46,8 +46,13 @@ TEST_F(WeeklyPacksTest, ThePiggyBankSellsWhatItShowsAndIsBackTomorrow) {
   EXPECT_LE(Packs().piggy_coin, 449);
   Run("tap piggyBtn\ntap text:$2.99\nwait 0.5\nexpect no PurchaseComplete\ntap closeBtn\nwait 0.5");
 
-  while (Packs().piggy_coin < 2500) FillPiggyBank();
-  Run("home quiet\ntap piggyBtn\nwait 0.5");
+  for (int level = 15; Packs().piggy_coin < 2500; ++level) {
+    const int before = Packs().piggy_coin;
+    Win(level);
+    EXPECT_GE(Packs().piggy_coin - before, 251);
+    EXPECT_LE(Packs().piggy_coin - before, 449);
+  }
+  Run("tap piggyBtn\nwait 0.5");
   const int expected = Wallet().coin + std::stoi(TextAt("total/Text"));
   Run("tap text:$2.99\nexpect no piggyBtn\nkill\nhome quiet\nexpect no piggyBtn");
   EXPECT_EQ(Wallet().coin, expected);
@@ -100,6 +105,10 @@ TEST_F(WeeklyPacksTest, TheWeekendTierFollowsLastWeeksPurchases) {
         Queues(PopLayerName::WeekendPack, [](Node& column) { PackManager::Instance().InitWeekendBtn(column); }));
     EXPECT_EQ(Packs().weekend_rmb_level, week.next) << "from tier " << week.tier;
   }
+  // The turn of the week does not note the day, so the next home screen of that day offers the packs once more.
+  const auto schedule = [](Node& column) { PackManager::Instance().InitWeekendBtn(column); };
+  EXPECT_TRUE(Queues(PopLayerName::WeekendPack, schedule));
+  EXPECT_FALSE(Queues(PopLayerName::WeekendPack, schedule));
 }
 
 TEST_F(WeeklyPacksTest, BuyingAllThreeChoicesEndsTheWeekAndRaisesTheTier) {

@@ -100,6 +100,12 @@ TEST_F(ServerTest, AGivenCardWaitsForItsOwnerEvenInAnotherTeam) {
   EXPECT_TRUE(ann.Get(details).Refused());
 }
 
+TEST_F(ServerTest, AnOrderGoesToThePostersOwnTeam) {
+  bob.Post("/app/order/save", {{"teamId", owls}, {"remark", "dream_pass"}, {"amount", 1}}).Data();
+  EXPECT_EQ(List(ann, FeedPaths(foxes)[2]).size(), 1u);
+  EXPECT_EQ(List(cat, FeedPaths(owls)[2]), json::array());
+}
+
 TEST_F(ServerTest, RefusesFeedChangesWithoutTheRight) {
   const int lives = ann.AskForLives(foxes);
   const json card{{"id", ann.AskForCard(foxes, "30007")}};
@@ -122,6 +128,10 @@ TEST_F(ServerTest, RefusesFeedChangesWithoutTheRight) {
       {"giving oneself a card", ann, "/app/team/gift/fulfill", card},
       {"giving another team a card", cat, "/app/team/gift/fulfill", card},
       {"deleting a teammate's card request", bob, "/app/team/gift/delete", card},
+      {"deleting a missing request", ann, "/app/lives/delete/999"},
+      {"deleting a missing card request", ann, "/app/team/gift/delete", {{"id", 999}}},
+      {"giving a missing card request", bob, "/app/team/gift/fulfill", {{"id", 999}}},
+      {"helping a missing request", bob, "/app/lives/999/help"},
   };
   const json before = Everything();
   for (const auto& [what, actor, path, body] : kCases) EXPECT_TRUE(actor.Post(path, body).Refused()) << what;

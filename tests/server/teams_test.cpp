@@ -90,6 +90,8 @@ TEST_F(ServerTest, RefusesTeamChangesWithoutTheRight) {
       {"a member removes", bob, "/app/team/kick_out", {{"kickOutUserId", ann.id}}},
       {"another leader removes", cat, "/app/team/kick_out", {{"kickOutUserId", bob.id}}},
       {"the leader removes herself", ann, "/app/team/kick_out", {{"kickOutUserId", ann.id}}},
+      {"the leader removes a stranger", ann, "/app/team/kick_out", {{"kickOutUserId", dan.id}}},
+      {"the leader removes nobody", ann, "/app/team/kick_out", {{"kickOutUserId", 99999}}},
   };
   const json before = Everything();
   for (const auto& [what, actor, path, body] : kCases) EXPECT_TRUE(actor.Post(path, body).Refused()) << what;

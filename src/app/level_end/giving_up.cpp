@@ -23,7 +23,8 @@ void BuildGeneralWarning(Node& panel) {
 }  // namespace
 
 bool GiveUpPanels::WarnFirst() const {
-  const bool at_stake = Global().bookScore > 0 || Single().winCount > 0;
+  const auto& costs = LevelPopupFeatures::Instance().give_up_costs;
+  const bool at_stake = costs ? costs() : Global().bookScore > 0 || Single().winCount > 0;
   if (!question->active() || !at_stake) return false;
   question->Hide();
   warning->Show();

@@ -1,10 +1,14 @@
 #include "engine/platform/window.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window_input.h"
@@ -21,6 +25,25 @@ using Duration = std::chrono::duration<double>;
 
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr SDL_Rect kUsualDesktop{0, 0, 1920, 1080};
+
+/// How long ago the process started, from the kernel's own record, so that the time before main() counts too.
+std::optional<double> ProcessAgeSeconds() {
+  std::ifstream stat_file("/proc/self/stat");
+  std::ifstream uptime_file("/proc/uptime");
+  std::string stat;
+  double uptime = 0;
+  if (!std::getline(stat_file, stat) || !(uptime_file >> uptime)) return std::nullopt;
+  // The program's name, in brackets, may hold spaces; the start time is the 20th field after it.
+  const auto name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(name_end + 1));
+  constexpr int kFieldsBeforeStartTime = 19;
+  std::string skipped;
+  for (int field = 0; field < kFieldsBeforeStartTime; ++field) fields >> skipped;
+  unsigned long long start_ticks = 0;
+  if (!(fields >> start_ticks)) return std::nullopt;
+  return uptime - static_cast<double>(start_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -110,6 +133,10 @@ class Window::Desktop {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
     renderer_.Draw(screen_.min);
     SDL_RenderPresent(renderer_.sdl());
+    if (!std::exchange(presented_, true)) {
+      if (const auto age = ProcessAgeSeconds())
+        LogInfo("The first frame was shown {:.0f} ms after the start", *age * 1000);
+    }
   }
 
   void Measure() {
@@ -136,6 +163,7 @@ class Window::Desktop {
   }
 
   Video video_;
+  bool presented_ = false;
   SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
   Renderer renderer_;
   WindowInput input_;

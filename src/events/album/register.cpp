@@ -91,7 +91,9 @@ void RegisterAlbum() {
   home.furnishings.push_back(
       [](const HomeSpots& spots) { AddAlbumTabTip(spots.tabs.Child(static_cast<int>(HomePage::kAlbum))); });
 
-  CardPackHook::Instance().open = PasterReward::Open;
+  CardPackHook::Instance().open = [](Node& parent, int pack, Callback on_closed) -> Handle<Node> {
+    return PasterReward::Open(parent, pack, std::move(on_closed)).node();
+  };
   UIPopManager::Instance().SetOpener(PopLayerName::CardReceived, CardReceivedCtrl::OpenWaitingCard);
 }
 

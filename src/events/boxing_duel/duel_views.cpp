@@ -44,8 +44,11 @@ void BoxingDuelPanel::Close(bool knocked_out) {
   if (start_screen_open) EventManager::TriggerEvent(events::kPvpUserAttact);
   if (!knocked_out || (start_screen_open && !Global().isGaming)) return;
 
-  UIPopManager::Instance().AddPopList(PopLayerName::BoxingFinish);
-  if (Global().isGaming || Global().UIRoot->child_count() > 0) return;
+  UIPopManager& queue = UIPopManager::Instance();
+  if (Global().isGaming || Global().UIRoot->child_count() > 0) return queue.AddPopList(PopLayerName::BoxingFinish);
+  // Nothing is in the way, so the loss shows now and not after what the queue has left over from this visit.
+  queue.RemovePopList(PopLayerName::BoxingFinish);
+  queue.AddPopListFirst(PopLayerName::BoxingFinish);
   EventManager::TriggerEvent(events::kUiPopEvent, PopUIData::Condistion::game_back);
 }
 

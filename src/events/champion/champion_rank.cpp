@@ -3,6 +3,7 @@
 #include "engine/catalog/catalog.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/kit/kit.h"
+#include "team/shared/row_bubbles.h"
 
 namespace orvane {
 namespace {
@@ -44,7 +45,11 @@ void ChampionsItem::Init(int index, const MyTeam::PlayerInfo& player) {
 
 void ChampionsItem::SetOwner() { kit::SetTone(node().Child("card"), kit::kGo); }
 
-void ChampionsItem::OnClickEvent() { AudioManger::PlayButtonSound(); }
+void ChampionsItem::OnClickEvent() {
+  AudioManger::PlayButtonSound();
+  // A player without a team has no team to show.
+  if (userInfo.teamId != 0) ViewTeam::Open(node(), ui_.m_logoImage->node(), userInfo.teamId);
+}
 
 ChampionsItem& ChampionRank::AddRow() { return Build(rows_, "ChampionsItem", BuildChampionsItem).Get<ChampionsItem>(); }
 

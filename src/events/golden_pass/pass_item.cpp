@@ -95,6 +95,7 @@ void PassItem::OnClainFirst() {
   SaveManager::Instance().SaveGameData();
   RecordClaim();
   PopOut(kPassStartingGift, GetPos(1, 0));
+  AudioManger::PlaySound("reward2");  // The gift's own chime, over the tap's.
 }
 
 void PassItem::Claim() {

@@ -1,5 +1,7 @@
 #include "offers/big_catch/big_catch.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/events/events.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kRowsWithUnlockEffect = 4;
 constexpr double kClaimBeat = 0.3;
+/// Purchases beyond these raise the tier no further.
+constexpr int kPurchasesCounted = 4;
 
 void ShowCoinsWon(int coins, Vec2 canvas_position) {
   Node& won = OpenPopup(RewardGet2::kPath);
@@ -97,8 +101,8 @@ void BigCatchPack::OnCreated() {
 
 void BigCatchPack::InitView() {
   const PackData& data = Packs();
-  LogInfo("buyCount {}", data.bigcatch_buy_count);
   const BigCatchTier& tier = BigCatchTierOf(data);
+  LogInfo("buyCount {}", std::min(data.bigcatch_buy_count, kPurchasesCounted) - (data.bigcatch_is_buy ? 1 : 0));
   ui_.upToNumText->SetNumber(tier.total());
   ui_.buyBtn->Setup(tier.gift);
   for (size_t row = 0; row < kBigCatchMilestones.size(); ++row) {

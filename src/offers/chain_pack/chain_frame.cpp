@@ -45,13 +45,18 @@ void CicleFrame6::SetData(int index, const BookStep& step) {
   ui_.payBtn->Setup(ChainGiftOf(step));
   ui_.payBtn->SetBuyGoodsAction(WhileAlive([this](GiftID gift) { BuyGoodsAction(gift); }));
   ui_.payBtn->SetUnLocked(!isUnLock, WhileAlive([this] { OnPayClick(); }));
+  ShowPriceLocked(!isUnLock);
 }
+
+// A paid step has no padlock of its own, so its price stays muted until it can be bought. It still answers a tap.
+void CicleFrame6::ShowPriceLocked(bool locked) { kit::SetTone(ui_.payBtn, locked ? kit::kMuted : kit::kGo); }
 
 void CicleFrame6::SetUnlock(bool unlocked, bool animated) {
   isUnLock = unlocked;
   LightUp();
   if (IsPaidChainStep(m_step)) {
     ui_.payBtn->isUnlock = !unlocked;
+    ShowPriceLocked(!unlocked);
     return;
   }
   ui_.lockObj->SetActive(!unlocked);

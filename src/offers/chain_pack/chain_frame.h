@@ -35,6 +35,7 @@ class CicleFrame6 : public Component {
   Task GetReward();
   Vec2 RewardPlace(int reward) const;
   void LightUp();
+  void ShowPriceLocked(bool locked);
 
   Widgets ui_;
   BookStep m_step;

@@ -20,6 +20,9 @@ constexpr double kFillSeconds = 0.5;
 constexpr double kFlightSeconds = 0.6;
 constexpr float kRewardLift = 0.4f * kCanvasUnitsPerWorldUnit;
 constexpr int kScatterPerReward = 10;
+/// The track's first two rows show one reward each, and its top row is always this chest.
+constexpr int kRowsShowingOneReward = 2;
+constexpr int kLastLevelChest = 1;
 
 }  // namespace
 
@@ -99,7 +102,9 @@ void CicleLogoPanel::OnStarted() {
     BookItem& row = AddCicleLogoRow(m_scrollRect->content());
     row.node().SendToBack();
     row.hasShowTip = false;  // That tip speaks of books.
-    if (step.boxKind > 0) {
+    if (level == kChainLogoLevels - 1) {
+      row.InitBox(level + 1, step.list, kLastLevelChest);
+    } else if (step.boxKind > 0 && level >= kRowsShowingOneReward) {
       row.InitBox(level + 1, step.list, step.boxKind);
     } else {
       row.InitData(level + 1, At(step.list, 0));

@@ -95,7 +95,8 @@ void BuildJoinRow(Node& root) {
 
 MyTeamView::Keyboard AddKeyboard(NodeRef footer) {
   constexpr int kLongestMessage = 200;
-  const auto sheet = kit::Panel(footer, "keyboard", kit::Matte(team_look::kTone, 48)).Fill({12, 36, 12, 10});
+  // It reaches above the footer, over the cooldown labels.
+  const auto sheet = kit::Panel(footer, "keyboard", kit::Matte(team_look::kTone, 48)).Fill({12, 36, 12, -30});
   const auto field = kit::Field(sheet, "chatInput", Key("team_type_here")).At(-60, 4).Size(650, 120);
   field->SetMaxLength(kLongestMessage);
   return {

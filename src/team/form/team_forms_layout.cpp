@@ -20,7 +20,7 @@ Stepper AddStepper(NodeRef paper, std::string_view name, std::string_view key, f
   kit::Text(paper, "caption", kit::kBody.Sized(40).Left(), Key(key)).At(-235, y).Size(280, 110);
   const auto well = kit::Well(paper, name).At(150, y).Size(450, 112);
   const Stepper stepper{
-      .value = kit::Text(well, "Text", kit::kHeading.Sized(48)).Size(220, 80),
+      .value = kit::Text(well, "Text", kit::kHeading.Sized(48)).Size(196, 80),
       .left = kit::RoundButton(well, "leftBtn", "icons/chevron", team_look::kTone).At(-170, 0).Size(104),
       .right = kit::RoundButton(well, "rightBtn", "icons/chevron", team_look::kTone).At(170, 0).Size(104),
   };

@@ -13,7 +13,7 @@
 namespace orvane {
 namespace {
 
-/// Texts by their slot; the other slots stay empty.
+/// Texts by their slot.
 using Readout = std::map<int, std::string>;
 
 /// Two decimals, ties to the even digit.
@@ -21,22 +21,44 @@ std::string Figure(std::string_view name, double value) {
   return fmt::format("{}: {}", name, std::nearbyint(value * 100) / 100);
 }
 
-/// Gives the labels, by slot.
-std::vector<Handle<Label>> ShowReadout(Node& root, const Readout& lines) {
+void Show(const std::vector<Handle<Label>>& texts, const Readout& lines) {
+  for (const auto& [slot, line] : lines) texts.at(slot)->SetText(line);
+}
+
+/// `slots` lines, which start empty but for the layout's own texts.
+void BuildReadout(Node& root, int slots, const Readout& layout_texts = {}) {
   kit::Backdrop(root, 0.94f);
-  Touches(root).on_click.Add(root, [&root](const Pointer&) { root.Destroy(); });
-  const auto column = kit::Column(root, "texts", 4).Scale(ScreenFitScale());
-  std::vector<Handle<Label>> texts;
-  for (int slot = 0; slot <= lines.rbegin()->first; ++slot) {
-    const std::string line = lines.contains(slot) ? lines.at(slot) : "";
-    texts.push_back(kit::Text(column, "Text", TextStyle{.size = 42}.Left(), line).Size(900, 54));
+  const auto column = kit::Column(root, "texts", 4);
+  for (int slot = 0; slot < slots; ++slot) {
+    const std::string line = layout_texts.contains(slot) ? layout_texts.at(slot) : "";
+    kit::Text(column, "Text", TextStyle{.size = 42}.Left(), line).Size(900, 54);
   }
-  return texts;
 }
 
 }  // namespace
 
+void ReadoutPanel::OnCreated() {
+  // The backdrop still fills a narrow screen; only the texts shrink to its width.
+  node().Child("texts").SetScale(ScreenFitScale());
+  texts = node().AllBelow<Label>();
+  Touches(this).on_click.Add(this, [this](const Pointer&) { node().Destroy(); });
+  Fill();
+}
+
 void BuildRecordPanel(Node& root) {
+  // Until a level is won there is no average of the moves left.
+  BuildReadout(
+      root, 26,
+      {{12, "leftmoves_all: -"}, {13, "leftmoves_10: -"}, {14, "leftmoves_hard_all: -"}, {15, "leftmoves_hard_10: -"}});
+  root.Add<RecordPanel>();
+}
+
+void BuildTestAdSwitchPanel(Node& root) {
+  BuildReadout(root, 34);
+  root.Add<TestAdSwitchPanel>();
+}
+
+void RecordPanel::Fill() {
   const LevelRecordData& record = LevelRecordManager::Instance().GetRecordData();
   Readout lines = {
       {0, Figure("count_all", record.count_all)},
@@ -58,10 +80,10 @@ void BuildRecordPanel(Node& root) {
     lines[14] = Figure("leftmoves_hard_all", record.AvgRemainingMovesPct_hard_all / wins);
     lines[15] = Figure("leftmoves_hard_10", record.AvgRemainingMovesPct_hard_10);
   }
-  ShowReadout(root, lines);
+  Show(texts, lines);
 }
 
-void BuildTestAdSwitchPanel(Node& root) {
+void TestAdSwitchPanel::Fill() {
   constexpr const char* kRule = "--------------------------";
   const RemoteConfigData& values = RemoteConfigData::Instance();
   const SingleData& single = Single();
@@ -103,7 +125,7 @@ void BuildTestAdSwitchPanel(Node& root) {
       {33, kRule},
   };
   for (int slot = 0; slot < std::ssize(tuning); ++slot) lines[slot] = Figure(tuning[slot].first, tuning[slot].second);
-  const auto texts = ShowReadout(root, lines);
+  Show(texts, lines);
   for (const int daily_limit : {4, 8, 9, 10, 11}) texts[daily_limit]->SetColor({1, 0, 0, 1});
 }
 

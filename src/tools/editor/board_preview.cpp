@@ -25,6 +25,13 @@ Cell Footprint(ObjectType layer, const ObjElement& object) {
   return object.kind == kAlien ? Cell{3, 2} : object.kind == kEnergyBuilding ? Cell{2, 3} : Cell{2, 2};
 }
 
+/// Layers that lie under or over a whole cell stand out a little past it; a spawner sits small above the cell.
+float PreviewScale(ObjectType layer, const ObjElement& object) {
+  if (layer == FLOOR) return 1.2f;
+  if (layer == GRASS || (layer == RUBBER && object.kind != kBedCurtain)) return 1.12f;
+  return layer == SETUP ? 0.9f : 1;
+}
+
 std::string LabelOf(ObjectType layer, const ObjElement& object) {
   if (layer == TP) return object.level > 0 ? std::to_string(object.level) : "";
   if (layer == SETUP) return fmt::format("{}{}{}", object.kind, object.specified.empty() ? "" : ":", object.specified);
@@ -45,7 +52,8 @@ void BoardPreview::OnAttached() {
 
 Vec2 BoardPreview::GetPoint(Cell cell) const { return (cell.ToVec() - size_.ToVec() / 2.f + 0.5f) * kCellSize; }
 
-void BoardPreview::Show(const LevelDocument& document, const EditorConfig& config) {
+void BoardPreview::Show(const LevelDocument& document, const EditorConfig& config,
+                        const std::set<Cell>& opened_spawners) {
   const Cell size{document.width(), document.height()};
   if (std::exchange(size_, size) != size) AddCellButtons(document);
   mapGround->setData(size.r, size.c, document.outline());
@@ -57,9 +65,10 @@ void BoardPreview::Show(const LevelDocument& document, const EditorConfig& confi
   }
   for (const ObjectType layer : kBackToFront) {
     for (const ObjElement& object : document.objects(layer)) {
+      const bool opened = opened_spawners.contains(object.cell());
       AddObject(layer, object,
                 layer == TP      ? MarkPicture(object.type)
-                : layer == SETUP ? "editor/spawner_placed"
+                : layer == SETUP ? std::string(opened ? kOpenedSpawnerPicture : kSpawnerBrushPicture)
                                  : config.PictureOf(layer, object));
     }
   }
@@ -82,7 +91,7 @@ void BoardPreview::AddObject(ObjectType layer, const ObjElement& object, const s
   const auto preview = Group(previews_, "object").At(place);
   if (Catalog::Instance().FindPicture(picture)) {
     const bool veils = layer == RUBBER && object.kind != kBedCurtain;
-    kit::Picture(preview, "picture", picture).Size(size).Alpha(veils ? 0.5f : 1);
+    kit::Picture(preview, "picture", picture).Size(size).Alpha(veils ? 0.5f : 1).Scale(PreviewScale(layer, object));
   }
   const std::string label = LabelOf(layer, object);
   if (!label.empty()) kit::Text(preview, "Text", kit::Outlined(26), label).Size(size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
 #include "tools/editor/editor_config.h"
@@ -11,8 +13,8 @@ class MapGround;
 /// Shows a document in the board's units, with a button on each cell.
 class BoardPreview : public Component {
  public:
-  /// Replaces all that was shown.
-  void Show(const LevelDocument& document, const EditorConfig& config);
+  /// Replaces all that was shown. The spawners that came with an opened file look apart from those placed since.
+  void Show(const LevelDocument& document, const EditorConfig& config, const std::set<Cell>& opened_spawners = {});
 
   Signal<Cell> on_cell;
 
@@ -32,5 +34,6 @@ class BoardPreview : public Component {
 std::string BoardCodePicture(CellCode code);
 std::string MarkPicture(int type);
 inline constexpr std::string_view kSpawnerBrushPicture = "editor/spawner";
+inline constexpr std::string_view kOpenedSpawnerPicture = "editor/spawner_placed";
 
 }  // namespace orvane

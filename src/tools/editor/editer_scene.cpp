@@ -114,10 +114,12 @@ void EditerScene::JihuoGround() {
                     LevelDocument::kMostRows - ui.dropMapCol->value());
   LogInfo("row : {}", document_->width());
   LogInfo("col : {}", document_->height());
-  ui.board->Show(*document_, config_);
+  opened_spawners_.clear();
+  ShowBoard();
 }
 
 void EditerScene::OnClick(Cell cell) {
+  if (m_objectType == ObjectType::SETUP) opened_spawners_.erase(cell);
   if (m_objectType == ObjectType::BORAD) {
     document_->PaintCode(cell, m_boardType);
   } else if (m_isDelete) {
@@ -129,7 +131,7 @@ void EditerScene::OnClick(Cell cell) {
     object.y = cell.c;
     document_->Place(m_objectType, std::move(object));
   }
-  ui.board->Show(*document_, config_);
+  ShowBoard();
 }
 
 void EditerScene::ShowElementNum() {

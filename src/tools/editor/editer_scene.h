@@ -72,6 +72,7 @@ class EditerScene : public Component {
   void SetParameter(const std::string& text);
   void SelectUnlisted(ObjectType layer, std::string_view picture);
 
+  void ShowBoard() { ui.board->Show(*document_, config_, opened_spawners_); }
   void Ask(std::string text, Callback on_yes = {});
   /// Gives the notice when the level input is empty, or is neither a number nor two joined by "-".
   bool CheckLevelName();
@@ -85,6 +86,8 @@ class EditerScene : public Component {
 
   EditorConfig config_;
   std::optional<LevelDocument> document_;
+  /// The cells of the spawners that the opened file brought, until they are painted over.
+  std::set<Cell> opened_spawners_;
   ObjectType m_objectType = ObjectType::BORAD;
   CellCode m_boardType = CellCode::kPlayable;
   int m_onlyKind = 0;

@@ -21,8 +21,10 @@ struct LevelName {
   std::optional<int> part;
 };
 
+/// Without leading zeros, so that the file that is saved is the one that a test plays.
 std::optional<int> ParseDigits(std::string_view text) {
-  return text.find_first_not_of("0123456789") == text.npos ? ParseEntryNumber(text) : std::nullopt;
+  const bool canonical = text.find_first_not_of("0123456789") == text.npos && !(text.size() > 1 && text[0] == '0');
+  return canonical ? ParseEntryNumber(text) : std::nullopt;
 }
 
 /// "12" or "12-3". The name becomes part of a path, so nothing else passes.
@@ -125,7 +127,10 @@ void EditerScene::OnOpenData() {
   }
   if (m_isDelete) OnDeleteClick();
   ShowSettings(level);
-  ui.board->Show(document_.emplace(level), config_);
+  document_.emplace(level);
+  opened_spawners_.clear();
+  for (const ObjElement& spawner : level.objSetup) opened_spawners_.insert(spawner.cell());
+  ShowBoard();
   SetParameter("");
   SeletBorad(CellCode::kPlayable);
 }

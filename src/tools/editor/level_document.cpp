@@ -29,16 +29,17 @@ constexpr LayerList kLayerLists[] = {
     {SETUP, &MapData::objSetup},
 };
 
-/// The layers that delete one another's objects.
+/// What the delete toggle takes off a cell: an obstacle brush takes both sizes of obstacle.
 std::vector<ObjectType> DeletedTogether(ObjectType layer) {
   if (layer == OBSTACLE || layer == BIGOBSTACLE) return {OBSTACLE, BIGOBSTACLE};
-  if (layer == CAGE || layer == PaoPao) return {CAGE, PaoPao};
   return {layer};
 }
 
+/// What placing removes first: a cell holds one of piece and obstacle, and one of cage and bubble.
 std::vector<ObjectType> Rivals(ObjectType layer) {
   if (layer == BOX || layer == OBSTACLE || layer == BIGOBSTACLE) return {BOX, OBSTACLE, BIGOBSTACLE};
-  return DeletedTogether(layer);
+  if (layer == CAGE || layer == PaoPao) return {CAGE, PaoPao};
+  return {layer};
 }
 
 /// Each layer records only some of the brush's values.

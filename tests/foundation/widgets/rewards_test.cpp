@@ -23,9 +23,10 @@ using testing::ElementsAre;
 class RewardsTest : public WidgetTest {
  protected:
   RewardsTest() {
-    CardPackHook::Instance().open = [this](Node&, int pack, Callback on_closed) {
+    CardPackHook::Instance().open = [this](Node&, int pack, Callback on_closed) -> Handle<Node> {
       packs_.push_back(pack);
       close_pack_ = std::move(on_closed);
+      return {};
     };
   }
 

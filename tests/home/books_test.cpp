@@ -1,0 +1,156 @@
+#include "foundation/popups/ui_pop_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
+#include "home/books/book_manager.h"
+#include "home/books/book_rules.h"
+#include "home/books/book_screens.h"
+#include "home/books/lose_books.h"
+#include "home/scene/home_features.h"
+#include "tests/support/game_test.h"
+
+namespace orvane {
+namespace {
+
+using Phase = BookData::TaskType;
+
+TEST(BooksRulesTest, BooksRunFromMondayNoonToFridayNoonAndDronesTheRestOfTheWeek) {
+  // 2026-03-02 is a Monday.
+  const struct {
+    DateTime now;
+    Phase phase;
+    DateTime end;
+  } cases[] = {
+      {{2026, 3, 2, 11, 59, 0}, Phase::drone, {2026, 3, 2, 12, 0, 0}},
+      {{2026, 3, 2, 12, 0, 0}, Phase::book, {2026, 3, 6, 12, 0, 0}},
+      {{2026, 3, 4, 8, 30, 15}, Phase::book, {2026, 3, 6, 12, 0, 0}},
+      {{2026, 3, 6, 11, 59, 0}, Phase::book, {2026, 3, 6, 12, 0, 0}},
+      {{2026, 3, 6, 12, 0, 0}, Phase::drone, {2026, 3, 9, 12, 0, 0}},
+      {{2026, 3, 8, 20, 0, 0}, Phase::drone, {2026, 3, 9, 12, 0, 0}},
+  };
+  for (const auto& [now, phase, end] : cases) {
+    const BookPhase found = BookPhaseAt(now);
+    EXPECT_EQ(found.type, phase) << now.ToString();
+    EXPECT_EQ(found.end.ToString(), end.ToString()) << now.ToString();
+  }
+}
+
+TEST(BooksRulesTest, TheTrackScrollsToTheCurrentStage) {
+  EXPECT_EQ(BookLayer::ScrollFor(0, 7580), 7580);
+  EXPECT_EQ(BookLayer::ScrollFor(1, 7580), 7580);
+  EXPECT_EQ(BookLayer::ScrollFor(10, 7580), 4620);
+  EXPECT_EQ(BookLayer::ScrollFor(25, 7580), std::nullopt);
+}
+
+/// Begins on a Tuesday at noon, in the book phase, at a level that has the event.
+class BooksTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Wallet().curLevel = 30;
+    SaveManager::Instance().SaveGameData();
+    Run("home quiet");
+  }
+
+  /// Flies `points` in as the return from a won level does, and answers how often the sequence went on.
+  int PlayPoints(int points, double seconds = 8) {
+    Global().bookScore = points;
+    int ended = 0;
+    HomeFeatures::Instance().play_books([&ended] { ++ended; });
+    Wait(seconds);
+    return ended;
+  }
+};
+
+TEST_F(BooksTest, TheTracksMatchWhereTheAlbumsMonthsOverlap) {
+  for (const Phase phase : {Phase::book, Phase::drone}) {
+    const auto& closed = BookStages(phase, false);
+    const auto& open = BookStages(phase, true);
+    for (size_t i = 0; i < std::min(closed.size(), open.size()); ++i) EXPECT_EQ(closed[i].needs, open[i].needs);
+    for (const auto* stages : {&closed, &open}) {
+      for (const BookStep& stage : *stages) {
+        EXPECT_GT(stage.needs, 0);
+        EXPECT_FALSE(stage.list.empty());
+        EXPECT_LE(std::ranges::count_if(stage.list, [](const RewardStep& r) { return IsCardPackReward(r.type); }),
+                  stages == &open ? 1 : 0);
+      }
+    }
+  }
+  EXPECT_EQ(BookStages(Phase::book, false).size(), 26);
+  EXPECT_EQ(BookStages(Phase::book, true).size(), 31);
+  EXPECT_EQ(BookStages(Phase::drone, false).size(), 26);
+  EXPECT_EQ(BookStages(Phase::drone, true).size(), 21);
+}
+
+TEST_F(BooksTest, TheFirstHomeScreenStartsTheBookPhaseAndQueuesTheIntro) {
+  EXPECT_TRUE(Books().isOpen);
+  EXPECT_EQ(Books().taskType, Phase::book);
+  EXPECT_EQ(Books().endDate.ToString(), DateTime(2026, 3, 6, 12, 0, 0).ToString());
+  EXPECT_TRUE(Global().isOpenBooks);
+  Run("tap BookOfTreasure/bg\nuntil BookTreasure1\nexpect text:\"Collect 20 more books for this reward!\"");
+}
+
+TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {
+  const int coins = Wallet().coin;
+  const int rockets = SaveManager::Instance().GetTool(RewardType::Rocket).num;
+  // The first two stages need 20 and 25, and pay 50 coins and a rocket.
+  EXPECT_EQ(PlayPoints(50), 1);
+  EXPECT_EQ(Books().level, 2);
+  EXPECT_EQ(Books().score, 5);
+  EXPECT_EQ(Global().bookScore, 0);
+  EXPECT_EQ(Wallet().coin, coins + 50);
+  EXPECT_EQ(SaveManager::Instance().GetTool(RewardType::Rocket).num, rockets + 1);
+  Run("restart\nhome quiet");
+  EXPECT_EQ(std::tuple(Books().level, Books().score), std::tuple(2, 5));
+  EXPECT_EQ(Wallet().coin, coins + 50);
+}
+
+TEST_F(BooksTest, AStageIsPaidWhenReachedSoThatAKillDuringItsShowLosesNothing) {
+  const int coins = Wallet().coin;
+  // The book lands after about 1.5 s; the stage's rewards are then on show for a second.
+  EXPECT_EQ(PlayPoints(20, 1.9), 0);
+  Run("kill\nhome quiet");
+  EXPECT_EQ(Books().level, 1);
+  EXPECT_EQ(Wallet().coin, coins + 50);
+}
+
+TEST_F(BooksTest, PointsBelowTheNeedAreSavedAndAFinishedTrackTakesNoMore) {
+  EXPECT_EQ(PlayPoints(7), 1);
+  EXPECT_EQ(std::tuple(Books().level, Books().score), std::tuple(0, 7));
+  Books().level = static_cast<int>(BookManager::Instance().Stages().size());
+  BookManager::Instance().SaveData();
+  Run("home quiet");
+  EXPECT_FALSE(Global().isOpenBooks);
+  EXPECT_EQ(PlayPoints(30), 1);
+  EXPECT_EQ(Books().score, 7);
+  Run("expect text:Completed!");
+}
+
+TEST_F(BooksTest, ANewPhaseDropsTheOldPointsAndStartsTheTrackAgain) {
+  EXPECT_EQ(PlayPoints(30), 1);
+  ASSERT_EQ(Books().level, 1);
+  Global().bookScore = 12;
+  Run("clock +3d\nhome\nwait 3");
+  // The intro waits in the queue, which may have shown its share of popups since the last level.
+  EXPECT_TRUE(UIPopManager::Instance().IsQueued(PopLayerName::BookStart) || Visible("BookTreasure1"));
+  EXPECT_EQ(Books().taskType, Phase::drone);
+  EXPECT_EQ(std::tuple(Books().level, Books().score, Global().bookScore), std::tuple(0, 0, 0));
+}
+
+TEST_F(BooksTest, TheGiveUpWarningNamesTheFirstTwoLosses) {
+  SingleData& single = Single();
+  const auto sentence = [](std::array<bool, LoseBooks::kLosses> stakes, bool drones) {
+    return LoseBooks::Sentence(stakes, drones);
+  };
+  EXPECT_EQ(sentence({false, false, false, true}, true), "If you give up, you will lose the drones you collected!");
+  EXPECT_EQ(sentence({true, true, false, true}, false),
+            "If you give up, you will lose the super ball and your lightning!");
+  EXPECT_EQ(sentence({false, false, true, true}, false),
+            "If you give up, you will lose your win-streak gift and the books you collected!");
+  EXPECT_EQ(sentence({false, false, false, false}, false), "");
+  single.winCount = 2;
+  Global().bookScore = 9;
+  EXPECT_EQ(LoseBooks::Stakes(), (std::array<bool, LoseBooks::kLosses>{false, false, true, true}));
+}
+
+}  // namespace
+}  // namespace orvane

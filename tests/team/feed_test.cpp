@@ -1,0 +1,40 @@
+#include "tests/team/team_play_test.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kDayOfYear = 62;  // 3 March, when every test begins.
+
+using FeedTest = TeamPlayTest;
+
+TEST_F(FeedTest, ATeammateGivesALifeThatTheAskerCollectsWhenOutOfLives) {
+  FoundFoxesWithB();
+
+  Play("A");
+  Run("home quiet\ntap teamTab\nuntil requestBtn\nwait 1\ntap requestBtn\nwait 1");
+  EXPECT_EQ(TextOf("livesTime"), "4h 0m");
+  Run("wait 60");
+  EXPECT_EQ(TextOf("livesTime"), "3h 59m");
+  Run("tap requestBtn\nexpect \"text:You have to wait to request lives again.\"\nwait 2");
+  EXPECT_EQ(Sent("/app/lives/save"), 1);
+
+  Play("B");
+  const int coins = Get("GameConfig.walletData.coin").AsInt();
+  Run("home quiet\nwait 45");
+  EXPECT_EQ(TextOf("teamBadge"), "1");
+  Run("tap teamTab\ntap askingItem/helpBtn\nwait 2");
+  EXPECT_EQ(Get("GameConfig.walletData.coin").AsInt(), coins + 5);
+  EXPECT_TRUE(Visible("text:1/5"));
+
+  Play("A");
+  Run("home quiet\ntap teamTab\nwait 3");
+  Set("GameConfig.walletData.energy", JsonValue(0));
+  Set("GameConfig.singleData.free_reward_lives", JsonValue(kDayOfYear));
+  Run("home quiet\ntap startBtn\nwait 1");
+  Run(Visible("playBtn") ? "tap playBtn" : "tap playBtn2");
+  Run("until MoreLives\ntap freeBtn\nuntil FreeLives\ntap addBtn\nwait 2");
+  EXPECT_EQ(Get("GameConfig.walletData.energy").AsInt(), 1);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#include "tests/team/team_play_test.h"
+
+namespace orvane {
+namespace {
+
+// Cat leads the Owls, and has played far.
+class TeamListsTest : public TeamPlayTest {
+ protected:
+  TeamListsTest() {
+    const RemotePlayer cat = Remote("Cat");
+    cat.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}, {"score", 300}}).Data();
+    cat.Post("/app/user/update/level", {{"level", 3200}}).Data();
+    cat.Post("/app/user/update/champion", {{"champion", 7}}).Data();
+  }
+};
+
+TEST_F(TeamListsTest, EachListIsAskedForOnceAndTheLeaderboardsPageOpensOnPlayers) {
+  Run("home quiet\ntap rankTab\nuntil PlayerItem 3\ntap teamsTab\nuntil BoardTeamItem 3");
+  Run("tap playersTab\nwait 1\ntap teamsTab\nwait 1\nexpect BoardTeamItem\nexpect no PlayerItem");
+  EXPECT_EQ(Sent("/app/user/list"), 1);
+  EXPECT_EQ(Sent("/app/team/list"), 1);
+
+  Run("tap homeTab\nwait 1\ntap rankTab\nwait 1\nexpect PlayerItem\nexpect no BoardTeamItem");
+  // Above the highest level the score stops there, and the champion count shows.
+  EXPECT_TRUE(Visible("text:3000"));
+  EXPECT_TRUE(Visible("text:7"));
+}
+
+TEST_F(TeamListsTest, TheTeamBubbleOpensTheTeamFromLevel21) {
+  for (const int level : {20, 21}) {
+    Set("GameConfig.walletData.curLevel", JsonValue(level));
+    Run("home quiet\ntap rankTab\ntap teamsTab\nuntil BoardTeamItem 3\ntap BoardTeamItem\ntap ViewTeam/viewBtn\nwait "
+        "1");
+    EXPECT_EQ(Visible("text:Unlock Level 21!"), level == 20);
+    EXPECT_EQ(Visible("TeamInfo"), level == 21);
+  }
+  EXPECT_TRUE(Visible("text:Owls"));
+}
+
+// The join panel asks again at every selection, and only the newest answer fills it.
+TEST_F(TeamListsTest, TheJoinPanelSelectedTwiceAtOnceListsEachTeamOnce) {
+  Set("GameConfig.walletData.curLevel", JsonValue(120));
+  Run("home quiet\ntap teamTab\nuntil viewBtn 3");
+  TapTwiceInOneFrame("joinTab");
+  Run("wait 1\nexpect no LoadTeam");
+  EXPECT_EQ(Sent("/app/team/random/less/fifty"), 3);
+  EXPECT_EQ(NodeAt("TeamListItem").parent().children().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvane
