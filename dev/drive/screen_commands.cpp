@@ -16,9 +16,8 @@ constexpr std::string_view kPopupRoot = "Canvas/UIRoot";
 constexpr std::string_view kPopupRoots[] = {kPopupRoot, "Canvas/UIRoot2"};
 /// Long enough for a screen to have popped or slid in.
 constexpr double kOpeningSeconds = 0.6;
-/// The home scene counts as quiet when no popup has come for this long: longer than the return from a won level takes
-/// to fly in coins and badges before the popups begin (2.2 s).
-constexpr double kQuietSeconds = 2.5;
+/// The home scene counts as quiet when no popup has come for this long.
+constexpr double kQuietSeconds = 1.5;
 constexpr int kMostPopups = 30;
 
 std::string_view HomeScene() { return Catalog::Instance().FindLayout(kHomeScene) ? kHomeScene : kTitleScene; }
