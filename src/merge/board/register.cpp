@@ -86,9 +86,9 @@ void AddLayouts() {
   });
   catalog.AddScreen("UI/merge/MergeGuide2", [](Node& root) {
     BuildMergeRules(root, "merge_rules", kMergeTitleTone,
-                    {MergeRule{"UI/merge/box_button", "", "UI/merge/item_1_2", "merge_rule_box"},
-                     MergeRule{"UI/merge/item_1_2", "UI/merge/item_1_2", "UI/merge/item_1_3", "merge_rule_merge"},
-                     MergeRule{"UI/merge/item_1_3", "", "UI/merge/energy", "merge_rule_order"},
+                    {MergeRule{"UI/merge/box_button", "", "UI/merge/item/1_2", "merge_rule_box"},
+                     MergeRule{"UI/merge/item/1_2", "UI/merge/item/1_2", "UI/merge/item/1_3", "merge_rule_merge"},
+                     MergeRule{"UI/merge/item/1_3", "", "UI/merge/energy", "merge_rule_order"},
                      MergeRule{"UI/merge/energy", "", "UI/merge/reward2", "merge_rule_unlock"}});
   });
   catalog.AddLayout(MergeItem::kPath, BuildMergeItem);
