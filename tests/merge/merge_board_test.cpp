@@ -1,6 +1,7 @@
 #include "merge/board/merge_board.h"
 
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "merge/board/merge_manager.h"
@@ -274,6 +275,21 @@ TEST_F(MergeBoardTest, AFaultySaveOpensWithoutTheBadCells) {
   EXPECT_FALSE(board.GetMergeItem(0, 0)->Movable());
   board.OnAutoEvent();
   Wait(1);
+}
+
+TEST_F(MergeBoardTest, HintsPointOnlyAtPairsThatCanMerge) {
+  StartSeason(
+      {Free("10002", 0, 0), Locked("10002", 1, 0, 30), Free("20004", 3, 3), Free("20004", 5, 5), Free("20001", 6, 8)});
+  MergeControl& board = OpenBoard();
+  const auto wiggles = [&](int r, int c) { return IsTweening(board.GetMergeItem(r, c)->ui.iconImage->node()); };
+  Wait(3.2);
+  EXPECT_FALSE(wiggles(0, 0));  // Its only twin is locked.
+  EXPECT_TRUE(wiggles(3, 3));
+  EXPECT_TRUE(wiggles(5, 5));
+  // A drag stops the hints until the next release of a press.
+  board.StopTip();
+  Wait(4);
+  EXPECT_FALSE(wiggles(3, 3));
 }
 
 TEST_F(MergeBoardTest, ARecordedFreeItemHasAnEmptyBar) {
