@@ -27,6 +27,7 @@
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
+#include "merge/board/register.h"
 #include "merge/icecream/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
@@ -62,6 +63,7 @@ void RegisterFeatures() {
   RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterMergeShared();
+  RegisterMergeBoard();
   RegisterIceCreamMerge();
   RegisterTeams();
   RegisterTools();

@@ -76,6 +76,8 @@ TEST_F(LevelEndTest, ThreeVideosReviveAndAPurchaseRevivesOnceWithTheMovesShown) 
 
 TEST_F(LevelEndTest, AStreakGrowsWithEachWinAndQuittingWarnsBeforeEndingIt) {
   Wallet().removeAds = true;
+  // The month's merge season counts as begun and over, so that no boxes fly home before the popups.
+  Set("MergeConfigs.start_month", 3);
   for (const auto& [level, streak] : {std::pair{31, 0}, {32, 1}, {33, 2}}) {
     EnterAt(level, OneMatch());
     AlgorithmValidate::Instance().ImmediateWin();
