@@ -29,8 +29,6 @@ SDL_Texture* CreateTexture(SDL_Renderer* sdl, int width, int height) {
 
 /// How far beyond the target a vertex may lie for SDL's software rasteriser.
 constexpr float kSoftwareReach = 8192;
-/// Larger triangles are cut up for it, since it overruns its buffers on some long ones.
-constexpr float kSoftwareLargestSide = 128;
 
 bool WithinReach(const DrawVertex& vertex) {
   return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) &&
@@ -57,12 +55,9 @@ Renderer::~Renderer() { SDL_DestroyRenderer(sdl_); }
 
 void Renderer::Draw(Vec2 screen_corner) {
   const DrawList& list = builder_.Build(screen_corner);
-  if (software_) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(sdl_, &width, &height);
-    target_size_ = {width, height};
-  }
+  int width = 0;
+  int height = 0;
+  if (software_) SDL_GetRendererOutputSize(sdl_, &width, &height);
   FreeEndedTextures();
   SDL_SetRenderDrawColor(sdl_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderClear(sdl_);
@@ -74,11 +69,11 @@ void Renderer::Draw(Vec2 screen_corner) {
                          batch.vertex_count, list.indices(batch).data(), batch.index_count);
       continue;
     }
-    PrepareForSoftware(list.vertices(batch), list.indices(batch));
-    if (software_indices_.empty()) continue;
-    SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(software_vertices_.data()),
-                       static_cast<int>(software_vertices_.size()), software_indices_.data(),
-                       static_cast<int>(software_indices_.size()));
+    SoftwareTriangles& cut = software_triangles_;
+    cut.Prepare(list.vertices(batch), list.indices(batch), Vec2(width, height));
+    if (cut.indices.empty()) continue;
+    SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(cut.vertices.data()),
+                       static_cast<int>(cut.vertices.size()), cut.indices.data(), static_cast<int>(cut.indices.size()));
   }
 }
 
@@ -93,35 +88,35 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
   return copy;
 }
 
-void Renderer::PrepareForSoftware(std::span<const DrawVertex> vertices, std::span<const int> indices) {
-  software_vertices_.clear();
-  software_indices_.clear();
-  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-    const DrawVertex a = vertices[indices[first]];
-    const DrawVertex b = vertices[indices[first + 1]];
-    const DrawVertex c = vertices[indices[first + 2]];
-    if (WithinReach(a) && WithinReach(b) && WithinReach(c)) AddForSoftware(a, b, c);
+void SoftwareTriangles::Prepare(std::span<const DrawVertex> from, std::span<const int> triangles, Vec2 target) {
+  vertices.clear();
+  indices.clear();
+  for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+    const DrawVertex a = from[triangles[first]];
+    const DrawVertex b = from[triangles[first + 1]];
+    const DrawVertex c = from[triangles[first + 2]];
+    if (WithinReach(a) && WithinReach(b) && WithinReach(c)) Add(a, b, c, target);
   }
 }
 
-void Renderer::AddForSoftware(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target) {
   const Vec2 low = glm::min(glm::min(a.position, b.position), c.position);
   const Vec2 high = glm::max(glm::max(a.position, b.position), c.position);
   // A triangle wholly beside the target draws nothing anyway.
-  if (high.x < 0 || high.y < 0 || low.x > target_size_.x || low.y > target_size_.y) return;
-  if (high.x - low.x > kSoftwareLargestSide || high.y - low.y > kSoftwareLargestSide) {
+  if (high.x < 0 || high.y < 0 || low.x > target.x || low.y > target.y) return;
+  if (high.x - low.x > kLargestSide || high.y - low.y > kLargestSide) {
     const DrawVertex ab = Midway(a, b);
     const DrawVertex bc = Midway(b, c);
     const DrawVertex ca = Midway(c, a);
-    AddForSoftware(a, ab, ca);
-    AddForSoftware(ab, b, bc);
-    AddForSoftware(ca, bc, c);
-    AddForSoftware(ab, bc, ca);
+    Add(a, ab, ca, target);
+    Add(ab, b, bc, target);
+    Add(ca, bc, c, target);
+    Add(ab, bc, ca, target);
     return;
   }
-  const int first = static_cast<int>(software_vertices_.size());
-  software_vertices_.insert(software_vertices_.end(), {a, b, c});
-  software_indices_.insert(software_indices_.end(), {first, first + 1, first + 2});
+  const int first = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), {a, b, c});
+  indices.insert(indices.end(), {first, first + 1, first + 2});
 }
 
 void Renderer::FreeEndedTextures() {

@@ -14,6 +14,20 @@ namespace orvane {
 
 /// Draws the running app with an SDL renderer, and keeps that renderer's copies of the textures. An app is drawn by
 /// one Renderer only, since a texture hands its pixels over once.
+/// A batch's triangles as SDL's software rasteriser can draw them: none far beyond the target, none wholly beside it,
+/// and none so large that the rasteriser overruns its buffers, which it does on some long ones.
+struct SoftwareTriangles {
+  static constexpr float kLargestSide = 128;
+
+  void Prepare(std::span<const DrawVertex> from, std::span<const int> triangles, Vec2 target);
+
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+
+ private:
+  void Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target);
+};
+
 class Renderer {
  public:
   /// Takes `sdl` over.
@@ -29,16 +43,11 @@ class Renderer {
  private:
   SDL_Texture* Upload(Texture& texture);
   void FreeEndedTextures();
-  /// Fills the software lists with the batch's triangles as SDL's own rasteriser can draw them: none far beyond the
-  /// target, none wholly beside it, and none so large that it overruns.
-  void PrepareForSoftware(std::span<const DrawVertex> vertices, std::span<const int> indices);
-  void AddForSoftware(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
 
   SDL_Renderer* sdl_;
+  /// SDL draws in software, and its rasteriser needs the triangles that SoftwareTriangles gives.
   bool software_ = false;
-  Vec2 target_size_{0, 0};
-  std::vector<DrawVertex> software_vertices_;
-  std::vector<int> software_indices_;
+  SoftwareTriangles software_triangles_;
   FrameBuilder builder_;
   std::map<std::weak_ptr<Texture>, SDL_Texture*, std::owner_less<>> textures_;
 };
