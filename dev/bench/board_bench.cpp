@@ -29,7 +29,7 @@ LevelSketch FullBoard() {
 }
 
 /// Two colour balls clear all 99 cells at once, and three colours then keep the whole board cascading. Every piece
-/// counts for a target, so each also sends an icon flying.
+/// counts for a target, so each also sends an icon flying. A frame's time is its logic, layout and draw list.
 void HeaviestCascade(benchmark::State& state) {
   SetLogLevel(LogLevel::kWarning);
   LevelSketch sketch = FullBoard().Put({4, 5}, 'C').Put({5, 5}, 'C');
@@ -45,8 +45,9 @@ void HeaviestCascade(benchmark::State& state) {
     for (int frame = 0; frame < kLongestCascadeFrames && !IsSettled(GameControl::Current()); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       driver.Frame();
-      draw_calls = std::max(draw_calls, builder.Build().batches().size());
+      const size_t batches = builder.Build().batches().size();
       frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      draw_calls = std::max(draw_calls, batches);
     }
   }
   std::ranges::sort(frame_ms);
