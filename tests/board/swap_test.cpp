@@ -141,7 +141,10 @@ TEST_F(SwapTest, AMonsterHopsUnlessItIsAboutToFall) {
 TEST_F(SwapTest, AMonsterDraggedOntoAnExitLeavesNoHole) {
   LevelSketch sketch({".....", ".....", ".....", "RR?RB"});
   Enter(sketch.Item(PieceKind::kTraveller, {2, 0}, 2).Exit({3, 0}).Target(TargetType::kMonster, 2).CalmRefill());
+  const Handle<Element> above_exit = Piece({3, 1});
   Swap({2, 0}, {3, 0});
+  Wait(kSlide);
+  EXPECT_EQ(board().Element_Arr[(Cell{3, 1})], above_exit) << "a leaving monster does not hop";
   Settle();
   EXPECT_EQ(Left(TargetType::kMonster), 1);
   for (const std::string& row : Rows()) EXPECT_EQ(row.find_first_of("i_"), row.npos) << row;
