@@ -52,21 +52,17 @@ void BuildBookPanel(Node& root) {
 }
 
 BookItem& AddBookRow(Node& content) {
-  constexpr float kLineX = -250;
-  const auto row = Group(content, "level").Size(kTrackWindow.x, BookLayer::kRowPitch);
-  const auto line =
-      kit::Panel(row, "line", kit::Flat(kBooksTone.lip, 0)).Size(28, BookLayer::kRowPitch + 1).At(kLineX, 0);
-  kit::Panel(line, "shine", kit::Flat(kBooksTone.top.WithAlpha(0.6f), 0)).Size(8, BookLayer::kRowPitch + 1).At(-4, 0);
-  const auto dot = kit::Panel(row, "dot", kit::Raised(kBooksTone, kit::kRound, 8)).Size(130).At(kLineX, 0);
-  const auto card = kit::Panel(row, "card", kit::Matte(kit::kPaper)).Size(460, 260).At(90, 0);
-  return row->Add<BookItem>(BookItem::Widgets{
-      .m_levelText = kit::Text(dot, "number", kit::Outlined(64)).Size(110, 90).At(0, 4),
-      .m_rewardItem = widgets::Reward(card, "reward", 180).At(0, 10),
-      .m_gouObj = kit::Picture(card, "tick", "icons/check").Size(150).Hidden().node(),
-      .m_suoObj = kit::Picture(card, "lock", "icons/lock").Size(90).At(180, 70).node(),
-      .m_levelDot = dot.node(),
-      .m_bgBtn = card.node().Add<Button>(),
-  });
+  return AddTrackRow(content, {.tone = kBooksTone,
+                               .line = kBooksTone.lip,
+                               .size = {kTrackWindow.x, BookLayer::kRowPitch},
+                               .line_width = 28,
+                               .dot = 130,
+                               .card = {460, 260},
+                               .reward = 180,
+                               .number = 64,
+                               .tick = 150,
+                               .lock = 90,
+                               .shine = true});
 }
 
 void MarkCurrentRow(BookItem& row) {
