@@ -191,7 +191,8 @@ TEST_F(MergeBoardTest, TheBoardCannotCloseWhileABoxReleases) {
   board.ui.closeBtn->Click();
   Wait(1);
   EXPECT_FALSE(MergeControl::Instance);
-  for (const JsonValue& cell : Get("MergeConfigs.dataList").items()) EXPECT_NE(cell["ids"].AsString(), "seed");
+  const JsonValue cells = Get("MergeConfigs.dataList");
+  for (const JsonValue& cell : cells.items()) EXPECT_NE(cell["ids"].AsString(), "seed");
 }
 
 TEST_F(MergeBoardTest, AnOpenedRewardBoxPaysOnce) {
