@@ -29,7 +29,7 @@ LevelSketch FullBoard() {
 }
 
 /// Two colour balls clear all 99 cells at once, and three colours then keep the whole board cascading. Every piece
-/// counts for a target, so each also sends an icon flying.
+/// counts for a target, so each also sends an icon flying. A frame's time is its logic, layout and draw list.
 void HeaviestCascade(benchmark::State& state) {
   SetLogLevel(LogLevel::kWarning);
   LevelSketch sketch = FullBoard().Put({4, 5}, 'C').Put({5, 5}, 'C');
@@ -38,6 +38,7 @@ void HeaviestCascade(benchmark::State& state) {
   FrameBuilder builder;
   std::vector<double> frame_ms;
   size_t draw_calls = 0;
+  int most_triangles = 0;  // Shows that the draw calls are few because they are full, not because little is drawn.
   for (auto _ : state) {
     EnterLevel(driver, sketch.Build());
     builder.Build();
@@ -45,14 +46,19 @@ void HeaviestCascade(benchmark::State& state) {
     for (int frame = 0; frame < kLongestCascadeFrames && !IsSettled(GameControl::Current()); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       driver.Frame();
-      draw_calls = std::max(draw_calls, builder.Build().batches().size());
+      const DrawList& list = builder.Build();
       frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      draw_calls = std::max(draw_calls, list.batches().size());
+      int triangles = 0;
+      for (const DrawBatch& batch : list.batches()) triangles += batch.index_count / 3;
+      most_triangles = std::max(most_triangles, triangles);
     }
   }
   std::ranges::sort(frame_ms);
   state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
   state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
   state.counters["draw_calls"] = static_cast<double>(draw_calls);
+  state.counters["triangles"] = most_triangles;
 }
 BENCHMARK(HeaviestCascade)->Unit(benchmark::kMillisecond)->Iterations(5);
 

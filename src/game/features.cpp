@@ -22,10 +22,12 @@
 #include "foundation/widgets/register.h"
 #include "game/kit_gallery.h"
 #include "game/stand_in_services.h"
+#include "home/animals/register.h"
 #include "home/books/register.h"
 #include "home/decor/register.h"
 #include "home/rooms/register.h"
 #include "home/scene/register.h"
+#include "merge/board/register.h"
 #include "merge/icecream/register.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/register.h"
@@ -52,6 +54,7 @@ void RegisterFeatures() {
   RegisterHomeScene();
   RegisterHomeRooms();
   RegisterDecor();
+  RegisterAnimals();
   RegisterBooks();
   RegisterOffers();
   RegisterDailyTasks();
@@ -60,6 +63,7 @@ void RegisterFeatures() {
   RegisterBoxingDuel();
   RegisterLuckyBingo();
   RegisterMergeShared();
+  RegisterMergeBoard();
   RegisterIceCreamMerge();
   RegisterTeams();
   RegisterTools();

@@ -76,13 +76,15 @@ TEST_F(LevelEndTest, ThreeVideosReviveAndAPurchaseRevivesOnceWithTheMovesShown) 
 
 TEST_F(LevelEndTest, AStreakGrowsWithEachWinAndQuittingWarnsBeforeEndingIt) {
   Wallet().removeAds = true;
+  // The month's merge season counts as begun and over, so that no boxes fly home before the popups.
+  Set("MergeConfigs.start_month", 3);
   for (const auto& [level, streak] : {std::pair{31, 0}, {32, 1}, {33, 2}}) {
     EnterAt(level, OneMatch());
     AlgorithmValidate::Instance().ImmediateWin();
     Run("until logoSkel\ntap at:360,200\nuntil WinLayer2\nwait 2");
     EXPECT_EQ(Single().winCount, streak);
+    if (streak > 0) Run(fmt::format("expect text:{}/3", streak));
   }
-  Run("expect text:2/3");
 
   OpenStartPopup(34, LevelSketch::Filled(7, 7));
   Run("tap kuang/card/infoBtn\nwait 2\nexpect no StartLayer\ntap at:360,700\ntap playBtn2");

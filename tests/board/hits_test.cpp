@@ -136,6 +136,10 @@ TEST_F(HitsTest, ASpentFireworkTakesNoHitsAndBlastsTheBoardInOneWave) {
   Piece({6, 6}).m_specialType = SpecialType::No_Clear;
   for (int blast = 0; blast < 10; ++blast) Blast(kSpot);
   EXPECT_EQ(Left(Type::kFireworkCan), 12);
+  // Spent, it waits a moment in its cells before it blasts, and refuses whatever comes then.
+  for (const PieceColor hit : {PieceColor::kNone, PieceColor::kRed}) {
+    EXPECT_FALSE(ObstacleIn({3, 1}).MatchObs(hit, 1000)) << static_cast<int>(hit);
+  }
   Wait(0.7);
   EXPECT_EQ(ObstacleIn({0, 0}).m_level, 4);
   EXPECT_EQ(board().m_dynamiteBombing, 1);

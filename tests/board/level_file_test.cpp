@@ -58,6 +58,27 @@ TEST_F(LevelFileTest, DropsTheTargetsAndCreatorsThatCannotBeUsed) {
   EXPECT_EQ(level.targets.back().type, TargetType::kGreen);
 }
 
+TEST_F(LevelFileTest, EachRefusalNamesTheFileAndTheMember) {
+  SetLogLevel(LogLevel::kError);
+  MapData level = LevelSketch::Filled(3, 3).Creators({{CreatorCode{18}, 5}}).Target(TargetType{39}, 5).Build();
+  level.boradData[4] = CellCode{99};
+  WriteResource("maps/map12", LevelToText(level));
+  WriteResource("maps/map13", "{");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(maps().GetMapData(12));
+  EXPECT_FALSE(maps().GetMapData(13));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  for (const char* said : {"maps/map12: targets", "maps/map12: creators", "maps/map12: boradData", "maps/map13 "}) {
+    EXPECT_NE(errors.find(said), std::string::npos) << said << " in " << errors;
+  }
+
+  // Beyond the last level, "no level" is an answer and no fault.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(maps().GetMapData(3001));
+  EXPECT_EQ(maps().GetDifficulty(3001), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(LevelFileTest, ReadsEncipheredFiles) {
   WriteResource("map_encrypt/map7", EncryptUtils::EncryptString(LevelText(2)).value());
   WriteResource("map_encrypt/map8", LevelText(2));

@@ -136,13 +136,15 @@ TEST_F(ObjectsTest, AMoveElsewhereTurnsOvenLampAndCactus) {
   Wait(0.3);
   EXPECT_EQ(Level(), 2);
   EXPECT_FALSE(Piece(oven).m_closing);
+  EXPECT_EQ(ObstacleIn(lamp).m_type, 3);
+  const int cactus_left = Left(TargetType::kCactus);
 
   Swap({5, 0}, {4, 0});
   Settle();
   EXPECT_TRUE(Piece(oven).m_closing);
   EXPECT_EQ(ObstacleIn(lamp).m_type, 4);
   EXPECT_EQ(Level(), 3);
-  EXPECT_EQ(Left(TargetType::kCactus), 3);
+  EXPECT_EQ(Left(TargetType::kCactus), cactus_left + 1);
 
   EndMove();
   EndMove();

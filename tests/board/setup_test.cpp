@@ -48,12 +48,18 @@ TEST_F(BoardSetupTest, ADeadOpeningBoardIsShuffled) {
 }
 
 TEST_F(BoardSetupTest, SkipsEntriesThatCannotBeUsed) {
-  SetLogLevel(LogLevel::kSilent);
+  SetLogLevel(LogLevel::kError);
   LevelSketch sketch({"...", "...", "RRB", "BBR"});
   sketch.Item(PieceKind::kPlain, {3, 0}, 1).Item(PieceKind::kPlain, {0, 2}, 6, 5).Item(PieceKind{14}, {1, 2});
   sketch.Item(PieceKind::kBear, {2, 2}, 0, 9).Item(PieceKind::kPropsBag, {0, 3}, 0, 0, "x").Exit({0, -1});
   sketch.Spawner(SpawnerCode::kCoin, {0, 3}, "many").Spawner(SpawnerCode{18}, {1, 3}).Sequence({7, 7}, "1");
+  testing::internal::CaptureStderr();
   Enter(sketch.Sequence({2, 3}, "9x").Creators({{CreatorCode::kYellow, 1}, {CreatorCode::kGreen, 1}}));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  for (const char* member : {"objBoxes", "objTp", "objSetup"}) {
+    const std::string said = fmt::format("maps/map{}: {}: ", board().curLevel, member);
+    EXPECT_NE(errors.find(said), std::string::npos) << said << " in " << errors;
+  }
   for (const std::string& row : Rows()) EXPECT_EQ(row.find_first_of("i_"), row.npos) << row;
 
   Swap({2, 0}, {2, 1});

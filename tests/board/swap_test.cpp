@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "board/rules/algorithm_match.h"
+#include "board/rules/algorithm_swap.h"
 #include "dev/bot/move_choice.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -15,6 +17,48 @@ class SwapTest : public BoardTest {
   static LevelSketch RedLine() { return LevelSketch({".....", ".....", ".....", "RRYRB"}).CalmRefill(); }
   static Vec2 OffCentre(Cell cell) { return Piece(cell).node().position() - board().GetPoint(cell); }
 };
+
+TEST_F(SwapTest, ANineByNineLevelStandsStillAndAnswersEveryKindOfTouch) {
+  Enter(LevelSketch::Filled(9, 9));
+  EXPECT_EQ(board().m_elementRoot->child_count(), 81);
+  EXPECT_FALSE(AlgorithmMatch::Instance().MatchAll());
+  EXPECT_EQ(Moves(), 20);
+
+  const auto nudging = [] {
+    return std::ranges::any_of(board().cells(), [](Cell cell) { return Piece(cell).body().position() != Vec2(0); });
+  };
+  EXPECT_FALSE(driver().WaitUntil(nudging, 4));
+  EXPECT_TRUE(driver().WaitUntil(nudging, 1.1));
+
+  // The first pair of neighbours in the bottom row whose exchange makes nothing.
+  const auto makes_nothing = [](Cell from) {
+    AlgorithmSwap::Instance().SwapElementData(Piece(from), from.right());
+    const bool matches = AlgorithmMatch::Instance().CheckMatch(from, false) ||
+                         AlgorithmMatch::Instance().CheckMatch(from.right(), false);
+    AlgorithmSwap::Instance().SwapElementData(Piece(from), from.right());
+    return !matches;
+  };
+  Cell from{0, 0};
+  while (from.r < 7 && !makes_nothing(from)) from = from.right();
+  ASSERT_TRUE(makes_nothing(from)) << testing::PrintToString(Rows());
+  const Letters before = Rows();
+  Swap(from, from.right());
+  Wait(0.3);
+  EXPECT_GT(glm::length(OffCentre(from)), 1);
+  Wait(0.06);
+  EXPECT_EQ(OffCentre(from), Vec2(0));
+  EXPECT_EQ(OffCentre(from.right()), Vec2(0));
+  EXPECT_EQ(Rows(), before);
+  EXPECT_EQ(Moves(), 20);
+
+  const Cell edge{4, 0};
+  Swap(edge, edge.below());
+  float furthest = 0;
+  for (int frame = 0; frame < 20; ++frame, driver().Frame()) furthest = std::max(furthest, -OffCentre(edge).y);
+  EXPECT_NEAR(furthest, 16, 1.5);
+  EXPECT_EQ(OffCentre(edge), Vec2(0));
+  EXPECT_EQ(Moves(), 20);
+}
 
 TEST_F(SwapTest, AUselessSwapComesBackAndCostsNothing) {
   Enter(RedLine());
@@ -141,7 +185,10 @@ TEST_F(SwapTest, AMonsterHopsUnlessItIsAboutToFall) {
 TEST_F(SwapTest, AMonsterDraggedOntoAnExitLeavesNoHole) {
   LevelSketch sketch({".....", ".....", ".....", "RR?RB"});
   Enter(sketch.Item(PieceKind::kTraveller, {2, 0}, 2).Exit({3, 0}).Target(TargetType::kMonster, 2).CalmRefill());
+  const Handle<Element> above_exit = Piece({3, 1});
   Swap({2, 0}, {3, 0});
+  Wait(kSlide);
+  EXPECT_EQ(board().Element_Arr[(Cell{3, 1})], above_exit) << "a leaving monster does not hop";
   Settle();
   EXPECT_EQ(Left(TargetType::kMonster), 1);
   for (const std::string& row : Rows()) EXPECT_EQ(row.find_first_of("i_"), row.npos) << row;

@@ -3,6 +3,7 @@
 #include "engine/catalog/catalog.h"
 #include "engine/render/atlas.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/built.h"
 #include "engine/scene/screen.h"
@@ -224,6 +225,45 @@ TEST_F(DrawingTest, ADamagedPictureIsOneFaultAndAFailedSaveIsReported) {
   builder_.Build();
   EXPECT_EQ(TakeFaults(), 1);
   EXPECT_FALSE(SaveScreenshot(data_folder() / "no folder" / "shot.png"));
+}
+
+double TwiceTheArea(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  const Vec2 ab = b.position - a.position;
+  const Vec2 ac = c.position - a.position;
+  return std::abs(double{ab.x} * ac.y - double{ab.y} * ac.x);
+}
+
+TEST(SoftwareTrianglesTest, CutsLongRaysSmallAndDropsWhatCannotShow) {
+  // A ray of the win's celebration, on which SDL's software rasteriser overran; one beside the screen, and one far off.
+  const std::vector<DrawVertex> vertices = {{{0, 1026.2f}, {255, 226, 122, 255}, {0.028f, 0.682f}},
+                                            {{720, 1045.1f}, {255, 226, 122, 255}, {0.229f, 0.682f}},
+                                            {{720, 147.1f}, {255, 226, 122, 255}, {0.223f, 0.432f}},
+                                            {{-400, 10}, {}, {}},
+                                            {{-300, 10}, {}, {}},
+                                            {{-350, 90}, {}, {}},
+                                            {{1e6f, 0}, {}, {}}};
+  const std::vector<int> indices = {0, 1, 2, 3, 4, 5, 0, 1, 6};
+  SoftwareTriangles cut;
+  cut.Prepare(vertices, indices, {720, 1440});
+
+  ASSERT_FALSE(cut.indices.empty());
+  double area = 0;
+  for (size_t first = 0; first < cut.indices.size(); first += 3) {
+    const DrawVertex& a = cut.vertices[cut.indices[first]];
+    const DrawVertex& b = cut.vertices[cut.indices[first + 1]];
+    const DrawVertex& c = cut.vertices[cut.indices[first + 2]];
+    for (const DrawVertex* p : {&a, &b, &c}) {
+      for (const DrawVertex* q : {&a, &b, &c}) {
+        EXPECT_LE(std::abs(p->position.x - q->position.x), SoftwareTriangles::kLargestSide);
+        EXPECT_LE(std::abs(p->position.y - q->position.y), SoftwareTriangles::kLargestSide);
+      }
+      // Colours and the picture follow the cut.
+      EXPECT_EQ(p->color.g, 226);
+      EXPECT_GE(p->uv.y, 0.43f);
+    }
+    area += TwiceTheArea(a, b, c);
+  }
+  EXPECT_NEAR(area, TwiceTheArea(vertices[0], vertices[1], vertices[2]), 1);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/cipher.h"
+#include "engine/storage/settings.h"
 #include "engine/storage/storage.h"
 #include "foundation/config/remote_config_data.h"
 #include "foundation/events/events.h"
@@ -134,6 +138,21 @@ TEST_F(SaveTest, DataFilesComeBackWholeAndOnlyTheWayTheyWereSaved) {
   }
   EXPECT_THROW(service.LoadData<RewardConfig>("absent.json", false), DataLoadError);
   EXPECT_FALSE(service.SaveData("../outside.json", pack, false));
+}
+
+TEST_F(SaveTest, AnEncryptedFileHoldsEscapesAndItsTextIsNeverLogged) {
+  IDataService& service = JsonDataService::Instance();
+  ASSERT_TRUE(service.SaveData("data/pack.json", RewardConfig{.title = "Größe 大"}, true));
+  const AesKey key{.key = DecodeBase64(Settings::Get("data_cipher_key")).value_or(""),
+                   .iv = DecodeBase64(Settings::Get("data_cipher_iv")).value_or("")};
+  const auto plain = AesDecrypt(Storage::Instance().Read("data/pack.json").value_or(""), key);
+  ASSERT_TRUE(plain);
+  EXPECT_THAT(*plain, testing::HasSubstr(R"(Gr\u00f6\u00dfe \u5927)"));
+
+  SetLogLevel(LogLevel::kInfo);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(service.LoadData<RewardConfig>("data/pack.json", true).title, "Größe 大");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("Gr")));
 }
 
 }  // namespace

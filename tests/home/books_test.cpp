@@ -1,12 +1,23 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/scene.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/image.h"
+#include "events/album/paster_data.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
+#include "home/books/book_icon.h"
 #include "home/books/book_manager.h"
 #include "home/books/book_rules.h"
 #include "home/books/book_screens.h"
 #include "home/books/lose_books.h"
 #include "home/scene/home_features.h"
 #include "tests/support/game_test.h"
+#include "tests/support/resource_files.h"
+#include "tests/support/sent_events.h"
 
 namespace orvane {
 namespace {
@@ -41,14 +52,35 @@ TEST(BooksRulesTest, TheTrackScrollsToTheCurrentStage) {
   EXPECT_EQ(BookLayer::ScrollFor(25, 7580), std::nullopt);
 }
 
-/// Begins on a Tuesday at noon, in the book phase, at a level that has the event.
+/// The shipped tracks: their lengths fit the track screen's scroll, and the album's months only add stages.
+class BookTablesTest : public GameTest {};
+
+/// Begins on a Tuesday at noon, in the book phase, at a level that has the event, with short tracks of its own.
 class BooksTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    // The first stages need 20, 5 and 50 books, and pay 50 coins, a rocket and 100 coins.
+    WriteResource("Configs/BookConfigs", R"({"list": [
+        {"needs": 20, "list": [{"type": 8, "num": 50}]},
+        {"needs": 5, "list": [{"type": 1, "num": 1}]},
+        {"needs": 50, "list": [{"type": 8, "num": 100}]},
+        {"needs": 60, "list": [{"type": 8, "num": 100}, {"type": 2, "num": 1}], "boxKind": 1}]})");
+    WriteResource("Configs/DroneConfigs", R"({"list": [
+        {"needs": 8, "list": [{"type": 8, "num": 50}]},
+        {"needs": 10, "list": [{"type": 1, "num": 1}]},
+        {"needs": 12, "list": [{"type": 8, "num": 100}]}]})");
     Wallet().curLevel = 30;
     SaveManager::Instance().SaveGameData();
     Run("home quiet");
+  }
+
+  /// How many stages the open track screen ticks.
+  int Ticks() {
+    int ticks = 0;
+    std::istringstream tree{Run("tree")};
+    for (std::string line; std::getline(tree, line);) ticks += line.find(" tick [") != std::string::npos;
+    return ticks;
   }
 
   /// Flies `points` in as the return from a won level does, and answers how often the sequence went on.
@@ -61,7 +93,7 @@ class BooksTest : public GameTest {
   }
 };
 
-TEST_F(BooksTest, TheTracksMatchWhereTheAlbumsMonthsOverlap) {
+TEST_F(BookTablesTest, TheTracksMatchWhereTheAlbumsMonthsOverlap) {
   for (const Phase phase : {Phase::book, Phase::drone}) {
     const auto& closed = BookStages(phase, false);
     const auto& open = BookStages(phase, true);
@@ -86,22 +118,33 @@ TEST_F(BooksTest, TheFirstHomeScreenStartsTheBookPhaseAndQueuesTheIntro) {
   EXPECT_EQ(Books().taskType, Phase::book);
   EXPECT_EQ(Books().endDate.ToString(), DateTime(2026, 3, 6, 12, 0, 0).ToString());
   EXPECT_TRUE(Global().isOpenBooks);
-  Run("tap BookOfTreasure/bg\nuntil BookTreasure1\nexpect text:\"Collect 20 more books for this reward!\"");
+  Run("tap BookOfTreasure/bg\nuntil BookTreasure1\nexpect text:\"Books still to collect for this reward: 20\"");
 }
 
 TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {
+  Run("clock \"2026-03-04 10:00:00\"\nhome quiet");
   const int coins = Wallet().coin;
   const int rockets = SaveManager::Instance().GetTool(RewardType::Rocket).num;
-  // The first two stages need 20 and 25, and pay 50 coins and a rocket.
-  EXPECT_EQ(PlayPoints(50), 1);
-  EXPECT_EQ(Books().level, 2);
-  EXPECT_EQ(Books().score, 5);
-  EXPECT_EQ(Global().bookScore, 0);
+  EXPECT_EQ(PlayPoints(30), 1);
+  EXPECT_EQ(std::tuple(Books().level, Books().score, Global().bookScore), std::tuple(2, 5, 0));
   EXPECT_EQ(Wallet().coin, coins + 50);
   EXPECT_EQ(SaveManager::Instance().GetTool(RewardType::Rocket).num, rockets + 1);
+  const auto reports = SentEvents("analytics", "BookEvent");
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_EQ(reports.back().ToText(), R"({"passLv":"2"})");
+  Run("expect text:5/50\ntap BookOfTreasure/bg\nuntil BookTreasure2\nwait 1");
+  EXPECT_EQ(Ticks(), 2);
   Run("restart\nhome quiet");
   EXPECT_EQ(std::tuple(Books().level, Books().score), std::tuple(2, 5));
   EXPECT_EQ(Wallet().coin, coins + 50);
+
+  // At Friday noon the drones take over, from stage 0, and their intro waits its turn.
+  Run("clock \"2026-03-06 12:00:01\"\nhome\nwait 1");
+  EXPECT_EQ(std::tuple(Books().taskType, Books().level, Books().score), std::tuple(Phase::drone, 0, 0));
+  EXPECT_TRUE(UIPopManager::Instance().IsQueued(PopLayerName::BookStart) || Visible("BookTreasure1"));
+  Run("expect text:0/8");
+  Node& icon = SceneRoot().FindDeep("BookOfTreasure")->Child("icon");
+  EXPECT_EQ(icon.Get<Image>().picture()->path, BookIcon::kDronePicture);
 }
 
 TEST_F(BooksTest, AStageIsPaidWhenReachedSoThatAKillDuringItsShowLosesNothing) {
@@ -127,13 +170,34 @@ TEST_F(BooksTest, PointsBelowTheNeedAreSavedAndAFinishedTrackTakesNoMore) {
 
 TEST_F(BooksTest, ANewPhaseDropsTheOldPointsAndStartsTheTrackAgain) {
   EXPECT_EQ(PlayPoints(30), 1);
-  ASSERT_EQ(Books().level, 1);
+  ASSERT_EQ(Books().level, 2);
   Global().bookScore = 12;
   Run("clock +3d\nhome\nwait 3");
   // The intro waits in the queue, which may have shown its share of popups since the last level.
   EXPECT_TRUE(UIPopManager::Instance().IsQueued(PopLayerName::BookStart) || Visible("BookTreasure1"));
   EXPECT_EQ(Books().taskType, Phase::drone);
   EXPECT_EQ(std::tuple(Books().level, Books().score, Global().bookScore), std::tuple(0, 0, 0));
+}
+
+TEST_F(BooksTest, TheFirstHomeScreenOfARunWithTheAlbumShowsTheAlbumsTrack) {
+  // The short track without the album is complete; the album's track has stages to go.
+  Books().level = 4;
+  BookManager::Instance().SaveData();
+  Wallet().curLevel = kAlbumFromLevel;
+  SaveManager::Instance().SaveGameData();
+  Run("restart\nhome quiet");
+  EXPECT_TRUE(Global().isOpenBooks);
+  Run(fmt::format("expect text:0/{}", BookStages(Phase::book, true)[4].needs));
+}
+
+TEST_F(BooksTest, AnUnreadableFileStartsTheEventAfreshAndHarmsNothingElse) {
+  const int coins = Wallet().coin;
+  Run("kill");
+  std::ofstream(Storage::Instance().folder() / "book-data.json") << "not a record";
+  Run("restart\nhome quiet\nexpect text:0/20\nexpect startBtn");
+  EXPECT_TRUE(Books().isOpen);
+  EXPECT_EQ(Wallet().coin, coins);
+  EXPECT_TRUE(std::filesystem::exists(Storage::Instance().folder() / "book-data.json.damaged"));
 }
 
 TEST_F(BooksTest, TheGiveUpWarningNamesTheFirstTwoLosses) {

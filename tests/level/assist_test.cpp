@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
+#include "foundation/guide/guide_ctrl.h"
 #include "level/algorithm_ai.h"
 #include "level/algorithm_dda.h"
+#include "level/boosters/game_tool_ctrl.h"
 #include "level/statistics/level_record_manager.h"
 #include "tests/level/level_test.h"
 
@@ -35,6 +37,19 @@ TEST_F(AssistTest, AnIdlePlayerIsNudgedAndThePieceComesBack) {
   EXPECT_NEAR(body.position().x, 0, 0.01);
   EXPECT_EQ(body.scale(), Vec2(1, 1));
   EXPECT_TRUE(driver().WaitUntil(nudged, 5));
+}
+
+TEST_F(AssistTest, ATutorialsTextLeavesTheBoardInSight) {
+  // The first two find room above the board; the sixth level's board is too tall for that.
+  for (const int level : {1, 3, 6}) {
+    SCOPED_TRACE(level);
+    EnterLevel(driver(), level);
+    Wait(0.5);
+    const Rect frame = NodeAt("GuideMaskPanel").Get<GuideCtrl>().ui.m_kuangBg->canvas_rect();
+    EXPECT_TRUE(frame.Intersection(board().m_elementRoot->canvas_rect()).empty());
+    EXPECT_TRUE(frame.Intersection(board().m_targetBg->canvas_rect()).empty());
+    EXPECT_TRUE(frame.Intersection(board().m_toolCtrl->button(0).canvas_rect()).empty());
+  }
 }
 
 TEST_F(AssistTest, CarriedSpecialsAimWhereMostIsLeft) {

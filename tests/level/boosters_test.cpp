@@ -150,6 +150,15 @@ TEST_F(BoosterBarTest, TheHammerTutorialLeadsToItsCellAndIsFree) {
   EXPECT_EQ(Wallet().tool_game_1.num, 0);
 }
 
+TEST_F(BoosterBarTest, ATutorialThatDoesNotFitTheBoardIsLeftOut) {
+  EnterTutorial(10, {{.showPoints = {{2, 3}}, .swapPoints = {{4, 4}, {5, 4}}, .direction = HandDirection::Right}});
+  EXPECT_FALSE(AlgorithmGuide::Instance().GuideSwitch);
+  Run("expect no GuideMaskPanel");
+  MatchRed();
+  Settle();
+  EXPECT_EQ(Left(TargetType::kRed), 17);
+}
+
 TEST_F(BoosterBarTest, TheDiceTutorialCanOnlyGoOnToTheShuffle) {
   EnterTutorial(19, {{}});
   Run("tap toolBtn4\ntap toolBtn4");

@@ -51,9 +51,43 @@ TEST_F(OutcomeTest, TheBonusTurnsMovesIntoSpecialsAndEndsByItself) {
   EXPECT_EQ(Moves(), 0);
   EXPECT_GE(Specials().size(), 4u);
 
+  // The first to fire is the leftmost special of the highest row.
+  const Element* first = nullptr;
+  const auto higher_or_lefter = [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y > b.y : a.x < b.x; };
+  for (const Cell cell : board().cells()) {
+    const Element* piece = board().PieceAt(cell);
+    if (!piece || !piece->IsArmed()) continue;
+    if (!first || higher_or_lefter(piece->node().canvas_position(), first->node().canvas_position())) first = piece;
+  }
+  WaitFor([this] { return Moves() < 0; });
+  for (const Cell cell : board().cells()) {
+    if (const Element* piece = board().PieceAt(cell); piece && piece->IsArmed()) {
+      EXPECT_EQ(piece->IsClearing(), piece == first) << cell.r << "," << cell.c;
+    }
+  }
+
   WaitFor([this] { return wins > 0; });
   EXPECT_EQ(Specials(), "");
   EXPECT_GE(Global().coinNum, 14);
+}
+
+TEST_F(OutcomeTest, ABonusWithNothingLeftToFireWaitsWithTheSkipHintForATap) {
+  // A win on the last move has no flight; thirty moves outlast the plain pieces of a 5 by 4 board.
+  for (const int moves_left : {0, 30}) {
+    SCOPED_TRACE(moves_left);
+    wins = 0;
+    WinWithMovesLeft(moves_left);
+    Wait(12);
+    EXPECT_EQ(wins, 0);
+    EXPECT_TRUE(board().m_skipObj->shown());
+    Run("expect text:\"Tap to skip\"\ntap TouchPanel");
+    Wait(0.2);
+    EXPECT_EQ(wins, 0);
+    Wait(0.2);
+    EXPECT_EQ(wins, 1);
+    EXPECT_FALSE(board().m_skipObj->shown());
+    EXPECT_GE(Global().coinNum, moves_left > 0 ? 1 : 0);
+  }
 }
 
 TEST_F(OutcomeTest, NothingCountsAfterASkipHasPaidTheWin) {

@@ -13,6 +13,7 @@
 #include "level/algorithm_dda.h"
 #include "level/algorithm_guide.h"
 #include "level/algorithm_validate.h"
+#include "level/screen/game_role_ctrl.h"
 
 namespace orvane {
 namespace {
@@ -23,6 +24,8 @@ constexpr float kHopTime = 0.2f;
 constexpr float kPushTime = 0.16f;
 
 constexpr float kPushDistance = 16;
+/// Moves set to this many get a word from the fox.
+constexpr int kFiveMoves = 5;
 constexpr Vec2 kSidewaysSquash{0.92f, 1};
 constexpr Vec2 kUprightSquash{1, 0.9f};
 
@@ -212,6 +215,7 @@ void AlgorithmSwap::SetMove() {
 void AlgorithmSwap::SetMove(int move) {
   board().m_moveNum = move;
   board().SetMove();
+  if (move == kFiveMoves && board().m_roleSkel) board().m_roleSkel->Play5Step();
 }
 
 void AlgorithmSwap::SetMoveLock(float tt) {

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <SDL.h>
@@ -25,21 +27,53 @@ SDL_Texture* CreateTexture(SDL_Renderer* sdl, int width, int height) {
   return texture;
 }
 
+/// How far beyond the target a vertex may lie for SDL's software rasteriser.
+constexpr float kSoftwareReach = 8192;
+
+bool WithinReach(const DrawVertex& vertex) {
+  return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) &&
+         std::abs(vertex.position.x) < kSoftwareReach && std::abs(vertex.position.y) < kSoftwareReach;
+}
+
+DrawVertex Midway(const DrawVertex& p, const DrawVertex& q) {
+  const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
+  return {.position = (p.position + q.position) / 2.f,
+          .color = {mean(p.color.r, q.color.r), mean(p.color.g, q.color.g), mean(p.color.b, q.color.b),
+                    mean(p.color.a, q.color.a)},
+          .uv = (p.uv + q.uv) / 2.f};
+}
+
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 // SDL frees a renderer's textures with it.
 Renderer::~Renderer() { SDL_DestroyRenderer(sdl_); }
 
 void Renderer::Draw(Vec2 screen_corner) {
   const DrawList& list = builder_.Build(screen_corner);
+  int width = 0;
+  int height = 0;
+  if (software_) SDL_GetRendererOutputSize(sdl_, &width, &height);
   FreeEndedTextures();
   SDL_SetRenderDrawColor(sdl_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderClear(sdl_);
   for (const DrawBatch& batch : list.batches()) {
     SDL_Texture* texture = Upload(*batch.texture);
     if (!texture) continue;
-    SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(list.vertices(batch).data()),
-                       batch.vertex_count, list.indices(batch).data(), batch.index_count);
+    if (!software_) {
+      SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(list.vertices(batch).data()),
+                         batch.vertex_count, list.indices(batch).data(), batch.index_count);
+      continue;
+    }
+    SoftwareTriangles& cut = software_triangles_;
+    cut.Prepare(list.vertices(batch), list.indices(batch), Vec2(width, height));
+    if (cut.indices.empty()) continue;
+    SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(cut.vertices.data()),
+                       static_cast<int>(cut.vertices.size()), cut.indices.data(), static_cast<int>(cut.indices.size()));
   }
 }
 
@@ -52,6 +86,37 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     if (copy) SDL_UpdateTexture(copy, &area, pixels.data(), pixels.width() * sizeof(Pixel));
   }
   return copy;
+}
+
+void SoftwareTriangles::Prepare(std::span<const DrawVertex> from, std::span<const int> triangles, Vec2 target) {
+  vertices.clear();
+  indices.clear();
+  for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+    const DrawVertex a = from[triangles[first]];
+    const DrawVertex b = from[triangles[first + 1]];
+    const DrawVertex c = from[triangles[first + 2]];
+    if (WithinReach(a) && WithinReach(b) && WithinReach(c)) Add(a, b, c, target);
+  }
+}
+
+void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target) {
+  const Vec2 low = glm::min(glm::min(a.position, b.position), c.position);
+  const Vec2 high = glm::max(glm::max(a.position, b.position), c.position);
+  // A triangle wholly beside the target draws nothing anyway.
+  if (high.x < 0 || high.y < 0 || low.x > target.x || low.y > target.y) return;
+  if (high.x - low.x > kLargestSide || high.y - low.y > kLargestSide) {
+    const DrawVertex ab = Midway(a, b);
+    const DrawVertex bc = Midway(b, c);
+    const DrawVertex ca = Midway(c, a);
+    Add(a, ab, ca, target);
+    Add(ab, b, bc, target);
+    Add(ca, bc, c, target);
+    Add(ab, bc, ca, target);
+    return;
+  }
+  const int first = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), {a, b, c});
+  indices.insert(indices.end(), {first, first + 1, first + 2});
 }
 
 void Renderer::FreeEndedTextures() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/frame_builder.h"
 
@@ -12,10 +14,24 @@ namespace orvane {
 
 /// Draws the running app with an SDL renderer, and keeps that renderer's copies of the textures. An app is drawn by
 /// one Renderer only, since a texture hands its pixels over once.
+/// A batch's triangles as SDL's software rasteriser can draw them: none far beyond the target, none wholly beside it,
+/// and none so large that the rasteriser overruns its buffers, which it does on some long ones.
+struct SoftwareTriangles {
+  static constexpr float kLargestSide = 128;
+
+  void Prepare(std::span<const DrawVertex> from, std::span<const int> triangles, Vec2 target);
+
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+
+ private:
+  void Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target);
+};
+
 class Renderer {
  public:
   /// Takes `sdl` over.
-  explicit Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+  explicit Renderer(SDL_Renderer* sdl);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
@@ -29,6 +45,9 @@ class Renderer {
   void FreeEndedTextures();
 
   SDL_Renderer* sdl_;
+  /// SDL draws in software, and its rasteriser needs the triangles that SoftwareTriangles gives.
+  bool software_ = false;
+  SoftwareTriangles software_triangles_;
   FrameBuilder builder_;
   std::map<std::weak_ptr<Texture>, SDL_Texture*, std::owner_less<>> textures_;
 };

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "foundation/config/remote_config_data.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/save/rmb_user_manager.h"
 #include "foundation/save/save_manager.h"
@@ -26,6 +27,16 @@ void RegisterFoundationState() {
   LiveState::ExposeSave("VideoConfig", [] { return &VideoManager::Instance().file(); });
   LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
   UserManager::Expose();
+  // Read only: worked out from the purchases and the remote values, so there is nothing to write.
+  LiveState::Expose(
+      "Adverts", {.read =
+                      [] {
+                        const RemoteConfigData& config = RemoteConfigData::Instance();
+                        return JsonValue::Object({{"rmbLevel", static_cast<int>(RmbUserManager::Instance().rmbLevel)},
+                                                  {"IsOpenInsertAds", config.IsOpenInsertAds()},
+                                                  {"IsOpenRewardAds", config.IsOpenRewardAds()}});
+                      },
+                  .write = [](const JsonValue&) { return false; }});
 }
 
 }  // namespace orvane

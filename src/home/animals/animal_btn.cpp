@@ -1,5 +1,6 @@
 #include "home/animals/animal_btn.h"
 
+#include "engine/animation/rig.h"
 #include "events/event_week.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
@@ -8,6 +9,7 @@
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
 #include "foundation/widgets/countdown.h"
+#include "home/animals/animal_cast.h"
 #include "home/animals/animal_manager.h"
 
 namespace orvane {
@@ -15,9 +17,14 @@ namespace orvane {
 void AnimalBtn::OnCreated() {
   ui_.button->OnClick(this, &AnimalBtn::OnTap);
   EventManager::AddEventListener(events::kChangeAnimalDot, this, &AnimalBtn::RefreshDot);
+  const int animal = Animals().animal_type;
+  ui_.icon->SetPicture(AnimalFigure(animal));
+  const std::string part = ui_.icon->node().name();
+  ui_.icon->node().parent().GetOrAdd<Rig>().Define(std::string(AnimalClipName(animal)), AnimalIdleClip(animal, part));
+  ui_.icon->node().parent().Get<Rig>().Loop(AnimalClipName(animal));
 
   const int level = Global().curLevel;
-  if (level < kAnimalsOpenLevel) return ui_.m_timeText->SetText("Level 5");
+  if (level < kAnimalsOpenLevel) return ui_.m_timeText->SetText(Key("Level 5"));
   Countdown::Start(this, ui_.m_timeText, [] { return SecondsLeftInEventWeek(Now()); });
   if (level > kAnimalsOpenLevel) RefreshDot();
   if (level == kAnimalsOpenLevel && Animals().guide_tip == 0) {
@@ -40,7 +47,7 @@ Task AnimalBtn::Introduce() {
 
 void AnimalBtn::OnTap() {
   AudioManger::PlayButtonSound();
-  if (Global().curLevel < kAnimalsOpenLevel) return Utils::ShowGuideTip("Unlock at Level 5!");
+  if (Global().curLevel < kAnimalsOpenLevel) return Utils::ShowGuideTip(Key("Unlock at Level 5!"));
 
   // A player who is quicker than the tutorial must not get it over the open screen.
   introduction_.Stop();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/task.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace orvane {
@@ -18,6 +19,7 @@ class AnimalBtn : public Component {
 
   struct Widgets {
     Handle<Button> button;
+    Handle<Image> icon;  ///< The week's animal.
     Handle<Label> m_timeText;
     Handle<Node> lockObj;
     Handle<Node> dotObj;

@@ -36,6 +36,8 @@ const CastMember& MemberOf(int animal) { return At(kCast, animal - 1); }
 
 std::string AnimalPicture(int animal) { return fmt::format("UI/animals/animal_{}", animal); }
 
+std::string AnimalFigure(int animal) { return fmt::format("UI/animals/figure_{}", animal); }
+
 std::string AnimalIntroSound(int animal) { return fmt::format("animal/{}", MemberOf(animal).intro_sound); }
 
 std::string AnimalScenePath(int animal, bool rescued) {

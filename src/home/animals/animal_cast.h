@@ -10,10 +10,14 @@ namespace orvane {
 
 inline constexpr kit::Tone kAnimalsTone = kit::ToneOf(0x2fae62);
 inline constexpr std::string_view kAnimalPointsPicture = "UI/animals/paw";
+inline constexpr std::string_view kAnimalTickPicture = "UI/animals/tick";
 
 // `animal` counts from 1 in all of these.
 
+/// The portrait, framed.
 std::string AnimalPicture(int animal);
+/// The whole animal, unframed.
+std::string AnimalFigure(int animal);
 std::string AnimalIntroSound(int animal);
 /// The layout of the animal in its cage, or free.
 std::string AnimalScenePath(int animal, bool rescued);

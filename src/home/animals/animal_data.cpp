@@ -70,4 +70,17 @@ bool IsAnimalBoxDue(const AnimalSaveData& data) {
   return !data.rescued() && data.animal_total_count == AnimalBoxThreshold(data.pageIndex);
 }
 
+std::optional<int> AnimalBoxReachedAt(int total) {
+  for (int page = 0; page < kAnimalPages; ++page) {
+    if (total == AnimalBoxThreshold(page)) return page;
+  }
+  return std::nullopt;
+}
+
+AnimalRowState AnimalRowStateOf(const AnimalRowFacts& row) {
+  if (row.count < row.need || row.locked) return AnimalRowState::kProgress;
+  if (row.claimed) return AnimalRowState::kClaimed;
+  return row.current_page ? AnimalRowState::kClaimable : AnimalRowState::kProgress;
+}
+
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,5 +89,22 @@ std::vector<AnimalDataStep> DrawAnimalTasks(int level, Random& random);
 bool HasClaimableAnimalTask(const AnimalSaveData& data);
 /// The current page is fully claimed and its box not yet paid.
 bool IsAnimalBoxDue(const AnimalSaveData& data);
+/// The box whose threshold the total is exactly, if any.
+std::optional<int> AnimalBoxReachedAt(int total);
+
+/// How a task's row shows on a page.
+enum class AnimalRowState { kProgress, kClaimed, kClaimable };
+
+struct AnimalRowFacts {
+  int count = 0;
+  int need = 0;
+  bool locked = false;   ///< A page after the current one.
+  bool claimed = false;  ///< Its points were claimed on the current page.
+  bool current_page = false;
+};
+
+/// A row can be claimed only on the current page, with its need reached and its points not yet claimed; a row on a
+/// page before the current one is shown as claimed by the screen.
+AnimalRowState AnimalRowStateOf(const AnimalRowFacts& row);
 
 }  // namespace orvane

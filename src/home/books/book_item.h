@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/kit/theme.h"
 #include "foundation/rewards/reward_widgets.h"
 
 namespace orvane {
@@ -27,6 +28,7 @@ class BookItem : public Component {
   void SetCompleted();
   void SetUnlock() { ui_.m_suoObj->Hide(); }
   Node& dot() const { return *ui_.m_levelDot; }
+  Node& card() const { return ui_.m_bgBtn->node(); }
 
   bool hasShowTip = true;
 
@@ -37,5 +39,25 @@ class BookItem : public Component {
   Widgets ui_;
   std::vector<RewardStep> m_rewardList;
 };
+
+/// How a track's rows look: a line down the track, a numbered dot on it, and a card with the reward.
+struct TrackRowLook {
+  /// Of the dot.
+  kit::Tone tone;
+  Color line;
+  Vec2 size;
+  float line_width;
+  float dot;
+  Vec2 card;
+  float reward;
+  float number;
+  float tick;
+  float lock;
+  /// A lighter stripe down the line.
+  bool shine = false;
+};
+
+/// Adds a row to a track's scroll content, which lists its children from the top.
+BookItem& AddTrackRow(Node& content, const TrackRowLook& look);
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "app/boosters/video_button.h"
 #include "app/streak/win_streak.h"
+#include "engine/animation/rig.h"
+#include "engine/ui/rounded_box.h"
 #include "foundation/kit/kit.h"
 #include "foundation/save/save_manager.h"
 #include "home/books/book_icon.h"
@@ -11,8 +13,8 @@
 namespace orvane {
 namespace {
 
-// The track's window shows nearly four rows; its content is a row for every stage and nothing more.
-constexpr Vec2 kTrackWindow{780, 1280};
+// The track's window shows more than three rows; its content is a row for every stage and nothing more.
+constexpr Vec2 kTrackWindow{780, 1110};
 constexpr kit::Tone kBooksTone = kit::kSky;
 
 Built<Image> UnitIcon(NodeRef parent, std::string_view name, float size) {
@@ -36,43 +38,47 @@ BookProgressWidgets AddProgress(NodeRef parent, float y) {
 
 void BuildBookPanel(Node& root) {
   root.SetSize({760, 150});
-  // Child 0 is the plate and child 1 the book, on which the won books land.
-  const auto plate = kit::Panel(root, "bg", kit::Raised(kBooksTone, 60, 10)).Size(760, 130);
-  UnitIcon(root, "icon", 150).At(-330, 8);
-  const auto time = kit::TimeLeft(root, "time").At(-150, -62).Scale(0.8f);
+  // Child 0 is the plate and child 1 the book, on which the won books land. The countdown sits on the plate,
+  // under the bar, so that nothing hangs over the buttons below.
+  const auto plate = kit::Panel(root, "bg", kit::Raised(kBooksTone, 60, 10)).Size(760, 150);
+  UnitIcon(root, "icon", 150).At(-330, 10);
+  const auto time = kit::TimeLeft(plate, "time").At(-30, -38).Scale(0.7f);
   root.Add<BookPanel>(BookPanel::Widgets{
       .button = plate.node().Add<Button>(),
-      .m_loadBar = widgets::LoadBar(plate, "bar", {440, 64}, kit::kReward).At(-10, 8),
+      .m_loadBar = widgets::LoadBar(plate, "bar", {440, 60}, kit::kReward).At(-10, 28),
       .m_rewardItem = widgets::Reward(root, "reward", 130).At(320, 10),
       .m_timeText = &time->label(),
   });
 }
 
 BookItem& AddBookRow(Node& content) {
-  constexpr float kLineX = -250;
-  const auto row = Group(content, "level").Size(kTrackWindow.x, BookLayer::kRowPitch);
-  kit::Panel(row, "line", kit::Flat(kBooksTone.lip, 0)).Size(24, BookLayer::kRowPitch + 1).At(kLineX, 0);
-  const auto dot = kit::Panel(row, "dot", kit::Raised(kBooksTone, kit::kRound, 8)).Size(130).At(kLineX, 0);
-  const auto card = kit::Panel(row, "card", kit::Matte(kit::kPaper)).Size(460, 260).At(90, 0);
-  return row->Add<BookItem>(BookItem::Widgets{
-      .m_levelText = kit::Text(dot, "number", kit::Outlined(64)).Size(110, 90).At(0, 4),
-      .m_rewardItem = widgets::Reward(card, "reward", 180).At(0, 10),
-      .m_gouObj = kit::Picture(card, "tick", "icons/check").Size(150).Hidden().node(),
-      .m_suoObj = kit::Picture(card, "lock", "icons/lock").Size(90).At(180, 70).node(),
-      .m_levelDot = dot.node(),
-      .m_bgBtn = card.node().Add<Button>(),
-  });
+  return AddTrackRow(content, {.tone = kBooksTone,
+                               .line = kBooksTone.lip,
+                               .size = {kTrackWindow.x, BookLayer::kRowPitch},
+                               .line_width = 28,
+                               .dot = 130,
+                               .card = {460, 260},
+                               .reward = 180,
+                               .number = 64,
+                               .tick = 150,
+                               .lock = 90,
+                               .shine = true});
+}
+
+void MarkCurrentRow(BookItem& row) {
+  auto& card = row.card().Get<RoundedBox>();
+  card.SetStyle(kit::Rimmed(card.style(), kit::kReward.bottom, 10));
 }
 
 void BuildBookLayer(Node& root) {
   const auto popup = kit::Popup(root, {.title = Key("books_title"),
-                                       .size = {920, 1900},
+                                       .size = {920, 1700},
                                        .footer = 90,
                                        .tone = kBooksTone,
                                        .header = "books/track_header"});
-  const BookProgressWidgets progress = AddProgress(popup.paper, 700);
+  const BookProgressWidgets progress = AddProgress(popup.paper, 630);
   const auto window =
-      kit::Panel(popup.paper, "window", kit::Flat(kBooksTone.top.WithAlpha(0.25f), 36)).At(0, -215).Size(kTrackWindow);
+      kit::Panel(popup.paper, "window", kit::Flat(kBooksTone.top.WithAlpha(0.25f), 36)).At(0, -120).Size(kTrackWindow);
   const auto list = kit::List(window, "list", 0, Insets::All(0));
   list->node().SetSize(kTrackWindow);
   BookItem& end = AddBookRow(list->content());
@@ -93,31 +99,34 @@ void BuildBookLayer(Node& root) {
 
 void BuildBookBeginLayer(Node& root) {
   const auto popup = kit::Popup(root, {.title = Key("books_title"),
-                                       .size = {920, 1380},
+                                       .size = {920, 1440},
                                        .footer = 250,
                                        .tone = kBooksTone,
                                        .header = "books/track_header"});
-  kit::Rays(popup.paper, "rays", kit::kReward.top).At(0, 300).Size(520);
-  const auto icon = UnitIcon(popup.paper, "unit", 300).At(0, 300);
-  kit::Text(popup.paper, "rules", kit::kBody, Key("books_rules")).At(0, 80).Size(740, 150);
-  const BookProgressWidgets progress = AddProgress(popup.paper, -110);
+  // The phase's book or drone floats in the reading room.
+  const auto vista = kit::Picture(popup.paper, "vista", "books/vista").At(0, 300).Size(790, 420);
+  kit::Rays(vista, "rays", kit::kReward.top).At(0, 10).Size(440);
+  const auto icon = UnitIcon(vista, "unit", 250).At(0, 10);
+  vista->node().Add<Rig>().Define("float", clips::Float("unit", 14, 2.6) + clips::Sway("unit", 3)).Loop("float");
+  kit::Text(popup.paper, "rules", kit::kBody, Key("books_rules")).At(0, 0).Size(780, 150);
+  const BookProgressWidgets progress = AddProgress(popup.paper, -165);
   root.Add<BookBeginLayer>(BookBeginLayer::Widgets{
       .progress = progress,
       .m_closeBtn = popup.close,
       .m_playBtn = kit::TextButton(popup.footer, "playBtn", Key("start_play")).Size(560, 170),
-      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -330).Size(740, 110),
+      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -410).Size(780, 110),
       .icon = icon.node(),
   });
 }
 
 void BuildLoseBooks(Node& panel) {
   const auto icons = kit::Row(panel, "icons", 40).At(0, 80);
-  const auto super_ball = kit::Picture(icons, "superBall", "element/super_lightball").Size(200).Hidden();
-  const auto light = kit::Picture(icons, "light", "duel/lightning").Size(200).Hidden();
-  const auto gift = kit::Picture(icons, "gift", StreakBoxPath(std::max(Single().winCount, 1))).Size(200).Hidden();
-  const auto book = kit::Picture(icons, "book", "books/book").Size(200).Hidden();
+  const auto super_ball = kit::Picture(icons, "superBall", "element/super_lightball").Size(240).Hidden();
+  const auto light = kit::Picture(icons, "light", "duel/lightning").Size(240).Hidden();
+  const auto gift = kit::Picture(icons, "gift", StreakBoxPath(std::max(Single().winCount, 1))).Size(240).Hidden();
+  const auto book = kit::Picture(icons, "book", "books/book").Size(240).Hidden();
   for (const Built<Image>& icon : {super_ball, gift, light, book}) {
-    kit::Picture(icon, "cross", "icons/cross").At(70, -70).Size(90);
+    kit::Picture(icon, "cross", "icons/cross").At(85, -85).Size(100);
   }
   panel.Add<LoseBooks>(LoseBooks::Widgets{
       .m_superBallObj = super_ball.node(),

@@ -42,6 +42,9 @@ Task ArriveOnPanel(Handle<BookPanel> panel, Callback callback, [[maybe_unused]] 
   const Handle<Node> big_book = Spawn(kBigBookPath, root);
   const Handle<Node> layer = Spawn(kDimPath, root);
   const Handle<Node> book = layer->Child(0);
+  // The burst shines over the dimming, behind the book.
+  big_book->SetParent(*layer, Keep::kScreenPlace);
+  big_book->SendToBack();
   book->Child("Text").Get<Label>().SetText(fmt::format("+{}", Global().bookScore));
   layer->Get<Image>().SetAlpha(0);
   FadeGraphicTo(layer, kDimAlpha, 0.2);

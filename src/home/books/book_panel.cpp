@@ -24,6 +24,8 @@ constexpr double kPhaseRestartDelay = 2;
 constexpr float kWonIconScale = 0.75f;
 constexpr Vec2 kWonIconStep{20, 0};
 constexpr Vec2 kWonIconLift{0, 40};
+constexpr double kWonIconGap = 0.1;
+constexpr double kAfterWonIcons = 0.4;
 
 std::string Progress(int score, int needs) { return fmt::format("{}/{}", score, needs); }
 
@@ -119,9 +121,9 @@ Task BookPanel::PresentStage(BookStep stage, bool last) {
       shown.Destroy();
     });
     if (IsCardPackReward(reward.type)) card_pack = CardPackNumber(reward.type);
-    co_await Seconds(0.1);
+    if (i + 1 < stage.list.size()) co_await Seconds(kWonIconGap);
   }
-  co_await Seconds(0.4);
+  co_await Seconds(kAfterWonIcons);
   if (card_pack > 0) {
     co_await Seconds(0.6);
     // Shared, since the popup may outlive this panel; and the popup may also go without being closed.

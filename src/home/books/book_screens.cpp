@@ -100,6 +100,7 @@ void BookLayer::BuildRows(const std::vector<BookStep>& stages) {
     if (i < m_level) row.SetCompleted();
     if (i != m_level) continue;
     row.SetUnlock();
+    MarkCurrentRow(row);
     ui_.m_guangObj->SetParent(row.node(), Keep::kLocalPlace);
     ui_.m_guangObj->SetLocalPosition(row.dot().local_position());
     ui_.m_guangObj->SendToBack();

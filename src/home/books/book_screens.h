@@ -81,5 +81,7 @@ void BuildBookLayer(Node& root);
 void BuildBookBeginLayer(Node& root);
 /// A row of the books track, in a scroll view's content.
 BookItem& AddBookRow(Node& content);
+/// Picks out the current stage's row, which the glow sits behind.
+void MarkCurrentRow(BookItem& row);
 
 }  // namespace orvane

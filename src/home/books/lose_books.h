@@ -14,6 +14,9 @@ class LoseBooks : public Component {
  public:
   enum Loss { kSuperBall, kLightning, kGift, kBooks, kLosses };
 
+  /// The revive popup at its warning, as the driver opens it for a look.
+  static constexpr std::string_view kSamplePath = "books/LoseBooks";
+
   struct Widgets {
     Handle<Node> m_superBallObj;
     Handle<Node> m_lightObj;

@@ -1,5 +1,6 @@
 #include "home/books/register.h"
 
+#include "app/level_end/fuhuo_layer.h"
 #include "app/level_popup_features.h"
 #include "board/board_hooks.h"
 #include "engine/catalog/catalog.h"
@@ -8,6 +9,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "home/books/book_icon.h"
 #include "home/books/book_manager.h"
@@ -20,6 +22,7 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kPrefabs = "Assets/Module/book/Prefabs/";
+constexpr int kSampleBooks = 42;
 
 std::string Prefab(std::string_view name) { return std::string(kPrefabs) + std::string(name); }
 
@@ -46,6 +49,13 @@ Callback Sample(std::string_view path, int level) {
   };
 }
 
+/// The revive popup, turned to its warning, with the books and a win streak at stake.
+void BuildLoseBooksSample(Node& root) {
+  (*Catalog::Instance().FindLayout(FuhuoLayer::kPath))(root);
+  root.FindDeep("panel1")->Hide();
+  root.FindDeep("panel2")->Show();
+}
+
 }  // namespace
 
 void RegisterBooks() {
@@ -56,6 +66,11 @@ void RegisterBooks() {
   catalog.AddScreen(BookBeginLayer::kPath, BuildBookBeginLayer, Sample(BookBeginLayer::kPath, 0));
   catalog.AddScreen(BookReward::kPath, BuildBookReward, [] {
     Spawn<BookReward>(BookReward::kPath, *Global().UIRoot2).SetReward({}, {RewardType::Coin, 200}, true);
+  });
+  catalog.AddScreen(LoseBooks::kSamplePath, BuildLoseBooksSample, [] {
+    Global().bookScore = kSampleBooks;
+    Single().winCount = 2;
+    Spawn(LoseBooks::kSamplePath, *Global().UIRoot);
   });
   catalog.AddLayout(Prefab("BigBook"), BuildBigBook);
   catalog.AddLayout(Prefab("bookNode"), BuildBookNode);
@@ -75,6 +90,11 @@ void RegisterBooks() {
     const auto stakes = LoseBooks::Stakes();
     return std::ranges::find(stakes, true) != stakes.end();
   };
+
+  LiveState::ExposeSave("book-data", [] {
+    Books();
+    return &BookManager::Instance().file();
+  });
 
   // Opened by the queue, the intro takes its turn in the list of open popups.
   UIPopManager::Instance().SetOpener(PopLayerName::BookStart,

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/catalog/catalog.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/table.h"
 #include "foundation/guide/guide_config.h"
@@ -26,6 +29,26 @@ std::optional<int> BoosterTaughtAt(int level) {
   return std::nullopt;
 }
 
+/// Where the text frame of a board step stands: where the step asks, unless the frame would hide part of the board.
+/// Then it stands just above the board, below the target bar, or failing that just below the board, above the boosters.
+Vec2 FramePlace(const GameControl& level, const GuideCtrl& tip, Vec2 wanted) {
+  constexpr float kGap = 16;
+  const Node& frame = *tip.ui.m_kuangBg;
+  const Node& layer = frame.parent();
+  const Affine to_canvas = layer.to_canvas();
+  const Rect shown = to_canvas.Bounds(Rect::Around(wanted, frame.size() * tip.localScale));
+  const Rect board_area = level.m_elementRoot->canvas_rect();
+  if (shown.Intersection(board_area).empty()) return wanted;
+
+  const float half = shown.size().y / 2;
+  const float ceiling = level.m_targetBg->canvas_rect().min.y - kGap;
+  const float floor = level.m_toolCtrl->button(0).canvas_rect().max.y + kGap;
+  float centre = board_area.max.y + kGap + half;
+  if (centre + half > ceiling) centre = board_area.min.y - kGap - half;
+  if (centre - half < floor) return wanted;
+  return {wanted.x, layer.FromCanvas({shown.centre().x, centre}).y};
+}
+
 }  // namespace
 
 void AlgorithmGuide::Init(GameControl& control) {
@@ -44,8 +67,18 @@ void AlgorithmGuide::ReSet() {
 
 const GuideConfig* AlgorithmGuide::GetConfig() {
   const std::string path = fmt::format("guide/level{}", curLevel);
-  if (!config && Catalog::Instance().HasText(path)) config = &Table<GuideConfig>(path);
-  return config;
+  if (config || !Catalog::Instance().HasText(path)) return config;
+  const GuideConfig& record = Table<GuideConfig>(path);
+  // A tutorial written for another board could mark no cell that can be played, and would hold the board for good.
+  const Grid<bool>& cells = board().Guide_Arr;
+  for (const GuideStep& step : record.stepList) {
+    for (const auto* points : {&step.showPoints, &step.swapPoints}) {
+      if (std::ranges::all_of(*points, [&](Vec2 point) { return cells.Contains(Cell::FromVec(point)); })) continue;
+      LogWarning("{} does not fit the board of level {}", path, curLevel);
+      return nullptr;
+    }
+  }
+  return config = &record;
 }
 
 bool AlgorithmGuide::ShowGuide() {
@@ -87,7 +120,7 @@ void AlgorithmGuide::GuideTip1() {
   gradeTip->SetTxt(step.guideText, [this] { HideGuide(); });
   // The button step before this one has left the panel blocking the board.
   gradeTip->SetPanelRaycastTarget(false);
-  gradeTip->Show(step.isShowTap, step.kuangPos);
+  gradeTip->Show(step.isShowTap, FramePlace(board(), *gradeTip, step.kuangPos));
   for (const Vec2 lit : step.showPoints) {
     const Vec2 centre = GetPoint(Cell::FromVec(lit));
     gradeTip->AddCeil(centre.x, centre.y);

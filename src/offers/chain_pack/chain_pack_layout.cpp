@@ -51,19 +51,16 @@ CicleLogoBar& BuildLogoBar(NodeRef paper, Handle<Node> logo_panel) {
 }  // namespace
 
 BookItem& AddCicleLogoRow(Node& list) {
-  constexpr float kLineX = -250;
-  const auto row = Group(list, "level").Size(700, 230);
-  kit::Panel(row, "line", kit::Flat(kOfferViolet.top, 0)).Size(22, 231).At(kLineX, 0);
-  const auto dot = kit::Panel(row, "dot", kit::Raised(kit::kRose, kit::kRound, 8)).Size(120).At(kLineX, 0);
-  const auto card = kit::Panel(row, "card", kit::Matte(kit::kPaper)).Size(460, 200).At(90, 0);
-  return row->Add<BookItem>(BookItem::Widgets{
-      .m_levelText = kit::Text(dot, "number", kit::Outlined(60)).Size(100, 90).At(0, 4),
-      .m_rewardItem = widgets::Reward(card, "reward", 156).At(0, 10),
-      .m_gouObj = kit::Picture(card, "tick", "icons/check").Size(130).Hidden().node(),
-      .m_suoObj = kit::Picture(card, "lock", "icons/lock").Size(80).At(174, 48).node(),
-      .m_levelDot = dot.node(),
-      .m_bgBtn = card.node().Add<Button>(),
-  });
+  return AddTrackRow(list, {.tone = kit::kRose,
+                            .line = kOfferViolet.top,
+                            .size = {700, 230},
+                            .line_width = 22,
+                            .dot = 120,
+                            .card = {460, 200},
+                            .reward = 156,
+                            .number = 60,
+                            .tick = 130,
+                            .lock = 80});
 }
 
 void BuildCicleFrame(Node& root) {

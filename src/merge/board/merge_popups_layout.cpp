@@ -1,0 +1,80 @@
+#include <array>
+
+#include "foundation/kit/kit.h"
+#include "merge/board/merge_detail.h"
+#include "merge/board/merge_look.h"
+#include "merge/board/merge_shop.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kChainSlots = 8;
+constexpr Vec2 kSlotCell{190, 190};
+
+}  // namespace
+
+void BuildMergeDetailLayer(Node& root) {
+  const auto popup =
+      kit::Popup(root, {.title = Key("merge_title"), .size = {940, 820}, .footer = 60, .tone = kMergeTone});
+  kit::Text(popup.paper, "hint", kit::kSmall, Key("merge_detail_hint")).At(0, 240).Size(760, 70);
+  const auto panel = kit::Cells(popup.paper, "panel", kSlotCell, 4, {14, 24}).At(0, -40).Size(820, 420);
+  for (int i = 0; i < kChainSlots; ++i) {
+    const auto slot = Group(panel, "slot").Size(kSlotCell);
+    kit::Panel(slot, "kuang", kit::Rimmed(kit::Matte(kMergeCardTone, 34, 8), kWhite, 5)).Size(170);
+    const auto icon = kit::Picture(slot, "icon", "UI/merge/unknown").Size(120);
+    icon->SetGrey(true);
+    kit::Text(slot, "question", kit::Outlined(80, kMergeTone.lip), "?").Size(100);
+    kit::Text(slot, "level", kit::Outlined(34, kMergeTone.lip), std::to_string(i + 1)).At(-58, -62).Size(50);
+  }
+  const auto select = kit::Picture(popup.paper, "selectObj", "UI/merge/select").Size(190).Hidden();
+  root.Add<MergeDetailLayer>(MergeDetailLayer::Widgets{
+      .titleText = popup.title, .closeBtn = popup.close, .panel = panel.node(), .selectObj = select.node()});
+}
+
+void BuildMergeShop(Node& root) {
+  const auto popup = kit::Popup(root, {.title = Key("merge_shop"), .size = {940, 1500}, .tone = kMergeTone});
+  const auto well = kit::Well(popup.paper, "well").At(0, 90).Size(800, 960);
+  const auto list = kit::List(well, "scrollRect", 14, Insets::All(18));
+
+  const auto times = Group(popup.paper, "times").At(0, -470).Size(800, 130);
+  const auto fresh = Group(times, "timeDetailObj1").Size(800, 130);
+  kit::Text(fresh, "text", kit::kHeading.Sized(40), Key("merge_shop_new_in")).At(-170, 0).Size(400, 60);
+  const auto time = kit::TimeLeft(fresh, "time").At(200, 0).Size(280, 72);
+  time->label().node().Add<MergeShopTime>();
+  const auto sold = Group(times, "timeDetailObj2").Size(800, 130).Hidden();
+  kit::Text(sold, "text", kit::kHeading.Sized(40), Key("merge_shop_sold")).Size(760, 110);
+
+  const auto refresh = kit::CoinButton(popup.footer, "refreshBtn", MergeShop::kRefreshPrice, Key("merge_refresh"));
+  refresh.Size(560, 150);
+  root.Add<MergeShop>(MergeShop::Widgets{.closeBtn = popup.close,
+                                         .content = Handle<Node>(list->content()),
+                                         .timeDetailObj1 = fresh.node(),
+                                         .timeDetailObj2 = sold.node(),
+                                         .refreshBtn = refresh});
+}
+
+void BuildMergeShopItem(Node& root) {
+  root.SetSize({0, 180});
+  root.FillWidth(18);
+  kit::Panel(root, "card", kit::Matte(kit::kPaper, 40, 8)).Fill();
+  const auto frame = kit::Panel(root, "iconFrame", kit::Matte(kMergeCardTone, 30, 6)).Anchor(anchor::kLeft).At(95, 0);
+  frame.Size(150);
+  const auto icon = kit::Picture(frame, "icon", "UI/merge/unknown").Size(150);
+  const auto info = kit::InfoButton(frame, "infoBtn").At(-58, 58).Size(52);
+  info->node().Add<ShowMergeDetail>();
+  const auto count = kit::Text(root, "count", kit::kHeading.Sized(46)).Anchor(anchor::kLeft).At(300, 0).Size(200, 70);
+  const auto sold = kit::Text(root, "sellOut", kit::Outlined(52, kit::kAlert.lip), Key("merge_sold_out"))
+                        .Anchor(anchor::kRight)
+                        .At(-170, 0)
+                        .Size(300, 80)
+                        .Hidden();
+  const auto buy = kit::CoinButton(root, "buyBtn", 0).Anchor(anchor::kRight).At(-150, 0).Size(250, 120);
+  root.Add<MergeShopItem>(MergeShopItem::Widgets{.iconImage = icon,
+                                                 .coinText = Handle<Label>(kit::TextOf(buy)),
+                                                 .countText = count,
+                                                 .sellOutText = sold.node(),
+                                                 .buyBtn = buy,
+                                                 .infoBtn = info.node()});
+}
+
+}  // namespace orvane
