@@ -1,6 +1,10 @@
 #include <fstream>
+#include <map>
 
 #include "board/model/level_text.h"
+#include "board/model/map_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "foundation/events/events.h"
 #include "foundation/guide/guide_config.h"
 #include "level/algorithm_bring.h"
@@ -40,6 +44,39 @@ TEST_F(BroughtBoostersTest, AFreeBoosterThatMeetsTheLastTargetWins) {
   Enter(LevelSketch({"RwR"}).Target(TargetType::kRed, 1));
   WaitFor([] { return board().m_isComplete; });
   EXPECT_EQ(Specials().size(), 1u);
+}
+
+TEST_F(BroughtBoostersTest, TheFreeBoostersRouletteStopsOnTheSpecialItPlaces) {
+  const std::map<char, RewardType> shown_for = {
+      {'-', RewardType::Rocket}, {'T', RewardType::TNT}, {'C', RewardType::Lightball}};
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    Global().freeBoosts = true;
+    // As Enter does it, but watching the roulette, which is gone by the time the board takes touches.
+    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
+    MapManager::Instance().Substitute(Wallet().curLevel, LevelSketch::Filled(5, 5, '.').Build());
+    Global().curLevel = Wallet().curLevel;
+    Global().isEdiorMode = true;
+    LoadScene(kGameScene);
+    driver().Frame();
+    std::string last_shown;
+    bool rolled = false;
+    driver().WaitUntil(
+        [&] {
+          const Handle<Node> roulette = Global().UIRoot ? Global().UIRoot->FindDeep("adsBg") : Handle<Node>();
+          if (roulette && !roulette->doomed()) {
+            rolled = true;
+            if (const PictureAsset* shown = roulette->Child("icon").Get<Image>().picture()) last_shown = shown->path;
+          }
+          return GameControl::Find() && board().m_touchEnble;
+        },
+        10);
+    Global().isEdiorMode = false;
+    Settle();
+    ASSERT_TRUE(rolled);
+    const std::string specials = Specials();
+    ASSERT_EQ(specials.size(), 1u);
+    EXPECT_EQ(last_shown, RewardIconPath(shown_for.at(specials[0])));
+  }
 }
 
 TEST_F(BroughtBoostersTest, BoostersWaitUnchargedUntilThereIsRoom) {
