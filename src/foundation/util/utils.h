@@ -33,6 +33,22 @@ Tween PopScale4(NodeRef node, float from, float to, double seconds);
 /// Swells and shrinks to nothing in 0.4 s. The node stays active.
 Tween HideScale(NodeRef node, double delay = 0);
 
+/// How something just won leaves, after it has popped in at `scale`: it holds, and then floats `rise` canvas units up
+/// as it fades out.
+struct FloatAway {
+  float scale = 1;
+  /// From the pop to the rise, and of the rise.
+  double hold = 0.5;
+  double seconds = 0.5;
+  float rise = 120;
+  /// Into the rise before the fade, which ends with it.
+  double fade_delay = 0;
+};
+/// Pops the node in where it stands and floats it away; then it is destroyed.
+///
+///     Utils::PopAndFloatAway(won, {.scale = 1.3f, .rise = 160});
+void PopAndFloatAway(NodeRef node, FloatAway how = {});
+
 /// Fades a text, which it also shows, or an image. Either loses its tint.
 Tween DoFade(Graphic& graphic, float from, float to, double seconds, double delay = 0, Callback on_done = {});
 /// Fades a node with all below it.

@@ -135,9 +135,7 @@ void IceCreamBuyItem::OnClickVipEvent() {
 void IceCreamBuyItem::FlyUp(Node& picture, float scale) {
   Node& copy = CopyPictures(picture, *Global().UIRoot);
   copy.SetPosition(copy.position() + Vec2(0, 50));
-  Utils::PopScale(copy, 0, scale);
-  Sequence(copy).Wait(0.5).Append(MoveBy(copy, {0, 100}, 0.7)).Insert(0.8, FadeTo(copy, 0, 0.4));
-  copy.DestroyAfter(1.2);
+  Utils::PopAndFloatAway(copy, {.scale = scale, .seconds = 0.7, .rise = 100, .fade_delay = 0.3});
 }
 
 void IceCreamShop::OnCreated() {
