@@ -113,10 +113,7 @@ void IceCreamBuyItem::OnClickFreeEvent() {
   } else {
     board->AddremovedElements(m_freeNum);
   }
-  AudioManger::PlaySound("reward2");
-  EventManager::TriggerEvent(events::kIcecreamMergeShop);
-  EventManager::TriggerEvent(events::kChangeCoin);
-  After(0.1, [this] { FlyUp(ui_.freeRewardImage->node(), m_freeNum > kCoinAmountAbove ? 1.f : 1.2f); });
+  ShowClaimed(ui_.freeRewardImage->node(), m_freeNum > kCoinAmountAbove ? 1.f : 1.2f);
 }
 
 void IceCreamBuyItem::OnClickVipEvent() {
@@ -126,10 +123,14 @@ void IceCreamBuyItem::OnClickVipEvent() {
   PackManager::Instance().SaveData();
   SaveManager::Instance().SaveRewardData({m_step}, "icecream_merge");
   SaveManager::Instance().SaveGameData();
+  ShowClaimed(ui_.vipRewardItem->node(), 1.f);
+}
+
+void IceCreamBuyItem::ShowClaimed(Node& picture, float scale) {
   AudioManger::PlaySound("reward2");
   EventManager::TriggerEvent(events::kIcecreamMergeShop);
   EventManager::TriggerEvent(events::kChangeCoin);
-  After(0.1, [this] { FlyUp(ui_.vipRewardItem->node(), 1.f); });
+  After(0.1, [this, picture = Handle<Node>(picture), scale] { FlyUp(*picture, scale); });
 }
 
 void IceCreamBuyItem::FlyUp(Node& picture, float scale) {
