@@ -93,6 +93,24 @@ void ShowGuideTip2(Wording text);
 ShowBoxes& ShowRewardBox(const std::vector<RewardStep>& list, NodeRef parent);
 ShowTextObj& ShowBoxText(Wording text, NodeRef parent);
 
+/// The timeline of a "+amount" that floats up, in seconds from its start: it grows from `start_scale` to `scale` as it
+/// fades in, rises by `rise` canvas units, and fades out.
+struct AmountFloat {
+  float start_scale = 0.3f;
+  float scale = 0.65f;
+  double grow = 0.3;
+  double fade_in = 0.3;
+  double rise_at = 0;
+  float rise = 50;
+  double rise_seconds = 1;
+  double fade_out_at = 0.7;
+  double fade_out = 0.3;
+};
+/// Shows "+amount" on a label that stands where it should start, floats it up and destroys it; then `then` runs.
+///
+///     Utils::FloatAmountText(Spawn("game_prefabs/coinText", Global().UIRoot2), 2, {.rise = 80});
+void FloatAmountText(Node& text, int amount, const AmountFloat& how = {}, Callback then = {});
+
 /// Flies eight coins from a world position to the coin counter. An amount above 0 floats up as "+amount", after which
 /// "ChangeCoin" is raised.
 void FlyCoin(Vec2 from, int amount);
