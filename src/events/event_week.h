@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/calendar.h"
+#include "foundation/util/time_format.h"
 
 namespace orvane {
 
@@ -13,7 +14,7 @@ inline bool IsEventWeekend(DateTime moment) {
 inline int SecondsLeftInEventWeek(DateTime moment) {
   constexpr int kDaysPerWeek = 7;
   const int days_after_today = (kDaysPerWeek - static_cast<int>(moment.weekday())) % kDaysPerWeek;
-  return (days_after_today + 1) * kSecondsPerDay - moment.WholeSecondsSince(moment.date());
+  return SecondsToDayEnd(moment, days_after_today);
 }
 
 }  // namespace orvane

@@ -111,5 +111,11 @@ TEST(CountdownText, ALargerFormStartsOnlyAboveItsUnit) {
   EXPECT_EQ(FormatClockCountdown(3909), "01:05:09");
 }
 
+TEST(CountdownText, ADayEndsAtTheMidnightAfterIt) {
+  EXPECT_EQ(SecondsToDayEnd({2026, 3, 3}), kSecondsPerDay);
+  EXPECT_EQ(SecondsToDayEnd({2026, 3, 3, 23, 59, 59}), 1);
+  EXPECT_EQ(SecondsToDayEnd({2026, 3, 31, 12, 0, 0}, 2), 2 * kSecondsPerDay + 12 * 3600);
+}
+
 }  // namespace
 }  // namespace orvane

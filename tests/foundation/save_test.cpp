@@ -105,6 +105,17 @@ TEST_F(SaveTest, ARunningBoosterWindowGrowsAndASpentOneStartsAfresh) {
   EXPECT_EQ(tnt.UnlimitedSecondsLeft(), 900);
 }
 
+TEST_F(SaveTest, ABoosterWindowIsClosedOnlyOnceItIsSpent) {
+  Booster& tnt = Wallet().tool_bring_2;
+  saves().SaveRewardData({{RewardType::TNT, -1}}, "x");
+  MoveClock(59);
+  EXPECT_EQ(tnt.CloseSpentWindow(), 1);
+  EXPECT_TRUE(tnt.isUnlimit);
+  MoveClock(1);
+  EXPECT_EQ(tnt.CloseSpentWindow(), 0);
+  EXPECT_FALSE(tnt.isUnlimit);
+}
+
 TEST_F(SaveTest, ThePayerTierFollowsThirtyCalendarDaysOfPurchases) {
   using enum RmbUserManager::RmbLevel;
   const auto tier_after_buying = [](float price) {

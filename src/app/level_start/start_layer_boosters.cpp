@@ -101,7 +101,7 @@ void StartLayer::OnTimer() {
 
 void StartLayer::RefreshSlot(int slot) {
   Booster& held = booster(slot);
-  if (held.isUnLock && held.UnlimitedSecondsLeft() <= 0) held.isUnlimit = false;
+  if (held.isUnLock) held.CloseSpentWindow();
   Select(slot, isUse[slot] && (held.isUnlimit || held.num > 0));
 }
 

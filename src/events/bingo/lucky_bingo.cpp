@@ -25,14 +25,10 @@ constexpr int kDebugCards = 10;
 
 void PayFlipCoins(Vec2 world) {
   Node& text = Spawn("game_prefabs/coinText", Global().UIRoot2);
-  text.Get<Label>().SetText(fmt::format("+{}", kCoinsPerFlip));
-  Built(text).Scale(0.3f).Alpha(0)->SetWorldPosition(world);
-  Sequence(text)
-      .Insert(0, ScaleTo(text, 0.5f, 0.4))
-      .Insert(0, FadeTo(text, 1, 0.3))
-      .Insert(0.1, MoveBy(text, {0, 80}, 0.8))
-      .Insert(0.6, FadeTo(text, 0, 0.3))
-      .Then([&text] { text.Destroy(); });
+  text.SetWorldPosition(world);
+  Utils::FloatAmountText(
+      text, kCoinsPerFlip,
+      {.scale = 0.5f, .grow = 0.4, .rise_at = 0.1, .rise = 80, .rise_seconds = 0.8, .fade_out_at = 0.6});
 
   Node& coin = OpenPopup("game_prefabs/coin");
   Built(coin).Scale(0.7f).Alpha(0)->SetWorldPosition(world);

@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
 #include "foundation/util/time_format.h"
+#include "foundation/widgets/countdown.h"
 
 namespace orvane {
 namespace {
@@ -23,17 +24,13 @@ std::string_view TaskIconPath(int type) { return At(kTaskIcons, type - 1); }
 void TaskIconImage::OnCreated() { node().Get<Image>().SetPicture(TaskIconPath(DailyTask().task_type)); }
 
 void TaskBtnCtrl::OnCreated() {
-  OnTimer();
-  Every(1, 1, [this] { OnTimer(); });
+  // The day's task runs out at midnight, and the next one begins with a whole day.
+  Countdown::Start(
+      this, ui_.m_timeText, [] { return SecondsToDayEnd(Now()); }, {}, FormatClockCountdown);
   if (!m_isIcon) return;
   time_text_y_ = ui_.m_timeText->node().parent().position().y;
   ui_.button->OnClick(this, &TaskBtnCtrl::OnShowLayer);
   EventManager::AddEventListener(events::kGetTaskOpen, this, [this] { SetOpen(); });
-}
-
-void TaskBtnCtrl::OnTimer() {
-  const DateTime now = Now();
-  ui_.m_timeText->SetText(FormatClockCountdown(kSecondsPerDay - now.WholeSecondsSince(now.date())));
 }
 
 void TaskBtnCtrl::OnShowLayer() {

@@ -37,7 +37,6 @@ class TaskBtnCtrl : public Component {
 
  private:
   void OnCreated() override;
-  void OnTimer();
   void OnShowLayer();
 
   Widgets ui_;

@@ -129,12 +129,8 @@ Task PassItem::GetReward2(std::vector<RewardStep> granted) {
 void PassItem::PopOut(const RewardStep& reward, Vec2 place) {
   auto& view = Spawn<RewardGet2>(RewardGet2::kPath, this);
   view.Init(reward.type, reward.num);
-  Node& shown = view.node();
-  shown.SetLocalPosition(place);
-  Utils::PopScale(shown);
-  Sequence(shown).Wait(0.7).Append(MoveBy(shown, {0, 120}, 0.5)).Join(FadeTo(shown, 0, 0.5)).Then([&shown] {
-    shown.Destroy();
-  });
+  view.node().SetLocalPosition(place);
+  Utils::PopAndFloatAway(view, {.hold = 0.7});
 }
 
 Vec2 PassItem::GetPos(int count, int index) {

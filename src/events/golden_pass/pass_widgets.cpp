@@ -57,9 +57,7 @@ Task PassBottomCtrl::HideBox() {
 
 void PassDay::OnStarted() {
   const int days_after_today = DateTime::DaysInMonth(Now().year(), Now().month()) - Now().day();
-  const auto seconds_left = [days_after_today] {
-    return (days_after_today + 1) * kSecondsPerDay - Now().WholeSecondsSince(Now().date());
-  };
+  const auto seconds_left = [days_after_today] { return SecondsToDayEnd(Now(), days_after_today); };
   Countdown::Start(this, node().Get<Label>(), seconds_left, [this] { node().Hide(); });
 }
 

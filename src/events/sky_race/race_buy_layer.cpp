@@ -33,9 +33,7 @@ void ShowWon(const RewardStep& step, const Node& place) {
   auto& won = OpenPopup<RewardGet2>(RewardGet2::kPath);
   won.Init(step.type, step.num);
   won.node().SetCanvasPosition(place.canvas_position());
-  Utils::PopScale(won, 0, 1.3f);
-  Sequence(won).Wait(0.5).Append(MoveBy(won, {0, 160}, 0.5)).Join(FadeTo(won, 0, 0.5));
-  won.node().DestroyAfter(1);
+  Utils::PopAndFloatAway(won, {.scale = 1.3f, .rise = 160});
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ int Booster::UnlimitedSecondsLeft() const {
   return SaturatingAdd(continueCount, -static_cast<std::int64_t>(Now().WholeSecondsSince(unlimitTime)));
 }
 
+int Booster::CloseSpentWindow() {
+  const int seconds_left = UnlimitedSecondsLeft();
+  if (seconds_left <= 0) isUnlimit = false;
+  return seconds_left;
+}
+
 DateTime NeverPurchasedTime() {
   constexpr std::int64_t kFractionTicks = 7'406'750;
   const DateTime utc = DateTime::FromTicks(DateTime(2023, 1, 1, 5, 22, 17).ticks() + kFractionTicks);

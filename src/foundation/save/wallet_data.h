@@ -15,6 +15,8 @@ struct Booster {
 
   /// Seconds left of the window; zero or less once it has run out or when there is none.
   int UnlimitedSecondsLeft() const;
+  /// Clears isUnlimit once the window has run out, and answers UnlimitedSecondsLeft.
+  int CloseSpentWindow();
 
   ORVANE_FIELDS(num, isUnLock, isUnlimit, unlimitTime, continueCount)
 };

@@ -8,6 +8,10 @@
 
 namespace orvane {
 
+int SecondsToDayEnd(DateTime moment, int days_after) {
+  return (days_after + 1) * kSecondsPerDay - moment.WholeSecondsSince(moment.date());
+}
+
 std::string FormatMinutesSeconds(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0);
   return fmt::format("{:02}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);

@@ -5,6 +5,12 @@
 
 namespace orvane {
 
+class DateTime;
+
+/// Until midnight at the end of the day that comes `days_after` days after `moment`'s: the end of most countdowns. With
+/// no days after, from a whole day down to 1.
+int SecondsToDayEnd(DateTime moment, int days_after = 0);
+
 // The texts of countdowns. A negative time reads as zero. Each larger form starts only above its unit, so exactly one
 // hour is "60:00" and exactly one day is "24h 0m".
 

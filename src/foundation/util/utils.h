@@ -33,6 +33,22 @@ Tween PopScale4(NodeRef node, float from, float to, double seconds);
 /// Swells and shrinks to nothing in 0.4 s. The node stays active.
 Tween HideScale(NodeRef node, double delay = 0);
 
+/// How something just won leaves, after it has popped in at `scale`: it holds, and then floats `rise` canvas units up
+/// as it fades out.
+struct FloatAway {
+  float scale = 1;
+  /// From the pop to the rise, and of the rise.
+  double hold = 0.5;
+  double seconds = 0.5;
+  float rise = 120;
+  /// Into the rise before the fade, which ends with it.
+  double fade_delay = 0;
+};
+/// Pops the node in where it stands and floats it away; then it is destroyed.
+///
+///     Utils::PopAndFloatAway(won, {.scale = 1.3f, .rise = 160});
+void PopAndFloatAway(NodeRef node, FloatAway how = {});
+
 /// Fades a text, which it also shows, or an image. Either loses its tint.
 Tween DoFade(Graphic& graphic, float from, float to, double seconds, double delay = 0, Callback on_done = {});
 /// Fades a node with all below it.
@@ -76,6 +92,24 @@ void ShowGuideTip2(Wording text);
 /// Bubbles that the caller goes on to place; widgets::RewardBubble and widgets::TextBubble also do that.
 ShowBoxes& ShowRewardBox(const std::vector<RewardStep>& list, NodeRef parent);
 ShowTextObj& ShowBoxText(Wording text, NodeRef parent);
+
+/// The timeline of a "+amount" that floats up, in seconds from its start: it grows from `start_scale` to `scale` as it
+/// fades in, rises by `rise` canvas units, and fades out.
+struct AmountFloat {
+  float start_scale = 0.3f;
+  float scale = 0.65f;
+  double grow = 0.3;
+  double fade_in = 0.3;
+  double rise_at = 0;
+  float rise = 50;
+  double rise_seconds = 1;
+  double fade_out_at = 0.7;
+  double fade_out = 0.3;
+};
+/// Shows "+amount" on a label that stands where it should start, floats it up and destroys it; then `then` runs.
+///
+///     Utils::FloatAmountText(Spawn("game_prefabs/coinText", Global().UIRoot2), 2, {.rise = 80});
+void FloatAmountText(Node& text, int amount, const AmountFloat& how = {}, Callback then = {});
 
 /// Flies eight coins from a world position to the coin counter. An amount above 0 floats up as "+amount", after which
 /// "ChangeCoin" is raised.

@@ -33,6 +33,16 @@ Tween PopScale(NodeRef node, double delay, float scale) {
   return ScaleByWayOf(node, delay, kSwell * scale, scale, 0.2);
 }
 
+void PopAndFloatAway(NodeRef node, FloatAway how) {
+  Node& shown = *node;
+  PopScale(shown, 0, how.scale);
+  Sequence(shown)
+      .Wait(how.hold)
+      .Append(MoveBy(shown, {0, how.rise}, how.seconds))
+      .Insert(how.hold + how.fade_delay, FadeTo(shown, 0, how.seconds - how.fade_delay))
+      .Then([&shown] { shown.Destroy(); });
+}
+
 Tween PopScaleSoon(NodeRef node, double delay, float scale) {
   ShowAtScale(node, 0);
   return ScaleByWayOf(node, delay, kSlightSwell * scale, scale, 0.15);

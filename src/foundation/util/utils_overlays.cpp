@@ -25,19 +25,8 @@ Toast& OpenToast(Wording text) {
 void FloatAmount(Vec2 from, int amount, GameEvent<> counted) {
   if (amount <= 0) return;
   Node& label = Spawn("game_prefabs/coinText", Global().UIRoot2);
-  label.Get<Label>().SetText(fmt::format("+{}", amount));
   label.SetWorldPosition(from);
-  label.SetAlpha(0);
-  label.SetScale(0.3f);
-  Sequence(label)
-      .Append(MoveBy(label, {0, 50}, 1))
-      .Join(ScaleTo(label, 0.65f, 0.3))
-      .Join(FadeTo(label, 1, 0.3))
-      .Insert(0.7, FadeTo(label, 0, 0.3))
-      .Then([label = Handle<Node>(label), counted] {
-        label->Destroy();
-        EventManager::TriggerEvent(counted);
-      });
+  FloatAmountText(label, amount, {}, [counted] { EventManager::TriggerEvent(counted); });
 }
 
 }  // namespace
@@ -61,6 +50,21 @@ ShowTextObj& ShowBoxText(Wording text, NodeRef parent) {
   auto& bubble = Spawn<ShowTextObj>("Assets/Module/pass/Prefabs/showTextObj", parent);
   bubble.ShowText(std::move(text));
   return bubble;
+}
+
+void FloatAmountText(Node& text, int amount, const AmountFloat& how, Callback then) {
+  text.Get<Label>().SetText(fmt::format("+{}", amount));
+  text.SetAlpha(0);
+  text.SetScale(how.start_scale);
+  Sequence(text)
+      .Insert(how.rise_at, MoveBy(text, {0, how.rise}, how.rise_seconds))
+      .Insert(0, ScaleTo(text, how.scale, how.grow))
+      .Insert(0, FadeTo(text, 1, how.fade_in))
+      .Insert(how.fade_out_at, FadeTo(text, 0, how.fade_out))
+      .Then([text = Handle<Node>(text), then = std::move(then)] {
+        text->Destroy();
+        if (then) then();
+      });
 }
 
 void FlyCoin(Vec2 from, int amount) {

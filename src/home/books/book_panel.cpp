@@ -113,13 +113,8 @@ Task BookPanel::PresentStage(BookStep stage, bool last) {
     const RewardStep& reward = stage.list[i];
     auto& won = Spawn<RewardGet2>(RewardGet2::kPath, node());
     won.Init(reward.type, reward.num);
-    Node& shown = won.node();
-    shown.SetLocalPosition(reward_icon.local_position() + kWonIconStep * static_cast<float>(i) + kWonIconLift);
-    shown.SetScale(kWonIconScale);
-    Utils::PopScale(shown, 0, kWonIconScale);
-    Sequence(shown).Wait(0.6).Append(MoveBy(shown, {0, 100}, 0.5)).Join(FadeTo(shown, 0, 0.5)).Then([&shown] {
-      shown.Destroy();
-    });
+    won.node().SetLocalPosition(reward_icon.local_position() + kWonIconStep * static_cast<float>(i) + kWonIconLift);
+    Utils::PopAndFloatAway(won, {.scale = kWonIconScale, .hold = 0.6, .rise = 100});
     if (IsCardPackReward(reward.type)) card_pack = CardPackNumber(reward.type);
     if (i + 1 < stage.list.size()) co_await Seconds(kWonIconGap);
   }

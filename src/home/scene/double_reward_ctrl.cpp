@@ -12,8 +12,7 @@ void DoubleRewardCtrl::OnStarted() {
 
 void DoubleRewardCtrl::Tick() {
   Booster& booster = Wallet().tool_double_reward;
-  const int seconds_left = booster.UnlimitedSecondsLeft();
-  if (seconds_left <= 0) booster.isUnlimit = false;
+  const int seconds_left = booster.CloseSpentWindow();
   paiObj->SetActive(booster.isUnlimit);
   if (booster.isUnlimit) m_timeText->SetText(FormatHoursCountdown(seconds_left));
 }

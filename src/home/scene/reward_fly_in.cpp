@@ -21,6 +21,9 @@ namespace {
 constexpr int kCoinsInFlight = 8;
 constexpr int kArrivalsPerBurst = 3;
 constexpr double kFadeSeconds = 0.1;
+/// Where the "+coins" of a fly-in floats from and to.
+constexpr Vec2 kCoinTextStart{0, -120};
+constexpr float kCoinTextEndY = 40;
 constexpr std::string_view kLivesFlyer = "game_prefabs/livesobj";
 constexpr std::string_view kUnlimitedLivesFlyer = "game_prefabs/unlimtLiveObj";
 
@@ -45,14 +48,16 @@ Tween FlyHeart(std::string_view layout, std::string text, float scale, double se
 
 void FloatCoinText(int num) {
   Node& text = OpenPopup("game_prefabs/coinText");
-  text.Get<Label>().SetText(fmt::format("+{}", num));
-  Built(text).At(0, -120).Scale(0.6f).Alpha(0);
-  Sequence(text)
-      .Insert(0, ScaleTo(text, 1.f, 0.4))
-      .Insert(0, FadeTo(text, 1, 0.4))
-      .Insert(0, MoveYTo(text, 40, 1.2))
-      .Insert(0.8, FadeTo(text, 0, 0.4))
-      .Then([&text] { text.Destroy(); });
+  text.SetPosition(kCoinTextStart);
+  Utils::FloatAmountText(text, num,
+                         {.start_scale = 0.6f,
+                          .scale = 1,
+                          .grow = 0.4,
+                          .fade_in = 0.4,
+                          .rise = kCoinTextEndY - kCoinTextStart.y,
+                          .rise_seconds = 1.2,
+                          .fade_out_at = 0.8,
+                          .fade_out = 0.4});
 }
 
 }  // namespace

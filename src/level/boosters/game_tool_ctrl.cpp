@@ -159,7 +159,7 @@ void GameToolCtrl::Charge(int index) {
   SaveManager& saves = SaveManager::Instance();
   const RewardType type = kBarBoosters[index].reward;
   // No countdown shows these boosters' windows, so nothing else ever closes one.
-  if (Booster& held = saves.GetTool(type); held.UnlimitedSecondsLeft() <= 0) held.isUnlimit = false;
+  saves.GetTool(type).CloseSpentWindow();
   saves.UseTool(type, 1);
   --m_toolNums[index];
 }

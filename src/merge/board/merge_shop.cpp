@@ -175,15 +175,8 @@ void MergeShop::OnRefresh() {
 
 void MergeShopTime::OnCreated() {
   Countdown::Start(
-      this, node().Get<Label>(),
-      [] {
-        const DateTime now = Now();
-        return kSecondsPerDay - now.WholeSecondsSince(now.date());
-      },
-      [this] { node().Hide(); },
-      [](std::int64_t seconds) {
-        return seconds > kSecondsPerHour ? FormatHoursMinutesSeconds(seconds) : FormatMinutesSeconds(seconds);
-      });
+      this, node().Get<Label>(), [] { return SecondsToDayEnd(Now()); }, [this] { node().Hide(); },
+      FormatClockCountdown);
 }
 
 }  // namespace orvane

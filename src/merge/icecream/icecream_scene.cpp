@@ -802,17 +802,10 @@ Task IceCreamScene::RewardBox(std::vector<RewardStep> step, Vec2 pos, Vec2 sprea
     AudioManger::PlaySound("reward2");
     auto& icon = Spawn<RewardIcon>(RewardIcon::kPath, root);
     icon.node().SetWorldPosition(pos);
-    if (step[i].num <= 0) {
-      icon.InitUnlimit(step[i].type, step[i].num);
-    } else {
-      icon.InitTool(step[i].type, step[i].num);
-    }
+    icon.InitStep(step[i]);
     const Vec2 offset = spread.x == 0 ? spread : Vec2(i * spread.x - 45, spread.y);
     icon.node().SetPosition(icon.node().position() + offset);
-    Utils::PopScale(icon, 0, 0.75f);
-    Sequence(icon).Wait(0.5).Append(MoveBy(icon, {0, 100}, 0.7)).Insert(0.8, FadeTo(icon, 0, 0.4)).Then([&icon] {
-      icon.node().Destroy();
-    });
+    Utils::PopAndFloatAway(icon, {.scale = 0.75f, .seconds = 0.7, .rise = 100, .fade_delay = 0.3});
     co_await Seconds(0.1);
   }
 }

@@ -113,10 +113,7 @@ void IceCreamBuyItem::OnClickFreeEvent() {
   } else {
     board->AddremovedElements(m_freeNum);
   }
-  AudioManger::PlaySound("reward2");
-  EventManager::TriggerEvent(events::kIcecreamMergeShop);
-  EventManager::TriggerEvent(events::kChangeCoin);
-  After(0.1, [this] { FlyUp(ui_.freeRewardImage->node(), m_freeNum > kCoinAmountAbove ? 1.f : 1.2f); });
+  ShowClaimed(ui_.freeRewardImage->node(), m_freeNum > kCoinAmountAbove ? 1.f : 1.2f);
 }
 
 void IceCreamBuyItem::OnClickVipEvent() {
@@ -126,18 +123,20 @@ void IceCreamBuyItem::OnClickVipEvent() {
   PackManager::Instance().SaveData();
   SaveManager::Instance().SaveRewardData({m_step}, "icecream_merge");
   SaveManager::Instance().SaveGameData();
+  ShowClaimed(ui_.vipRewardItem->node(), 1.f);
+}
+
+void IceCreamBuyItem::ShowClaimed(Node& picture, float scale) {
   AudioManger::PlaySound("reward2");
   EventManager::TriggerEvent(events::kIcecreamMergeShop);
   EventManager::TriggerEvent(events::kChangeCoin);
-  After(0.1, [this] { FlyUp(ui_.vipRewardItem->node(), 1.f); });
+  After(0.1, [this, picture = Handle<Node>(picture), scale] { FlyUp(*picture, scale); });
 }
 
 void IceCreamBuyItem::FlyUp(Node& picture, float scale) {
   Node& copy = CopyPictures(picture, *Global().UIRoot);
   copy.SetPosition(copy.position() + Vec2(0, 50));
-  Utils::PopScale(copy, 0, scale);
-  Sequence(copy).Wait(0.5).Append(MoveBy(copy, {0, 100}, 0.7)).Insert(0.8, FadeTo(copy, 0, 0.4));
-  copy.DestroyAfter(1.2);
+  Utils::PopAndFloatAway(copy, {.scale = scale, .seconds = 0.7, .rise = 100, .fade_delay = 0.3});
 }
 
 void IceCreamShop::OnCreated() {

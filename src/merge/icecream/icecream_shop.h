@@ -46,6 +46,8 @@ class IceCreamBuyItem : public Component {
   void OnClickFreeEvent();
   void OnClickVipEvent();
   /// The grant is saved with the claim; only the picture that flies up waits.
+  /// Tells the shop and the counters of a claim that has been granted and saved, and flies a copy of its picture up.
+  void ShowClaimed(Node& picture, float scale);
   void FlyUp(Node& picture, float scale);
   void SetCellLook(Button& cell, bool claimable);
 

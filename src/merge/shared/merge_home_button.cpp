@@ -9,7 +9,7 @@ namespace orvane {
 
 std::int64_t SecondsLeftInHalfMonth(DateTime now, int days_in_month) {
   const int last_day = now.day() > kLastMergeEventDay ? days_in_month : kLastMergeEventDay;
-  return std::int64_t{last_day - now.day() + 1} * kSecondsPerDay - now.WholeSecondsSince(now.date());
+  return SecondsToDayEnd(now, last_day - now.day());
 }
 
 void MergeBtnTime::OnCreated() {

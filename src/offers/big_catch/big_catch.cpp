@@ -27,8 +27,7 @@ void ShowCoinsWon(int coins, Vec2 canvas_position) {
   Node& won = OpenPopup(RewardGet2::kPath);
   won.Get<RewardGet2>().Init(RewardType::Coin, coins);
   won.SetCanvasPosition(canvas_position);
-  Utils::PopScale(won, 0, 1.3f);
-  Sequence(won).Wait(0.5).Append(MoveBy(won, {0, 120}, 0.6)).Join(FadeTo(won, 0, 0.6)).Then([&won] { won.Destroy(); });
+  Utils::PopAndFloatAway(won, {.scale = 1.3f, .seconds = 0.6});
 }
 
 }  // namespace

@@ -54,10 +54,8 @@ void FloatRewardIcon(const RewardStep& reward, Vec2 canvas_position, float scale
   Node& icon = OpenPopup(RewardIcon::kPath);
   icon.Get<RewardIcon>().InitStep(reward);
   icon.SetCanvasPosition(canvas_position);
-  Utils::PopScale(icon, 0, scale);
+  Utils::PopAndFloatAway(icon, {.scale = scale, .seconds = 0.7, .rise = rise, .fade_delay = 0.3});
   SpawnOfferEffect(kOfferSparkle, canvas_position);
-  MoveBy(icon, {0, rise}, 0.7).Delay(0.5);
-  FadeTo(icon, 0, 0.4).Delay(0.8).Then([&icon] { icon.Destroy(); });
 }
 
 void RegisterOfferEffects() {

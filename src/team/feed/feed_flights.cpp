@@ -5,6 +5,7 @@
 #include "foundation/popups/popup_roots.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/state/global.h"
+#include "foundation/util/utils.h"
 #include "team/tab/team_control.h"
 
 namespace orvane {
@@ -18,16 +19,16 @@ Callback Destroying(Node& node) {
 
 void FloatAmount(Vec2 from, int amount) {
   Node& text = OpenTeamPopup("game_prefabs/coinText");
-  text.Get<Label>().SetText(fmt::format("+{}", amount));
   text.SetWorldPosition(from);
-  text.SetAlpha(0);
-  text.SetScale(0.5f);
-  Sequence(text)
-      .Append(MoveBy(text, {0, 60}, 1.2))
-      .Join(ScaleTo(text, 0.9f, 0.4))
-      .Join(FadeTo(text, 1, 0.4))
-      .Insert(0.8, FadeTo(text, 0, 0.4))
-      .Then(Destroying(text));
+  Utils::FloatAmountText(text, amount,
+                         {.start_scale = 0.5f,
+                          .scale = 0.9f,
+                          .grow = 0.4,
+                          .fade_in = 0.4,
+                          .rise = 60,
+                          .rise_seconds = 1.2,
+                          .fade_out_at = 0.8,
+                          .fade_out = 0.4});
 }
 
 struct HeaderFlight {

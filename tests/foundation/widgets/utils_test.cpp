@@ -46,6 +46,20 @@ TEST_F(UtilsTest, DatesCountMidnightsAndTextsCountFullDays) {
   EXPECT_NEAR(Utils::ContnueTimeHour(night, evening), 0.033, 0.001);
 }
 
+TEST_F(UtilsTest, AWonRewardHoldsThenRisesAsItFadesAndGoes) {
+  Node& won = root().AddChild("won");
+  Utils::PopAndFloatAway(won, {.scale = 1.3f, .seconds = 0.6, .rise = 120, .fade_delay = 0.2});
+  Wait(0.45);
+  EXPECT_FLOAT_EQ(won.scale().x, 1.3f);
+  EXPECT_FLOAT_EQ(won.position().y, 0);
+  Wait(0.25);  // Into the rise, before the fade.
+  EXPECT_GT(won.position().y, 0);
+  EXPECT_FLOAT_EQ(won.alpha(), 1);
+  const Handle<Node> shown = won;
+  Wait(0.5);
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(UtilsTest, FlyingCoinsTellTheCounterOnceAndLeaveNothingBehind) {
   int changes = 0;
   EventManager::AddEventListener(events::kChangeCoin, root(), [&] { ++changes; });
