@@ -3,11 +3,13 @@
 // `orvane-levels play` printed for them. `orvane-levels make` sets each limit from a few tries; this corrects the
 // limits of a whole tier once it has been measured with more.
 //
-//   node dev/levels/retune.mjs --difficulty 2 --goal 22 [--slope 0.3] [--most 6] [--levels content/levels] RUN.csv...
+//   node dev/levels/retune.mjs --difficulty 2 --goal 22 [--slope 0.3] [--most 6] [--down-only] [--levels content/levels]
+//        RUN.csv...
 //
 // The win rate is taken to change along a logistic curve, by `slope` in log-odds for each move: so a level far off
 // its goal moves more, and one at 0 or all wins is pulled in by at most `most` moves. The limit stays within 15 to 40.
-// Coin levels and levels 1 to 20 are never touched. It prints a line for each level that it changes.
+// With --down-only it only takes moves away, for a tier that is too easy. Coin levels and levels 1 to 20 are never
+// touched. It prints a line for each level that it changes.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -36,6 +38,7 @@ function Main() {
       goal: { type: 'string' },
       slope: { type: 'string', default: '0.3' },
       most: { type: 'string', default: '6' },
+      'down-only': { type: 'boolean', default: false },
       levels: { type: 'string', default: 'content/levels' },
     },
     allowPositionals: true,
@@ -50,7 +53,9 @@ function Main() {
     if (row.difficulty !== difficulty || row.level <= kLastEasyLevel || IsCoinLevel(values.levels, row.level)) continue;
     const file = join(values.levels, `map${row.level}.json`);
     const map = JSON.parse(readFileSync(file, 'utf8'));
-    const move = Math.max(kFewestMoves, Math.min(kMostMoves, map.move + MoveChange(row, goal, slope, most)));
+    const change = MoveChange(row, goal, slope, most);
+    if (values['down-only'] && change > 0) continue;
+    const move = Math.max(kFewestMoves, Math.min(kMostMoves, map.move + change));
     if (move === map.move) continue;
     console.log(`map${row.level}: ${row.wins}/${row.tries} won, move ${map.move} -> ${move}`);
     map.move = move;
