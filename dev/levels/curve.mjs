@@ -6,9 +6,9 @@
 
 import { kTiers, IsCoinLevel, ReadRuns, TierOf } from './tiers.mjs';
 
-const kWidth = 1000;
+const kWidth = 1040;
 const kHeight = 520;
-const kMargin = { left: 56, right: 190, top: 40, bottom: 44 };
+const kMargin = { left: 56, right: 220, top: 40, bottom: 44 };
 const kLastLevel = 3000;
 const kStretch = 250;
 const kColors = ['#43b52b', '#1a9fb0', '#ffa21f', '#e63950'];
