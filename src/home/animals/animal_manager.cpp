@@ -15,6 +15,12 @@
 #include "home/scene/home_features.h"
 
 namespace orvane {
+namespace {
+
+constexpr uint64_t kWeeksInAYear = 53;
+
+}  // namespace
+
 void AnimalManager::InitAnimalBtn(Node& column) {
   const int level = Global().curLevel;
   if (level < 1) return;
@@ -31,7 +37,11 @@ void AnimalManager::InitAnimalBtn(Node& column) {
 
 void AnimalManager::ResetAnimalData() {
   AnimalSaveData& data = *file_;
-  data.stepLists = DrawAnimalTasks(Global().curLevel, Rng());
+  // A generator of the week's own, so that drawing the tasks leaves the game's numbers, and so its levels, as they
+  // were.
+  const DateTime now = Now();
+  Random week_random(static_cast<uint64_t>(now.year()) * kWeeksInAYear + now.week_of_year());
+  data.stepLists = DrawAnimalTasks(Global().curLevel, week_random);
   if (data.rescued()) data.animal_type = data.animal_type % kAnimalCount + 1;
   data.pageIndex = 0;
   data.animal_total_count = 0;
