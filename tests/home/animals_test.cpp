@@ -282,6 +282,15 @@ TEST_F(AnimalsTest, TheButtonCountsDownToMondayAndOpensAtLevelFive) {
   EXPECT_FALSE(Visible("GuideMaskPanel"));
 }
 
+TEST_F(AnimalsTest, TheButtonLightsItsDotAboveTheOpeningLevelOnly) {
+  Run("set GameConfig.walletData.curLevel 14\nhome quiet");
+  StartWeek(AllReached(0));
+  Run("set GameConfig.walletData.curLevel 5\nhome quiet");
+  EXPECT_FALSE(Visible("AnimalBtn/dot"));
+  Run("set GameConfig.walletData.curLevel 6\nhome quiet");
+  EXPECT_TRUE(Visible("AnimalBtn/dot"));
+}
+
 TEST_F(AnimalsTest, TheWeekTurnsOverOnSundayWhileTheButtonCountsToMonday) {
   Run("clock \"2026-03-07 23:00:00\"");  // A Saturday.
   StartWeek({5, 5, 5, 5, 5}, 2, 1050);
