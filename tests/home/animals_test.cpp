@@ -1,17 +1,23 @@
 #include <fstream>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "app/level_popup_features.h"
 #include "board/board_hooks.h"
+#include "engine/catalog/catalog.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
+#include "engine/storage/table.h"
 #include "engine/ui/label.h"
 #include "events/event_week.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "foundation/util/time_format.h"
+#include "home/animals/animal_cast.h"
 #include "home/animals/animal_manager.h"
 #include "home/animals/animal_top_ctrl.h"
 #include "home/animals/save_animals.h"
@@ -274,6 +280,70 @@ TEST_F(AnimalsTest, TheButtonCountsDownToMondayAndOpensAtLevelFive) {
   EXPECT_TRUE(Visible("text:Please help rescue the poor little animal!"));
   Run("tap AnimalBtn\nuntil animal_save_1 2");
   EXPECT_FALSE(Visible("GuideMaskPanel"));
+}
+
+TEST_F(AnimalsTest, TheButtonLightsItsDotAboveTheOpeningLevelOnly) {
+  Run("set GameConfig.walletData.curLevel 14\nhome quiet");
+  StartWeek(AllReached(0));
+  Run("set GameConfig.walletData.curLevel 5\nhome quiet");
+  EXPECT_FALSE(Visible("AnimalBtn/dot"));
+  Run("set GameConfig.walletData.curLevel 6\nhome quiet");
+  EXPECT_TRUE(Visible("AnimalBtn/dot"));
+}
+
+TEST_F(AnimalsTest, TheWeekTurnsOverOnSundayWhileTheButtonCountsToMonday) {
+  Run("clock \"2026-03-07 23:00:00\"");  // A Saturday.
+  StartWeek({5, 5, 5, 5, 5}, 2, 1050);
+  Run("clock \"2026-03-08 00:00:01\"\nhome quiet");
+  EXPECT_EQ(data().pageIndex, 0);
+  EXPECT_EQ(data().animal_total_count, 0);
+  EXPECT_EQ(data().stepLists[0].num, 0);
+  EXPECT_TRUE(Visible("text:23h 59m"));
+}
+
+TEST_F(AnimalsTest, TheContentHoldsTenTasksTenAnimalsAndFourBoxes) {
+  const Catalog& catalog = Catalog::Instance();
+  const AnimalData& tasks = Table<AnimalData>("UI/animals/AnimalData");
+  ASSERT_EQ(tasks.tasks.size(), 10u);
+  for (int row = 0; row < 10; ++row) {
+    const AnimalTask& task = tasks.tasks[row];
+    SCOPED_TRACE(task.detail);
+    EXPECT_EQ(static_cast<int>(task.type), row + 1);
+    ASSERT_EQ(task.needCounts.size(), static_cast<size_t>(kAnimalPages));
+    EXPECT_GT(task.needCounts.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(task.needCounts, std::less_equal<>()));
+    EXPECT_TRUE(catalog.FindPicture(AnimalTaskIcon(task.type)));
+  }
+  EXPECT_EQ(Table<AnimalTaskSprites>("UI/animals/AnimalTaskSprites").iconSprites.size(), 10u);
+  for (const char* boxes : {"UI/animals/AnimalsBoxReward", "UI/animals/AnimalsBoxReward2"}) {
+    EXPECT_EQ(Table<BookConfigs>(boxes).list.size(), static_cast<size_t>(kAnimalPages)) << boxes;
+  }
+
+  for (int animal = 1; animal <= kAnimalCount; ++animal) {
+    SCOPED_TRACE(animal);
+    EXPECT_FALSE(AnimalClipName(animal).empty());
+    EXPECT_TRUE(catalog.FindPicture(AnimalPicture(animal)));
+    EXPECT_TRUE(catalog.FindPicture(AnimalFigure(animal)));
+    for (const bool rescued : {false, true}) EXPECT_TRUE(catalog.FindLayout(AnimalScenePath(animal, rescued)));
+    EXPECT_FALSE(catalog.FindSound(fmt::format("Audios/{}", AnimalIntroSound(animal))).empty());
+  }
+
+  // Every language keeps the need's place in the details, and has the screens' texts (English ones are their own keys).
+  Single().hasLoadLanguage = true;
+  for (int id = 1; id < std::ssize(kGameLanguages); ++id) {
+    Single().languageId = id;
+    LanguageManager::Instance().LoadLanguage2();
+    for (const AnimalTask& task : tasks.tasks) {
+      EXPECT_THAT(LanguageManager::Instance().GetStringByKey(task.detail), testing::HasSubstr("{0}"))
+          << task.detail << " " << kGameLanguages[id].file_name;
+    }
+    for (const char* key :
+         {"Complete all previous stages to unlock this mission!", "Unlock at Level 69!", "Event instructions!",
+          "Please help rescue the poor little animal!", "Unlock at Level 5!", "save_animals_title", "animal_guide_1",
+          "animal_guide_2", "animal_guide_3", "animal_claim", "animal_rescued"}) {
+      EXPECT_NE(Tr(key), key) << kGameLanguages[id].file_name;
+    }
+  }
 }
 
 }  // namespace

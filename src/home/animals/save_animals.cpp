@@ -38,6 +38,36 @@ constexpr double kScenePlayTime = 3;
 
 std::string OpenedBoxPicture(int box) { return fmt::format("UI/boxreward/chest{}_open", AnimalBox(box).boxKind); }
 
+/// Where a bubble stands from the node it explains, and where along its lower edge the arrow is (right of the middle
+/// when positive).
+struct BubblePlace {
+  Vec2 at;
+  float arrow;
+};
+
+// A locked row's bubble points at its lock, any other row's at its task.
+constexpr BubblePlace kLockedRowBubble{{140, 120}, 120};
+constexpr BubblePlace kRowBubble{{-140, 120}, -120};
+// The boxes' previews, by box: each keeps its arrow over its box and its contents on the screen.
+constexpr std::array<BubblePlace, kAnimalPages> kBoxBubbles = {{
+    {{120, 260}, -100},
+    {{0, 260}, 0},
+    {{-40, 260}, 40},
+    {{-300, 280}, 300},
+}};
+
+void Place(ShowTextObj& bubble, const BubblePlace& place) {
+  bubble.node().SetLocalPosition(place.at);
+  bubble.SetPoint(std::abs(place.arrow));
+  if (place.arrow > 0) {
+    bubble.RightDown();
+  } else if (place.arrow < 0) {
+    bubble.LeftDown();
+  } else {
+    bubble.MiddleDown();
+  }
+}
+
 }  // namespace
 
 // A row.
@@ -106,10 +136,11 @@ void AnimalTaskItem::ShowClaimed() {
 void AnimalTaskItem::OnTap() {
   AudioManger::PlayButtonSound();
   if (isLock) {
-    widgets::TextBubble(node(), Key("Complete all previous stages to unlock this mission!"));
+    Place(Utils::ShowBoxText(Key("Complete all previous stages to unlock this mission!"), node()), kLockedRowBubble);
   } else if (!isClaim || hasReward) {
     const bool not_yet = cur_type == AnimalTaskType::super_hard && Global().curLevel < kSuperHardOpenLevel;
-    widgets::TextBubble(node(), not_yet ? Key("Unlock at Level 69!") : Wording(ui_.detailText->text()));
+    Place(Utils::ShowBoxText(not_yet ? Key("Unlock at Level 69!") : Wording(ui_.detailText->text()), node()),
+          kRowBubble);
   } else {
     Claim();
   }
@@ -221,14 +252,14 @@ void SaveAnimals::ChangePage(int page) {
 void SaveAnimals::ShowBoxPreview(int page) {
   Node& box = ui_.boxBtns[page]->node();
   if (page < kAnimalPages - 1) {
-    widgets::RewardBubble(box, AnimalBox(page).list);
+    Place(Utils::ShowRewardBox(AnimalBox(page).list, box), At(kBoxBubbles, page));
     return;
   }
   // The last box also frees the animal, whose charm comes with it.
-  ShowBoxes& bubble = Utils::ShowRewardBox({}, box);
+  auto& bubble = Spawn<ShowBoxes>("Assets/Module/pass/Prefabs/showBoxes2", box);
   bubble.SetReward2(AnimalBox(page).list);
   bubble.AddCharm(animalType);  // Charms count from 1, as animals do.
-  bubble.PointAt(box);
+  Place(bubble, At(kBoxBubbles, page));
 }
 
 Task SaveAnimals::FlyPoints(Vec2 from) {
