@@ -156,6 +156,24 @@ TEST_F(MergeBoardTest, TheGuideReleaseNeverCoversItems) {
   EXPECT_FALSE(Visible("text:Merge two same Level items!"));
 }
 
+// The guide's items can be dragged before its merge step shows; a drag in that gap has begun the next step.
+TEST_F(MergeBoardTest, TheGuidesMergeStepStaysAwayAfterAnEarlyDrag) {
+  StartSeason({}, 0);
+  MergeControl& board = OpenBoard();
+  board.OnBoxEvent();
+  Wait(0.8);
+  ASSERT_NE(board.GetMergeItem(2, 8), nullptr);
+  ASSERT_NE(board.GetMergeItem(0, 8), nullptr);
+  // What a drag does on its first move, then a swap that leaves both guide cells filled.
+  MergeRecord().guide_index = 1;
+  board.DropItem(*board.GetMergeItem(0, 8), merge_rules::CellCentre(2, 8));
+  Wait(1);
+  ASSERT_NE(board.GetMergeItem(2, 8), nullptr);
+  ASSERT_NE(board.GetMergeItem(3, 8), nullptr);
+  EXPECT_FALSE(Visible("text:Merge two same Level items!"));
+  EXPECT_FALSE(Visible("GuideMaskPanel"));
+}
+
 TEST_F(MergeBoardTest, TheBoardCannotCloseInTheMiddleOfADelivery) {
   StartSeason({Free("10003", 0, 0), Locked("10001", 6, 0, 50)});
   MergeControl& board = OpenBoard();
