@@ -179,11 +179,13 @@ TEST_F(MergeBoardTest, TheBoardCannotCloseInTheMiddleOfADelivery) {
   MergeControl& board = OpenBoard();
   ASSERT_TRUE(board.ui.orderMgr->cards()[0]->IsComplete());
   board.ui.orderMgr->cards()[0]->ui.completetBtn->Click();
-  Wait(0.5);
-  ASSERT_TRUE(board.isTouch);
+  Wait(0.1);
   // The flying item takes no sale.
+  ASSERT_NE(board.GetMergeItem(0, 0), nullptr);
   board.ShowMergeSell(0, 0);
   board.OnSellEvent();
+  Wait(0.4);
+  ASSERT_TRUE(board.isTouch);
   board.ui.closeBtn->Click();
   Wait(1);
   ASSERT_TRUE(MergeControl::Instance);
@@ -402,15 +404,23 @@ TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {
   Wallet().coin = 450;
   auto& shop = OpenPopup<MergeShop>(MergeShop::kPath);
   Wait(0.5);
+  // A purchase first, so that the saved stock differs from a fresh draw even where the draw has no choice.
+  Run("tap buyBtn");
+  Wait(0.5);
+  const int after_purchase = Wallet().coin;
+  ASSERT_EQ(Get("MergeConfigs.shopLists")[0]["curCount"].AsInt() + 1, (*MergeRecord().shopLists)[0].maxCount);
   shop.ui.refreshBtn->Click();
   Wait(0.5);
-  EXPECT_EQ(Wallet().coin, 250);
+  EXPECT_EQ(Wallet().coin, after_purchase - 200);
   const auto stock = *MergeRecord().shopLists;
   Run("kill");
   const JsonValue saved = Get("MergeConfigs.shopLists");
   ASSERT_EQ(saved.size(), stock.size());
-  for (size_t i = 0; i < stock.size(); ++i) EXPECT_EQ(saved[i]["mergeId"].AsString(), stock[i].mergeId);
-  EXPECT_EQ(Get("GameConfig.walletData.coin").AsInt(), 250);
+  for (size_t i = 0; i < stock.size(); ++i) {
+    EXPECT_EQ(saved[i]["mergeId"].AsString(), stock[i].mergeId);
+    EXPECT_EQ(saved[i]["curCount"].AsInt(), stock[i].maxCount);
+  }
+  EXPECT_EQ(Get("GameConfig.walletData.coin").AsInt(), after_purchase - 200);
 }
 
 }  // namespace
