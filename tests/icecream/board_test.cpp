@@ -273,11 +273,14 @@ TEST_F(IceCreamBoard, TheTrackCountsReachedRowsAndPaysClaimsAtOnce) {
 
   Run("tap buyBtn\nwait 2");
   EXPECT_TRUE(Get("pack-data.icecream_shop_is_buy").AsBool());
+  const int before_paid = Wallet().coin;
+  Run("tap row1/vipBg");  // 200 coins, also saved in the same step.
+  EXPECT_EQ(Wallet().coin, before_paid + 200);
   Run("tap row3/vipBg\nwait 0.5");
-  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
-  EXPECT_EQ(IceCreamBuyBtn::WaitingRewards(), 3);  // Row 3's free reward and rows 1 and 2's paid ones.
+  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[0,2]");
+  EXPECT_EQ(IceCreamBuyBtn::WaitingRewards(), 2);  // Row 3's free reward and row 2's paid one.
   Run("tap row4/vipBg\nwait 0.5");                 // Not reached.
-  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
+  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[0,2]");
 
   Run("tap closeBtn\nwait 1\ntap shopBtn\nuntil IceCreamShop 2\nwait 1");  // Opened again, claimed rows stay claimed.
   const int coins_now = Wallet().coin;
