@@ -1,3 +1,4 @@
+#include "foundation/kit/controls.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "merge/icecream/icecream_layout.h"
@@ -300,6 +301,12 @@ TEST_F(IceCreamBoard, TheFirstVisitGuidesOneMilkAndOneMerge) {
   Run("drag ice_0_0 ice_0_1\nwait 1\nexpect no GuideMaskPanel");
   EXPECT_EQ(IdAt(*IceCreamScene::Instance(), 0, 1), "2");
   EXPECT_EQ(Get("pref.icecreame_guide_index").AsInt(), 1);
+  // Two rows of the track are reached and none is claimed.
+  EXPECT_EQ(NodeAt("shopBtn/dot").Get<kit::Caption>().label().text(), "2");
+  // A claimed row of two ice creams shows in the waiting list's count.
+  Run("tap shopBtn\nuntil IceCreamShop 2\nwait 1\ntap row1/freebg\nwait 1\ntap closeBtn\nwait 1");
+  EXPECT_EQ(NodeAt("removeListBtn/num").Get<kit::Caption>().label().text(), "2");
+  EXPECT_EQ(NodeAt("shopBtn/dot").Get<kit::Caption>().label().text(), "1");
 }
 
 TEST_F(IceCreamBoard, TheGuideGivesUpWhenItsPairIsMovedFirst) {
