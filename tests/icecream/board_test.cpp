@@ -1,4 +1,6 @@
+#include "app/profile/setting_name.h"
 #include "foundation/kit/controls.h"
+#include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "merge/icecream/icecream_layout.h"
@@ -196,6 +198,11 @@ TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
   EXPECT_EQ(Get("pref.merge_avatar_2").AsInt(), 1);
   EXPECT_EQ(Get("pref.merge_banner_2").AsInt(), 1);
   Run("wait 2\ntap Reward\nuntil reward_banner_avatar 4");  // Closing it only shows the avatar and the banner.
+  OpenPopup("UI/layer/SettingName");
+  Wait(0.5);
+  EXPECT_TRUE(NodeAt("avatar11").active());  // The profile offers avatar 11 and banner 4.
+  NodeAt("SettingName").Get<SettingName>().ShowBannerPanel();
+  EXPECT_TRUE(NodeAt("banner4").active());
   EXPECT_EQ(Wallet().coin, coins + 2000);
   Run("kill");
   EXPECT_EQ(Wallet().coin, coins + 2000);

@@ -1,5 +1,6 @@
 #include "merge/board/merge_board.h"
 
+#include "app/profile/setting_name.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "foundation/popups/popup_roots.h"
@@ -252,6 +253,12 @@ TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
   EXPECT_EQ(Preferences::GetInt("merge_avatar_1"), 1);
   EXPECT_EQ(Preferences::GetInt("merge_banner_1"), 1);
   EXPECT_TRUE(Visible("reward_banner_avatar"));
+  // The profile now offers the event's avatar 8 and banner 2.
+  OpenPopup("UI/layer/SettingName");
+  Wait(0.5);
+  EXPECT_TRUE(NodeAt("avatar8").active());
+  NodeAt("SettingName").Get<SettingName>().ShowBannerPanel();
+  EXPECT_TRUE(NodeAt("banner2").active());
 }
 
 // A player who only opens boxes and sells what comes out unlocks the whole authored board.
