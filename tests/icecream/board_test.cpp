@@ -1,4 +1,3 @@
-#include "app/profile/setting_name.h"
 #include "foundation/kit/controls.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
@@ -191,6 +190,7 @@ TEST_F(IceCreamBoard, ClosingDuringTheStripScrollSavesTheAdvanceAndOpensNothing)
 }
 
 TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
+  EXPECT_EQ(ProfileOffers("avatar11", "banner4"), 0);
   Open(Board(12, 9, {At(0, 8, "12"), At(1, 8, "12"), At(2, 8, "12"), At(3, 8, "12")}));
   const int coins = Wallet().coin;
   Run("drag ice_0_8 ice_1_8\nuntil Reward 3");
@@ -198,11 +198,7 @@ TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
   EXPECT_EQ(Get("pref.merge_avatar_2").AsInt(), 1);
   EXPECT_EQ(Get("pref.merge_banner_2").AsInt(), 1);
   Run("wait 2\ntap Reward\nuntil reward_banner_avatar 4");  // Closing it only shows the avatar and the banner.
-  OpenPopup("UI/layer/SettingName");
-  Wait(0.5);
-  EXPECT_TRUE(NodeAt("avatar11").active());  // The profile offers avatar 11 and banner 4.
-  NodeAt("SettingName").Get<SettingName>().ShowBannerPanel();
-  EXPECT_TRUE(NodeAt("banner4").active());
+  EXPECT_EQ(ProfileOffers("avatar11", "banner4"), 2);
   EXPECT_EQ(Wallet().coin, coins + 2000);
   Run("kill");
   EXPECT_EQ(Wallet().coin, coins + 2000);

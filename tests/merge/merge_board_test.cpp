@@ -243,7 +243,19 @@ TEST_F(MergeBoardTest, AnOpenedRewardBoxPaysOnce) {
 }
 
 TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
+  // How many of the event's avatar 8 and banner 2 the profile offers.
+  const auto offered = [this] {
+    Node& profile = OpenPopup("UI/layer/SettingName");
+    Wait(0.5);
+    int offered = Visible("avatar8");
+    profile.Get<SettingName>().ShowBannerPanel();
+    offered += Visible("banner2");
+    profile.Destroy();
+    Wait(0.5);
+    return offered;
+  };
   StartSeason({Free("20001", 6, 8)});
+  EXPECT_EQ(offered(), 0);
   OpenBoard();
   ClaimMergeRewardBox(2);
   Wait(1);
@@ -253,12 +265,7 @@ TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
   EXPECT_EQ(Preferences::GetInt("merge_avatar_1"), 1);
   EXPECT_EQ(Preferences::GetInt("merge_banner_1"), 1);
   EXPECT_TRUE(Visible("reward_banner_avatar"));
-  // The profile now offers the event's avatar 8 and banner 2.
-  OpenPopup("UI/layer/SettingName");
-  Wait(0.5);
-  EXPECT_TRUE(NodeAt("avatar8").active());
-  NodeAt("SettingName").Get<SettingName>().ShowBannerPanel();
-  EXPECT_TRUE(NodeAt("banner2").active());
+  EXPECT_EQ(offered(), 2);
 }
 
 // A player who only opens boxes and sells what comes out unlocks the whole authored board.
