@@ -418,6 +418,15 @@ TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {
   Wallet().coin = 450;
   auto& shop = OpenPopup<MergeShop>(MergeShop::kPath);
   Wait(0.5);
+  // A new season's shop has three rows, cheapest first.
+  const auto prices = [] {
+    std::vector<int> list;
+    for (const MergeShopStep& step : *MergeRecord().shopLists)
+      list.push_back(MergeManager::Instance().GetMergeData(step.mergeId)->price);
+    return list;
+  };
+  ASSERT_EQ(prices().size(), 3u);
+  EXPECT_TRUE(std::ranges::is_sorted(prices()));
   // A purchase first, so that the saved stock differs from a fresh draw even where the draw has no choice.
   Run("tap buyBtn");
   Wait(0.5);
@@ -426,6 +435,7 @@ TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {
   shop.ui.refreshBtn->Click();
   Wait(0.5);
   EXPECT_EQ(Wallet().coin, after_purchase - 200);
+  EXPECT_TRUE(std::ranges::is_sorted(prices()));
   const auto stock = *MergeRecord().shopLists;
   Run("kill");
   const JsonValue saved = Get("MergeConfigs.shopLists");
