@@ -1,3 +1,5 @@
+#include "foundation/kit/controls.h"
+#include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "merge/icecream/icecream_layout.h"
@@ -188,6 +190,7 @@ TEST_F(IceCreamBoard, ClosingDuringTheStripScrollSavesTheAdvanceAndOpensNothing)
 }
 
 TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
+  EXPECT_EQ(ProfileOffers("avatar11", "banner4"), 0);
   Open(Board(12, 9, {At(0, 8, "12"), At(1, 8, "12"), At(2, 8, "12"), At(3, 8, "12")}));
   const int coins = Wallet().coin;
   Run("drag ice_0_8 ice_1_8\nuntil Reward 3");
@@ -195,6 +198,7 @@ TEST_F(IceCreamBoard, TheFinalIceCreamPaysOnceWhenItsPopupOpens) {
   EXPECT_EQ(Get("pref.merge_avatar_2").AsInt(), 1);
   EXPECT_EQ(Get("pref.merge_banner_2").AsInt(), 1);
   Run("wait 2\ntap Reward\nuntil reward_banner_avatar 4");  // Closing it only shows the avatar and the banner.
+  EXPECT_EQ(ProfileOffers("avatar11", "banner4"), 2);
   EXPECT_EQ(Wallet().coin, coins + 2000);
   Run("kill");
   EXPECT_EQ(Wallet().coin, coins + 2000);
@@ -271,13 +275,16 @@ TEST_F(IceCreamBoard, TheTrackCountsReachedRowsAndPaysClaimsAtOnce) {
   EXPECT_EQ(Saved().removedElements.size(), 2u);
   EXPECT_EQ(Get("pack-data.icecream_free_claim_list").ToText(), "[1,0]");
 
-  Run("tap buyBtn\nwait 2");
+  Run("tap buyBtn\nwait 0.3\nexpect row1/unlockSkel\nwait 1.7");  // Each padlock springs open.
   EXPECT_TRUE(Get("pack-data.icecream_shop_is_buy").AsBool());
+  const int before_paid = Wallet().coin;
+  Run("tap row1/vipBg");  // 200 coins, also saved in the same step.
+  EXPECT_EQ(Wallet().coin, before_paid + 200);
   Run("tap row3/vipBg\nwait 0.5");
-  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
-  EXPECT_EQ(IceCreamBuyBtn::WaitingRewards(), 3);  // Row 3's free reward and rows 1 and 2's paid ones.
+  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[0,2]");
+  EXPECT_EQ(IceCreamBuyBtn::WaitingRewards(), 2);  // Row 3's free reward and row 2's paid one.
   Run("tap row4/vipBg\nwait 0.5");                 // Not reached.
-  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[2]");
+  EXPECT_EQ(Get("pack-data.icecream_vip_claim_list").ToText(), "[0,2]");
 
   Run("tap closeBtn\nwait 1\ntap shopBtn\nuntil IceCreamShop 2\nwait 1");  // Opened again, claimed rows stay claimed.
   const int coins_now = Wallet().coin;
@@ -297,6 +304,12 @@ TEST_F(IceCreamBoard, TheFirstVisitGuidesOneMilkAndOneMerge) {
   Run("drag ice_0_0 ice_0_1\nwait 1\nexpect no GuideMaskPanel");
   EXPECT_EQ(IdAt(*IceCreamScene::Instance(), 0, 1), "2");
   EXPECT_EQ(Get("pref.icecreame_guide_index").AsInt(), 1);
+  // Two rows of the track are reached and none is claimed.
+  EXPECT_EQ(NodeAt("shopBtn/dot").Get<kit::Caption>().label().text(), "2");
+  // A claimed row of two ice creams shows in the waiting list's count.
+  Run("tap shopBtn\nuntil IceCreamShop 2\nwait 1\ntap row1/freebg\nwait 1\ntap closeBtn\nwait 1");
+  EXPECT_EQ(NodeAt("removeListBtn/num").Get<kit::Caption>().label().text(), "2");
+  EXPECT_EQ(NodeAt("shopBtn/dot").Get<kit::Caption>().label().text(), "1");
 }
 
 TEST_F(IceCreamBoard, TheGuideGivesUpWhenItsPairIsMovedFirst) {

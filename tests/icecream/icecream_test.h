@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/profile/setting_name.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
+#include "foundation/popups/popup_roots.h"
 #include "merge/icecream/icecream_board_save.h"
 #include "merge/icecream/icecream_scene.h"
 #include "offers/packs/pack_manager.h"
@@ -49,6 +51,18 @@ class IceCreamBoardTest : public GameTest {
     Storage::Instance().Flush();
     return IceCreamBoardSaveData::FromJson(
         Storage::Instance().Read(IceCreamBoardSaveData::BoardSaveFileName).value_or(""));
+  }
+
+  /// How many of these avatar and banner cells the profile offers.
+  int ProfileOffers(std::string_view avatar, std::string_view banner) {
+    Node& profile = OpenPopup("UI/layer/SettingName");
+    Wait(0.5);
+    int offered = Visible(avatar);
+    profile.Get<SettingName>().ShowBannerPanel();
+    offered += Visible(banner);
+    profile.Destroy();
+    Wait(0.5);
+    return offered;
   }
 
   static std::string IdAt(const IceCreamScene& board, int row, int col) {

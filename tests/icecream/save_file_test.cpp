@@ -86,6 +86,7 @@ TEST(IceCreamRules, CloudOrdersBandsAndRewardsFollowTheLevel) {
   EXPECT_EQ(icecream::GetInactiveBottomColumnCount(6), 2);
   EXPECT_EQ(icecream::GetInactiveBottomColumnCount(9), 8);
   EXPECT_TRUE(icecream::MergeRewardsFor(4).empty());
+  EXPECT_EQ(icecream::MergeRewardsFor(5), std::vector<std::string>{"tool_1"});
   EXPECT_EQ(icecream::MergeRewardsFor(6), std::vector<std::string>{"tool_1"});
   EXPECT_EQ(icecream::MergeRewardsFor(7), (std::vector<std::string>{"tool_1", "coin_1"}));
   EXPECT_EQ(icecream::MergeRewardsFor(9), (std::vector<std::string>{"tool_2", "coin_1"}));

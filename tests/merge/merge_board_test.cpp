@@ -1,5 +1,6 @@
 #include "merge/board/merge_board.h"
 
+#include "app/profile/setting_name.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "foundation/popups/popup_roots.h"
@@ -156,16 +157,36 @@ TEST_F(MergeBoardTest, TheGuideReleaseNeverCoversItems) {
   EXPECT_FALSE(Visible("text:Merge two same Level items!"));
 }
 
+// The guide's items can be dragged before its merge step shows; a drag in that gap has begun the next step.
+TEST_F(MergeBoardTest, TheGuidesMergeStepStaysAwayAfterAnEarlyDrag) {
+  StartSeason({}, 0);
+  MergeControl& board = OpenBoard();
+  board.OnBoxEvent();
+  Wait(0.8);
+  ASSERT_NE(board.GetMergeItem(2, 8), nullptr);
+  ASSERT_NE(board.GetMergeItem(0, 8), nullptr);
+  // What a drag does on its first move, then a swap that leaves both guide cells filled.
+  MergeRecord().guide_index = 1;
+  board.DropItem(*board.GetMergeItem(0, 8), merge_rules::CellCentre(2, 8));
+  Wait(1);
+  ASSERT_NE(board.GetMergeItem(2, 8), nullptr);
+  ASSERT_NE(board.GetMergeItem(3, 8), nullptr);
+  EXPECT_FALSE(Visible("text:Merge two same Level items!"));
+  EXPECT_FALSE(Visible("GuideMaskPanel"));
+}
+
 TEST_F(MergeBoardTest, TheBoardCannotCloseInTheMiddleOfADelivery) {
   StartSeason({Free("10003", 0, 0), Locked("10001", 6, 0, 50)});
   MergeControl& board = OpenBoard();
   ASSERT_TRUE(board.ui.orderMgr->cards()[0]->IsComplete());
   board.ui.orderMgr->cards()[0]->ui.completetBtn->Click();
-  Wait(0.5);
-  ASSERT_TRUE(board.isTouch);
+  Wait(0.1);
   // The flying item takes no sale.
+  ASSERT_NE(board.GetMergeItem(0, 0), nullptr);
   board.ShowMergeSell(0, 0);
   board.OnSellEvent();
+  Wait(0.4);
+  ASSERT_TRUE(board.isTouch);
   board.ui.closeBtn->Click();
   Wait(1);
   ASSERT_TRUE(MergeControl::Instance);
@@ -222,7 +243,19 @@ TEST_F(MergeBoardTest, AnOpenedRewardBoxPaysOnce) {
 }
 
 TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
+  // How many of the event's avatar 8 and banner 2 the profile offers.
+  const auto offered = [this] {
+    Node& profile = OpenPopup("UI/layer/SettingName");
+    Wait(0.5);
+    int offered = Visible("avatar8");
+    profile.Get<SettingName>().ShowBannerPanel();
+    offered += Visible("banner2");
+    profile.Destroy();
+    Wait(0.5);
+    return offered;
+  };
   StartSeason({Free("20001", 6, 8)});
+  EXPECT_EQ(offered(), 0);
   OpenBoard();
   ClaimMergeRewardBox(2);
   Wait(1);
@@ -232,6 +265,7 @@ TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
   EXPECT_EQ(Preferences::GetInt("merge_avatar_1"), 1);
   EXPECT_EQ(Preferences::GetInt("merge_banner_1"), 1);
   EXPECT_TRUE(Visible("reward_banner_avatar"));
+  EXPECT_EQ(offered(), 2);
 }
 
 // A player who only opens boxes and sells what comes out unlocks the whole authored board.
@@ -384,15 +418,33 @@ TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {
   Wallet().coin = 450;
   auto& shop = OpenPopup<MergeShop>(MergeShop::kPath);
   Wait(0.5);
+  // A new season's shop has three rows, cheapest first.
+  const auto prices = [] {
+    std::vector<int> list;
+    for (const MergeShopStep& step : *MergeRecord().shopLists)
+      list.push_back(MergeManager::Instance().GetMergeData(step.mergeId)->price);
+    return list;
+  };
+  ASSERT_EQ(prices().size(), 3u);
+  EXPECT_TRUE(std::ranges::is_sorted(prices()));
+  // A purchase first, so that the saved stock differs from a fresh draw even where the draw has no choice.
+  Run("tap buyBtn");
+  Wait(0.5);
+  const int after_purchase = Wallet().coin;
+  ASSERT_EQ(Get("MergeConfigs.shopLists")[0]["curCount"].AsInt() + 1, (*MergeRecord().shopLists)[0].maxCount);
   shop.ui.refreshBtn->Click();
   Wait(0.5);
-  EXPECT_EQ(Wallet().coin, 250);
+  EXPECT_EQ(Wallet().coin, after_purchase - 200);
+  EXPECT_TRUE(std::ranges::is_sorted(prices()));
   const auto stock = *MergeRecord().shopLists;
   Run("kill");
   const JsonValue saved = Get("MergeConfigs.shopLists");
   ASSERT_EQ(saved.size(), stock.size());
-  for (size_t i = 0; i < stock.size(); ++i) EXPECT_EQ(saved[i]["mergeId"].AsString(), stock[i].mergeId);
-  EXPECT_EQ(Get("GameConfig.walletData.coin").AsInt(), 250);
+  for (size_t i = 0; i < stock.size(); ++i) {
+    EXPECT_EQ(saved[i]["mergeId"].AsString(), stock[i].mergeId);
+    EXPECT_EQ(saved[i]["curCount"].AsInt(), stock[i].maxCount);
+  }
+  EXPECT_EQ(Get("GameConfig.walletData.coin").AsInt(), after_purchase - 200);
 }
 
 }  // namespace

@@ -77,7 +77,12 @@ void IceCreamBuyItem::SetFreeHasReward() {
 void IceCreamBuyItem::SetUnLock(bool isAni) {
   ui_.lockObj->Hide();
   isLocked = false;
-  if (isAni) SpringPadlock(*ui_.lockObj);
+  if (isAni) {
+    Node& padlock = *ui_.lockObj;
+    Node& effect = Spawn(kTrackUnlockEffect, node());
+    effect.SetWorldPosition(padlock.world_position());
+    effect.SetScale(0.8f);
+  }
   if (!canClaim) return;
   SetCellLook(*ui_.vipBg, true);
   Node& reward = ui_.vipRewardItem->node();

@@ -12,6 +12,9 @@
 
 namespace orvane {
 
+/// The burst of a track padlock that opens.
+inline constexpr std::string_view kTrackUnlockEffect = "game/unlockSkel";
+
 class BuyBtnPrice;
 class LoadBarCtrl;
 class RewardItem;
