@@ -34,6 +34,11 @@ std::string LanguageManager::GetStringByKey(std::string_view key) {
   return key.empty() || found == texts_->end() ? std::string(key) : found->second;
 }
 
+bool LanguageManager::HasKey(std::string_view key) {
+  if (!texts_) LoadLanguage();
+  return texts_->contains(key);
+}
+
 void LanguageManager::LoadLanguage() {
   if (SingleData& single = Single(); !single.hasLoadLanguage) {
     single.languageId = DeviceLanguageId();

@@ -39,6 +39,8 @@ class LanguageManager : public BaseSingelton<LanguageManager> {
  public:
   /// The key itself when it has no translation.
   std::string GetStringByKey(std::string_view key);
+  /// Whether the language that is loaded has a text for the key.
+  bool HasKey(std::string_view key);
 
   /// Loads the saved language, after choosing it on the first run.
   void LoadLanguage();
