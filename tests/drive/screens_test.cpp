@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/catalog/catalog.h"
-#include "engine/ui/label.h"
 #include "foundation/language/language_manager.h"
 #include "tests/support/game_test.h"
 
@@ -33,13 +32,11 @@ TEST_F(ScreensTest, EveryScreenFindsItsTextsAndSoundsInEveryLanguage) {
     for (const std::string& path : paths) {
       StartAfresh();
       Run(fmt::format("language {}", language.tag));
-      Translator::Instance().SetLookup([&](std::string_view key) {
-        if (!key.empty() && !LanguageManager::Instance().HasKey(key))
-          missing_texts.insert(fmt::format("{} on {}", key, path));
-        return LanguageManager::Instance().GetStringByKey(key);
-      });
       EXPECT_EQ(FailureOf(fmt::format("open \"{}\"", path)), "") << path << " in " << language.tag;
       Run("tree");
+      for (const std::string& key : LanguageManager::Instance().missing_keys()) {
+        missing_texts.insert(fmt::format("{} on {}", key, path));
+      }
       EXPECT_THAT(AudioOutput::Instance().missing(), testing::IsEmpty()) << path << " in " << language.tag;
     }
     EXPECT_THAT(missing_texts, testing::IsEmpty()) << language.tag;
