@@ -98,6 +98,14 @@ TEST_F(TextTest, WrappedLinesShareTheWidthSoThatNoWordIsLeftAlone) {
     if (lines.empty() || lines.back() != letter.pen.y) lines.push_back(letter.pen.y);
   }
   EXPECT_EQ(lines.size(), 2);
+
+  const Paragraph long_word = Shape("Вылупляющийся цыплёнок");
+  const TextBlock title =
+      FitText(long_word, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("Вылупляющийся цыплёнок") * 0.8f, 3}});
+  const auto second_line = std::ranges::find_if(
+      title.letters, [&](const PlacedLetter& letter) { return letter.pen.y != title.letters.front().pen.y; });
+  ASSERT_NE(second_line, title.letters.end());
+  EXPECT_EQ(second_line->glyph.character, U'ц');
 }
 
 TEST_F(TextTest, AKeyedLabelFollowsTheLanguage) {

@@ -53,8 +53,9 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
 /// with a word or a sign of its own.
 Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
   Lines lines = Wrap(paragraph, style, width, size);
-  if (lines.size() < 2 || width == kNoLimit) return lines;
-  float narrow = 0;
+  // Never so narrow that a word breaks which did not already.
+  float narrow = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+  if (lines.size() < 2 || width == kNoLimit || narrow >= width) return lines;
   for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (narrow + width) / 2;
     if (Lines tried = Wrap(paragraph, style, middle, size); tried.size() <= lines.size()) {
