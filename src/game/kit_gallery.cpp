@@ -91,8 +91,9 @@ void BuildSampleWidgets(Node& root) {
 
 void BuildTitleScene(Node& root) {
   const auto canvas = Group(root, "Canvas").Fill();
-  kit::Wash(canvas, "sky", kit::kSky.top, kit::kPaper.bottom);
-  kit::Text(canvas, "title", kit::Outlined(200), "Orvane").At(0, 500);
+  kit::Background(canvas, "sky", "title/sky");
+  kit::Picture(canvas, "rays", "title/rays").Size(2600).Alpha(0.55f);
+  kit::Picture(kit::DesignArea(canvas, "stage"), "logo", "title/logo").At(0, 700);
   AddPopupRoots(canvas);
 }
 

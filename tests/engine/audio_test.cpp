@@ -43,7 +43,9 @@ TEST_P(AudioTest, ASoundPlaysForItsLengthLessThePauses) {
   EXPECT_FALSE(source.playing());
 
   EXPECT_FALSE(Playing("Audios/no_such_sound").playing());
+  Playing("Audios/no_such_sound");
   EXPECT_THAT(AudioOutput::Instance().history(), testing::ElementsAre(kSound));
+  EXPECT_THAT(AudioOutput::Instance().missing(), testing::ElementsAre("Audios/no_such_sound"));
 }
 
 TEST_P(AudioTest, MusicLoopsUntilOtherMusicStarts) {

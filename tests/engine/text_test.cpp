@@ -39,6 +39,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
       {"one\n\ntwo\n", "one two", "one||two|"},
       {"oooooo", "oooo", "oooo|oo"},
       {"oh, bravo !", "oh, bravo ", "oh,|bravo !"},
+      {"за три — поле", "за три ", "за|три —|поле"},
       {"收集所有苹果", "收集所有", "收集所有|苹果"},
       {"收集苹果。好", "收集苹果", "收集苹|果。好"},
       {"사과를 모으세요", "사과를 모으", "사과를|모으세요"},
@@ -82,6 +83,29 @@ TEST_F(TextTest, ALongWordShrinksRatherThanBreaks) {
   const TextBlock block = FitText(Shape("Einstellungen"), {.size = 50, .wrap = true}, {{0, 0}, {280, 500}});
   EXPECT_LT(block.size, 50);
   EXPECT_EQ(block.letters.front().pen.y, block.letters.back().pen.y);
+}
+
+TEST_F(TextTest, WrappedLinesShareTheWidthSoThatNoWordIsLeftAlone) {
+  const Paragraph paragraph = Shape("Match three of a kind to collect them!");
+  const float room = WidthOf("Match three of a kind to collect") + 1;
+  ASSERT_EQ(LinesOf(paragraph, room), "Match three of a kind to collect|them!");
+
+  const TextBlock block = FitText(paragraph, {.size = 1, .wrap = true}, {{0, 0}, {room, 3}});
+  EXPECT_EQ(block.size, 1);
+  EXPECT_LT(block.bounds.size().x, room * 0.7f);
+  std::vector<float> lines;
+  for (const PlacedLetter& letter : block.letters) {
+    if (lines.empty() || lines.back() != letter.pen.y) lines.push_back(letter.pen.y);
+  }
+  EXPECT_EQ(lines.size(), 2);
+
+  const Paragraph long_word = Shape("Вылупляющийся цыплёнок");
+  const TextBlock title =
+      FitText(long_word, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("Вылупляющийся цыплёнок") * 0.8f, 3}});
+  const auto second_line = std::ranges::find_if(
+      title.letters, [&](const PlacedLetter& letter) { return letter.pen.y != title.letters.front().pen.y; });
+  ASSERT_NE(second_line, title.letters.end());
+  EXPECT_EQ(second_line->glyph.character, U'ц');
 }
 
 TEST_F(TextTest, AKeyedLabelFollowsTheLanguage) {

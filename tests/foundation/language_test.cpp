@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/device.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
@@ -50,6 +52,7 @@ TEST_F(LanguageTest, EveryLanguageHasItsFileAndAnUnknownIndexShowsKeys) {
     LanguageManager::Instance().LoadLanguage2();
     EXPECT_EQ(Tr("full") == "full", id < 0 || id == std::ssize(kGameLanguages)) << id;
   }
+  EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::ElementsAre("full"));
 }
 
 TEST_F(LanguageTest, FillsPlaceholdersAndTreatsABadFileAsMissing) {

@@ -17,6 +17,7 @@ struct AudioOutput::Mixer {
   std::unique_ptr<Loudspeaker> loudspeaker;
   Handle<AudioSource> music_source;
   std::vector<std::string> history;
+  std::vector<std::string> missing;
   std::unordered_map<std::string, double> lengths;
 
   void Remember(const std::string& path) {
@@ -45,6 +46,7 @@ bool AudioOutput::Open() {
 }
 
 const std::vector<std::string>& AudioOutput::history() const { return mixer_->history; }
+const std::vector<std::string>& AudioOutput::missing() const { return mixer_->missing; }
 
 struct AudioSource::Voice {
   Kind kind;
@@ -97,7 +99,12 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::Play() {
-  if (voice_->file.empty()) return;
+  if (voice_->file.empty()) {
+    std::vector<std::string>& missing = Voice::mixer().missing;
+    if (!voice_->path.empty() && std::ranges::find(missing, voice_->path) == missing.end())
+      missing.push_back(voice_->path);
+    return;
+  }
   if (voice_->paused_at) {
     *voice_->started_at += GameTime() - *std::exchange(voice_->paused_at, std::nullopt);
     if (Loudspeaker* speaker = Voice::loudspeaker()) speaker->SetPaused(voice_.get(), false);

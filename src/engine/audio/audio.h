@@ -20,6 +20,8 @@ class AudioOutput : public Singleton<AudioOutput> {
   bool Open();
   /// The catalog paths of the latest sounds that were started, oldest first, heard or not.
   const std::vector<std::string>& history() const;
+  /// The catalog paths that something tried to play and the catalog has no sound for, each once.
+  const std::vector<std::string>& missing() const;
 
  private:
   friend class AudioSource;

@@ -13,8 +13,9 @@ constexpr std::string_view kColorEndTag = "</color>";
 constexpr std::u32string_view kNeverBeginLine =
     U"、。，．・：；？！ー～…）」』】》〉〕”’々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%),.:;?!";
 constexpr std::u32string_view kNeverEndLine = U"（「『【《〈〔“‘(";
-/// French sets these off from their word with a space, at which the line must not break.
-constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»";
+/// Set off from their word with a space, at which the line must not break: French punctuation, and the dash that
+/// Russian and German put between words.
+constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";
 
 bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
 

@@ -49,6 +49,25 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
   return small > 0 ? small : large;
 }
 
+/// Wrapped at the least width that takes no more lines than the whole room does, so that the last line is not left
+/// with a word or a sign of its own.
+Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
+  Lines lines = Wrap(paragraph, style, width, size);
+  // Never so narrow that a word breaks which did not already.
+  float narrow = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+  if (lines.size() < 2 || width == kNoLimit || narrow >= width) return lines;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const float middle = (narrow + width) / 2;
+    if (Lines tried = Wrap(paragraph, style, middle, size); tried.size() <= lines.size()) {
+      width = middle;
+      lines = std::move(tried);
+    } else {
+      narrow = middle;
+    }
+  }
+  return lines;
+}
+
 float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
 
 void Place(const Paragraph::Line& line, Vec2 pen, TextBlock& block) {
@@ -66,7 +85,7 @@ TextBlock FitText(const Paragraph& paragraph, const TextStyle& style, const Rect
   if (style.size <= 0) return {};
   const Vec2 room(rect.size().x > 0 ? rect.size().x : kNoLimit, rect.size().y > 0 ? rect.size().y : kNoLimit);
   const float size = style.wrap ? WrappedSize(paragraph, style, room) : style.size;
-  const Lines lines = Wrap(paragraph, style, style.wrap ? room.x : kNoLimit, size);
+  const Lines lines = style.wrap ? Balanced(paragraph, style, room.x, size) : Wrap(paragraph, style, kNoLimit, size);
   const Vec2 extent = ExtentOf(lines, style);
 
   TextBlock block{.size = std::min({size, room.x / extent.x, room.y / extent.y})};

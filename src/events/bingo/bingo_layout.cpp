@@ -3,6 +3,7 @@
 #include "events/bingo/bingo_views.h"
 #include "events/bingo/lucky_bingo.h"
 #include "foundation/kit/kit.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/util/utils.h"
@@ -41,7 +42,7 @@ LuckyBingo::RewardBox BuildRewardBox(NodeRef track, int box) {
   const auto place = Group(track, fmt::format("box{}", box + 1)).At((box - 1) * 330, 0);
   const auto glow = kit::Rays(place, "glow").Size(360);
   const auto chest = kit::PictureButton(place, "chest", BingoChestPicture(box, false)).Size(190).At(0, 16);
-  const auto text = kit::Pill(place, "text", fmt::format("BINGO ×{}", box + 1)).At(0, -112).Size(230, 58);
+  const auto text = kit::Pill(place, "text", Tr("bingo_box", box + 1)).At(0, -112).Size(230, 58);
   return {chest, kit::TextButton(place, "claimBtn", Key("reward_claim")).At(0, -116).Size(230, 84), glow, text.node()};
 }
 

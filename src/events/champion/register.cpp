@@ -6,19 +6,21 @@
 #include "events/champion/champion_popups.h"
 #include "events/champion/champion_rank.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/team/user_manager.h"
 #include "home/scene/home_features.h"
 
 namespace orvane {
 namespace {
 
 void OpenSampleRanking() {
-  constexpr const char* kNames[] = {"Amelia", "Jonas", "Priya", "You", "Mateo"};
   constexpr int kOwnRow = 3;
+  const MyTeam::UserInfo& own = UserManager::Instance().GetUserInfo();
+  const std::string names[] = {"Amelia", "Jonas", "Priya", own.name, "Mateo"};
   auto& page = OpenPopup<ChampionRank>(ChampionRank::kPath);
-  for (int i = 0; i < std::ssize(kNames); ++i) {
+  for (int i = 0; i < std::ssize(names); ++i) {
     MyTeam::PlayerInfo player;
-    player.name = kNames[i];
-    player.avatar = i;
+    player.name = names[i];
+    player.avatar = i == kOwnRow ? own.avatar : i;
     player.champion = 240 - 45 * i;
     player.isGoldenPass = player.teamId = i % 2 == 0;
     player.teamName = "Night Owls";

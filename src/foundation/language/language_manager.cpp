@@ -30,8 +30,11 @@ GameLanguage SavedLanguage() {
 
 std::string LanguageManager::GetStringByKey(std::string_view key) {
   if (!texts_) LoadLanguage();
+  if (key.empty()) return {};
   const auto found = texts_->find(key);
-  return key.empty() || found == texts_->end() ? std::string(key) : found->second;
+  if (found != texts_->end()) return found->second;
+  if (!missing_keys_.contains(key)) missing_keys_.emplace(key);
+  return std::string(key);
 }
 
 void LanguageManager::LoadLanguage() {

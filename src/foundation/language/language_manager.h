@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class LanguageManager : public BaseSingelton<LanguageManager> {
  public:
   /// The key itself when it has no translation.
   std::string GetStringByKey(std::string_view key);
+  /// The keys that were asked for and had no text in the language that was loaded then, each once.
+  const std::set<std::string, std::less<>>& missing_keys() const { return missing_keys_; }
 
   /// Loads the saved language, after choosing it on the first run.
   void LoadLanguage();
@@ -49,6 +52,7 @@ class LanguageManager : public BaseSingelton<LanguageManager> {
   void LoadTexts();
 
   std::optional<std::map<std::string, std::string, std::less<>>> texts_;
+  std::set<std::string, std::less<>> missing_keys_;
 };
 
 /// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.
