@@ -197,6 +197,25 @@ struct CurrencyData {
   ORVANE_FIELDS(current_coin_int, current_lev, currency_name, change_type, change_reason_first, currency_change_cnt)
 };
 
+/// A level's payload that is kept for the back end's schema; no event sends it.
+struct QuilloEventLevelData {
+  QuilloText result;
+  QuilloText current_coin;
+  int current_coin_int = 0;
+  int is_pay_player = 0;
+  int current_lev = 0;
+  int fuhuo_step = 0;
+  int left_step = 0;
+  int supercolorball = 0;
+  int liansheng = 0;
+  int retry_count = 0;
+  int invalid5steps = 0;
+  int invalid3steps = 0;
+
+  ORVANE_FIELDS(result, current_coin, current_coin_int, is_pay_player, current_lev, fuhuo_step, left_step,
+                supercolorball, liansheng, retry_count, invalid5steps, invalid3steps)
+};
+
 /// A social network's install referrer. Either the first set of members or the second is filled.
 struct QuilloSdk::SocialMetaData {
   QuilloText social_install_referrer;

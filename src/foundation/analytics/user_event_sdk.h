@@ -35,6 +35,9 @@ class SocialEvent {
  public:
   /// `amount` is in US dollars. Dropped unless the service has started.
   static void LogPurchase(float amount);
+  // Offered to the features; neither reports anything.
+  static void LogAchieveLevelEvent(int) {}
+  static void LogCompleteTutorialEvent(std::string_view) {}
 };
 
 /// The pair of reports that follows every purchase: UserEventSdk::AttribPurchasing, then

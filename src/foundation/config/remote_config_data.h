@@ -61,6 +61,27 @@ class RemoteConfigData : public Singleton<RemoteConfigData>, public AdvertPacing
   int purchase_lv = 10;
 
   const RmbVideoConfig* rmb_video_config = nullptr;
+
+  // Values with a default that nothing reads.
+  float game_rate = 1;
+  int ad_banner_refresh_time = 30;
+  int win_double_lv = 21;
+  int free_bring_lv = 13;
+  int win_coin_pvp = 200;
+  int hundred_level_reward = 500;
+  int award_daily_quit_lv = 20;
+  int ad_inters_ge_num = 2;
+  int ad_inters_start_lv = 15;
+  int fuhuo_video_max_num = 1;
+  bool change_fall_rate = true;
+  int game_opening_moves_switch = 0;
+  int game_opening_items_switch = 0;
+  int all_video_switch = 0;
+  int ad_video_start_lv = 50;
+  int all_video_day_limit_num = 999;
+  int ad_banner_refresh = 30;
+  int dda_liansheng = 5;
+  int dda_supercolor = 5;
 };
 
 }  // namespace orvane

@@ -90,7 +90,9 @@ Task RewardCtrl::Claim() {
 
 Task RewardCtrl::DoFireWork() {
   co_await Seconds(0.2);
-  Spawn("game_prefabs/FireWork", this).SetLocalPosition({CosmeticRng().Int(-100, 100), CosmeticRng().Int(50, 300)});
+  Node& burst = Spawn("game_prefabs/FireWork", this);
+  burst.SetLocalPosition({CosmeticRng().Int(-100, 100), CosmeticRng().Int(50, 300)});
+  burst.DestroyAfter(2);
   co_await Seconds(0.6);
 }
 

@@ -86,6 +86,19 @@ struct GlobalState {
   bool isOpenAutoTestMode = false;
   bool isEdiorMode = false;
 
+  // Kept with the others, though nothing reads them.
+  bool isChamption = false;
+  int freeBoostCount = 0;
+  bool isSdkInit = false;
+  int TeamMaxLevel = 3000;
+  float OffsetHeight = 50;
+  bool isBanner = false;
+  bool isBattleGame = false;
+  bool is_show_daily = false;
+  int successLoadHighRewardAdCount = 0;
+  bool firstPopHighAdView = false;
+  int dda_percent = 0;
+
   ORVANE_FIELDS(curLevel, curPart, isGaming, bringBoosts, freeBoosts, doubleReward, isOpenBooks, playNext, coinNum,
                 potionNum, bookScore, taskNum, championtGet, fuhuo_step, left_step, firstLogin, playCount, winCount,
                 isShowInters, popLayerNum, firstPopLayer, popHardLevelPack, isOpenDreamPass, WelcomeType, coinPos,

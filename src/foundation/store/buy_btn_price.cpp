@@ -6,7 +6,8 @@
 namespace orvane {
 
 void BuyBtnPrice::OnStarted() {
-  if (!MyConst::IsListed(giftID)) return;
+  if (!MyConst::IsListed(giftID) || _hasSetup) return;
+  _hasSetup = true;
   Setup(giftID);
   node().Get<Button>().OnClick(this, &BuyBtnPrice::OnPayEvent);
 }

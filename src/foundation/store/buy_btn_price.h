@@ -34,6 +34,8 @@ class BuyBtnPrice : public Component {
   std::function<void(GiftID)> buyGoodsAction;
   Callback unLockAction;
   bool isUnlock = false;
+  /// The button was set up, and its click wired, when it started.
+  bool _hasSetup = false;
 
  private:
   void OnStarted() override;

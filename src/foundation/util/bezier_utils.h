@@ -16,6 +16,8 @@ struct BezierUtils {
   /// A path leaves out its start, and its last point is `end`.
   static std::vector<Vec2> Bezier2Path(Vec2 start, Vec2 control, Vec2 end);
   static std::vector<Vec2> Bezier3Path(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end);
+  /// Does nothing.
+  static void DoAnim() {}
 };
 
 }  // namespace orvane

@@ -81,8 +81,9 @@ double ContnueTimeHour(DateTime later, DateTime earlier);
 inline int GetWeekOfYear(DateTime moment) { return moment.week_of_year(); }
 inline int GetMonthOfYear(DateTime moment) { return moment.month(); }
 
-/// The screen's height outside its safe area, in design units.
+/// The screen's height outside its safe area, in design units. The last answer is kept in SafeInsetTop.
 float GetSafeTop();
+inline float SafeInsetTop = 0;
 
 /// A toast that stays until it is tapped. Both toasts play the button sound.
 void ShowGuideTip(Wording text);

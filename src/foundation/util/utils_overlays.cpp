@@ -33,7 +33,8 @@ void FloatAmount(Vec2 from, int amount, GameEvent<> counted) {
 
 float GetSafeTop() {
   const Insets unsafe = SafeAreaInsets();
-  return ConfigData::designWidth / ScreenPixels().x * (unsafe.top + unsafe.bottom);
+  SafeInsetTop = ConfigData::designWidth / ScreenPixels().x * (unsafe.top + unsafe.bottom);
+  return SafeInsetTop;
 }
 
 void ShowGuideTip(Wording text) { OpenToast<GuideTip>(std::move(text)); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 
 namespace orvane {
 
@@ -54,6 +55,15 @@ class LoadText : public Component {
 /// Pops in its children "logo" and "title", one after the other.
 class LogoSkel : public Component {
   void OnStarted() override;
+};
+
+/// Sits on a coin picture, and only finds its image.
+class CoinAni : public Component {
+ public:
+  Handle<Image> m_image;
+
+ private:
+  void OnStarted() override { m_image = node().TryGet<Image>(); }
 };
 
 /// Lifts its node over the layers around it while "show_top_panel" asks for that.
