@@ -76,41 +76,56 @@ void FullestHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(FullestHomeFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+struct SceneChange {
+  double total_ms = 0;
+  /// Of that, building the two draw lists, which is where new pictures are decoded.
+  double drawing_ms = 0;
+};
+
 /// From a LoadScene call until the new scene has been started and its first frame built: the frame that loads it
 /// and the one that starts it.
-double TimeSceneChange(Driver& driver, FrameBuilder& builder, std::string_view scene) {
+SceneChange TimeSceneChange(Driver& driver, FrameBuilder& builder, std::string_view scene) {
   const auto start = Clock::now();
   LoadScene(scene);
-  driver.Frame();
-  builder.Build();
-  driver.Frame();
-  builder.Build();
-  return MillisecondsSince(start);
+  double drawing_ms = 0;
+  for (int frame = 0; frame < 2; ++frame) {
+    driver.Frame();
+    const auto drawing = Clock::now();
+    builder.Build();
+    drawing_ms += MillisecondsSince(drawing);
+  }
+  return {MillisecondsSince(start), drawing_ms};
+}
+
+void KeepSlowest(SceneChange& slowest, SceneChange change) {
+  if (change.total_ms > slowest.total_ms) slowest = change;
 }
 
 /// Boot to home, home to board and board to home, each from its first frame to the new scene's first drawn one.
 /// Budget: 50 ms for the slowest.
 void SceneChanges(benchmark::State& state) {
   SetLogLevel(LogLevel::kWarning);
-  double boot_to_home = 0;
-  double home_to_board = 0;
-  double board_to_home = 0;
+  SceneChange boot_to_home;
+  SceneChange home_to_board;
+  SceneChange board_to_home;
   for (auto _ : state) {
     Driver driver;
     driver.Run("set GameConfig.walletData.curLevel 2");
     FrameBuilder builder;
     builder.Build();
-    boot_to_home = std::max(boot_to_home, TimeSceneChange(driver, builder, kHomeScene));
+    KeepSlowest(boot_to_home, TimeSceneChange(driver, builder, kHomeScene));
     driver.Run("home quiet");
     Global().curLevel = Wallet().curLevel;
-    home_to_board = std::max(home_to_board, TimeSceneChange(driver, builder, kGameScene));
+    KeepSlowest(home_to_board, TimeSceneChange(driver, builder, kGameScene));
     driver.Wait(3);
-    board_to_home = std::max(board_to_home, TimeSceneChange(driver, builder, kHomeScene));
+    KeepSlowest(board_to_home, TimeSceneChange(driver, builder, kHomeScene));
   }
-  state.counters["boot_to_home_ms"] = boot_to_home;
-  state.counters["home_to_board_ms"] = home_to_board;
-  state.counters["board_to_home_ms"] = board_to_home;
-  state.counters["slowest_ms"] = std::max({boot_to_home, home_to_board, board_to_home});
+  for (const auto& [name, change] : {std::pair("boot_to_home", boot_to_home), std::pair("home_to_board", home_to_board),
+                                     std::pair("board_to_home", board_to_home)}) {
+    state.counters[fmt::format("{}_ms", name)] = change.total_ms;
+    state.counters[fmt::format("{}_drawing_ms", name)] = change.drawing_ms;
+  }
+  state.counters["slowest_ms"] = std::max({boot_to_home.total_ms, home_to_board.total_ms, board_to_home.total_ms});
 }
 BENCHMARK(SceneChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
 

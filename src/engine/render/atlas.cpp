@@ -1,5 +1,9 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/catalog/catalog.h"
 
 namespace orvane {
@@ -18,14 +22,8 @@ constexpr float kSmallestScale = 0.45f;
 
 bool IsPacked(const Bitmap& bitmap) { return std::max(bitmap.width(), bitmap.height()) <= kLongestPackedSide; }
 
-Bitmap LoadOrBlank(const PictureAsset& picture) {
-  try {
-    return Bitmap::Load(picture.file);
-  } catch (const BitmapError& error) {
-    ReportFault(fmt::format("the picture {} cannot be read: {}", picture.path, error.what()));
-    return Bitmap(1, 1);
-  }
-}
+/// Decoding is most of what a new screen costs, and pictures decode side by side.
+int DecodingThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)); }
 
 }  // namespace
 
@@ -36,34 +34,93 @@ Atlas::Atlas() {
 Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
   int level = 0;
   for (; level < kLevels - 1 && scale < kSmallestScale; ++level) scale *= 2;
-  Copies& copies = (grey ? grey_pictures_ : pictures_)[&picture];
-  if (!copies[level].texture) LoadCopies(picture, level, grey, copies);
+  Copies& copies = CopiesOf(picture, grey);
+  if (copies[level].texture) return copies[level];
+  Decoded wanted{.picture = &picture, .first_level = level, .grey = grey};
+  if (gathering_) {
+    const auto same = [&](const Decoded& noted) { return noted.picture == &picture && noted.grey == grey; };
+    if (const auto noted = std::ranges::find_if(gathered_, same); noted != gathered_.end()) {
+      noted->first_level = std::min(noted->first_level, level);
+    } else {
+      gathered_.push_back(std::move(wanted));
+    }
+    return White();
+  }
+  Decode(wanted, copies);
+  AddCopies(wanted);
   return copies[level];
 }
 
+void Atlas::StartGathering() { gathering_ = true; }
+
+bool Atlas::LoadGathered() {
+  gathering_ = false;
+  if (gathered_.empty()) return false;
+  std::vector<Decoded> gathered = std::move(gathered_);
+  gathered_.clear();
+  // Looked up beforehand: the threads only read.
+  std::vector<const Copies*> copies;
+  for (const Decoded& wanted : gathered) copies.push_back(&CopiesOf(*wanted.picture, wanted.grey));
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i = next++; i < gathered.size(); i = next++) Decode(gathered[i], *copies[i]);
+  };
+  {
+    std::vector<std::jthread> helpers(std::min<size_t>(DecodingThreads(), gathered.size()) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+  }
+  for (Decoded& decoded : gathered) AddCopies(decoded);
+  return true;
+}
+
+Atlas::Copies& Atlas::CopiesOf(const PictureAsset& picture, bool grey) {
+  return (grey ? grey_pictures_ : pictures_)[&picture];
+}
+
 // The smaller copies come along while the file is decoded anyway: most things shrink away in the end.
-void Atlas::LoadCopies(const PictureAsset& picture, int first_level, bool grey, Copies& copies) {
-  Bitmap bitmap = LoadOrBlank(picture);
-  if (grey) bitmap.TurnGrey();
+void Atlas::Decode(Decoded& wanted, const Copies& copies) {
+  Bitmap bitmap;
+  try {
+    bitmap = Bitmap::Load(wanted.picture->file);
+  } catch (const BitmapError& error) {
+    wanted.error = error.what();
+    bitmap = Bitmap(1, 1);
+  }
+  if (wanted.grey) bitmap.TurnGrey();
   Vec2 exact_size(bitmap.width(), bitmap.height());
-  for (int level = 0; level < kLevels && (level <= first_level || !copies[level].texture); ++level) {
+  for (int level = 0; level < kLevels && (level <= wanted.first_level || !copies[level].texture); ++level) {
     if (level > 0) {
       bitmap = bitmap.Halved();
       exact_size /= 2;
     }
-    if (level < first_level) continue;
+    if (level < wanted.first_level) continue;
     // Halving an odd side leaves a part of a pixel over, at the right or the bottom.
-    const Vec2 used = exact_size / Vec2(bitmap.width(), bitmap.height());
-    copies[level] = Add(bitmap).Part({{0, 1 - used.y}, {used.x, 1}});
+    wanted.used.push_back(exact_size / Vec2(bitmap.width(), bitmap.height()));
+    wanted.levels.push_back(Texture::ReadyForFiltering(bitmap));
     if (!IsPacked(bitmap)) return;
   }
 }
 
-Sprite Atlas::Add(const Bitmap& bitmap) {
-  if (!IsPacked(bitmap)) return Hold(Texture::SizedFor(bitmap)).Put(bitmap);
-  const int width = bitmap.width() + 2 * Texture::kPadding;
-  Shelf& shelf = ShelfFor(width, bitmap.height() + 2 * Texture::kPadding);
-  return shelf.page->Put(bitmap, std::exchange(shelf.used_width, shelf.used_width + width), shelf.y);
+void Atlas::AddCopies(Decoded& decoded) {
+  if (!decoded.error.empty()) {
+    ReportFault(fmt::format("the picture {} cannot be read: {}", decoded.picture->path, decoded.error));
+  }
+  Copies& copies = CopiesOf(*decoded.picture, decoded.grey);
+  for (size_t i = 0; i < decoded.levels.size(); ++i) {
+    const Vec2 used = decoded.used[i];
+    copies[decoded.first_level + i] = AddReady(std::move(decoded.levels[i])).Part({{0, 1 - used.y}, {used.x, 1}});
+  }
+}
+
+Sprite Atlas::AddReady(Bitmap ready) {
+  const int width = ready.width();
+  const int height = ready.height();
+  if (std::max(width, height) - 2 * Texture::kPadding > kLongestPackedSide) {
+    return Hold(std::make_shared<Texture>(width, height)).PutReady(std::move(ready), 0, 0);
+  }
+  Shelf& shelf = ShelfFor(width, height);
+  return shelf.page->PutReady(std::move(ready), std::exchange(shelf.used_width, shelf.used_width + width), shelf.y);
 }
 
 Sprite Atlas::White() {

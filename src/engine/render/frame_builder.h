@@ -30,6 +30,7 @@ class FrameBuilder {
   };
 
   void Collect(const Node& node, Context context);
+  void Paint();
 
   Rect screen_;
   std::vector<Item> items_;
