@@ -13,6 +13,7 @@
 #include "dev/drive/driver.h"
 #include "engine/catalog/catalog.h"
 #include "engine/core/log.h"
+#include "engine/render/atlas.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
@@ -32,6 +33,8 @@ constexpr int kFullestHomeLevel = 70;
 constexpr int kHomeFrames = 600;
 constexpr int kPlayedLevels = 200;
 constexpr int kLevelsBetweenPictures = 10;
+constexpr double kOpeningBudgetMs = 50;
+constexpr double kMegabyte = 1 << 20;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -142,6 +145,7 @@ void PopupOpenings(benchmark::State& state) {
   double total = 0;
   int opened = 0;
   int failed = 0;
+  int over_budget = 0;
   std::string slowest_path;
   for (auto _ : state) {
     Driver driver;
@@ -164,6 +168,10 @@ void PopupOpenings(benchmark::State& state) {
         const double ms = MillisecondsSince(start);
         total += ms;
         ++opened;
+        if (ms > kOpeningBudgetMs) {
+          ++over_budget;
+          LogError("{} took {:.1f} ms to open", screen.path, ms);
+        }
         if (ms > slowest) {
           slowest = ms;
           slowest_path = screen.path;
@@ -187,6 +195,7 @@ void PopupOpenings(benchmark::State& state) {
   state.counters["mean_ms"] = opened ? total / opened : 0;
   state.counters["opened"] = opened;
   state.counters["failed"] = failed;
+  state.counters["over_50ms"] = over_budget;
 }
 BENCHMARK(PopupOpenings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -216,6 +225,8 @@ void PeakMemory(benchmark::State& state) {
     EnterLevel(driver, 1);
     TakeScreenshot();
     const double at_start = PeakMegabytes();
+    const double atlas_at_start = static_cast<double>(Atlas::Instance().bytes()) / kMegabyte;
+    double largest_atlas = atlas_at_start;
     int won = 0;
     int stalled = 0;
     for (int level = 1; level <= kPlayedLevels; ++level) {
@@ -230,6 +241,7 @@ void PeakMemory(benchmark::State& state) {
           EnterQuietHome(driver, level + 1);
           TakeScreenshot();
         }
+        largest_atlas = std::max(largest_atlas, static_cast<double>(Atlas::Instance().bytes()) / kMegabyte);
       } catch (const std::exception& error) {
         ++stalled;
         LogError("level {}: {}", level, error.what());
@@ -240,6 +252,8 @@ void PeakMemory(benchmark::State& state) {
     state.counters["start_MB"] = at_start;
     state.counters["after_200_MB"] = after;
     state.counters["growth_pct"] = (after - at_start) / at_start * 100;
+    state.counters["atlas_start_MB"] = atlas_at_start;
+    state.counters["atlas_largest_MB"] = largest_atlas;
     state.counters["won"] = won;
     state.counters["stalled"] = stalled;
   }

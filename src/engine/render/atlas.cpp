@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/catalog/catalog.h"
 
 namespace orvane {
@@ -19,6 +21,7 @@ constexpr size_t kBudgetAtSceneChange = 40 * kMegabyte;
 constexpr size_t kBudget = 80 * kMegabyte;
 /// Bilinear filtering skips pixels below about half size; there the next smaller copy takes over.
 constexpr float kSmallestScale = 0.45f;
+constexpr int kLargeBlock = 256 << 10;
 
 bool IsPacked(const Bitmap& bitmap) { return std::max(bitmap.width(), bitmap.height()) <= kLongestPackedSide; }
 
@@ -28,6 +31,11 @@ int DecodingThreads() { return static_cast<int>(std::clamp(std::thread::hardware
 }  // namespace
 
 Atlas::Atlas() {
+#ifdef __GLIBC__
+  // Large blocks, which are mostly pictures, come straight from the system and go back to it when freed. Otherwise the
+  // C library keeps them, for each thread that decoded, and raises its threshold as they come and go.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
   OnSceneLoaded().Add(this, [this](const std::string&) { scene_changed_ = true; });
 }
 
