@@ -8,6 +8,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/software_canvas.h"
 #include "engine/scene/app.h"
+#include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
 #include "foundation/kit/kit.h"
 
@@ -32,19 +33,28 @@ class BenchStage {
   void MeasureFrames(benchmark::State& state) {
     app_->Frame();
     const DrawList& list = builder_.Build();
+    const int64_t layouts = Stage::Current().layout_count();
     for ([[maybe_unused]] auto round : state) {
       app_->Frame();
       builder_.Build();
     }
     state.counters["draw_calls"] = static_cast<double>(list.batches().size());
+    CountLayouts(state, layouts);
   }
 
   void MeasureSteps(benchmark::State& state) {
     app_->Frame();
+    const int64_t layouts = Stage::Current().layout_count();
     for ([[maybe_unused]] auto round : state) app_->Frame();
+    CountLayouts(state, layouts);
   }
 
  private:
+  static void CountLayouts(benchmark::State& state, int64_t before) {
+    state.counters["layouts_per_frame"] =
+        static_cast<double>(Stage::Current().layout_count() - before) / static_cast<double>(state.iterations());
+  }
+
   std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("orvane-frames-{}", getpid());
   std::optional<App> app_;
   FrameBuilder builder_;
@@ -115,17 +125,29 @@ void ScrollingListFrame(benchmark::State& state) {
   stage.MeasureFrames(state);
 }
 
+void AddStillScene() {
+  const auto cells = kit::Cells(SceneRoot(), "cells", {40, 40}, 25);
+  for (int i = 0; i < kPictures; ++i) AddIcon(cells);
+}
+
 /// Budget: 5 microseconds.
 void StillStepWithoutDrawing(benchmark::State& state) {
   BenchStage stage;
-  const auto cells = kit::Cells(SceneRoot(), "cells", {40, 40}, 25);
-  for (int i = 0; i < kPictures; ++i) AddIcon(cells);
+  AddStillScene();
   stage.MeasureSteps(state);
+}
+
+/// The same scene drawn. Budget: no layout work.
+void StillFrame(benchmark::State& state) {
+  BenchStage stage;
+  AddStillScene();
+  stage.MeasureFrames(state);
 }
 
 BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollingListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StillStepWithoutDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeFrameAgainstBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
