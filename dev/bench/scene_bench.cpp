@@ -33,6 +33,8 @@ constexpr int kFullestHomeLevel = 70;
 constexpr int kHomeFrames = 600;
 constexpr int kPlayedLevels = 200;
 constexpr int kLevelsBetweenPictures = 10;
+/// The first levels bring most of the obstacles, boosters and tutorials, and with them most of the peak.
+constexpr int kWarmUpLevels = 20;
 constexpr double kOpeningBudgetMs = 50;
 constexpr double kMegabyte = 1 << 20;
 
@@ -199,14 +201,18 @@ void PopupOpenings(benchmark::State& state) {
 }
 BENCHMARK(PopupOpenings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// The resident set's peak, in MB. Writing 5 to clear_refs starts it afresh from the present size.
-double PeakMegabytes() {
+/// A size of /proc/self/status, in MB.
+double StatusMegabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   }
   return 0;
 }
+
+/// The resident set's peak. Writing 5 to clear_refs starts it afresh from the present size.
+double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -227,6 +233,8 @@ void PeakMemory(benchmark::State& state) {
     const double at_start = PeakMegabytes();
     const double atlas_at_start = static_cast<double>(Atlas::Instance().bytes()) / kMegabyte;
     double largest_atlas = atlas_at_start;
+    double after_20 = 0;
+    double resident_after_20 = 0;
     int won = 0;
     int stalled = 0;
     for (int level = 1; level <= kPlayedLevels; ++level) {
@@ -241,6 +249,10 @@ void PeakMemory(benchmark::State& state) {
           EnterQuietHome(driver, level + 1);
           TakeScreenshot();
         }
+        if (level == kWarmUpLevels) {
+          after_20 = PeakMegabytes();
+          resident_after_20 = ResidentMegabytes();
+        }
         largest_atlas = std::max(largest_atlas, static_cast<double>(Atlas::Instance().bytes()) / kMegabyte);
       } catch (const std::exception& error) {
         ++stalled;
@@ -250,6 +262,9 @@ void PeakMemory(benchmark::State& state) {
     const double after = PeakMegabytes();
     state.counters["entry_MB"] = entry;
     state.counters["start_MB"] = at_start;
+    state.counters["after_20_MB"] = after_20;
+    state.counters["resident_after_20_MB"] = resident_after_20;
+    state.counters["resident_after_200_MB"] = ResidentMegabytes();
     state.counters["after_200_MB"] = after;
     state.counters["growth_pct"] = (after - at_start) / at_start * 100;
     state.counters["atlas_start_MB"] = atlas_at_start;
