@@ -14,6 +14,7 @@ namespace orvane {
 const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
   App::Current().PrepareToDraw();
   Atlas::Instance().KeepWithinBudget();
+  if (before_painting_) before_painting_();
 
   screen_ = {screen_corner, screen_corner + ScreenPixels()};
   const float scale = ScreenPixels().y / kCanvasHeight;
