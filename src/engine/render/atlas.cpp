@@ -1,7 +1,9 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include <malloc.h>
@@ -30,6 +32,85 @@ int DecodingThreads() { return static_cast<int>(std::clamp(std::thread::hardware
 
 }  // namespace
 
+/// Decodes the pictures that are noted while a frame is painted, on helper threads, as they are noted, so that decoding
+/// goes on beside the rest of the painting.
+class Atlas::Decoder {
+ public:
+  struct Job {
+    Decoded wanted;
+    /// Looked up on the main thread: the helpers only read it.
+    const Copies* copies;
+  };
+
+  ~Decoder() {
+    Close();
+    helpers_.clear();
+  }
+
+  void Note(const PictureAsset& picture, int level, bool grey, const Copies& copies) {
+    {
+      const std::lock_guard lock(mutex_);
+      for (size_t i = 0; i < jobs_.size(); ++i) {
+        Decoded& noted = jobs_[i].wanted;
+        if (noted.picture != &picture || noted.grey != grey || level >= noted.first_level) continue;
+        // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
+        if (i >= next_) {
+          noted.first_level = level;
+          return;
+        }
+      }
+      for (const Job& job : jobs_) {
+        if (job.wanted.picture == &picture && job.wanted.grey == grey && level >= job.wanted.first_level) return;
+      }
+      jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .grey = grey}, &copies});
+    }
+    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
+    ready_.notify_one();
+  }
+
+  /// Helps with what is left and waits for the helpers. The jobs are in the order in which they were noted.
+  std::deque<Job>& Finish() {
+    Close();
+    Work();
+    helpers_.clear();
+    return jobs_;
+  }
+
+ private:
+  void Close() {
+    {
+      const std::lock_guard lock(mutex_);
+      closed_ = true;
+    }
+    ready_.notify_all();
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      if (next_ < jobs_.size()) {
+        Job& job = jobs_[next_++];
+        lock.unlock();
+        Decode(job.wanted, *job.copies);
+        lock.lock();
+      } else if (closed_) {
+        return;
+      } else {
+        ready_.wait(lock);
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  /// A deque, so that a job stays in place while more are noted.
+  std::deque<Job> jobs_;
+  size_t next_ = 0;
+  bool closed_ = false;
+  /// Last, so that they end first.
+  std::vector<std::jthread> helpers_;
+};
+
 Atlas::Atlas() {
 #ifdef __GLIBC__
   // Large blocks, which are mostly pictures, come straight from the system and go back to it when freed. Otherwise the
@@ -39,21 +120,19 @@ Atlas::Atlas() {
   OnSceneLoaded().Add(this, [this](const std::string&) { scene_changed_ = true; });
 }
 
+Atlas::~Atlas() = default;
+
 Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
   int level = 0;
   for (; level < kLevels - 1 && scale < kSmallestScale; ++level) scale *= 2;
   Copies& copies = CopiesOf(picture, grey);
   if (copies[level].texture) return copies[level];
-  Decoded wanted{.picture = &picture, .first_level = level, .grey = grey};
   if (gathering_) {
-    const auto same = [&](const Decoded& noted) { return noted.picture == &picture && noted.grey == grey; };
-    if (const auto noted = std::ranges::find_if(gathered_, same); noted != gathered_.end()) {
-      noted->first_level = std::min(noted->first_level, level);
-    } else {
-      gathered_.push_back(std::move(wanted));
-    }
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();
+    decoder_->Note(picture, level, grey, copies);
     return White();
   }
+  Decoded wanted{.picture = &picture, .first_level = level, .grey = grey};
   Decode(wanted, copies);
   AddCopies(wanted);
   return copies[level];
@@ -63,22 +142,9 @@ void Atlas::StartGathering() { gathering_ = true; }
 
 bool Atlas::LoadGathered() {
   gathering_ = false;
-  if (gathered_.empty()) return false;
-  std::vector<Decoded> gathered = std::move(gathered_);
-  gathered_.clear();
-  // Looked up beforehand: the threads only read.
-  std::vector<const Copies*> copies;
-  for (const Decoded& wanted : gathered) copies.push_back(&CopiesOf(*wanted.picture, wanted.grey));
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i = next++; i < gathered.size(); i = next++) Decode(gathered[i], *copies[i]);
-  };
-  {
-    std::vector<std::jthread> helpers(std::min<size_t>(DecodingThreads(), gathered.size()) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(work);
-    work();
-  }
-  for (Decoded& decoded : gathered) AddCopies(decoded);
+  if (!decoder_) return false;
+  const std::unique_ptr<Decoder> decoder = std::move(decoder_);
+  for (Decoder::Job& job : decoder->Finish()) AddCopies(job.wanted);
   return true;
 }
 

@@ -19,6 +19,7 @@ struct PictureAsset;
 class Atlas : public Singleton<Atlas> {
  public:
   Atlas();
+  ~Atlas() override;
 
   /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own. While gathering, a picture that
   /// is not yet loaded gives a blank sprite and is noted.
@@ -82,7 +83,9 @@ class Atlas : public Singleton<Atlas> {
   std::optional<size_t> working_bytes_ = 0;
   bool scene_changed_ = false;
   bool gathering_ = false;
-  std::vector<Decoded> gathered_;
+  class Decoder;
+  /// Decodes what is noted while gathering, as it is noted.
+  std::unique_ptr<Decoder> decoder_;
   int generation_ = 0;
 };
 
