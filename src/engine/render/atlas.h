@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,10 +19,18 @@ struct PictureAsset;
 class Atlas : public Singleton<Atlas> {
  public:
   Atlas();
+  ~Atlas() override;
 
-  /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own.
+  /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own. While gathering, a picture that
+  /// is not yet loaded gives a blank sprite and is noted.
   Sprite Picture(const PictureAsset& picture, float scale, bool grey);
-  Sprite Add(const Bitmap& bitmap);
+  /// Notes the pictures that are asked for and missing, in place of decoding each at once.
+  void StartGathering();
+  /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
+  bool LoadGathered();
+  Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
+  /// Add for a bitmap that Texture::ReadyForFiltering has made ready.
+  Sprite AddReady(Bitmap ready);
   Sprite White();
 
   /// Call between frames: it may end every sprite that was handed out.
@@ -42,7 +51,22 @@ class Atlas : public Singleton<Atlas> {
     int used_width = 0;
   };
 
-  void LoadCopies(const PictureAsset& picture, int first_level, bool grey, Copies& copies);
+  /// A file decoded into the copies that are wanted, from `first_level` on.
+  struct Decoded {
+    const PictureAsset* picture = nullptr;
+    int first_level = 0;
+    bool grey = false;
+    /// Up to the last level that is missing, or the last that is too large to be packed; ready for filtering.
+    std::vector<Bitmap> levels;
+    /// How much of each level's bitmap the picture covers.
+    std::vector<Vec2> used;
+    std::string error;
+  };
+
+  Copies& CopiesOf(const PictureAsset& picture, bool grey);
+  /// Touches nothing of the atlas, so that it may run on any thread.
+  static void Decode(Decoded& wanted, const Copies& copies);
+  void AddCopies(Decoded& decoded);
   Shelf& ShelfFor(int width, int height);
   void OpenPage();
   Texture& Hold(std::shared_ptr<Texture> texture);
@@ -58,6 +82,10 @@ class Atlas : public Singleton<Atlas> {
   /// What the first frame after the last fresh start needed.
   std::optional<size_t> working_bytes_ = 0;
   bool scene_changed_ = false;
+  bool gathering_ = false;
+  class Decoder;
+  /// Decodes what is noted while gathering, as it is noted.
+  std::unique_ptr<Decoder> decoder_;
   int generation_ = 0;
 };
 

@@ -14,6 +14,7 @@ namespace orvane {
 const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
   App::Current().PrepareToDraw();
   Atlas::Instance().KeepWithinBudget();
+  if (before_painting_) before_painting_();
 
   screen_ = {screen_corner, screen_corner + ScreenPixels()};
   const float scale = ScreenPixels().y / kCanvasHeight;
@@ -23,12 +24,19 @@ const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
   const auto order = [](const Item& item) { return item.context.order; };
   if (!std::ranges::is_sorted(items_, {}, order)) std::ranges::stable_sort(items_, {}, order);
 
+  // A frame that shows new pictures is painted twice: once to learn which, so that they decode side by side.
+  Atlas::Instance().StartGathering();
+  Paint();
+  if (Atlas::Instance().LoadGathered()) Paint();
+  return list_;
+}
+
+void FrameBuilder::Paint() {
   list_.Clear();
   for (const auto& [graphic, context] : items_) {
     Painter painter(list_, context.to_pixels, context.clip, graphic->color() * kWhite.WithAlpha(context.alpha));
     RunGuarded([&] { graphic->Draw(painter); });
   }
-  return list_;
 }
 
 void FrameBuilder::Collect(const Node& node, Context context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -15,6 +16,8 @@ class FrameBuilder {
   /// `screen_corner` is the top left corner of the screen within the window, in pixels. The list is good until the
   /// app goes on.
   const DrawList& Build(Vec2 screen_corner = {0, 0});
+  /// Runs in every Build once the atlas may have started afresh, before any picture is decoded.
+  void SetBeforePainting(std::function<void()> callback) { before_painting_ = std::move(callback); }
 
  private:
   /// What a node hands down to its children.
@@ -30,10 +33,12 @@ class FrameBuilder {
   };
 
   void Collect(const Node& node, Context context);
+  void Paint();
 
   Rect screen_;
   std::vector<Item> items_;
   DrawList list_;
+  std::function<void()> before_painting_;
 };
 
 }  // namespace orvane

@@ -48,6 +48,8 @@ DrawVertex Midway(const DrawVertex& p, const DrawVertex& q) {
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // When the atlas starts afresh, its old pages go before the new ones are filled, and are not held twice.
+  builder_.SetBeforePainting([this] { FreeEndedTextures(); });
 }
 
 // SDL frees a renderer's textures with it.

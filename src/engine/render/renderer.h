@@ -39,9 +39,10 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   /// Draws a frame into the current target. What lies beside the screen becomes the side bars.
   void Draw(Vec2 screen_corner = {0, 0});
+  /// The renderer's copy of a texture, brought up to date; null when SDL cannot make one.
+  SDL_Texture* Upload(Texture& texture);
 
  private:
-  SDL_Texture* Upload(Texture& texture);
   void FreeEndedTextures();
 
   SDL_Renderer* sdl_;

@@ -42,7 +42,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height() const { return height_; }
 
   /// Writes a bitmap, made ready for filtering, with its padding's top left corner at (x, y).
-  Sprite Put(const Bitmap& bitmap, int x = 0, int y = 0);
+  Sprite Put(const Bitmap& bitmap, int x = 0, int y = 0) { return PutReady(ReadyForFiltering(bitmap), x, y); }
+  /// The bitmap with its padding, and its clear pixels coloured like their neighbours; it needs nothing of a texture.
+  static Bitmap ReadyForFiltering(const Bitmap& bitmap);
+  /// Put for a bitmap that has been made ready already.
+  Sprite PutReady(Bitmap ready, int x, int y);
   std::vector<Patch> TakePatches() { return std::exchange(patches_, {}); }
 
   /// A spot of plain white, on the textures that have one.
