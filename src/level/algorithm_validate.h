@@ -100,6 +100,7 @@ class AlgorithmValidate : public AlgorithmBase<AlgorithmValidate> {
   bool lost_ = false;
   bool paid_out_ = false;
   bool shuffled_in_vain_ = false;  ///< The last shuffle used up its repeats and still left no move.
+  int shuffles_in_a_row_ = 0;      ///< Since the board last settled with a possible move.
 };
 
 }  // namespace orvane

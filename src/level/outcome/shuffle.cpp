@@ -77,11 +77,14 @@ std::vector<Element*> AlgorithmValidate::PlainPiecesToShuffle() const {
 
 void AlgorithmValidate::ExchangeBox() { ShuffleUntilPlayable(); }
 
+// The repeats run on over several calls, until the board settles with a possible move: a shuffle whose only move is
+// a match that it made itself clears that match and can leave the board as stuck as before, again and again.
 Task AlgorithmValidate::ShuffleUntilPlayable() {
   board().HoldSettle();
   board().m_gaming = true;
   bool playable = false;
-  for (int repeat = 0; repeat <= kMaxRepeats && !playable && !lost_; ++repeat) {
+  while (shuffles_in_a_row_ <= kMaxRepeats && !playable && !lost_) {
+    ++shuffles_in_a_row_;
     ShuffleOnce();
     playable = CheckCanMatch();
     AlgorithmSwap::Instance().SetMoveLock(playable ? kArrivalTime : kShuffleTime);
