@@ -78,6 +78,9 @@ class AlgorithmValidate : public AlgorithmBase<AlgorithmValidate> {
   std::vector<Element*> PiecesToShuffle() const;
   std::vector<Element*> PlainPiecesToShuffle() const;
   Task ShuffleUntilPlayable();
+  /// After the last repeat: one piece becomes a propeller, if any can.
+  void ArmOnePiece();
+  std::vector<Element*> PlainPiecesUnderJam() const;
   void ShuffleOnce();
   void SendToCell(Element& piece);
 

@@ -253,6 +253,16 @@ TEST_F(OutcomeTest, ShufflesThatOnlyMakeMatchesStillEndInAPropeller) {
   EXPECT_EQ(Specials(), "F");
 }
 
+TEST_F(OutcomeTest, ABoardWhosePiecesAreAllUnderJamFreesOneAsThePropeller) {
+  LevelSketch sketch({"RYB"});
+  for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{2, 0}}) sketch.Cover(CoverEntry::kJam, cell);
+  Enter(sketch.Target(TargetType::kJam, 3));
+  CallGateFor(15);
+  EXPECT_EQ(Specials(), "F");
+  EXPECT_EQ(Left(TargetType::kJam), 2);
+  Settle();
+}
+
 TEST_F(OutcomeTest, AShuffleRefusesMovesAndLeavesLockedPiecesAlone) {
   Enter(LevelSketch({"-....", ".....", "RR.RB"}).Cage({4, 0}).Item(PieceKind::kBear, {2, 1}, 1, 1));
   const Handle<Element> caged = Piece({4, 0});
