@@ -78,6 +78,9 @@ class AlgorithmValidate : public AlgorithmBase<AlgorithmValidate> {
   std::vector<Element*> PiecesToShuffle() const;
   std::vector<Element*> PlainPiecesToShuffle() const;
   Task ShuffleUntilPlayable();
+  /// After the last repeat: one piece becomes a propeller, if any can.
+  void ArmOnePiece();
+  std::vector<Element*> PlainPiecesUnderJam() const;
   void ShuffleOnce();
   void SendToCell(Element& piece);
 
@@ -100,6 +103,7 @@ class AlgorithmValidate : public AlgorithmBase<AlgorithmValidate> {
   bool lost_ = false;
   bool paid_out_ = false;
   bool shuffled_in_vain_ = false;  ///< The last shuffle used up its repeats and still left no move.
+  int shuffles_in_a_row_ = 0;      ///< Since the board last settled with a possible move.
 };
 
 }  // namespace orvane

@@ -241,6 +241,28 @@ TEST_F(OutcomeTest, AHopelessBoardGetsOnePropellerOrIsLeftToTheBoosters) {
   EXPECT_TRUE(gate().CanQuit());
 }
 
+// A shuffle that finds only a match of its own counts on, as that match clears into a board as dead as before.
+TEST_F(OutcomeTest, ShufflesThatOnlyMakeMatchesStillEndInAPropeller) {
+  Enter(LevelSketch({"RYB"}).CalmRefill());
+  // Five shuffles in vain, the last of whose pieces have just arrived.
+  Wait(5.9);
+  for (const Cell cell : board().cells()) Piece(cell).Init(cell, PieceColor::kRed);
+  // The sixth finds three reds, which clear into green and pink, which have no move. A count started afresh would
+  // take 13 s more.
+  CallGateFor(10);
+  EXPECT_EQ(Specials(), "F");
+}
+
+TEST_F(OutcomeTest, ABoardWhosePiecesAreAllUnderJamFreesOneAsThePropeller) {
+  LevelSketch sketch({"RYB"});
+  for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{2, 0}}) sketch.Cover(CoverEntry::kJam, cell);
+  Enter(sketch.Target(TargetType::kJam, 3));
+  CallGateFor(15);
+  EXPECT_EQ(Specials(), "F");
+  EXPECT_EQ(Left(TargetType::kJam), 2);
+  Settle();
+}
+
 TEST_F(OutcomeTest, AShuffleRefusesMovesAndLeavesLockedPiecesAlone) {
   Enter(LevelSketch({"-....", ".....", "RR.RB"}).Cage({4, 0}).Item(PieceKind::kBear, {2, 1}, 1, 1));
   const Handle<Element> caged = Piece({4, 0});

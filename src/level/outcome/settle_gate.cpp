@@ -24,6 +24,7 @@ void AlgorithmValidate::Init(GameControl& control) {
   lost_ = false;
   paid_out_ = false;
   shuffled_in_vain_ = false;
+  shuffles_in_a_row_ = 0;
 }
 
 void AlgorithmValidate::CheckFallEnd() {
@@ -74,8 +75,11 @@ void AlgorithmValidate::SweepMatches() {
 }
 
 void AlgorithmValidate::PrepareNextMove() {
-  const bool shuffle_could_help = !shuffled_in_vain_ || !PlainPiecesToShuffle().empty();
+  // After shuffles in vain, only a piece that could still become the propeller is worth another round.
+  const bool shuffle_could_help =
+      !shuffled_in_vain_ || !PlainPiecesToShuffle().empty() || !PlainPiecesUnderJam().empty();
   if (AlgorithmBring::Instance().bringCount == 0 && shuffle_could_help && !CheckCanMatch()) return ExchangeBox();
+  shuffles_in_a_row_ = 0;
   AlgorithmAi::Instance().StartTipAction();
   AlgorithmDda::Instance().SetWeidgtData();
 }

@@ -2,6 +2,7 @@
 
 #include "board/effects/algorithm_action.h"
 #include "board/pieces/element.h"
+#include "board/reactions/algorithm_do_obj.h"
 #include "board/rules/algorithm_match.h"
 #include "board/rules/algorithm_swap.h"
 #include "engine/core/random.h"
@@ -77,11 +78,14 @@ std::vector<Element*> AlgorithmValidate::PlainPiecesToShuffle() const {
 
 void AlgorithmValidate::ExchangeBox() { ShuffleUntilPlayable(); }
 
+// The repeats run on over several calls, until the board settles with a possible move: a shuffle whose only move is
+// a match that it made itself clears that match and can leave the board as stuck as before, again and again.
 Task AlgorithmValidate::ShuffleUntilPlayable() {
   board().HoldSettle();
   board().m_gaming = true;
   bool playable = false;
-  for (int repeat = 0; repeat <= kMaxRepeats && !playable && !lost_; ++repeat) {
+  while (shuffles_in_a_row_ <= kMaxRepeats && !playable && !lost_) {
+    ++shuffles_in_a_row_;
     ShuffleOnce();
     playable = CheckCanMatch();
     AlgorithmSwap::Instance().SetMoveLock(playable ? kArrivalTime : kShuffleTime);
@@ -89,13 +93,36 @@ Task AlgorithmValidate::ShuffleUntilPlayable() {
   }
 
   shuffled_in_vain_ = !playable;
-  if (const std::vector<Element*> plain = PlainPiecesToShuffle(); !playable && !plain.empty()) {
-    Element& chosen = *Rng().Pick(plain);
-    chosen.SetSpectial(SpecialType::Fly_Clear, true);
-    AlgorithmAction::Instance().BuildAction(chosen.cell());
-  }
+  if (!playable) ArmOnePiece();
   board().m_gaming = false;
   board().ReleaseSettle();
+}
+
+// Honey bottles can pour jam over every plain piece that is left, and then nothing but a booster could free one. A
+// piece that only the jam holds is given the propeller then, and the jam over it goes.
+void AlgorithmValidate::ArmOnePiece() {
+  std::vector<Element*> candidates = PlainPiecesToShuffle();
+  if (candidates.empty()) candidates = PlainPiecesUnderJam();
+  if (candidates.empty()) return;
+  Element& chosen = *Rng().Pick(candidates);
+  const Cell cell = chosen.cell();
+  chosen.SetSpectial(SpecialType::Fly_Clear, true);
+  AlgorithmAction::Instance().BuildAction(cell);
+  AlgorithmDoObj::Instance().ClearJamBg(cell);
+}
+
+std::vector<Element*> AlgorithmValidate::PlainPiecesUnderJam() const {
+  const GameControl& level = board();
+  std::vector<Element*> pieces;
+  for (const Cell cell : level.cells()) {
+    Element* piece = level.PieceAt(cell);
+    const bool jam_only =
+        level.JamBg_Arr[cell] && !level.Roof_Arr[cell] && !level.IsCurtained(cell) && !level.Cage_Arr[cell];
+    if (piece && jam_only && piece->IsPlain() && piece->IsIdleStatus() && !piece->m_stoping && !piece->m_jumping) {
+      pieces.push_back(piece);
+    }
+  }
+  return pieces;
 }
 
 void AlgorithmValidate::ShuffleOnce() {
