@@ -140,6 +140,25 @@ TEST_F(SceneTest, AnchorsFollowTheWindowAndReparentingKeepsTheScreenPlace) {
   EXPECT_LT(glm::distance(corner->canvas_rect().max, before.max), 0.01f);
 }
 
+TEST_F(SceneTest, StartedHooksKeepTheCreationOrderAndSkipTheDoomed) {
+  const auto first = Group(root(), "first").Hidden();
+  first->Add<Probe>(trace_);
+  Group(root(), "second")->Add<Probe>(trace_);
+  Group(root(), "doomed")->Add<Probe>(trace_);
+  first->Show();
+  root().Child("doomed").Destroy();
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("first created", "second created", "second shown", "doomed created", "doomed shown",
+                                  "first shown", "first started", "second started", "doomed hidden", "doomed destroyed"));
+}
+
+TEST_F(SceneTest, TheScreenIsTenWorldUnitsHighAroundItsCentreWithYUp) {
+  const auto top = Group(root(), "top").Anchor(anchor::kTop);
+  EXPECT_EQ(top->world_position(), Vec2(0, 5));
+  top->SetWorldPosition({1, -2});
+  EXPECT_EQ(top->canvas_position(), Vec2(216, -432));
+}
+
 TEST_F(SceneTest, AParentThatFillsItsChildDuringLayoutSettles) {
   struct Filler : Component {
     void OnAttached() override { node().WatchLayout(); }
