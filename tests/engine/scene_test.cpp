@@ -148,8 +148,9 @@ TEST_F(SceneTest, StartedHooksKeepTheCreationOrderAndSkipTheDoomed) {
   first->Show();
   root().Child("doomed").Destroy();
   Frame();
-  EXPECT_THAT(Take(), ElementsAre("first created", "second created", "second shown", "doomed created", "doomed shown",
-                                  "first shown", "first started", "second started", "doomed hidden", "doomed destroyed"));
+  EXPECT_THAT(Take(),
+              ElementsAre("first created", "second created", "second shown", "doomed created", "doomed shown",
+                          "first shown", "first started", "second started", "doomed hidden", "doomed destroyed"));
 }
 
 TEST_F(SceneTest, TheScreenIsTenWorldUnitsHighAroundItsCentreWithYUp) {

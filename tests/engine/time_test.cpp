@@ -65,6 +65,15 @@ TEST_F(TimeTest, ATaskRunsAtOnceUpToItsFirstWait) {
   EXPECT_THAT(trace_, ElementsAre("begun@0", "waited@6", "moved@12", "ended@31", "unwound@31"));
 }
 
+TEST_F(TimeTest, HidingANodeStopsNeitherItsTweensNorItsTasks) {
+  const auto node = Group(root(), "node").Hidden();
+  go_ = true;
+  Timeline(node, node);
+  Wait(0.5);
+  EXPECT_THAT(trace_, testing::Contains(testing::StartsWith("ended@")));
+  EXPECT_EQ(node->position(), Vec2(10, 0));
+}
+
 TEST_F(TimeTest, ATaskUnwindsWhenItsOwnerEndsOrItFaults) {
   const auto owner = Group(root(), "owner");
   Timeline(owner, owner);
@@ -132,11 +141,20 @@ TEST_F(TimeTest, EachKindOfTweenEndsOnItsTarget) {
     Tween (*start)(Node& node);
     bool (*ended)(const Node& node);
   } cases[] = {
-      {"jump", [](Node& node) { return JumpTo(node, {100, 0}, 50, 0.3, Space::kAnchored, 2); },
+      {"jump",
+       [](Node& node) {
+         return JumpTo(node, {100, 0}, 50, 0.3, Space::kAnchored, 2);
+       },
        [](const Node& node) { return node.position() == Vec2(100, 0); }},
-      {"path", [](Node& node) { return MoveAlong(node, {{0, 100}, {100, 100}, {100, 0}}, 0.3); },
+      {"path",
+       [](Node& node) {
+         return MoveAlong(node, {{0, 100}, {100, 100}, {100, 0}}, 0.3);
+       },
        [](const Node& node) { return glm::distance(node.position(), Vec2(100, 0)) < 0.001f; }},
-      {"size", [](Node& node) { return SizeTo(node, {30, 40}, 0.3); },
+      {"size",
+       [](Node& node) {
+         return SizeTo(node, {30, 40}, 0.3);
+       },
        [](const Node& node) { return node.size() == Vec2(30, 40); }},
       {"fill", [](Node& node) { return FillTo(node, 0.25f, 0.3); },
        [](const Node& node) { return node.Get<Image>().fill() == 0.25f; }},
@@ -163,7 +181,9 @@ TEST_F(TimeTest, ABackEaseOvershootsByItsAmountAndAStoppedTweenStaysPut) {
   for (const auto& [overshoot, beyond] : {std::pair{kDefaultOvershoot, true}, {0.f, false}}) {
     node->SetPosition({0, 0});
     far = 0;
-    MoveTo(node, {100, 0}, 0.3).With(Ease::kOutBack, overshoot).EachStep([&] { far = std::max(far, node->position().x); });
+    MoveTo(node, {100, 0}, 0.3).With(Ease::kOutBack, overshoot).EachStep([&] {
+      far = std::max(far, node->position().x);
+    });
     Wait(0.5);
     EXPECT_EQ(far > 100.01f, beyond) << overshoot;
   }
