@@ -28,6 +28,14 @@ class TimeTest : public EngineTest {
     Note("ended")();
   }
 
+  Task FrameWaits(Owner, Handle<Node> doomed) {
+    Note("begun")();
+    co_await FrameEnd();
+    Note(doomed ? "frame end" : "too late")();
+    co_await NextFrame();
+    Note(doomed ? "still there" : "next frame")();
+  }
+
   std::vector<std::string> trace_;
   bool go_ = false;
 };
@@ -72,6 +80,17 @@ TEST_F(TimeTest, HidingANodeStopsNeitherItsTweensNorItsTasks) {
   Wait(0.5);
   EXPECT_THAT(trace_, testing::Contains(testing::StartsWith("ended@")));
   EXPECT_EQ(node->position(), Vec2(10, 0));
+}
+
+TEST_F(TimeTest, AFrameEndComesAfterTheStepsTimersAndBeforeItsDestructions) {
+  const auto doomed = Group(root(), "doomed");
+  root().After(0.1, [&] {
+    doomed->Destroy();
+    FrameWaits(root(), doomed);
+  });
+  root().After(0.1, Note("timer"));
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("begun@6", "timer@6", "frame end@6", "next frame@7"));
 }
 
 TEST_F(TimeTest, ATaskUnwindsWhenItsOwnerEndsOrItFaults) {
