@@ -28,6 +28,16 @@ TEST_F(CatalogTest, APrefixGathersThePicturesUnderItInOrder) {
   EXPECT_THAT(catalog.PicturesUnder("icons/none/"), testing::IsEmpty());
 }
 
+TEST_F(CatalogTest, AskingAfterAMissingPathIsNoFault) {
+  Catalog& catalog = Catalog::Instance();
+  EXPECT_FALSE(catalog.HasText("no/such"));
+  EXPECT_FALSE(catalog.FindText("no/such"));
+  EXPECT_EQ(catalog.FindLayout("no/such"), nullptr);
+  EXPECT_TRUE(catalog.FindSound("no/such").empty());
+  EXPECT_TRUE(catalog.FindFont("no/such").empty());
+  EXPECT_TRUE(catalog.HasText("SETTINGS.json"));
+}
+
 TEST_F(CatalogTest, ReadsAFileUnderResourcesInPlaceOfTheShippedOneButNothingOutside) {
   Catalog& catalog = Catalog::Instance();
   EXPECT_NE(catalog.Text("settings"), "mine");
