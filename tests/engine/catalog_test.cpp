@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -15,6 +17,25 @@ TEST_F(CatalogTest, IgnoresCaseAndExtensionAndNamesANodeAfterItsPath) {
   EXPECT_EQ(catalog.FindPicture("icons/none"), nullptr);
   catalog.AddLayout("ui/thing", [](Node&) {});
   EXPECT_EQ(Spawn("UI/Thing", root()).name(), "Thing");
+}
+
+TEST_F(CatalogTest, APrefixGathersThePicturesUnderItInOrder) {
+  Catalog& catalog = Catalog::Instance();
+  const std::vector<const PictureAsset*> icons = catalog.PicturesUnder("Icons/");
+  EXPECT_THAT(icons, testing::Contains(&catalog.Picture("icons/heart")));
+  EXPECT_TRUE(std::ranges::is_sorted(icons, {}, &PictureAsset::path));
+  for (const PictureAsset* icon : icons) EXPECT_TRUE(icon->path.starts_with("icons/")) << icon->path;
+  EXPECT_THAT(catalog.PicturesUnder("icons/none/"), testing::IsEmpty());
+}
+
+TEST_F(CatalogTest, AskingAfterAMissingPathIsNoFault) {
+  Catalog& catalog = Catalog::Instance();
+  EXPECT_FALSE(catalog.HasText("no/such"));
+  EXPECT_FALSE(catalog.FindText("no/such"));
+  EXPECT_EQ(catalog.FindLayout("no/such"), nullptr);
+  EXPECT_TRUE(catalog.FindSound("no/such").empty());
+  EXPECT_TRUE(catalog.FindFont("no/such").empty());
+  EXPECT_TRUE(catalog.HasText("SETTINGS.json"));
 }
 
 TEST_F(CatalogTest, ReadsAFileUnderResourcesInPlaceOfTheShippedOneButNothingOutside) {

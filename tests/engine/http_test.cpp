@@ -70,6 +70,22 @@ TEST_F(HttpTest, AScriptedRunGetsItsRepliesInOrderInTheNextStep) {
   EXPECT_EQ(Http::Instance().pending(), 0);
 }
 
+TEST_F(HttpTest, AReplyComesOnTheMainThreadAndIsHeardAfterItsViewIsGone) {
+  const CannedServer server([](const CannedServer::Request&) { return CannedServer::Reply{"ok"}; });
+  const Handle<Node> view = root().AddChild("view");
+  std::thread::id heard_on;
+  bool shown = false;
+  Http::Instance().Send({.url = server.origin() + "/score"}, [&, view](const HttpResponse& response) {
+    heard_on = std::this_thread::get_id();
+    responses.push_back(response);
+    if (view) shown = true;
+  });
+  view->Destroy();
+  RunUntilAnswered(1);
+  EXPECT_EQ(heard_on, std::this_thread::get_id());
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(HttpTest, ReportsEveryKindOfFailure) {
   const CannedServer fine({"fine"});
   const CannedServer broken({"Sorry", 503});

@@ -4,6 +4,7 @@
 #include "engine/scene/built.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "tests/support/engine_test.h"
 
@@ -139,6 +140,26 @@ TEST_F(SceneTest, AnchorsFollowTheWindowAndReparentingKeepsTheScreenPlace) {
   EXPECT_LT(glm::distance(corner->canvas_rect().max, before.max), 0.01f);
 }
 
+TEST_F(SceneTest, StartedHooksKeepTheCreationOrderAndSkipTheDoomed) {
+  const auto first = Group(root(), "first").Hidden();
+  first->Add<Probe>(trace_);
+  Group(root(), "second")->Add<Probe>(trace_);
+  Group(root(), "doomed")->Add<Probe>(trace_);
+  first->Show();
+  root().Child("doomed").Destroy();
+  Frame();
+  EXPECT_THAT(Take(),
+              ElementsAre("first created", "second created", "second shown", "doomed created", "doomed shown",
+                          "first shown", "first started", "second started", "doomed hidden", "doomed destroyed"));
+}
+
+TEST_F(SceneTest, TheScreenIsTenWorldUnitsHighAroundItsCentreWithYUp) {
+  const auto top = Group(root(), "top").Anchor(anchor::kTop);
+  EXPECT_EQ(top->world_position(), Vec2(0, 5));
+  top->SetWorldPosition({1, -2});
+  EXPECT_EQ(top->canvas_position(), Vec2(216, -432));
+}
+
 TEST_F(SceneTest, AParentThatFillsItsChildDuringLayoutSettles) {
   struct Filler : Component {
     void OnAttached() override { node().WatchLayout(); }
@@ -166,6 +187,62 @@ TEST_F(SceneTest, OnlyAChangeCausesLayoutAndADoomedNodeTakesNoSpace) {
   EXPECT_EQ(second->local_position().x, 50);
   first->Destroy();
   EXPECT_EQ(second->local_position().x, 0);
+}
+
+TEST_F(SceneTest, NodesAreFoundByNameIndexAndPathAndKeepTheirSiblingOrder) {
+  const auto box = Group(root(), "box");
+  const auto a = Group(box, "a");
+  const auto b = Group(box, "b");
+  const auto deep = Group(b, "deep");
+  EXPECT_EQ(&box->Child("b/deep"), deep.get());
+  EXPECT_EQ(box->Find("a"), a);
+  EXPECT_FALSE(box->Find("b/none"));
+  EXPECT_EQ(root().FindDeep("deep"), deep);
+
+  const auto c = Group(box, "c");
+  c->SetSiblingIndex(0);
+  b->BringToFront();
+  EXPECT_EQ(&box->Child(0), c.get());
+  EXPECT_EQ(&box->Child(2), b.get());
+  EXPECT_EQ(a->sibling_index(), 1);
+}
+
+TEST_F(SceneTest, APictureCopyShowsWhatIsShownInPlaceAndOutlivesItsSource) {
+  const auto source = Group(root(), "source").At(100, 50).Scale(2);
+  Group(source, "face").Size(30)->Add<Image>().SetColor({1, 0, 0});
+  Group(source, "off").Hidden();
+  source->Add<Probe>(trace_);
+  Take();
+
+  Node& copy = CopyPictures(source, *Group(root(), "layer").At(-40, 0));
+  EXPECT_EQ(copy.canvas_position(), source->canvas_position());
+  ASSERT_EQ(copy.child_count(), 1);
+  EXPECT_TRUE(copy.Child("face").TryGet<Image>());
+  EXPECT_FALSE(copy.TryGet<Probe>());
+  source->Destroy();
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("source hidden", "source destroyed"));
+  EXPECT_EQ(copy.Child(0).size(), Vec2(30, 30));
+}
+
+TEST_F(SceneTest, ASignalDeliversFromASnapshotNestsAndSkipsTheDestroyed) {
+  Signal<int> signal;
+  const auto first = Group(root(), "first");
+  const auto second = Group(root(), "second");
+  bool added = false;
+  signal.Add(first, [&](int depth) {
+    trace_.push_back(fmt::format("first {}", depth));
+    if (depth > 0) return;
+    if (second) second->Destroy();  // Doomed, but alive until the frame's end.
+    if (!std::exchange(added, true)) signal.Add(root(), [&](int) { trace_.push_back("late"); });
+    signal.Emit(depth + 1);
+  });
+  signal.Add(second, [&](int depth) { trace_.push_back(fmt::format("second {}", depth)); });
+  signal.Emit(0);
+  EXPECT_THAT(Take(), ElementsAre("first 0", "first 1", "second 1", "late", "second 0"));
+  Frame();
+  signal.Emit(0);
+  EXPECT_THAT(Take(), ElementsAre("first 0", "first 1", "late", "late"));
 }
 
 }  // namespace

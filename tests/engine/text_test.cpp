@@ -117,6 +117,14 @@ TEST_F(TextTest, AKeyedLabelFollowsTheLanguage) {
   EXPECT_GT(label.Measure().x, 2 * width);
 }
 
+TEST_F(TextTest, ALabelDrawsAPlayersTextLiterally) {
+  constexpr std::string_view kName = "<color=#ff0000>Ann</color>";
+  Label& label = root().AddChild("name").Add<Label>(TextStyle{}, kName);
+  const float literal = label.Measure().x;
+  label.SetMarkup(true);
+  EXPECT_GT(literal, 3 * label.Measure().x);
+}
+
 TEST_F(TextTest, CapitalsSitCentredInsideTheirOutline) {
   app().Resize({270, 540});
   Group(root(), "night").Fill()->Add<Image>().SetColor(kBlack);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/built.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -25,6 +26,14 @@ class TimeTest : public EngineTest {
     Note("moved")();
     co_await Until([this] { return go_; });
     Note("ended")();
+  }
+
+  Task FrameWaits(Owner, Handle<Node> doomed) {
+    Note("begun")();
+    co_await FrameEnd();
+    Note(doomed ? "frame end" : "too late")();
+    co_await NextFrame();
+    Note(doomed ? "still there" : "next frame")();
   }
 
   std::vector<std::string> trace_;
@@ -62,6 +71,26 @@ TEST_F(TimeTest, ATaskRunsAtOnceUpToItsFirstWait) {
   Frame();
   EXPECT_FALSE(task.running());
   EXPECT_THAT(trace_, ElementsAre("begun@0", "waited@6", "moved@12", "ended@31", "unwound@31"));
+}
+
+TEST_F(TimeTest, HidingANodeStopsNeitherItsTweensNorItsTasks) {
+  const auto node = Group(root(), "node").Hidden();
+  go_ = true;
+  Timeline(node, node);
+  Wait(0.5);
+  EXPECT_THAT(trace_, testing::Contains(testing::StartsWith("ended@")));
+  EXPECT_EQ(node->position(), Vec2(10, 0));
+}
+
+TEST_F(TimeTest, AFrameEndComesAfterTheStepsTimersAndBeforeItsDestructions) {
+  const auto doomed = Group(root(), "doomed");
+  root().After(0.1, [&] {
+    doomed->Destroy();
+    FrameWaits(root(), doomed);
+  });
+  root().After(0.1, Note("timer"));
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("begun@6", "timer@6", "frame end@6", "next frame@7"));
 }
 
 TEST_F(TimeTest, ATaskUnwindsWhenItsOwnerEndsOrItFaults) {
@@ -116,6 +145,92 @@ TEST_F(TimeTest, ATweenEndsSilentlyWithItsTargetWhileASequenceGoesOn) {
   Wait(1);
   EXPECT_THAT(trace_, ElementsAre("sequence@6"));
   EXPECT_EQ(stopped->position(), Vec2(0, 0));
+}
+
+TEST_F(TimeTest, GameSpeedStaysBetweenOneAndSix) {
+  for (const auto& [asked, got] : {std::pair{0, 1}, {1, 1}, {6, 6}, {9, 6}}) {
+    app().SetSpeed(asked);
+    EXPECT_EQ(app().speed(), got) << asked;
+  }
+}
+
+TEST_F(TimeTest, EachKindOfTweenEndsOnItsTarget) {
+  const struct {
+    const char* kind;
+    Tween (*start)(Node& node);
+    bool (*ended)(const Node& node);
+  } cases[] = {
+      {"jump",
+       [](Node& node) {
+         return JumpTo(node, {100, 0}, 50, 0.3, Space::kAnchored, 2);
+       },
+       [](const Node& node) { return node.position() == Vec2(100, 0); }},
+      {"path",
+       [](Node& node) {
+         return MoveAlong(node, {{0, 100}, {100, 100}, {100, 0}}, 0.3);
+       },
+       [](const Node& node) { return glm::distance(node.position(), Vec2(100, 0)) < 0.001f; }},
+      {"size",
+       [](Node& node) {
+         return SizeTo(node, {30, 40}, 0.3);
+       },
+       [](const Node& node) { return node.size() == Vec2(30, 40); }},
+      {"fill", [](Node& node) { return FillTo(node, 0.25f, 0.3); },
+       [](const Node& node) { return node.Get<Image>().fill() == 0.25f; }},
+      {"group fade", [](Node& node) { return FadeTo(node, 0.5f, 0.3); },
+       [](const Node& node) { return node.alpha() == 0.5f; }},
+      {"turn", [](Node& node) { return RotateBy(node, 720, 0.3); },
+       [](const Node& node) { return node.rotation() == 720; }},
+  };
+  for (const auto& [kind, start, ended] : cases) {
+    Node& node = *Group(root(), kind).Size(10);
+    node.Add<Image>();
+    bool then = false;
+    start(node).Then([&] { then = true; });
+    Wait(0.15);
+    EXPECT_FALSE(ended(node) || then) << kind;
+    Wait(0.2);
+    EXPECT_TRUE(ended(node) && then) << kind;
+  }
+}
+
+TEST_F(TimeTest, ABackEaseOvershootsByItsAmountAndAStoppedTweenStaysPut) {
+  const auto node = Group(root(), "node");
+  float far = 0;
+  for (const auto& [overshoot, beyond] : {std::pair{kDefaultOvershoot, true}, {0.f, false}}) {
+    node->SetPosition({0, 0});
+    far = 0;
+    MoveTo(node, {100, 0}, 0.3).With(Ease::kOutBack, overshoot).EachStep([&] {
+      far = std::max(far, node->position().x);
+    });
+    Wait(0.5);
+    EXPECT_EQ(far > 100.01f, beyond) << overshoot;
+  }
+
+  bool then = false;
+  const Tween move = MoveTo(node, {0, 0}, 0.3).Then([&] { then = true; });
+  Wait(0.1);
+  move.Stop();
+  const Vec2 stopped = node->position();
+  Wait(0.5);
+  EXPECT_EQ(node->position(), stopped);
+  EXPECT_TRUE(stopped.x > 0 && stopped.x < 100 && !then && !move.running());
+}
+
+TEST_F(TimeTest, ASequenceTakesInsertedPartsAndOneEaseOverTheWhole) {
+  const auto a = Group(root(), "a");
+  const auto b = Group(root(), "b");
+  Sequence(root())
+      .Append(MoveTo(a, {100, 0}, 0.1).With(Ease::kLinear))
+      .Append(MoveTo(a, {200, 0}, 0.1).With(Ease::kLinear))
+      .Insert(0.05, MoveTo(b, {100, 0}, 0.1).With(Ease::kLinear))
+      .With(Ease::kInQuad);
+  Wait(0.1);
+  EXPECT_NEAR(a->position().x, 50, 0.5);  // A quarter of the whole, eased in.
+  EXPECT_EQ(b->position().x, 0);
+  Wait(0.1);
+  EXPECT_EQ(a->position().x, 200);
+  EXPECT_EQ(b->position().x, 100);
 }
 
 TEST(DateTimeTest, KnowsTheCalendar) {
