@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Random hands on the whole game: bounded monkey runs from saves at several levels, on several dates, with the team
-# server up and down, two at a time. Prints one line a run and the game time that was actually played.
+# server up and down, two at a time (--jobs). Prints one line a run and the game time that was actually played.
 #
-#   dev/robust/monkey_runs.sh [--build build/release] [--seeds 3] [--seconds 300] [--chunk 60] [--out DIR]
+#   dev/robust/monkey_runs.sh [--build build/release] [--seeds 3] [--seconds 300] [--chunk 60] [--jobs 2] [--out DIR]
 #
 # A run fails on a fault, a crash, a sanitizer report, or a dead end (a screen that offers nothing to touch for a
 # minute). Every `--chunk` seconds the calendar moves on a few hours, so that day changes happen under the hands.
@@ -14,6 +14,7 @@ seeds=3
 seconds=300
 chunk=60
 out=""
+jobs=2
 while (($#)); do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -21,6 +22,7 @@ while (($#)); do
     --seconds) seconds=$2; shift 2 ;;
     --chunk) chunk=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -84,7 +86,7 @@ done
 
 for entry in "${pending[@]}"; do
   IFS='|' read -r name level date server seed <<<"$entry"
-  while (($(jobs -rp | wc -l) >= 2)); do wait -n; done
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
   run_one "$name" "$level" "$date" "$server" "$seed" &
 done
 wait
