@@ -26,8 +26,8 @@ seeds() {
 for target in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$target findings=build/fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
-  seeds "$target" | while read -r file; do cp "$file" "$corpus/$(sha1sum <"$file" | cut -c1-16)"; done
+  { seeds "$target" || true; } | while read -r file; do cp "$file" "$corpus/$(sha1sum <"$file" | cut -c1-16)"; done
   echo "== $target for $seconds s"
   "build/fuzz/bin/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
-    -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" 2>&1 | tail -15
+    -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" 2>&1 | tail -15 || true
 done

@@ -73,7 +73,8 @@ class SavesTest : public testing::Test {
     for (const auto& [name, bytes] : files) std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
 
-  static bool IsSave(const std::string& name) { return name.ends_with(".save"); }
+  /// The features' files: CBOR, whether named .save or .json. The event log and the stand-in server's database are not.
+  static bool IsSave(const std::string& name) { return name.ends_with(".save") || name.ends_with(".json"); }
   /// What a save file holds, whether CBOR or JSON text; nothing when it cannot be read.
   static std::optional<JsonValue> Contents(const std::string& bytes) {
     if (auto cbor = JsonValue::ParseCbor(bytes)) return cbor;
