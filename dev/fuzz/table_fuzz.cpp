@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/boosters/booster_config.h"
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/storage/record.h"
+#include "foundation/rewards/reward_model.h"
 #include "merge/shared/data_table_parser.h"
 
 namespace orvane {
@@ -44,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+  // The records of the shipped tables, and one of every shape that a table can take.
+  ShopConfigs shop;
+  FromJsonText(text, shop);
+  BookConfigs books;
+  FromJsonText(text, books);
+  BoosterConfig boosters;
+  FromJsonText(text, boosters);
   Sheet sheet;
   FromJsonText(text, sheet);
   std::vector<Row> rows;
