@@ -53,21 +53,27 @@ void PressKey(Driver& driver, const ScriptLine& line) {
   FailDrive("there is no key \"{}\"", line.Word(1));
 }
 
-/// Plays without a plan, with numbers of its own so that it takes none from the game.
+/// Plays without a plan, with numbers of its own so that it takes none from the game. A screen that offers nothing to
+/// touch for a whole minute is a dead end, and fails the run.
 class Monkey {
  public:
   explicit Monkey(Driver& driver) : driver_(driver), random_(driver.options().seed + StepCount()) {}
 
   void Play(double seconds) {
     const DateTime end = Now().AddSeconds(seconds);
+    stuck_since_ = Now();
     while (Now() < end) {
       Act();
+      if (Now().SecondsSince(stuck_since_) > kLongestStandstill) {
+        FailDrive("a dead end: nothing could be touched for {} s\n{}", kLongestStandstill, DescribeScreen());
+      }
       driver_.Wait(random_.Float(0, kLongestPause));
     }
   }
 
  private:
   static constexpr float kLongestPause = 0.4f;
+  static constexpr double kLongestStandstill = 60;
   static constexpr float kLongestDrag = 500;
   static constexpr float kDragChance = 0.3f;
   static constexpr float kStrayChance = 0.15f;
@@ -88,6 +94,7 @@ class Monkey {
       const Handle<Node> hit = HitTest(area.centre());
       if (hit && hit->IsWithin(*seen.node)) areas.push_back(area);
     }
+    if (!areas.empty()) stuck_since_ = Now();
     const bool stray = areas.empty() || random_.Chance(kStrayChance);
     return PointIn(stray ? Rect::Around({0, 0}, CanvasSize()) : random_.Pick(areas));
   }
@@ -96,6 +103,7 @@ class Monkey {
 
   Driver& driver_;
   Random random_;
+  DateTime stuck_since_;
 };
 
 }  // namespace

@@ -118,8 +118,9 @@ std::string Dump(const JsonValue& value, int indent, bool ascii_only) {
 // Nothing we write has such strings, let alone a long run of their opening bytes.
 bool NestsOpenEndedStrings(std::string_view bytes) {
   constexpr int kAbsurdRun = 1024;
-  return std::ranges::any_of(std::string_view("\x5f\x7f"),
-                             [&](char opener) { return !std::ranges::search_n(bytes, kAbsurdRun, opener).empty(); });
+  return std::ranges::any_of(std::string_view("\x5f\x7f"), [&](char opener) {
+    return std::search_n(bytes.begin(), bytes.end(), kAbsurdRun, opener) != bytes.end();
+  });
 }
 
 }  // namespace

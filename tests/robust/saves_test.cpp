@@ -1,0 +1,175 @@
+// Kills at random moments and damaged save files: nothing may be lost beyond the damaged file's own progress.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "dev/drive/driver.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/storage/json_value.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;
+
+/// Runs the whole game on a data folder of its own, which outlives each start of the game.
+class SavesTest : public testing::Test {
+ protected:
+  SavesTest() : folder_(fs::temp_directory_path() / fmt::format("orvane-saves-{}", Random(Clock()).Int(0, 1 << 30))) {
+    fs::create_directories(folder_);
+    options_.data_folder = folder_;
+  }
+  ~SavesTest() override { fs::remove_all(folder_); }
+
+  void SetUp() override {
+    SetLogLevel(LogLevel::kError);
+    ResetFaults();
+  }
+  void TearDown() override {
+    driver_.reset();
+    EXPECT_EQ(FaultCount(), 0) << "the last fault: " << LastFault();
+  }
+
+  static uint64_t Clock() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+  void Start() { driver_.emplace(options_); }
+  /// An orderly quit, which writes what is pending.
+  void Quit() { driver_.reset(); }
+
+  std::string Run(std::string_view script) {
+    std::string answer;
+    std::istringstream lines{std::string(script)};
+    for (std::string line; std::getline(lines, line);) {
+      try {
+        answer = driver_->Run(line);
+      } catch (const DriveError& error) {
+        ADD_FAILURE() << "`" << line << "` failed: " << error.what();
+        throw;
+      }
+    }
+    return answer;
+  }
+  int GetInt(std::string_view key) { return JsonValue::Parse(Run(fmt::format("get {}", key))).value().AsInt(); }
+
+  /// The bytes of every file in the data folder, by name.
+  Files ReadFolder() const {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+  }
+  void WriteFolder(const Files& files) const {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : files) std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+
+  /// The features' files: CBOR, whether named .save or .json. The event log and the stand-in server's database are not.
+  static bool IsSave(const std::string& name) { return name.ends_with(".save") || name.ends_with(".json"); }
+  /// What a save file holds, whether CBOR or JSON text; nothing when it cannot be read.
+  static std::optional<JsonValue> Contents(const std::string& bytes) {
+    if (auto cbor = JsonValue::ParseCbor(bytes)) return cbor;
+    return JsonValue::Parse(bytes);
+  }
+  /// The progress in a save file. Which room's pictures are cached follows the level, and is no progress of its own.
+  static std::string Progress(const std::string& bytes) {
+    JsonValue contents = Contents(bytes).value_or(JsonValue());
+    if (contents.IsObject()) contents.Erase("cache_room_index");
+    return contents.ToText();
+  }
+
+  /// Every save file reads, none was put aside as damaged, and the wallet holds nothing below zero.
+  void ExpectAllReadable(std::string_view when) {
+    SCOPED_TRACE(when);
+    for (const auto& [name, bytes] : ReadFolder()) {
+      EXPECT_FALSE(name.ends_with(".damaged")) << name;
+      if (IsSave(name)) {
+        EXPECT_TRUE(Contents(bytes)) << name << " cannot be read";
+      }
+    }
+    for (const char* key : {"coin", "energy", "potion"}) {
+      EXPECT_GE(GetInt(fmt::format("GameConfig.walletData.{}", key)), 0) << key;
+    }
+  }
+
+  fs::path folder_;
+  DriverOptions options_;
+  std::optional<Driver> driver_;
+};
+
+TEST_F(SavesTest, KillsAtRandomMomentsLoseNoSave) {
+  Random random(options_.seed);
+  Start();
+  Run("set GameConfig.walletData.curLevel 12\nhome quiet");
+  for (int kill = 0; kill < 30; ++kill) {
+    Run(fmt::format("monkey {}", random.Float(0.5f, 20)));
+    Run("kill");
+    ExpectAllReadable(fmt::format("after kill {}", kill));
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(SavesTest, ADamagedSaveFileCostsOnlyItsOwnProgress) {
+  Start();
+  Run("set GameConfig.walletData.curLevel 40\nhome quiet\nmonkey 90");
+  Quit();
+  const Files played = ReadFolder();
+
+  // The same start on undamaged files, to compare with.
+  const auto start_again = [&] {
+    Start();
+    Run("home quiet\nwait 5");
+    Quit();
+    return ReadFolder();
+  };
+  WriteFolder(played);
+  const Files untouched = start_again();
+
+  const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> damages = {
+      {"emptied", [](const std::string&) { return std::string(); }},
+      {"truncated", [](const std::string& good) { return good.substr(0, good.size() * 2 / 3); }},
+      {"random bytes",
+       [](const std::string& good) {
+         std::string bad = good;
+         Random random(bad.size());
+         for (char& byte : bad) {
+           if (random.Chance(0.2f)) byte = static_cast<char>(random.Int(0, 255));
+         }
+         return bad;
+       }},
+  };
+  int damaged_files = 0;
+  for (const auto& [name, bytes] : played) {
+    if (!IsSave(name)) continue;
+    ++damaged_files;
+    for (const auto& [how, damage] : damages) {
+      SCOPED_TRACE(fmt::format("{} {}", name, how));
+      Files files = played;
+      files[name] = damage(bytes);
+      WriteFolder(files);
+      const Files after = start_again();
+      for (const auto& [other, good] : untouched) {
+        if (!IsSave(other) || (other == name && !after.contains(other))) continue;
+        ASSERT_TRUE(after.contains(other)) << other << " is gone";
+        const std::optional<JsonValue> contents = Contents(after.at(other));
+        ASSERT_TRUE(contents) << other << " cannot be read";
+        if (other != name) {
+          EXPECT_EQ(Progress(after.at(other)), Progress(good)) << other << " changed";
+        }
+      }
+    }
+  }
+  EXPECT_GE(damaged_files, 5);
+}
+
+}  // namespace
+}  // namespace orvane
