@@ -132,8 +132,17 @@ TEST_F(ObjectPlacementTest, FramesAndRoofsJoinTheirOwnNeighbours) {
   EXPECT_EQ(PictureOf(*board().m_cupBroad[{1, 0}]), "matches/cup/cupboard_0100");
   EXPECT_TRUE((board().m_cupBroad[{0, 0}]->Find("bend")));
   EXPECT_FALSE((board().m_iceBroad[{4, 0}]->Find("bend")));
-  const RoofItem& roof = *board().m_roofObjs[{1, 3}];
+  RoofItem& roof = *board().m_roofObjs[{1, 3}];
   EXPECT_TRUE(roof.m_left && !roof.m_right && !roof.m_top && !roof.m_down);
+  // The ridge quarters that end the roof sit a little lower; a redraw starts from where they rest.
+  const auto ridge = [&roof](int quarter) { return roof.node().Child(quarter).position(); };
+  EXPECT_EQ(ridge(2), Vec2(-20, 20));
+  EXPECT_EQ(ridge(3), Vec2(20, 19.3f));
+  roof.Init(true, false, false, true);
+  EXPECT_EQ(ridge(3), Vec2(20, 20));
+  roof.Init(false, false, false, false);
+  EXPECT_EQ(ridge(2), Vec2(-20, 19.3f));
+  EXPECT_EQ(ridge(3), Vec2(20, 19.3f));
   EXPECT_EQ((board().m_weiZhang_Arr[{2, 5}]->obstacleLists),
             (std::vector<Cell>{{2, 5}, {3, 5}, {4, 5}, {5, 5}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}));
 }

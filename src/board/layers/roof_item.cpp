@@ -11,6 +11,8 @@ namespace orvane {
 namespace {
 
 constexpr float kQuarterOffset = kCellSize / 4;
+/// A ridge quarter that ends the roof sits this much lower, under the one beside it.
+constexpr float kRidgeEndDrop = 0.7f;
 
 /// The picture of a quarter, by whether it is at the roof's left or right edge, and whether at its ridge.
 std::string QuarterPicture(std::string_view side, bool joined, bool ridge) {
@@ -19,9 +21,11 @@ std::string QuarterPicture(std::string_view side, bool joined, bool ridge) {
 
 }  // namespace
 
+Vec2 RoofItem::RestingPlace(int quarter) { return (Vec2(quarter % 2, quarter / 2) * 2.f - 1.f) * kQuarterOffset; }
+
 void RoofItem::OnAttached() {
-  for (int i = 0; Cell quarter : CellRange({0, 0}, 2, 2)) {
-    m_roofImages[i++] = Group(node(), "quarter").At((quarter.ToVec() * 2.f - 1.f) * kQuarterOffset)->Add<Image>();
+  for (int i = 0; i < std::ssize(m_roofImages); ++i) {
+    m_roofImages[i] = Group(node(), "quarter").At(RestingPlace(i))->Add<Image>();
   }
   eaves_ = AddObjectPicture(node(), "eaves", "element_pic/roof_eaves").At(0, -kCellSize / 2).node();
   InitView();
@@ -40,6 +44,11 @@ void RoofItem::InitView() {
   ShowObjectPicture(m_roofImages[1], QuarterPicture("right", m_right, false));
   ShowObjectPicture(m_roofImages[2], QuarterPicture("left", m_left, !m_top));
   ShowObjectPicture(m_roofImages[3], QuarterPicture("right", m_right, !m_top));
+  const auto place_ridge = [this](int quarter, bool ends_roof) {
+    m_roofImages[quarter]->node().SetPosition(RestingPlace(quarter) - Vec2(0, ends_roof ? kRidgeEndDrop : 0));
+  };
+  place_ridge(2, !m_top && !m_left);
+  place_ridge(3, !m_top && !m_right);
   eaves_->SetActive(!m_down);
 }
 

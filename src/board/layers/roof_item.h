@@ -27,6 +27,8 @@ class RoofItem : public Component {
 
  private:
   void InitView();
+  /// Where a quarter stands when nothing moves it.
+  static Vec2 RestingPlace(int quarter);
 
   std::array<Handle<Image>, 4> m_roofImages;  ///< The quarters, in rows from the bottom left.
   Handle<Node> eaves_;
