@@ -338,6 +338,57 @@ TEST_F(HitsTest, TheMovesRunOutOnlyOnceTheDelayedStepsOfTheLastHitHaveRun) {
   }
 }
 
+// A cage, jam or an ice sheet that goes frees its cells a moment later. On the last move the gate, called on every
+// frame, waits for that step and for what it sets off.
+TEST_F(HitsTest, AFreedLayerHoldsTheTurnUntilItsCellsAreFree) {
+  struct Case {
+    std::string name;
+    LevelSketch sketch;
+    Cell spot;
+    std::function<bool()> done;
+  };
+  const Cell beside = kSpot.right();
+  const Case cases[] = {
+      {"cage", QuietBoard().Cage(kSpot).Target(Type::kRed, 1), kSpot, [] { return true; }},
+      {"jam over a line",
+       QuietBoard()
+           .Put({2, 0}, 'R')
+           .Put(kSpot, 'R')
+           .Put({4, 0}, 'R')
+           .Cover(CoverEntry::kJam, kSpot)
+           .Target(Type::kRed, 3)
+           .Target(Type::kJam, 2),
+       kSpot, [] { return Left(Type::kRed) == 0; }},
+      {"ice sheet", QuietBoard().Obstacle(Kind::kIce, kSpot, 1).Obstacle(Kind::kIce, beside, 1).Target(Type::kIce, 3),
+       kSpot, [beside] { return Left(Type::kIce) == 1 && !board().ObstacleAt(beside); }},
+  };
+  for (const Case& example : cases) {
+    SCOPED_TRACE(example.name);
+    Enter(example.sketch);
+    if (board().ObstacleAt(example.spot)) ObstacleIn(example.spot).m_level = 1;
+    board().m_moveNum = 0;
+    Blast(example.spot);
+    EXPECT_FALSE(board().IsQuiet());
+    ASSERT_TRUE(driver().WaitUntil([] { return AlgorithmValidate::Instance().CheckFallEnd(), board().m_isShow; }, 5));
+    EXPECT_TRUE(example.done());
+  }
+}
+
+TEST_F(HitsTest, ARemovedRoofRedrawsItsNeighboursAsEnds) {
+  Enter(QuietBoard()
+            .Cover(CoverEntry::kRoof, {2, 3})
+            .Cover(CoverEntry::kRoof, Cell{3, 3})
+            .Cover(CoverEntry::kRoof, {4, 3})
+            .Target(Type::kRoof, 3));
+  ASSERT_TRUE((board().m_roofObjs[Cell{2, 3}]->m_right));
+  Blast(Cell{3, 3});
+  EXPECT_EQ(Left(Type::kRoof), 2);
+  for (const Cell end : {Cell{2, 3}, Cell{4, 3}}) {
+    const RoofItem& tile = *board().m_roofObjs[end];
+    EXPECT_FALSE(tile.m_left || tile.m_right || tile.m_top || tile.m_down);
+  }
+}
+
 TEST_F(ThrowsTest, AHatThrowsAtEveryThirdHitAndClosesWithItsLastThrow) {
   Enter(QuietBoard().Obstacle(Kind::kMagicHat, kSpot).Target(Type::kPink, 6));
   std::vector<int> in_flight;
@@ -385,6 +436,16 @@ TEST_F(ThrowsTest, AnAlienDropsTheSpecialOfItsReelsOnThreePieces) {
   ObstacleIn(kSpot).m_type = 2;
   BlastAndRest(kSpot);
   EXPECT_EQ(board().CellsWhere([](Cell cell) { return LetterAt(cell) == 'T'; }).size(), 3u);
+
+  // With room for two, it drops two.
+  Enter(QuietBoard().Obstacle(Kind::kAlien, {2, 1}));
+  BlastAndRest(kSpot, 3);
+  ObstacleIn(kSpot).m_type = 2;
+  for (const Cell cell : board().cells()) {
+    if (cell != Cell{0, 6} && cell != Cell{1, 6}) board().Jump_Arr[cell] = Reservation::kItem;
+  }
+  BlastAndRest(kSpot);
+  EXPECT_EQ(board().CellsWhere([](Cell cell) { return LetterAt(cell) == 'T'; }), std::vector({Cell{0, 6}, {1, 6}}));
 }
 
 TEST_F(ThrowsTest, LandingCellsFallBackWhenTheGoodOnesRunShort) {
