@@ -437,8 +437,8 @@ TEST_F(ThrowsTest, AnAlienDropsTheSpecialOfItsReelsOnThreePieces) {
   BlastAndRest(kSpot);
   EXPECT_EQ(board().CellsWhere([](Cell cell) { return LetterAt(cell) == 'T'; }).size(), 3u);
 
-  // With room for two, it drops two.
-  Enter(QuietBoard().Obstacle(Kind::kAlien, {2, 1}));
+  // With room for two, it drops two, and counts the pieces they land on.
+  Enter(QuietBoard().Obstacle(Kind::kAlien, {2, 1}).Target(Type::kGreen, 5).Target(Type::kYellow, 5));
   BlastAndRest(kSpot, 3);
   ObstacleIn(kSpot).m_type = 2;
   for (const Cell cell : board().cells()) {
@@ -446,6 +446,8 @@ TEST_F(ThrowsTest, AnAlienDropsTheSpecialOfItsReelsOnThreePieces) {
   }
   BlastAndRest(kSpot);
   EXPECT_EQ(board().CellsWhere([](Cell cell) { return LetterAt(cell) == 'T'; }), std::vector({Cell{0, 6}, {1, 6}}));
+  EXPECT_EQ(Left(Type::kGreen), 4);
+  EXPECT_EQ(Left(Type::kYellow), 4);
 }
 
 TEST_F(ThrowsTest, LandingCellsFallBackWhenTheGoodOnesRunShort) {
