@@ -374,6 +374,26 @@ TEST_F(HitsTest, AFreedLayerHoldsTheTurnUntilItsCellsAreFree) {
   }
 }
 
+TEST_F(HitsTest, AnEnergyBuildingsBlastCanStillWinTheLastMove) {
+  // Nothing can fall into the building's cells, so only the blast keeps the turn open.
+  const Cell building{0, 5};
+  const Cell ball{3, 0};
+  Enter(LevelSketch({"#####", "??###", "??###", "??###", "...|.", ".....", "....."})
+            .Obstacle(Kind::kEnergyBuilding, building, 0, 0, "1")
+            .Obstacle(Kind::kEnergyBall, ball)
+            .Put({4, 0}, 's')
+            .Target(Type::kStone, 1));
+  Hits().ClearItem(ball);
+  Hits().ClearItem(ball);
+  Rest();
+  ObstacleIn(building).m_level = 1;
+  board().m_moveNum = 0;
+  Blast(building);
+  ASSERT_TRUE(driver().WaitUntil(
+      [] { return AlgorithmValidate::Instance().CheckFallEnd(), board().m_isShow || board().m_isComplete; }, 5));
+  EXPECT_TRUE(board().m_isComplete);
+}
+
 TEST_F(HitsTest, ARemovedRoofRedrawsItsNeighboursAsEnds) {
   Enter(QuietBoard()
             .Cover(CoverEntry::kRoof, {2, 3})
