@@ -5,6 +5,7 @@
 #include "board/layers/cage.h"
 #include "board/layers/floor.h"
 #include "board/layers/roof_item.h"
+#include "board/layers/weizhang_obs.h"
 #include "board/reactions/hits/landing_cells.h"
 #include "board/reactions/reaction_steps.h"
 #include "level/algorithm_validate.h"
@@ -392,6 +393,20 @@ TEST_F(HitsTest, AnEnergyBuildingsBlastCanStillWinTheLastMove) {
   ASSERT_TRUE(driver().WaitUntil(
       [] { return AlgorithmValidate::Instance().CheckFallEnd(), board().m_isShow || board().m_isComplete; }, 5));
   EXPECT_TRUE(board().m_isComplete);
+}
+
+// Without a slot to fly to, the frame of a bed curtain is removed with its last bubble.
+TEST_F(HitsTest, ABedCurtainStaysUntilItsLastBubble) {
+  constexpr int kTwoWide = 4;
+  Enter(QuietBoard().Put(kSpot, '?').Put(kSpot.right(), '?').Cover(CoverEntry::kBedCurtain, kSpot, kTwoWide));
+  const Handle<WeizhangObs> frame = board().m_weiZhang_Arr[kSpot];
+  ASSERT_TRUE(frame);
+  BlastAndRest(kSpot, 2);
+  EXPECT_TRUE(frame);
+  EXPECT_FALSE(board().PieceAt(kSpot));
+  BlastAndRest(kSpot.right(), 2);
+  EXPECT_FALSE(frame);
+  EXPECT_TRUE(board().PieceAt(kSpot) && board().PieceAt(kSpot.right()));
 }
 
 TEST_F(HitsTest, ARemovedRoofRedrawsItsNeighboursAsEnds) {
