@@ -273,6 +273,25 @@ TEST_F(HitsTest, ATrackThatGoesDuringTheRideLeavesNothingBehind) {
   EXPECT_TRUE(Holes().empty());
 }
 
+TEST_F(HitsTest, AMacaroonTrackGoesOnlyWithItsLastMacaroon) {
+  LevelSketch sketch = QuietBoard();
+  Enter(AddMacaroonLoop(sketch, {2, 2}).Target(Type::kMacaroon, 4));
+  const std::vector<Cell> track = CellsOf(Kind::kMacaroon);
+  ASSERT_EQ(track.size(), 4u);
+  for (size_t eaten = 0; eaten < 3; ++eaten) Blast(track[eaten]), Blast(track[eaten]);
+  Rest();
+  EXPECT_EQ(Left(Type::kMacaroon), 1);
+  EXPECT_EQ(CellsOf(Kind::kMacaroon), track);
+  for (const Cell cell : track) EXPECT_TRUE(board().m_macaroonBgs[cell]);
+
+  Blast(track[3]), Blast(track[3]);
+  Rest();
+  EXPECT_EQ(Left(Type::kMacaroon), 0);
+  EXPECT_TRUE(CellsOf(Kind::kMacaroon).empty());
+  for (const Cell cell : track) EXPECT_FALSE(board().m_macaroonBgs[cell]);
+  EXPECT_TRUE(Holes().empty());
+}
+
 // In each case the last move sets off something slow that meets the target, or that moves no piece at all.
 TEST_F(HitsTest, TheOutcomeWaitsForWhatTheLastMoveSetOff) {
   struct Case {
