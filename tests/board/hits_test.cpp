@@ -199,6 +199,19 @@ TEST_F(HitsTest, OnlyTheConnectedPartOfAnIceSheetBreaks) {
   EXPECT_EQ(CellsOf(Kind::kIce), std::vector({Cell{0, 0}}));
 }
 
+TEST_F(HitsTest, AnIceColumnBreaksUpwardsTileByTile) {
+  LevelSketch sketch = QuietBoard();
+  for (int c = 0; c < 6; ++c) sketch.Obstacle(Kind::kIce, {3, c}, 1);
+  Enter(sketch.Target(Type::kIce, 6));
+  ObstacleIn(kSpot).m_level = 1;
+  Blast(kSpot);
+  Wait(0.05);  // The third tile breaks 0.04 s after the first, the fourth at 0.06 s.
+  EXPECT_EQ(CellsOf(Kind::kIce), std::vector({Cell{3, 3}, {3, 4}, {3, 5}}));
+  Rest();
+  EXPECT_TRUE(CellsOf(Kind::kIce).empty());
+  EXPECT_EQ(Left(Type::kIce), 0);
+}
+
 TEST_F(HitsTest, ACupsCellStaysShutUntilItsCupboardIsEmpty) {
   Enter(QuietBoard().Obstacle(Kind::kCup, kSpot, 1).Obstacle(Kind::kCup, kSpot.right(), 1));
   BlastAndRest(kSpot);
