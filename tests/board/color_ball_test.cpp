@@ -48,6 +48,20 @@ TEST_F(ColorBallTest, TheSuperBallGoesOnToASecondColour) {
   EXPECT_EQ(Left(TargetType::kBlue), 9);
 }
 
+// With a rocket the pieces reached are held until the end, so none of the 64 red pieces escapes by a cascade: 60 rays,
+// and the duel gains a hit per ray.
+TEST_F(ColorBallTest, OneColourTakesAtMostSixtyRays) {
+  LevelSketch sketch = LevelSketch::Filled(9, 11, '.').CalmRefill();
+  for (const Cell cell : CellRange({}, 9, 11)) {
+    if ((cell.r + cell.c) % 3) sketch.Put(cell, 'R');
+  }
+  Enter(sketch.Put(kMiddle, 'C').Put({3, 4}, '-'));
+  BoardHooks::Instance().duel_running = [] { return true; };
+  Swap({3, 4}, kMiddle);
+  Wait(kSlide + 6);
+  EXPECT_EQ(duel_hits, 60);
+}
+
 TEST_F(ColorBallTest, EveryConvertedPieceCountsAndFiresEvenInACage) {
   struct Case {
     char partner;

@@ -5,6 +5,7 @@
 #include "board/layers/cage.h"
 #include "board/layers/floor.h"
 #include "board/layers/roof_item.h"
+#include "board/layers/weizhang_obs.h"
 #include "board/reactions/hits/landing_cells.h"
 #include "board/reactions/reaction_steps.h"
 #include "level/algorithm_validate.h"
@@ -198,6 +199,19 @@ TEST_F(HitsTest, OnlyTheConnectedPartOfAnIceSheetBreaks) {
   EXPECT_EQ(CellsOf(Kind::kIce), std::vector({Cell{0, 0}}));
 }
 
+TEST_F(HitsTest, AnIceColumnBreaksUpwardsTileByTile) {
+  LevelSketch sketch = QuietBoard();
+  for (int c = 0; c < 6; ++c) sketch.Obstacle(Kind::kIce, {3, c}, 1);
+  Enter(sketch.Target(Type::kIce, 6));
+  ObstacleIn(kSpot).m_level = 1;
+  Blast(kSpot);
+  Wait(0.05);  // The third tile breaks 0.04 s after the first, the fourth at 0.06 s.
+  EXPECT_EQ(CellsOf(Kind::kIce), std::vector({Cell{3, 3}, {3, 4}, {3, 5}}));
+  Rest();
+  EXPECT_TRUE(CellsOf(Kind::kIce).empty());
+  EXPECT_EQ(Left(Type::kIce), 0);
+}
+
 TEST_F(HitsTest, ACupsCellStaysShutUntilItsCupboardIsEmpty) {
   Enter(QuietBoard().Obstacle(Kind::kCup, kSpot, 1).Obstacle(Kind::kCup, kSpot.right(), 1));
   BlastAndRest(kSpot);
@@ -272,6 +286,25 @@ TEST_F(HitsTest, ATrackThatGoesDuringTheRideLeavesNothingBehind) {
   EXPECT_TRUE(Holes().empty());
 }
 
+TEST_F(HitsTest, AMacaroonTrackGoesOnlyWithItsLastMacaroon) {
+  LevelSketch sketch = QuietBoard();
+  Enter(AddMacaroonLoop(sketch, {2, 2}).Target(Type::kMacaroon, 4));
+  const std::vector<Cell> track = CellsOf(Kind::kMacaroon);
+  ASSERT_EQ(track.size(), 4u);
+  for (size_t eaten = 0; eaten < 3; ++eaten) Blast(track[eaten]), Blast(track[eaten]);
+  Rest();
+  EXPECT_EQ(Left(Type::kMacaroon), 1);
+  EXPECT_EQ(CellsOf(Kind::kMacaroon), track);
+  for (const Cell cell : track) EXPECT_TRUE(board().m_macaroonBgs[cell]);
+
+  Blast(track[3]), Blast(track[3]);
+  Rest();
+  EXPECT_EQ(Left(Type::kMacaroon), 0);
+  EXPECT_TRUE(CellsOf(Kind::kMacaroon).empty());
+  for (const Cell cell : track) EXPECT_FALSE(board().m_macaroonBgs[cell]);
+  EXPECT_TRUE(Holes().empty());
+}
+
 // In each case the last move sets off something slow that meets the target, or that moves no piece at all.
 TEST_F(HitsTest, TheOutcomeWaitsForWhatTheLastMoveSetOff) {
   struct Case {
@@ -338,6 +371,91 @@ TEST_F(HitsTest, TheMovesRunOutOnlyOnceTheDelayedStepsOfTheLastHitHaveRun) {
   }
 }
 
+// A cage, jam or an ice sheet that goes frees its cells a moment later. On the last move the gate, called on every
+// frame, waits for that step and for what it sets off.
+TEST_F(HitsTest, AFreedLayerHoldsTheTurnUntilItsCellsAreFree) {
+  struct Case {
+    std::string name;
+    LevelSketch sketch;
+    Cell spot;
+    std::function<bool()> done;
+  };
+  const Cell beside = kSpot.right();
+  const Case cases[] = {
+      {"cage", QuietBoard().Cage(kSpot).Target(Type::kRed, 1), kSpot, [] { return true; }},
+      {"jam over a line",
+       QuietBoard()
+           .Put({2, 0}, 'R')
+           .Put(kSpot, 'R')
+           .Put({4, 0}, 'R')
+           .Cover(CoverEntry::kJam, kSpot)
+           .Target(Type::kRed, 3)
+           .Target(Type::kJam, 2),
+       kSpot, [] { return Left(Type::kRed) == 0; }},
+      {"ice sheet", QuietBoard().Obstacle(Kind::kIce, kSpot, 1).Obstacle(Kind::kIce, beside, 1).Target(Type::kIce, 3),
+       kSpot, [beside] { return Left(Type::kIce) == 1 && !board().ObstacleAt(beside); }},
+  };
+  for (const Case& example : cases) {
+    SCOPED_TRACE(example.name);
+    Enter(example.sketch);
+    if (board().ObstacleAt(example.spot)) ObstacleIn(example.spot).m_level = 1;
+    board().m_moveNum = 0;
+    Blast(example.spot);
+    EXPECT_FALSE(board().IsQuiet());
+    ASSERT_TRUE(driver().WaitUntil([] { return AlgorithmValidate::Instance().CheckFallEnd(), board().m_isShow; }, 5));
+    EXPECT_TRUE(example.done());
+  }
+}
+
+TEST_F(HitsTest, AnEnergyBuildingsBlastCanStillWinTheLastMove) {
+  // Nothing can fall into the building's cells, so only the blast keeps the turn open.
+  const Cell building{0, 5};
+  const Cell ball{3, 0};
+  Enter(LevelSketch({"#####", "??###", "??###", "??###", "...|.", ".....", "....."})
+            .Obstacle(Kind::kEnergyBuilding, building, 0, 0, "1")
+            .Obstacle(Kind::kEnergyBall, ball)
+            .Put({4, 0}, 's')
+            .Target(Type::kStone, 1));
+  Hits().ClearItem(ball);
+  Hits().ClearItem(ball);
+  Rest();
+  ObstacleIn(building).m_level = 1;
+  board().m_moveNum = 0;
+  Blast(building);
+  ASSERT_TRUE(driver().WaitUntil(
+      [] { return AlgorithmValidate::Instance().CheckFallEnd(), board().m_isShow || board().m_isComplete; }, 5));
+  EXPECT_TRUE(board().m_isComplete);
+}
+
+// Without a slot to fly to, the frame of a bed curtain is removed with its last bubble.
+TEST_F(HitsTest, ABedCurtainStaysUntilItsLastBubble) {
+  constexpr int kTwoWide = 4;
+  Enter(QuietBoard().Put(kSpot, '?').Put(kSpot.right(), '?').Cover(CoverEntry::kBedCurtain, kSpot, kTwoWide));
+  const Handle<WeizhangObs> frame = board().m_weiZhang_Arr[kSpot];
+  ASSERT_TRUE(frame);
+  BlastAndRest(kSpot, 2);
+  EXPECT_TRUE(frame);
+  EXPECT_FALSE(board().PieceAt(kSpot));
+  BlastAndRest(kSpot.right(), 2);
+  EXPECT_FALSE(frame);
+  EXPECT_TRUE(board().PieceAt(kSpot) && board().PieceAt(kSpot.right()));
+}
+
+TEST_F(HitsTest, ARemovedRoofRedrawsItsNeighboursAsEnds) {
+  Enter(QuietBoard()
+            .Cover(CoverEntry::kRoof, {2, 3})
+            .Cover(CoverEntry::kRoof, Cell{3, 3})
+            .Cover(CoverEntry::kRoof, {4, 3})
+            .Target(Type::kRoof, 3));
+  ASSERT_TRUE((board().m_roofObjs[Cell{2, 3}]->m_right));
+  Blast(Cell{3, 3});
+  EXPECT_EQ(Left(Type::kRoof), 2);
+  for (const Cell end : {Cell{2, 3}, Cell{4, 3}}) {
+    const RoofItem& tile = *board().m_roofObjs[end];
+    EXPECT_FALSE(tile.m_left || tile.m_right || tile.m_top || tile.m_down);
+  }
+}
+
 TEST_F(ThrowsTest, AHatThrowsAtEveryThirdHitAndClosesWithItsLastThrow) {
   Enter(QuietBoard().Obstacle(Kind::kMagicHat, kSpot).Target(Type::kPink, 6));
   std::vector<int> in_flight;
@@ -385,6 +503,18 @@ TEST_F(ThrowsTest, AnAlienDropsTheSpecialOfItsReelsOnThreePieces) {
   ObstacleIn(kSpot).m_type = 2;
   BlastAndRest(kSpot);
   EXPECT_EQ(board().CellsWhere([](Cell cell) { return LetterAt(cell) == 'T'; }).size(), 3u);
+
+  // With room for two, it drops two, and counts the pieces they land on.
+  Enter(QuietBoard().Obstacle(Kind::kAlien, {2, 1}).Target(Type::kGreen, 5).Target(Type::kYellow, 5));
+  BlastAndRest(kSpot, 3);
+  ObstacleIn(kSpot).m_type = 2;
+  for (const Cell cell : board().cells()) {
+    if (cell != Cell{0, 6} && cell != Cell{1, 6}) board().Jump_Arr[cell] = Reservation::kItem;
+  }
+  BlastAndRest(kSpot);
+  EXPECT_EQ(board().CellsWhere([](Cell cell) { return LetterAt(cell) == 'T'; }), std::vector({Cell{0, 6}, {1, 6}}));
+  EXPECT_EQ(Left(Type::kGreen), 4);
+  EXPECT_EQ(Left(Type::kYellow), 4);
 }
 
 TEST_F(ThrowsTest, LandingCellsFallBackWhenTheGoodOnesRunShort) {

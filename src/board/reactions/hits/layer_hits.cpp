@@ -75,12 +75,14 @@ void AlgorithmDoObj::ClearFloor(Cell cell, PieceColor type) {
   if (floor->m_type == FloorType::kLFloor && floor->m_level == kWholeLFloor && type != PieceColor::kNone) return;
 
   const FloorReaction reaction = ReactionOf(floor->m_type);
-  ShowEffect(reaction.effect, cell);
   if (--floor->m_level > 0) {
     floor->SetLevel();
     floor->node().SendToBack();
+    // Only grass and L-floors have a look for a worn layer.
+    if (floor->m_type == FloorType::kGrass || floor->m_type == FloorType::kLFloor) ShowEffect(reaction.effect, cell);
     return;
   }
+  ShowEffect(reaction.effect, cell);
   floor->node().Destroy();
   board().Floor_Arr[cell] = nullptr;
   Count(cell, reaction.target);
