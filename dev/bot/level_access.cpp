@@ -2,6 +2,11 @@
 
 #include "board/board_feature.h"
 #include "board/game_control.h"
+#include "board/layers/cage.h"
+#include "board/layers/floor.h"
+#include "board/layers/macaroon_bg.h"
+#include "board/layers/roof_item.h"
+#include "board/layers/weizhang_obs.h"
 #include "board/model/map_manager.h"
 #include "board/obstacles/obstacle.h"
 #include "board/pieces/element.h"
@@ -26,7 +31,30 @@ void LoadBoard(Driver& driver) {
   if (!driver.WaitUntil(takes_touches, kLongestIntro)) FailDrive("the board does not come to take touches");
 }
 
+/// A layer grid may hold nothing, or an object that is still there.
+template <class T>
+bool HoldsDoomed(const Grid<Handle<T>>& grid, Cell cell) {
+  const Handle<T>& entry = grid[cell];
+  if constexpr (std::is_base_of_v<Node, T>) {
+    return entry && entry->doomed();
+  } else {
+    return entry && entry->node().doomed();
+  }
+}
+
+std::string LayerDefect(const GameControl& board, Cell cell) {
+  if (HoldsDoomed(board.Floor_Arr, cell)) return "holds a destroyed floor";
+  if (HoldsDoomed(board.Cage_Arr, cell)) return "holds a destroyed cage";
+  if (HoldsDoomed(board.m_roofObjs, cell)) return "holds a destroyed roof";
+  if (HoldsDoomed(board.m_cupBroad, cell) || HoldsDoomed(board.m_iceBroad, cell))
+    return "holds a destroyed group frame";
+  if (HoldsDoomed(board.m_macaroonBgs, cell)) return "holds a destroyed track";
+  if (HoldsDoomed(board.m_weiZhang_Arr, cell)) return "holds a destroyed bed curtain";
+  return {};
+}
+
 std::string CellDefect(const GameControl& board, Cell cell) {
+  if (std::string defect = LayerDefect(board, cell); !defect.empty()) return defect;
   const Obstacle* obstacle = board.ObstacleAt(cell);
   if (obstacle && obstacle->node().doomed()) return "holds a destroyed obstacle";
   const Element* piece = board.PieceAt(cell);
