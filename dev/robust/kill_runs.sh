@@ -18,13 +18,11 @@ while (($#)); do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-drive=$build/bin/orvane-drive
-[[ -x $drive ]] || { echo "no $drive; build the orvane-drive target first" >&2; exit 2; }
-[[ -n $out ]] || out=$(mktemp -d -t orvane-kills.XXXXXX)
+source dev/robust/common.sh
+prepare_run "$build" kills
 data=$out/data
 mkdir -p "$data"
 
-levels=(1 15 50 300 3001)
 check='get GameConfig.walletData.coin
 get GameConfig.walletData.energy
 get GameConfig.walletData.potion'

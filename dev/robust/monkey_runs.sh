@@ -26,12 +26,10 @@ while (($#)); do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-drive=$build/bin/orvane-drive
-[[ -x $drive ]] || { echo "no $drive; build the orvane-drive target first" >&2; exit 2; }
-[[ -n $out ]] || out=$(mktemp -d -t orvane-monkey.XXXXXX)
+source dev/robust/common.sh
+prepare_run "$build" monkey
 mkdir -p "$out"
 
-levels=(1 15 50 300 3001)
 dates=("2026-03-03 12:00:00" "2026-06-30 23:58:00" "2026-12-31 23:55:00" "2027-02-28 05:30:00")
 servers=(up down)
 
