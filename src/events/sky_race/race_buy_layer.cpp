@@ -25,16 +25,6 @@ namespace {
 constexpr float kAttributedPrice = 4.99f;
 constexpr float kReportedPrice = 4.9f;
 constexpr float kDetailDrop = 100;
-constexpr double kTickLead = 0.1;
-constexpr double kClaimBeat = 0.3;
-constexpr double kClaimSeconds = kTickLead + 3 * kClaimBeat;
-
-void ShowWon(const RewardStep& step, const Node& place) {
-  auto& won = OpenPopup<RewardGet2>(RewardGet2::kPath);
-  won.Init(step.type, step.num);
-  won.node().SetCanvasPosition(place.canvas_position());
-  Utils::PopAndFloatAway(won, {.scale = 1.3f, .rise = 160});
-}
 
 }  // namespace
 
@@ -55,31 +45,18 @@ void BuyRaceItem::Init(int needs, int count, const RewardStep& step) {
 }
 
 void BuyRaceItem::SetUnLock(bool isAni) {
-  isLocked = false;
-  ui_.lockObj->Hide();
+  Unlock();
   if (isAni) SpringPadlock(*ui_.lockObj);
 }
 
 void BuyRaceItem::SetHasReward() {
-  ShowTick();
-  node().BringToFront();
-}
-
-void BuyRaceItem::ShowTick() {
   hasReward = true;
   ui_.claimObj->Hide();
   ui_.gouObj->Show();
+  node().BringToFront();
 }
 
-void BuyRaceItem::OnClickEvent() {
-  if (!isClaim) {
-    widgets::TextBubble(ui_.barCtrl, "Collect flags to unlock!");
-  } else if (isLocked) {
-    widgets::TextBubble(ui_.claimObj, "Buy now to claim this reward!");
-  } else if (!hasReward) {
-    Claim();
-  }
-}
+void BuyRaceItem::OnClickEvent() { OnTap("Collect flags to unlock!", ui_.barCtrl, ui_.claimObj); }
 
 void BuyRaceItem::Claim() {
   AudioManger::PlaySound("reward2");
@@ -87,25 +64,12 @@ void BuyRaceItem::Claim() {
   SkyRace().claim_list.push_back(curNeeds);
   SkyRaceManager::Instance().SaveData();
   EventManager::TriggerEvent(events::kChangeCoin);
-  GetReward();
+  PlayClaim(m_step, ui_.rewardItem->node());
   if (!IsCardPackReward(m_step.type)) return;
   // Owned by the scene, since the screen may have been closed by then.
   SceneOwner().After(kClaimSeconds, [pack = CardPackNumber(m_step.type)] {
     CardPackHook::Instance().open(*Global().UIRoot2, pack, {});
   });
-}
-
-Task BuyRaceItem::GetReward() {
-  ShowTick();
-  Utils::PopScale4(ui_.gouObj->Child(0), 2, 1, kClaimBeat);
-  co_await Seconds(kTickLead);
-  ShowWon(m_step, ui_.rewardItem->node());
-  co_await Seconds(kClaimBeat);
-  co_await ScaleTo(ui_.bgImage, 0.f, kClaimBeat).With(Ease::kInSine);
-  co_await SizeTo(this, Vec2(0), kClaimBeat);
-  node().BringToFront();
-  ui_.bgImage->SetScale(1);
-  node().SetSize(kSize);
 }
 
 void RaceBuyLayer::OnStarted() {

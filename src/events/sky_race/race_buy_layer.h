@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/popups/base_ui.h"
+#include "foundation/rewards/milestone_row.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/store/buy_btn_price.h"
 #include "foundation/widgets/progress.h"
@@ -12,7 +13,7 @@
 namespace orvane {
 
 /// One row of the race pass: a reward for a number of the week's flags.
-class BuyRaceItem : public Component {
+class BuyRaceItem : public MilestoneRow {
  public:
   static constexpr Vec2 kSize{969, 227};
 
@@ -26,29 +27,28 @@ class BuyRaceItem : public Component {
     Handle<RewardItem> rewardItem;
   };
 
-  explicit BuyRaceItem(Widgets widgets) : ui_(std::move(widgets)) {}
+  explicit BuyRaceItem(Widgets widgets)
+      : MilestoneRow({.card = widgets.bgImage,
+                      .claimObj = widgets.claimObj,
+                      .gouObj = widgets.gouObj,
+                      .lockObj = widgets.lockObj}),
+        ui_(std::move(widgets)) {}
 
   void Init(int needs, int count, const RewardStep& step);
   void SetUnLock(bool isAni);
   /// The row's key in the list of claims.
   int GetIndex() const { return curNeeds; }
   /// Ticks the row and moves it to the end.
-  void SetHasReward();
+  void SetHasReward() override;
 
  private:
   void OnCreated() override;
   void OnClickEvent();
-  void Claim();
-  void ShowTick();
-  Task GetReward();
+  void Claim() override;
 
   Widgets ui_;
   RewardStep m_step;
   int curNeeds = 0;
-  bool isLocked = true;
-  /// The need is met.
-  bool isClaim = false;
-  bool hasReward = false;
 };
 
 /// The race pass: a track of rewards for the week's points, which can be claimed once it is bought.

@@ -19,16 +19,8 @@ namespace orvane {
 namespace {
 
 constexpr int kRowsWithUnlockEffect = 4;
-constexpr double kClaimBeat = 0.3;
 /// Purchases beyond these raise the tier no further.
 constexpr int kPurchasesCounted = 4;
-
-void ShowCoinsWon(int coins, Vec2 canvas_position) {
-  Node& won = OpenPopup(RewardGet2::kPath);
-  won.Get<RewardGet2>().Init(RewardType::Coin, coins);
-  won.SetCanvasPosition(canvas_position);
-  Utils::PopAndFloatAway(won, {.scale = 1.3f, .seconds = 0.6});
-}
 
 }  // namespace
 
@@ -46,9 +38,8 @@ void BigCatchItem::Init(int milestone, int coins, int wins) {
 }
 
 void BigCatchItem::SetUnLock(bool isAni) {
-  isLocked = false;
   if (isAni) SpringPadlock(*ui_.lockObj);
-  ui_.lockObj->Hide();
+  Unlock();
 }
 
 void BigCatchItem::SetHasReward() {
@@ -60,34 +51,17 @@ void BigCatchItem::SetHasReward() {
   node().BringToFront();
 }
 
-void BigCatchItem::OnClickEvent() {
-  if (!isClaim || isLocked) {
-    widgets::TextBubble(ui_.detailText, isClaim ? "Buy now to claim this reward!" : "Win level to unlock!");
-    return;
-  }
+void BigCatchItem::OnClickEvent() { OnTap("Win level to unlock!", ui_.detailText, ui_.detailText); }
+
+void BigCatchItem::Claim() {
   // The week may have turned under an open list, and paid this row with its leftovers.
-  if (std::exchange(hasReward, true) || !Packs().bigcatch_is_buy) return;
+  if (!Packs().bigcatch_is_buy) return;
   GrantOfferBundle({.coin = coinNum}, "big_catch");
   Packs().bigcatch_claim_lv_list.push_back(index);
   PackManager::Instance().SaveData();
   EventManager::TriggerEvent(events::kChangeCoin);
   EventManager::TriggerEvent(events::kUpdateBigcatchDot);
-  ShowClaim();
-}
-
-Task BigCatchItem::ShowClaim() {
-  ui_.claimObj->Hide();
-  Utils::PopScale4(ui_.gouObj, 2, 1, kClaimBeat);
-  ui_.gouObj->Show();
-  co_await Seconds(0.1);
-  ShowCoinsWon(coinNum, ui_.coinText->node().parent().canvas_position());
-  co_await Seconds(kClaimBeat);
-  co_await ScaleTo(ui_.bgImage, 0, kClaimBeat).With(Ease::kInSine);
-  const Vec2 size = node().size();
-  co_await SizeTo(this, {size.x, 0}, kClaimBeat);
-  SetHasReward();
-  ui_.bgImage->node().SetScale(1);
-  node().SetSize(size);
+  PlayClaim({.type = RewardType::Coin, .num = coinNum}, ui_.coinText->node().parent());
 }
 
 void BigCatchPack::OnCreated() {

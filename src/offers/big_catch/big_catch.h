@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/rewards/milestone_row.h"
 #include "foundation/widgets/progress.h"
 #include "offers/shared/offer_button.h"
 #include "offers/shared/offer_popup.h"
@@ -9,7 +10,7 @@
 namespace orvane {
 
 /// One milestone of the big catch: its progress, and the tap that claims its coins.
-class BigCatchItem : public Component {
+class BigCatchItem : public MilestoneRow {
  public:
   struct Widgets {
     Handle<Button> bgImage;
@@ -21,25 +22,27 @@ class BigCatchItem : public Component {
     Handle<Node> gouObj;  ///< The tick.
   };
 
-  explicit BigCatchItem(Widgets widgets) : ui_(std::move(widgets)) {}
+  explicit BigCatchItem(Widgets widgets)
+      : MilestoneRow({.card = widgets.bgImage->node(),
+                      .claimObj = widgets.claimObj,
+                      .gouObj = widgets.gouObj,
+                      .lockObj = widgets.lockObj}),
+        ui_(std::move(widgets)) {}
 
   void Init(int milestone, int coins, int wins);
   void SetUnLock(bool isAni);
   /// Shows the row as claimed, at the end of its list.
-  void SetHasReward();
+  void SetHasReward() override;
   int GetIndex() const { return index; }
 
  private:
   void OnCreated() override { ui_.bgImage->OnClick(this, &BigCatchItem::OnClickEvent); }
   void OnClickEvent();
-  Task ShowClaim();
+  void Claim() override;
 
   Widgets ui_;
   int index = 0;  // The milestone.
   int coinNum = 0;
-  bool isLocked = true;
-  bool isClaim = false;  // The milestone is reached.
-  bool hasReward = false;
 };
 
 /// The weekly pack that, once bought, pays coins at ten milestones of levels won.

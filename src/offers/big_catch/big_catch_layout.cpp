@@ -10,6 +10,8 @@ void BuildBigCatchItem(Node& root) {
   const auto prize = kit::Panel(card, "prize", kit::Flat(kit::kSky.lip.WithAlpha(0.2f), 28)).Size(176, 140).At(-296, 4);
   kit::Picture(prize, "coins", RewardIconPath(RewardType::Coin)).Size(124).At(0, 12);
   const auto claim = kit::Panel(card, "claim", kit::Raised(kit::kGo, 36, 10)).Size(240, 110).At(252, 4).Hidden();
+  const auto tick = Group(card, "gou").At(270, 4).Hidden();
+  kit::Picture(tick, "tick", "icons/check").Size(110);
   kit::Text(claim, "Text", kit::Outlined(48, kit::kGo.lip), Key("reward_claim")).Size(200, 80).At(0, 4);
 
   root.Add<BigCatchItem>(BigCatchItem::Widgets{
@@ -19,7 +21,7 @@ void BuildBigCatchItem(Node& root) {
       .barCtrl = widgets::LoadBar(card, "bar", {500, 58}, kit::kSky).At(70, -28),
       .claimObj = claim.node(),
       .lockObj = kit::Picture(card, "lock", "icons/lock").Size(76).At(358, 50).node(),
-      .gouObj = kit::Picture(card, "tick", "icons/check").Size(110).At(270, 4).Hidden().node(),
+      .gouObj = tick,
   });
 }
 

@@ -1,0 +1,55 @@
+#include "foundation/rewards/milestone_row.h"
+
+#include <utility>
+
+#include "engine/tween/tween.h"
+#include "foundation/popups/popup_roots.h"
+#include "foundation/rewards/reward_widgets.h"
+#include "foundation/util/utils.h"
+#include "foundation/widgets/bubble.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kTickStartScale = 2;
+constexpr float kWonScale = 1.3f;
+constexpr float kWonRise = 160;
+
+}  // namespace
+
+void MilestoneRow::Unlock() {
+  isLocked = false;
+  parts_.lockObj->Hide();
+}
+
+void MilestoneRow::OnTap(Wording not_reached, NodeRef not_reached_at, NodeRef locked_at) {
+  if (!isClaim) {
+    widgets::TextBubble(not_reached_at, std::move(not_reached));
+  } else if (isLocked) {
+    widgets::TextBubble(locked_at, "Buy now to claim this reward!");
+  } else if (!std::exchange(hasReward, true)) {
+    Claim();
+  }
+}
+
+Task MilestoneRow::PlayClaim(RewardStep won, Handle<Node> won_at) {
+  parts_.claimObj->Hide();
+  parts_.gouObj->Show();
+  Utils::PopScale4(parts_.gouObj->Child(0), kTickStartScale, 1, kClaimBeat);
+  co_await Seconds(kTickLead);
+
+  auto& shown = OpenPopup<RewardGet2>(RewardGet2::kPath);
+  shown.Init(won.type, won.num);
+  shown.node().SetCanvasPosition(won_at->canvas_position());
+  Utils::PopAndFloatAway(shown, {.scale = kWonScale, .rise = kWonRise});
+  co_await Seconds(kClaimBeat);
+
+  co_await ScaleTo(parts_.card, 0.f, kClaimBeat).With(Ease::kInSine);
+  const Vec2 size = node().size();
+  co_await SizeTo(this, Vec2(0), kClaimBeat);
+  parts_.card->SetScale(1);
+  node().SetSize(size);
+  SetHasReward();
+}
+
+}  // namespace orvane
