@@ -1,12 +1,15 @@
 #include "foundation/widgets/fly_icons.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/catalog/catalog.h"
 #include "engine/core/random.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_roots.h"
 #include "foundation/state/global.h"
+#include "foundation/util/bezier_utils.h"
 
 namespace orvane {
 namespace {
@@ -42,7 +45,26 @@ void Launch(const Owner& owner, const SharedFlight& flight, int index) {
       .Then([icon = Handle<Node>(icon)] { icon->Destroy(); });
 }
 
+void LaunchOnCurve(const std::shared_ptr<const CurveFlight>& flight,
+                   const std::shared_ptr<const std::vector<Vec2>>& path, bool first) {
+  Node& icon = OpenPopup(flight->icon);
+  icon.SetWorldPosition(flight->from);
+  MoveAlong(icon, *path, flight->seconds, Space::kWorld).Then([icon = Handle<Node>(icon), flight, first] {
+    if (icon) icon->Destroy();
+    if (!flight->arrival_sound.empty()) AudioManger::PlaySound(flight->arrival_sound);
+    if (first) Spawn("game_prefabs/CoinCollect", Global().UIRoot2).SetWorldPosition(flight->to);
+  });
+}
+
 }  // namespace
+
+void FlyAlongCurve(Object& owner, CurveFlight flight) {
+  const auto shared = std::make_shared<const CurveFlight>(std::move(flight));
+  const auto path = std::make_shared<const std::vector<Vec2>>(BezierUtils::Bezier3Path(
+      shared->from, shared->from + shared->bends[0], shared->from + shared->bends[1], shared->to));
+  LaunchOnCurve(shared, path, true);
+  for (int i = 1; i < shared->count; ++i) owner.After(i * shared->gap, [=] { LaunchOnCurve(shared, path, false); });
+}
 
 void FlyIcons(Owner owner, IconFlight flight) {
   const auto shared = std::make_shared<const IconFlight>(std::move(flight));

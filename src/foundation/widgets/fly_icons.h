@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -32,5 +33,25 @@ struct IconFlight {
 ///
 ///     FlyIcons(this, {.icon = "icons/star", .from = a.world_position(), .to = b.world_position(), .count = 5});
 void FlyIcons(Owner owner, IconFlight flight);
+
+struct CurveFlight {
+  /// The path of a layout.
+  std::string icon;
+  /// World positions. The curve leaves `from` towards `from + bends[0]` and comes in from `from + bends[1]`.
+  Vec2 from{0, 0};
+  Vec2 to{0, 0};
+  std::array<Vec2, 2> bends{};
+  int count = 5;
+  /// Seconds between two icons, and of each one's way.
+  double gap = 0.1;
+  double seconds = 0.6;
+  std::string arrival_sound;
+};
+
+/// Sends icons one after another along one curve, under the first popup root. Each is removed where it arrives, with
+/// its sound, and the first also bursts there. The launches end with `owner`; an icon on its way arrives all the same.
+///
+///     FlyAlongCurve(*this, {.icon = kPointPath, .from = from, .to = to, .bends = {{{-2, 0}, {-2, 1}}}});
+void FlyAlongCurve(Object& owner, CurveFlight flight);
 
 }  // namespace orvane

@@ -18,9 +18,9 @@
 #include "foundation/rewards/show_boxes.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
-#include "foundation/util/bezier_utils.h"
 #include "foundation/util/utils.h"
 #include "foundation/widgets/bubble.h"
+#include "foundation/widgets/fly_icons.h"
 #include "home/animals/animal_cast.h"
 #include "home/animals/animal_manager.h"
 
@@ -33,6 +33,9 @@ constexpr float kDetailClaimableY = -40;
 constexpr int kMostPoints = 3000;
 constexpr int kSuperHardOpenLevel = 69;
 constexpr int kPointsPerClaim = 5;
+constexpr double kPointGap = 0.1;
+constexpr double kPointFlight = 0.6;
+constexpr double kPauseAfterPoints = 0.5;
 constexpr float kSceneY = 756;
 constexpr double kScenePlayTime = 3;
 
@@ -264,20 +267,17 @@ void SaveAnimals::ShowBoxPreview(int page) {
 
 Task SaveAnimals::FlyPoints(Vec2 from) {
   ++scoreIndex;
-  const Vec2 to = ui_.totalBar->node().world_position();
-  const std::vector<Vec2> path = BezierUtils::Bezier3Path(from, from + Vec2(-2, 0), from + Vec2(-2, 1), to);
-  for (int point = 0; point < kPointsPerClaim; ++point) {
-    if (point > 0) co_await Seconds(0.1);
-    Node& image = Spawn(kPointPath, Global().UIRoot);
-    image.SetWorldPosition(from);
-    const bool first = point == 0;
-    MoveAlong(image, path, 0.6, Space::kWorld).With(Ease::kLinear).Then([image = Handle<Node>(image), first, to] {
-      if (image) image->Destroy();
-      AudioManger::PlaySound("collect1");
-      if (first) Spawn("game_prefabs/CoinCollect", Global().UIRoot2).SetWorldPosition(to);
-    });
-  }
-  co_await Seconds(0.5);
+  // Named: a temporary that owns strings is destroyed twice inside a coroutine.
+  const CurveFlight flight{.icon = std::string(kPointPath),
+                           .from = from,
+                           .to = ui_.totalBar->node().world_position(),
+                           .bends = {{{-2, 0}, {-2, 1}}},
+                           .count = kPointsPerClaim,
+                           .gap = kPointGap,
+                           .seconds = kPointFlight,
+                           .arrival_sound = "collect1"};
+  FlyAlongCurve(*this, flight);
+  co_await Seconds((kPointsPerClaim - 1) * kPointGap + kPauseAfterPoints);
   const int old_total = std::exchange(totalNum, Animals().animal_total_count);
   ui_.totalBar->AnimateTo(static_cast<float>(totalNum) / kMostPoints, 0.7);
   Utils::RollNumber(Handle<Label>(ui_.totalBar->label()), fmt::format("{{0}}/{}", kMostPoints), old_total, totalNum);

@@ -6,7 +6,7 @@
 #include "foundation/events/events.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/state/global.h"
-#include "foundation/util/bezier_utils.h"
+#include "foundation/widgets/fly_icons.h"
 #include "home/decor/decor_manager.h"
 #include "home/decor/screens/decor_popups.h"
 
@@ -70,20 +70,17 @@ void DecorItem::OnOkEvent() {
 }
 
 Task DecorItem::FlyPotion() {
-  const Vec2 from = Global().diamondPos;
-  const Vec2 to = diamondText->node().world_position();
-  const std::vector<Vec2> path = BezierUtils::Bezier3Path(from, from + Vec2(-2, -1), from + Vec2(-2, -2), to);
-  for (int index = 0; index < kPotionCount; ++index) {
-    Node& potion = OpenPopup(kPotionPath);
-    potion.SetWorldPosition(from);
-    MoveAlong(potion, path, kPotionFlight, Space::kWorld).Then([&potion, index, to] {
-      potion.Destroy();
-      AudioManger::PlaySound("gem_click");
-      if (index == 0) Spawn("game_prefabs/CoinCollect", Global().UIRoot2).SetWorldPosition(to);
-    });
-    co_await Seconds(kPotionGap);
-  }
-  co_await Seconds(kPauseAfterPotions);
+  // Named: a temporary that owns strings is destroyed twice inside a coroutine.
+  const CurveFlight flight{.icon = std::string(kPotionPath),
+                           .from = Global().diamondPos,
+                           .to = diamondText->node().world_position(),
+                           .bends = {{{-2, -1}, {-2, -2}}},
+                           .count = kPotionCount,
+                           .gap = kPotionGap,
+                           .seconds = kPotionFlight,
+                           .arrival_sound = "gem_click"};
+  FlyAlongCurve(*this, flight);
+  co_await Seconds(kPotionCount * kPotionGap + kPauseAfterPotions);
   BeginReveal();
 }
 
