@@ -14,35 +14,37 @@
 namespace orvane {
 namespace {
 
-constexpr int kArrivalsPerBurst = 3;
-
 using SharedFlight = std::shared_ptr<const IconFlight>;
 
+Node& RootOf(const IconFlight& flight) { return *(flight.upper_root ? Global().UIRoot2 : Global().UIRoot); }
+
 Node& MakeIcon(const IconFlight& flight) {
-  if (Catalog::Instance().FindLayout(flight.icon)) return Spawn(flight.icon, Global().UIRoot2);
-  return kit::Picture(Global().UIRoot2, "flyingIcon", flight.icon).Size(flight.size).node();
+  if (Catalog::Instance().FindLayout(flight.icon)) return Spawn(flight.icon, RootOf(flight));
+  return kit::Picture(RootOf(flight), "flyingIcon", flight.icon).Size(flight.size).node();
 }
 
 void Arrive(const Owner& owner, const IconFlight& flight, int index) {
   if (!flight.arrival_sound.empty()) AudioManger::PlaySound(flight.arrival_sound);
-  if (index % kArrivalsPerBurst == 0) Spawn("game_prefabs/CoinCollect", Global().UIRoot2).SetWorldPosition(flight.to);
+  if (index % flight.burst_every == 0) Spawn("game_prefabs/CoinCollect", RootOf(flight)).SetWorldPosition(flight.to);
   if (!owner.alive()) return;
   if (flight.on_arrival) flight.on_arrival(index);
   if (flight.on_done && index == flight.count - 1) flight.on_done();
 }
 
 void Launch(const Owner& owner, const SharedFlight& flight, int index) {
-  const Vec2 scatter{CosmeticRng().Float(-0.2f, 0.2f), CosmeticRng().Float(-0.1f, 0.2f)};
+  const auto& [low, high] = flight->scatter;
+  const Vec2 scatter{CosmeticRng().Float(low.x, high.x), CosmeticRng().Float(low.y, high.y)};
   Node& icon = MakeIcon(*flight);
   icon.SetWorldPosition(flight->from + scatter);
   icon.SetScale(flight->scale);
   icon.SetAlpha(0);
-  Sequence(icon)
-      .Append(FadeTo(icon, 1, 0.15))
-      .Append(MoveTo(icon, flight->to, flight->seconds, Space::kWorld).With(Ease::kInBack))
-      .Call([=] { Arrive(owner, *flight, index); })
-      .Append(FadeTo(icon, 0, 0.1))
-      .Then([icon = Handle<Node>(icon)] { icon->Destroy(); });
+  auto timeline = Sequence(icon).Append(FadeTo(icon, 1, flight->fade_in)).Wait(flight->pause);
+  timeline.Append(MoveTo(icon, flight->to, flight->seconds, Space::kWorld).With(Ease::kInBack));
+  if (flight->end_scale)
+    timeline.Join(ScaleTo(icon, *flight->end_scale, flight->seconds / 2).Delay(flight->seconds / 2));
+  timeline.Call([=] { Arrive(owner, *flight, index); }).Append(FadeTo(icon, 0, 0.1)).Then([icon = Handle<Node>(icon)] {
+    icon->Destroy();
+  });
 }
 
 void LaunchOnCurve(const std::shared_ptr<const CurveFlight>& flight,

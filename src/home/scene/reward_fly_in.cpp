@@ -13,6 +13,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
+#include "foundation/widgets/fly_icons.h"
 #include "home/scene/main_control.h"
 
 namespace orvane {
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kCoinsInFlight = 8;
 constexpr int kArrivalsPerBurst = 3;
+/// Where the coins of a fly-in appear, in canvas units from the screen's centre, and how far from there.
+constexpr Vec2 kCoinsFrom{0, -100};
+constexpr Vec2 kCoinsScatter{60, 30};
 constexpr double kFadeSeconds = 0.1;
 /// Where the "+coins" of a fly-in floats from and to.
 constexpr Vec2 kCoinTextStart{0, -120};
@@ -71,29 +75,26 @@ void RewardFlyIn::OnDestroyed() {
   while (!lives_owed_.empty()) GrantNextLives();
 }
 
-Task RewardFlyIn::FlyCoin(int num, bool showTxt) {
-  const Vec2 target = Global().coinPos;
+void RewardFlyIn::FlyCoin(int num, bool showTxt) {
   AudioManger::PlaySound("coin_appear");
   if (num > 0 && showTxt) FloatCoinText(num);
-  for (int index = 0; index < kCoinsInFlight; ++index) {
-    FlyOneCoin(index, target);
-    co_await Seconds(0.06);
-  }
-}
-
-void RewardFlyIn::FlyOneCoin(int index, Vec2 target) {
-  Node& coin = OpenPopup("game_prefabs/coin");
-  Built(coin).At(CosmeticRng().Int(-60, 60), CosmeticRng().Int(-130, -70)).Alpha(0);
-  Sequence(coin)
-      .Append(FadeTo(coin, 1, kFadeSeconds))
-      .Wait(0.1)
-      .Append(FlyAway(coin, target, 0.8, 0.8f))
-      .Call([=] {
-        if (index % kArrivalsPerBurst == 0) OpenPopup("game_prefabs/CoinCollect").SetWorldPosition(target);
-        if (index == 0) EventManager::TriggerEvent(events::kChangeCoin);
-      })
-      .Append(FadeTo(coin, 0, kFadeSeconds))
-      .Then([&coin] { coin.Destroy(); });
+  const Node& root = *Global().UIRoot;
+  const Vec2 from = root.ToWorld(kCoinsFrom);
+  FlyIcons(
+      this,
+      {.icon = "game_prefabs/coin",
+       .from = from,
+       .to = Global().coinPos,
+       .scatter = {{root.ToWorld(kCoinsFrom - kCoinsScatter) - from, root.ToWorld(kCoinsFrom + kCoinsScatter) - from}},
+       .count = kCoinsInFlight,
+       .end_scale = 0.8f,
+       .gap = 0.06,
+       .fade_in = kFadeSeconds,
+       .pause = 0.1,
+       .upper_root = false,
+       .on_arrival = [](int index) {
+         if (index == 0) EventManager::TriggerEvent(events::kChangeCoin);
+       }});
 }
 
 void RewardFlyIn::FlyLives(int num) {

@@ -14,7 +14,7 @@ namespace orvane {
 class RewardFlyIn : public Component {
  public:
   /// Always eight coins; `num` only floats up as text.
-  Task FlyCoin(int num, bool showTxt);
+  void FlyCoin(int num, bool showTxt);
   /// 1 adds a life, and any other number refills them.
   void FlyLives(int num);
   void FlyUnlimitLives(int minutes);
@@ -26,7 +26,6 @@ class RewardFlyIn : public Component {
   Task OnGetReward(RewardConfig reward);
   Task FlySteps(std::vector<RewardStep> steps);
   void FlyItem(const RewardStep& step, Vec2 from, int index, int count);
-  void FlyOneCoin(int index, Vec2 target);
   void GrantNextLives();
   /// Opens the next card pack, or when there is none ends the fly-in.
   void CardPackCallBack();

@@ -1,17 +1,18 @@
 #include "team/feed/feed_flights.h"
 
-#include "engine/core/random.h"
 #include "foundation/events/events.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
+#include "foundation/widgets/fly_icons.h"
 #include "team/tab/team_control.h"
 
 namespace orvane {
 namespace {
 
 constexpr double kStartDelay = 0.02;
+constexpr double kTitleDelay = 0.4;
 
 Callback Destroying(Node& node) {
   return [node = Handle<Node>(node)] { node->Destroy(); };
@@ -44,32 +45,28 @@ struct HeaderFlight {
   int counted_at = 0;
 };
 
-void Launch(const HeaderFlight& flight, int index, Vec2 from, Vec2 to) {
-  Node& icon = OpenPopup(flight.icon);
-  icon.SetWorldPosition(from + flight.scatter * Vec2{CosmeticRng().Float(-1, 1), CosmeticRng().Float(-1, 1)});
-  icon.SetAlpha(0);
-  const auto arrive = [=] {
-    OpenPopup("game_prefabs/CoinCollect").SetWorldPosition(to);
-    if (index == flight.counted_at) EventManager::TriggerEvent(flight.counted);
-  };
-  Sequence(icon)
-      .Append(FadeTo(icon, 1, 0.1))
-      .Append(MoveTo(icon, to, 1, Space::kWorld).With(Ease::kInBack))
-      .Join(ScaleTo(icon, 0.8f, 0.5).Delay(0.5))
-      .Call(arrive)
-      .Append(FadeTo(icon, 0, 0.1))
-      .Wait(0.3)
-      .Then([icon = Handle<Node>(icon), last = index == flight.count - 1] {
-        icon->Destroy();
-        if (last) TeamControl::Instance()->ShowTitle();
-      });
-}
-
-void Fly(TeamControl& page, const HeaderFlight& flight, Vec2 from, Vec2 to) {
-  page.After(kStartDelay, [=] { FloatAmount(from, flight.amount); });
-  for (int index = 0; index < flight.count; ++index) {
-    page.After(kStartDelay + index * flight.gap, [=] { Launch(flight, index, from, to); });
-  }
+void Fly(TeamControl& page, const HeaderFlight& header, Vec2 from, Vec2 to) {
+  page.After(kStartDelay, [=, &page] {
+    FloatAmount(from, header.amount);
+    const float scatter = header.scatter;
+    FlyIcons(page, {.icon = std::string(header.icon),
+                    .from = from,
+                    .to = to,
+                    .scatter = {{{-scatter, -scatter}, {scatter, scatter}}},
+                    .count = header.count,
+                    .end_scale = 0.8f,
+                    .gap = header.gap,
+                    .fade_in = 0.1,
+                    .seconds = 1,
+                    .burst_every = 1,
+                    .upper_root = false,
+                    .on_arrival =
+                        [header](int index) {
+                          if (index == header.counted_at) EventManager::TriggerEvent(header.counted);
+                        },
+                    // Once the last icon has faded.
+                    .on_done = [&page] { page.After(kTitleDelay, [&page] { page.ShowTitle(); }); }});
+  });
 }
 
 }  // namespace
