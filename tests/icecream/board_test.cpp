@@ -275,7 +275,7 @@ TEST_F(IceCreamBoard, TheTrackCountsReachedRowsAndPaysClaimsAtOnce) {
   EXPECT_EQ(Saved().removedElements.size(), 2u);
   EXPECT_EQ(Get("pack-data.icecream_free_claim_list").ToText(), "[1,0]");
 
-  Run("tap buyBtn\nwait 0.3\nexpect row1/unlockSkel\nwait 1.7");  // Each padlock springs open.
+  Run("tap buyBtn\nwait 0.3\nexpect row1/unlock\nwait 1.7");  // Each padlock springs open.
   EXPECT_TRUE(Get("pack-data.icecream_shop_is_buy").AsBool());
   const int before_paid = Wallet().coin;
   Run("tap row1/vipBg");  // 200 coins, also saved in the same step.

@@ -77,12 +77,7 @@ void IceCreamBuyItem::SetFreeHasReward() {
 void IceCreamBuyItem::SetUnLock(bool isAni) {
   ui_.lockObj->Hide();
   isLocked = false;
-  if (isAni) {
-    Node& padlock = *ui_.lockObj;
-    Node& effect = Spawn(kTrackUnlockEffect, node());
-    effect.SetWorldPosition(padlock.world_position());
-    effect.SetScale(0.8f);
-  }
+  if (isAni) SpringPadlock(*ui_.lockObj);
   if (!canClaim) return;
   SetCellLook(*ui_.vipBg, true);
   Node& reward = ui_.vipRewardItem->node();

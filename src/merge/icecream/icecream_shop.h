@@ -12,9 +12,6 @@
 
 namespace orvane {
 
-/// The burst of a track padlock that opens.
-inline constexpr std::string_view kTrackUnlockEffect = "game/unlockSkel";
-
 class BuyBtnPrice;
 class LoadBarCtrl;
 class RewardItem;

@@ -17,7 +17,6 @@
 #include "merge/shared/merge_home_button.h"
 #include "merge/shared/merge_popups.h"
 #include "offers/packs/pack_manager.h"
-#include "offers/shared/offer_effects.h"
 
 namespace orvane {
 namespace {
@@ -121,10 +120,6 @@ void AddLayouts() {
   catalog.AddLayout(kBadgePath, ProgressBadgeLayout("icecream/milk"));
   catalog.AddLayout("game/effects/paomo", BuildBubbles);
   catalog.AddLayout("game/effects/icecreamlock", BuildLockBurst);
-  // The track's padlocks spring open as the offers' do.
-  catalog.AddLayout(kTrackUnlockEffect, [](Node& root) {
-    if (const Builder* build = Catalog::Instance().FindLayout(kOfferUnlockEffect)) (*build)(root);
-  });
 }
 
 void PlugIntoHome() {
