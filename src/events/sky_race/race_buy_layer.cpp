@@ -17,7 +17,6 @@
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
 #include "foundation/widgets/bubble.h"
-#include "offers/shared/offer_effects.h"
 
 namespace orvane {
 namespace {
@@ -42,11 +41,6 @@ void BuyRaceItem::Init(int needs, int count, const RewardStep& step) {
   ui_.claimObj->Show();
   kit::SetTone(ui_.bgImage, kit::ToneOf(0xffe08a));
   ui_.detailText->node().SetY(ui_.detailText->node().position().y - kDetailDrop);
-}
-
-void BuyRaceItem::SetUnLock(bool isAni) {
-  Unlock();
-  if (isAni) SpringPadlock(*ui_.lockObj);
 }
 
 void BuyRaceItem::SetHasReward() {

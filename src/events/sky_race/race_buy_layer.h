@@ -35,7 +35,6 @@ class BuyRaceItem : public MilestoneRow {
         ui_(std::move(widgets)) {}
 
   void Init(int needs, int count, const RewardStep& step);
-  void SetUnLock(bool isAni);
   /// The row's key in the list of claims.
   int GetIndex() const { return curNeeds; }
   /// Ticks the row and moves it to the end.

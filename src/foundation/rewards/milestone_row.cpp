@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/rewards/padlock.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/util/utils.h"
 #include "foundation/widgets/bubble.h"
@@ -17,9 +18,13 @@ constexpr float kWonRise = 160;
 
 }  // namespace
 
-void MilestoneRow::Unlock() {
+void MilestoneRow::SetUnLock(bool isAni) {
   isLocked = false;
-  parts_.lockObj->Hide();
+  if (isAni) {
+    SpringPadlock(*parts_.lockObj);
+  } else {
+    parts_.lockObj->Hide();
+  }
 }
 
 void MilestoneRow::OnTap(Wording not_reached, NodeRef not_reached_at, NodeRef locked_at) {

@@ -19,6 +19,8 @@ class MilestoneRow : public Component {
     Handle<Node> lockObj;
   };
 
+  /// Lifts the padlock, which springs open when `isAni` is set.
+  void SetUnLock(bool isAni);
   /// Shows the row claimed, as the list shows it when it opens.
   virtual void SetHasReward() = 0;
 
@@ -30,8 +32,6 @@ class MilestoneRow : public Component {
  protected:
   explicit MilestoneRow(Parts parts) : parts_(std::move(parts)) {}
 
-  /// Lifts the padlock. The caller plays its effect, if any.
-  void Unlock();
   /// Explains why the row cannot be claimed yet, in a bubble over one of its parts, or claims it once.
   void OnTap(Wording not_reached, NodeRef not_reached_at, NodeRef locked_at);
   /// Grants the row, and plays its claim. By then the row counts as claimed.

@@ -7,6 +7,7 @@ void RegisterSharedWidgets() {
   RegisterCosmeticLayouts();
   RegisterRewardWidgets();
   RegisterRewardEffects();
+  RegisterPadlockEffect();
   RegisterRewardPopups();
 }
 

@@ -9,6 +9,7 @@ void RegisterGuideLayouts();
 void RegisterCosmeticLayouts();
 void RegisterRewardWidgets();
 void RegisterRewardEffects();
+void RegisterPadlockEffect();
 void RegisterRewardPopups();
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
+#include "foundation/rewards/padlock.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
@@ -17,7 +18,6 @@
 #include "merge/icecream/icecream_scene.h"
 #include "merge/shared/merge_image_config.h"
 #include "offers/packs/pack_manager.h"
-#include "offers/shared/offer_effects.h"
 
 namespace orvane {
 namespace {

@@ -12,7 +12,6 @@
 #include "foundation/widgets/bubble.h"
 #include "offers/big_catch/big_catch_rules.h"
 #include "offers/packs/pack_manager.h"
-#include "offers/shared/offer_effects.h"
 #include "offers/shared/offer_time.h"
 
 namespace orvane {
@@ -35,11 +34,6 @@ void BigCatchItem::Init(int milestone, int coins, int wins) {
   ui_.claimObj->Show();
   kit::SetTone(ui_.bgImage, kit::kReward);
   Built(*ui_.detailText).At(-40, 4).Size(290, 120);
-}
-
-void BigCatchItem::SetUnLock(bool isAni) {
-  if (isAni) SpringPadlock(*ui_.lockObj);
-  Unlock();
 }
 
 void BigCatchItem::SetHasReward() {

@@ -30,7 +30,6 @@ class BigCatchItem : public MilestoneRow {
         ui_(std::move(widgets)) {}
 
   void Init(int milestone, int coins, int wins);
-  void SetUnLock(bool isAni);
   /// Shows the row as claimed, at the end of its list.
   void SetHasReward() override;
   int GetIndex() const { return index; }

@@ -7,6 +7,7 @@
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/rewards/padlock.h"
 #include "foundation/rewards/show_boxes.h"
 #include "foundation/util/utils.h"
 #include "offers/chain_pack/chain_rules.h"

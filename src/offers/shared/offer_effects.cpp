@@ -11,18 +11,6 @@
 namespace orvane {
 namespace {
 
-void BuildUnlockEffect(Node& root) {
-  const auto padlock = kit::Picture(root, "padlock", "icons/lock").Size(100);
-  Sequence(root)
-      .Append(PunchRotation(padlock, 22, 0.3, 14))
-      .Join(ScaleTo(padlock, 1.35f, 0.3))
-      .Call([&root] { Spawn(kOfferSparkle, root); })
-      .Append(JumpTo(padlock, {70, -150}, 110, 0.5).With(Ease::kLinear))
-      .Join(RotateTo(padlock, -70, 0.5))
-      .Join(FadeTo(padlock, 0, 0.5).With(Ease::kInQuad));
-  root.DestroyAfter(1);
-}
-
 void BuildFirework(Node& root) {
   constexpr float kLongestLife = 1.3f;
   root.Add<Particles>(ParticleStyle{.pictures = {"kit/star", "kit/sparkle", "kit/dot"},
@@ -42,13 +30,6 @@ void SpawnOfferEffect(std::string_view path, Vec2 canvas_position) {
   OpenPopup(path).SetCanvasPosition(canvas_position);
 }
 
-void SpringPadlock(Node& padlock) {
-  padlock.Hide();
-  Node& effect = Spawn(kOfferUnlockEffect, padlock.parent());
-  effect.SetLocalPosition(padlock.local_position());
-  effect.SetScale(0.8f);
-}
-
 void FloatRewardIcon(const RewardStep& reward, Vec2 canvas_position, float scale, float rise) {
   AudioManger::PlaySound("reward2");
   Node& icon = OpenPopup(RewardIcon::kPath);
@@ -58,9 +39,6 @@ void FloatRewardIcon(const RewardStep& reward, Vec2 canvas_position, float scale
   SpawnOfferEffect(kOfferSparkle, canvas_position);
 }
 
-void RegisterOfferEffects() {
-  Catalog::Instance().AddLayout(kOfferUnlockEffect, BuildUnlockEffect);
-  Catalog::Instance().AddLayout(kOfferFirework, BuildFirework);
-}
+void RegisterOfferEffects() { Catalog::Instance().AddLayout(kOfferFirework, BuildFirework); }
 
 }  // namespace orvane

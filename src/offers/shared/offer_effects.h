@@ -7,15 +7,11 @@
 
 namespace orvane {
 
-/// A padlock that shakes, springs open and falls away; it removes itself.
-inline constexpr std::string_view kOfferUnlockEffect = "UI/pack/unlock";
 inline constexpr std::string_view kOfferSparkle = "Assets/Module/book/Prefabs/RewardIn_3";
 inline constexpr std::string_view kOfferFirework = "UI/pack/yanhua";
 
 /// Spawns an effect over the popups, at a position in canvas units.
 void SpawnOfferEffect(std::string_view path, Vec2 canvas_position);
-/// Hides a padlock, and plays the unlock effect in its place.
-void SpringPadlock(Node& padlock);
 /// Shows a reward that has been granted: its icon pops in at a canvas position, rises and fades.
 void FloatRewardIcon(const RewardStep& reward, Vec2 canvas_position, float scale = 0.8f, float rise = 100);
 

@@ -4,9 +4,9 @@
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
+#include "foundation/rewards/padlock.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/util/utils.h"
-#include "offers/shared/offer_effects.h"
 
 namespace orvane {
 namespace {
