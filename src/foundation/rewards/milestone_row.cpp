@@ -10,13 +10,6 @@
 #include "foundation/widgets/bubble.h"
 
 namespace orvane {
-namespace {
-
-constexpr float kTickStartScale = 2;
-constexpr float kWonScale = 1.3f;
-constexpr float kWonRise = 160;
-
-}  // namespace
 
 void MilestoneRow::SetUnLock(bool isAni) {
   isLocked = false;

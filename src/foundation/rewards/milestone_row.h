@@ -45,6 +45,11 @@ class MilestoneRow : public Component {
   /// The milestone is reached.
   bool isClaim = false;
   bool hasReward = false;
+
+ private:
+  static constexpr float kTickStartScale = 2;
+  static constexpr float kWonScale = 1.3f;
+  static constexpr float kWonRise = 160;
 };
 
 }  // namespace orvane
