@@ -71,7 +71,12 @@ TEST_F(HttpTest, AScriptedRunGetsItsRepliesInOrderInTheNextStep) {
 }
 
 TEST_F(HttpTest, AReplyComesOnTheMainThreadAndIsHeardAfterItsViewIsGone) {
-  const CannedServer server([](const CannedServer::Request&) { return CannedServer::Reply{"ok"}; });
+  // The reply waits until the view has gone at the end of a step, as a slow server's would.
+  std::promise<void> release;
+  const CannedServer server([released = release.get_future().share()](const CannedServer::Request&) {
+    released.wait_for(20s);
+    return CannedServer::Reply{"ok"};
+  });
   const Handle<Node> view = root().AddChild("view");
   std::thread::id heard_on;
   bool shown = false;
@@ -81,6 +86,8 @@ TEST_F(HttpTest, AReplyComesOnTheMainThreadAndIsHeardAfterItsViewIsGone) {
     if (view) shown = true;
   });
   view->Destroy();
+  Frame();
+  release.set_value();
   RunUntilAnswered(1);
   EXPECT_EQ(heard_on, std::this_thread::get_id());
   EXPECT_FALSE(shown);
