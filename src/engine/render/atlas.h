@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -63,21 +64,35 @@ class Atlas : public Singleton<Atlas> {
     std::string error;
   };
 
-  Copies& CopiesOf(const PictureAsset& picture, bool grey);
+  struct Entry {
+    Copies copies;
+    /// The frame that drew it last.
+    int drawn = -1;
+  };
+
+  Entry& EntryOf(const PictureAsset& picture, bool grey);
+  Copies& CopiesOf(const PictureAsset& picture, bool grey) { return EntryOf(picture, grey).copies; }
   /// Touches nothing of the atlas, so that it may run on any thread.
   static void Decode(Decoded& wanted, const Copies& copies);
   void AddCopies(Decoded& decoded);
   Shelf& ShelfFor(int width, int height);
   void OpenPage();
   Texture& Hold(std::shared_ptr<Texture> texture);
-  void Clear();
+  /// Frees the pictures with textures of their own that `frame` did not draw: that ends no other sprite.
+  void ReleaseLonePictures(int frame);
+  /// Starts afresh, but keeps the pictures with textures of their own that `frame` drew, since they would be read
+  /// again at once. Without a frame it keeps nothing.
+  void Clear(std::optional<int> frame = {});
 
   std::vector<std::shared_ptr<Texture>> textures_;
   std::vector<Shelf> shelves_;
   Texture* newest_page_ = nullptr;
   int newest_page_used_height_ = 0;
-  std::unordered_map<const PictureAsset*, Copies> pictures_;
-  std::unordered_map<const PictureAsset*, Copies> grey_pictures_;
+  std::unordered_map<const PictureAsset*, Entry> pictures_;
+  std::unordered_map<const PictureAsset*, Entry> grey_pictures_;
+  /// The textures of the pictures that are too large to be packed.
+  std::unordered_set<const Texture*> lone_pictures_;
+  int frame_ = 0;
   size_t bytes_ = 0;
   /// What the first frame after the last fresh start needed.
   std::optional<size_t> working_bytes_ = 0;
