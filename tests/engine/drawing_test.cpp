@@ -244,6 +244,19 @@ TEST_F(DrawingTest, AnOverfullAtlasKeepsTheLargePicturesOnTheScreen) {
   EXPECT_EQ(TakeFaults(), 1);
 }
 
+TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
+  Atlas& atlas = Atlas::Instance();
+  // Drawn at a quarter of its size, four canvas units to the pixel.
+  atlas.Prefetch(Catalog::Instance().Picture("wide"), {50, 25});
+  const size_t before = atlas.bytes();
+  builder_.Build();
+  EXPECT_GT(atlas.bytes(), before);
+  std::ofstream(options_.content_folder / "wide.png") << "damaged";
+  Picture("wide");
+  ExpectScreen({{{50, 0}, kGreen}, {{-80, 0}, kRed}});
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(DrawingTest, APictureTooLargeToBePackedLooksTheSame) {
   const std::filesystem::path file = options_.content_folder / "banner.png";
   const Bitmap padded = Bitmap::LoadPadded(file);

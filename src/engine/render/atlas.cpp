@@ -159,7 +159,15 @@ Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
   return copies[level];
 }
 
-void Atlas::StartGathering() { gathering_ = true; }
+void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels) {
+  if (picture.size.x <= 0 || picture.size.y <= 0) return;
+  prefetched_.emplace_back(&picture, std::max(pixels.x / picture.size.x, pixels.y / picture.size.y));
+}
+
+void Atlas::StartGathering() {
+  gathering_ = true;
+  for (const auto& [picture, scale] : std::exchange(prefetched_, {})) Picture(*picture, scale, false);
+}
 
 bool Atlas::LoadGathered() {
   gathering_ = false;
