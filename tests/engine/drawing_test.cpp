@@ -244,6 +244,26 @@ TEST_F(DrawingTest, AnOverfullAtlasKeepsTheLargePicturesOnTheScreen) {
   EXPECT_EQ(TakeFaults(), 1);
 }
 
+TEST_F(DrawingTest, AChangeOfSceneFirstDropsALargePictureThatIsNotDrawn) {
+  constexpr size_t kSceneChangeBudget = 40 << 20;
+  AddPicture("huge", Bitmap(2900, 2900, kRedPixel));
+  Restart();
+  Catalog::Instance().AddScene("next", [](Node&) {});
+  Picture("wide");
+  builder_.Build();
+  Atlas& atlas = Atlas::Instance();
+  atlas.Prefetch(Catalog::Instance().Picture("huge"), {2900, 2900});
+  builder_.Build();
+  ASSERT_GT(atlas.bytes(), kSceneChangeBudget);
+
+  const int generation = atlas.generation();
+  LoadScene("next");
+  Frame();
+  builder_.Build();
+  EXPECT_LT(atlas.bytes(), kSceneChangeBudget);
+  EXPECT_EQ(atlas.generation(), generation);
+}
+
 TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
   Atlas& atlas = Atlas::Instance();
   // Drawn at a quarter of its size, four canvas units to the pixel.

@@ -166,7 +166,13 @@ void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels) {
 
 void Atlas::StartGathering() {
   gathering_ = true;
-  for (const auto& [picture, scale] : std::exchange(prefetched_, {})) Picture(*picture, scale, false);
+  for (const auto& [picture, scale] : std::exchange(prefetched_, {})) {
+    // Not drawn yet, so the first to go should the atlas be over its budget before it is.
+    Entry& entry = EntryOf(*picture, false);
+    const int drawn = entry.drawn;
+    Picture(*picture, scale, false);
+    entry.drawn = drawn;
+  }
 }
 
 bool Atlas::LoadGathered() {
@@ -283,18 +289,20 @@ void Atlas::KeepWithinBudget() {
   const size_t budget = scene_changed ? kBudgetAtSceneChange : std::max(kBudget, *working_bytes_ * 3 / 2);
   const int last_frame = frame_++;
   if (bytes_ <= budget) return;
-  // What the last scene drew is not wanted any more.
-  if (scene_changed) return Clear();
-  // A backdrop of a popup that has closed goes first. What is still on the screen would cost the most to read again.
-  ReleaseLonePictures(last_frame);
-  if (bytes_ > budget) Clear(last_frame);
+  // A picture that was read ahead and never drawn goes first; without a change of scene, so does a backdrop of a popup
+  // that has closed.
+  ReleaseLonePictures(scene_changed ? 0 : last_frame);
+  if (bytes_ <= budget) return;
+  // What the last scene drew is not wanted any more; else what is still on the screen would cost the most to read
+  // again.
+  Clear(scene_changed ? std::nullopt : std::optional(last_frame));
 }
 
-void Atlas::ReleaseLonePictures(int frame) {
+void Atlas::ReleaseLonePictures(int drawn_before) {
   std::unordered_set<const Texture*> released;
   for (auto* pictures : {&pictures_, &grey_pictures_}) {
     for (auto& [picture, entry] : *pictures) {
-      if (entry.drawn == frame) continue;
+      if (entry.drawn >= drawn_before) continue;
       for (Sprite& copy : entry.copies) {
         if (lone_pictures_.contains(copy.texture)) released.insert(std::exchange(copy, {}).texture);
       }

@@ -68,7 +68,7 @@ class Atlas : public Singleton<Atlas> {
 
   struct Entry {
     Copies copies;
-    /// The frame that drew it last.
+    /// The frame that drew it last, or -1.
     int drawn = -1;
   };
 
@@ -80,8 +80,9 @@ class Atlas : public Singleton<Atlas> {
   Shelf& ShelfFor(int width, int height);
   void OpenPage();
   Texture& Hold(std::shared_ptr<Texture> texture);
-  /// Frees the pictures with textures of their own that `frame` did not draw: that ends no other sprite.
-  void ReleaseLonePictures(int frame);
+  /// Frees the pictures with textures of their own that no frame from `drawn_before` on has drawn: that ends no other
+  /// sprite. Frames count from 1.
+  void ReleaseLonePictures(int drawn_before);
   /// Starts afresh, but keeps the pictures with textures of their own that `frame` drew, since they would be read
   /// again at once. Without a frame it keeps nothing.
   void Clear(std::optional<int> frame = {});
