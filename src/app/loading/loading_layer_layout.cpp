@@ -52,12 +52,12 @@ void BuildLoadingLayer(Node& root) {
 void ReadLoadingLayerAhead() {
   const Catalog& catalog = Catalog::Instance();
   Atlas& atlas = Atlas::Instance();
-  // The centre parts shrink with the layer's scale on narrow screens.
+  // Only the large pictures, which have textures of their own: the mascot would take room in the atlas's pages that the
+  // arriving scene fills. The centre parts shrink with the layer's scale on narrow screens.
   const float pixels_per_unit = ScreenPixels().y / kCanvasHeight;
   const float centre = pixels_per_unit * WideScreenFitScale();
   atlas.Prefetch(catalog.Picture(kCover), ScreenPixels());
   atlas.Prefetch(catalog.Picture(kWreath), Vec2(kWreathSize * centre));
-  atlas.Prefetch(catalog.Picture(kMascot), Vec2(kMascotSize * centre));
   const PictureAsset& logo = catalog.Picture(kLogo);
   atlas.Prefetch(logo, logo.size * centre);
 }
