@@ -216,8 +216,9 @@ double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-/// Peak memory with SDL's software renderer: once the home screen and a board have been drawn, and again after the bot
-/// has played 200 levels, drawing the board now and then. Budget: 200 MB, and the second within 5% of the first.
+/// Peak memory with SDL's software renderer: once the home screen and a board have been drawn, once the first level
+/// has been played and the player is back home, and again after the bot has played 200 levels, drawing the board now
+/// and then. Budget: 200 MB, and the last within 5% of the first.
 /// Run it on its own, since the peak of the process also holds what the other cases leave behind.
 void PeakMemory(benchmark::State& state) {
   SetLogLevel(LogLevel::kError);
@@ -233,6 +234,7 @@ void PeakMemory(benchmark::State& state) {
     const double at_start = PeakMegabytes();
     const double atlas_at_start = static_cast<double>(Atlas::Instance().bytes()) / kMegabyte;
     double largest_atlas = atlas_at_start;
+    double after_first = 0;
     double after_20 = 0;
     double resident_after_20 = 0;
     int won = 0;
@@ -244,11 +246,14 @@ void PeakMemory(benchmark::State& state) {
         const BotResult result = Bot(driver, level).PlayLevel();
         if (result.outcome == BotResult::Outcome::kWon) ++won;
         if (result.outcome == BotResult::Outcome::kStalled) ++stalled;
-        if (level % kLevelsBetweenPictures == 0) {
+        // The first level brings the board's pictures, its popups and the way back home: after it, every kind of
+        // scene has been seen once.
+        if (level % kLevelsBetweenPictures == 0 || level == 1) {
           TakeScreenshot();
           EnterQuietHome(driver, level + 1);
           TakeScreenshot();
         }
+        if (level == 1) after_first = PeakMegabytes();
         if (level == kWarmUpLevels) {
           after_20 = PeakMegabytes();
           resident_after_20 = ResidentMegabytes();
@@ -267,6 +272,8 @@ void PeakMemory(benchmark::State& state) {
     state.counters["resident_after_200_MB"] = ResidentMegabytes();
     state.counters["after_200_MB"] = after;
     state.counters["growth_pct"] = (after - at_start) / at_start * 100;
+    state.counters["after_first_level_MB"] = after_first;
+    state.counters["growth_from_first_level_pct"] = (after - after_first) / after_first * 100;
     state.counters["atlas_start_MB"] = atlas_at_start;
     state.counters["atlas_largest_MB"] = largest_atlas;
     state.counters["won"] = won;

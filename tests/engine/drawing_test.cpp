@@ -47,6 +47,9 @@ class DrawingTest : public EngineTest {
     AddPicture("card", Painted(120, 120, [](int, int y) { return y < 40 ? kRedPixel : kGreenPixel; }), 40);
     AddPicture("lines", Painted(512, 512, [](int x, int) { return x % 8 < 2 ? kRedPixel : kGreenPixel; }));
     AddPicture("dot", Painted(8, 8, [](int x, int) { return x < 4 ? Pixel{255, 255, 255, 255} : Pixel{}; }));
+    // Too long to be packed with others.
+    AddPicture("banner", Painted(800, 20, [](int x, int) { return x < 400 ? kRedPixel : Pixel{}; }));
+    AddPicture("poster", Painted(20, 800, [](int, int) { return kGreenPixel; }));
     Restart();
     Group(root(), "paper").Fill()->Add<Image>();
   }
@@ -218,9 +221,83 @@ TEST_F(DrawingTest, AnOverfullAtlasStartsAfreshAndThePicturesComeBack) {
   EXPECT_EQ(atlas.bytes(), needed);
 }
 
+// A picture too large to be packed has a texture of its own, which goes alone once it is not drawn any more, and stays
+// while it is drawn: a file that is damaged after it was read shows which were read again.
+TEST_F(DrawingTest, AnOverfullAtlasKeepsTheLargePicturesOnTheScreen) {
+  // Drawn at more than half their size, which only the pictures themselves serve.
+  Picture("banner").Size(2000, 50).At(0, 300);
+  const auto closed = Picture("poster").Size(50, 2000).At(300, 0);
+  ExpectScreen({{{-250, 300}, kRed}, {{300, -500}, kGreen}});
+  closed->node().Hide();
+  builder_.Build();
+  for (const std::string_view name : {"banner", "poster"}) {
+    std::ofstream(options_.content_folder / fmt::format("{}.png", name)) << "damaged";
+  }
+  Atlas& atlas = Atlas::Instance();
+  const int generation = atlas.generation();
+  for (int i = 0; i < 5; ++i) atlas.Add(Bitmap(2048, 2048, kRedPixel));
+  ExpectScreen({{{-250, 300}, kRed}});
+  EXPECT_NE(atlas.generation(), generation);
+  EXPECT_EQ(TakeFaults(), 0);
+  closed->node().Show();
+  builder_.Build();
+  EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(DrawingTest, AChangeOfSceneFirstDropsALargePictureThatIsNotDrawn) {
+  constexpr size_t kSceneChangeBudget = 40 << 20;
+  AddPicture("huge", Bitmap(2900, 2900, kRedPixel));
+  Restart();
+  Catalog::Instance().AddScene("next", [](Node&) {});
+  Picture("wide");
+  builder_.Build();
+  Atlas& atlas = Atlas::Instance();
+  atlas.Prefetch(Catalog::Instance().Picture("huge"), {2900, 2900});
+  builder_.Build();
+  ASSERT_GT(atlas.bytes(), kSceneChangeBudget);
+
+  const int generation = atlas.generation();
+  LoadScene("next");
+  Frame();
+  builder_.Build();
+  EXPECT_LT(atlas.bytes(), kSceneChangeBudget);
+  EXPECT_EQ(atlas.generation(), generation);
+}
+
+TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
+  Atlas& atlas = Atlas::Instance();
+  // Drawn at a quarter of its size, four canvas units to the pixel.
+  atlas.Prefetch(Catalog::Instance().Picture("wide"), {50, 25});
+  const size_t before = atlas.bytes();
+  builder_.Build();
+  EXPECT_GT(atlas.bytes(), before);
+  std::ofstream(options_.content_folder / "wide.png") << "damaged";
+  Picture("wide");
+  ExpectScreen({{{50, 0}, kGreen}, {{-80, 0}, kRed}});
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(DrawingTest, APictureTooLargeToBePackedLooksTheSame) {
+  const std::filesystem::path file = options_.content_folder / "banner.png";
+  const Bitmap padded = Bitmap::LoadPadded(file);
+  const Bitmap expected = Bitmap::Load(file).Padded();
+  ASSERT_EQ(padded.width(), expected.width());
+  ASSERT_EQ(padded.height(), expected.height());
+  EXPECT_TRUE(std::equal(padded.data(), padded.data() + padded.width() * padded.height(), expected.data()));
+
+  Picture("banner").Size(2000, 50).At(0, 300);
+  Picture("banner").Size(2000, 50).At(0, -300)->SetGrey(true);
+  ExpectScreen({{{-250, 300}, kRed}, {{250, 300}, kWhite}, {{-250, -300}, Rgb(0x4c4c4c)}, {{250, -300}, kWhite}});
+}
+
 TEST_F(DrawingTest, ADamagedPictureIsOneFaultAndAFailedSaveIsReported) {
   std::ofstream(options_.content_folder / "wide.png") << "damaged";
   Picture("wide");
+  builder_.Build();
+  builder_.Build();
+  EXPECT_EQ(TakeFaults(), 1);
+  std::ofstream(options_.content_folder / "banner.png") << "damaged";
+  Picture("banner");
   builder_.Build();
   builder_.Build();
   EXPECT_EQ(TakeFaults(), 1);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/utf8.h"
+#include "engine/render/atlas.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/built.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/text/text_block.h"
 #include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
@@ -144,6 +146,24 @@ TEST_F(TextTest, CapitalsSitCentredInsideTheirOutline) {
   const Rect fill = ink_of(&Pixel::g);
   EXPECT_LT(glm::distance(fill.centre(), Vec2(135, 270)), 1.2f);
   EXPECT_LT(glm::distance(ink_of(&Pixel::r).size(), fill.size() + 20.f), 2.5f);
+}
+
+// The atlas ends every glyph's sprite when it starts afresh; the kept ink must come back as it was.
+TEST_F(TextTest, TextLooksTheSameWhenTheAtlasStartsAfresh) {
+  app().Resize({270, 540});
+  Group(root(), "night").Fill()->Add<Image>().SetColor(kBlack);
+  const TextStyle style{.size = 160, .color = Rgb(0x00ff00), .outline = Rgb(0xff0000), .outline_width = 20};
+  Group(root(), "label").Size(1000, 600)->Add<Label>(style, "Ada & Ивы");
+  const Bitmap before = TakeScreenshot();
+  EXPECT_GT(GlyphCache::Instance().kept_bytes(), 0u);
+
+  Atlas& atlas = Atlas::Instance();
+  const int generation = atlas.generation();
+  for (int i = 0; i < 6; ++i) atlas.Add(Bitmap(2048, 2048));
+  const Bitmap after = TakeScreenshot();
+  EXPECT_NE(atlas.generation(), generation);
+  ASSERT_EQ(after.width() * after.height(), before.width() * before.height());
+  EXPECT_TRUE(std::equal(before.data(), before.data() + before.width() * before.height(), after.data()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/loading/loading_layer.h"
+#include "app/loading/loading_layer_layout.h"
 #include "engine/catalog/catalog.h"
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
@@ -91,6 +92,8 @@ Task StartScene::InitGame() {
 
 Task StartScene::EnterMainAsync() {
   LoadLevelBundles();
+  // The home scene arrives under the cover, while the title has time to spare.
+  ReadLoadingLayerAhead();
   co_await Seconds(kTitleSeconds);
   if (Single().hasGetTracker < kAttributionAttempts) AskForAttribution();
   LoadScene(Wallet().curLevel == 1 ? "GameScene" : "MainScene");

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include <malloc.h>
 
@@ -26,6 +27,10 @@ constexpr float kSmallestScale = 0.45f;
 constexpr int kLargeBlock = 256 << 10;
 
 bool IsPacked(const Bitmap& bitmap) { return std::max(bitmap.width(), bitmap.height()) <= kLongestPackedSide; }
+/// Of a bitmap made ready for filtering: whether it gets a texture of its own.
+bool StandsAlone(const Bitmap& ready) {
+  return std::max(ready.width(), ready.height()) - 2 * Texture::kPadding > kLongestPackedSide;
+}
 
 /// Decoding is most of what a new screen costs, and pictures decode side by side.
 int DecodingThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)); }
@@ -40,6 +45,7 @@ class Atlas::Decoder {
     Decoded wanted;
     /// Looked up on the main thread: the helpers only read it.
     const Copies* copies;
+    bool started = false;
   };
 
   ~Decoder() {
@@ -50,11 +56,11 @@ class Atlas::Decoder {
   void Note(const PictureAsset& picture, int level, bool grey, const Copies& copies) {
     {
       const std::lock_guard lock(mutex_);
-      for (size_t i = 0; i < jobs_.size(); ++i) {
-        Decoded& noted = jobs_[i].wanted;
+      for (Job& job : jobs_) {
+        Decoded& noted = job.wanted;
         if (noted.picture != &picture || noted.grey != grey || level >= noted.first_level) continue;
         // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
-        if (i >= next_) {
+        if (!job.started) {
           noted.first_level = level;
           return;
         }
@@ -88,10 +94,10 @@ class Atlas::Decoder {
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      if (next_ < jobs_.size()) {
-        Job& job = jobs_[next_++];
+      if (Job* job = Largest()) {
+        job->started = true;
         lock.unlock();
-        Decode(job.wanted, *job.copies);
+        Decode(job->wanted, *job->copies);
         lock.lock();
       } else if (closed_) {
         return;
@@ -101,11 +107,24 @@ class Atlas::Decoder {
     }
   }
 
+  /// The largest picture that has not been started: the one that would otherwise end last. Under the lock.
+  Job* Largest() {
+    Job* largest = nullptr;
+    for (Job& job : jobs_) {
+      if (!job.started && (!largest || PixelsOf(job) > PixelsOf(*largest))) largest = &job;
+    }
+    return largest;
+  }
+
+  static float PixelsOf(const Job& job) {
+    const Vec2 size = job.wanted.picture->size;
+    return size.x * size.y;
+  }
+
   std::mutex mutex_;
   std::condition_variable ready_;
   /// A deque, so that a job stays in place while more are noted.
   std::deque<Job> jobs_;
-  size_t next_ = 0;
   bool closed_ = false;
   /// Last, so that they end first.
   std::vector<std::jthread> helpers_;
@@ -125,7 +144,9 @@ Atlas::~Atlas() = default;
 Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
   int level = 0;
   for (; level < kLevels - 1 && scale < kSmallestScale; ++level) scale *= 2;
-  Copies& copies = CopiesOf(picture, grey);
+  Entry& entry = EntryOf(picture, grey);
+  entry.drawn = frame_;
+  Copies& copies = entry.copies;
   if (copies[level].texture) return copies[level];
   if (gathering_) {
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
@@ -138,7 +159,21 @@ Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
   return copies[level];
 }
 
-void Atlas::StartGathering() { gathering_ = true; }
+void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels) {
+  if (picture.size.x <= 0 || picture.size.y <= 0) return;
+  prefetched_.emplace_back(&picture, std::max(pixels.x / picture.size.x, pixels.y / picture.size.y));
+}
+
+void Atlas::StartGathering() {
+  gathering_ = true;
+  for (const auto& [picture, scale] : std::exchange(prefetched_, {})) {
+    // Not drawn yet, so the first to go should the atlas be over its budget before it is.
+    Entry& entry = EntryOf(*picture, false);
+    const int drawn = entry.drawn;
+    Picture(*picture, scale, false);
+    entry.drawn = drawn;
+  }
+}
 
 bool Atlas::LoadGathered() {
   gathering_ = false;
@@ -148,12 +183,26 @@ bool Atlas::LoadGathered() {
   return true;
 }
 
-Atlas::Copies& Atlas::CopiesOf(const PictureAsset& picture, bool grey) {
+Atlas::Entry& Atlas::EntryOf(const PictureAsset& picture, bool grey) {
   return (grey ? grey_pictures_ : pictures_)[&picture];
 }
 
 // The smaller copies come along while the file is decoded anyway: most things shrink away in the end.
 void Atlas::Decode(Decoded& wanted, const Copies& copies) {
+  // A picture too large to be packed is wanted at full size alone, and is padded as it is read: one copy of its pixels
+  // fewer, which is a quarter of the time of the largest.
+  if (wanted.first_level == 0 && std::max(wanted.picture->size.x, wanted.picture->size.y) > kLongestPackedSide) {
+    try {
+      Bitmap ready = Bitmap::LoadPadded(wanted.picture->file);
+      if (wanted.grey) ready.TurnGrey();
+      ready.BleedEdges();
+      wanted.used.emplace_back(1, 1);
+      wanted.levels.push_back(std::move(ready));
+      return;
+    } catch (const BitmapError&) {
+      // Read again below, which reports it.
+    }
+  }
   Bitmap bitmap;
   try {
     bitmap = Bitmap::Load(wanted.picture->file);
@@ -183,14 +232,17 @@ void Atlas::AddCopies(Decoded& decoded) {
   Copies& copies = CopiesOf(*decoded.picture, decoded.grey);
   for (size_t i = 0; i < decoded.levels.size(); ++i) {
     const Vec2 used = decoded.used[i];
-    copies[decoded.first_level + i] = AddReady(std::move(decoded.levels[i])).Part({{0, 1 - used.y}, {used.x, 1}});
+    const bool alone = StandsAlone(decoded.levels[i]);
+    const Sprite sprite = AddReady(std::move(decoded.levels[i]));
+    if (alone) lone_pictures_.insert(sprite.texture);
+    copies[decoded.first_level + i] = sprite.Part({{0, 1 - used.y}, {used.x, 1}});
   }
 }
 
 Sprite Atlas::AddReady(Bitmap ready) {
   const int width = ready.width();
   const int height = ready.height();
-  if (std::max(width, height) - 2 * Texture::kPadding > kLongestPackedSide) {
+  if (StandsAlone(ready)) {
     return Hold(std::make_shared<Texture>(width, height)).PutReady(std::move(ready), 0, 0);
   }
   Shelf& shelf = ShelfFor(width, height);
@@ -232,19 +284,62 @@ Texture& Atlas::Hold(std::shared_ptr<Texture> texture) {
 
 void Atlas::KeepWithinBudget() {
   if (!working_bytes_) working_bytes_ = bytes_;
+  const bool scene_changed = std::exchange(scene_changed_, false);
   // One screen that alone needs the whole budget must not be loaded anew for every frame.
-  const size_t budget = scene_changed_ ? kBudgetAtSceneChange : std::max(kBudget, *working_bytes_ * 3 / 2);
-  scene_changed_ = false;
-  if (bytes_ > budget) Clear();
+  const size_t budget = scene_changed ? kBudgetAtSceneChange : std::max(kBudget, *working_bytes_ * 3 / 2);
+  const int last_frame = frame_++;
+  if (bytes_ <= budget) return;
+  // A picture that was read ahead and never drawn goes first; without a change of scene, so does a backdrop of a popup
+  // that has closed.
+  ReleaseLonePictures(scene_changed ? 0 : last_frame);
+  if (bytes_ <= budget) return;
+  // What the last scene drew is not wanted any more; else what is still on the screen would cost the most to read
+  // again.
+  Clear(scene_changed ? std::nullopt : std::optional(last_frame));
 }
 
-void Atlas::Clear() {
-  textures_.clear();
+void Atlas::ReleaseLonePictures(int drawn_before) {
+  std::unordered_set<const Texture*> released;
+  for (auto* pictures : {&pictures_, &grey_pictures_}) {
+    for (auto& [picture, entry] : *pictures) {
+      if (entry.drawn >= drawn_before) continue;
+      for (Sprite& copy : entry.copies) {
+        if (lone_pictures_.contains(copy.texture)) released.insert(std::exchange(copy, {}).texture);
+      }
+    }
+  }
+  if (released.empty()) return;
+  std::erase_if(textures_, [&](const std::shared_ptr<Texture>& texture) {
+    if (!released.contains(texture.get())) return false;
+    bytes_ -= sizeof(Pixel) * texture->width() * texture->height();
+    lone_pictures_.erase(texture.get());
+    return true;
+  });
+}
+
+void Atlas::Clear(std::optional<int> frame) {
+  std::unordered_set<const Texture*> kept;
+  for (auto* pictures : {&pictures_, &grey_pictures_}) {
+    for (auto item = pictures->begin(); item != pictures->end();) {
+      Entry& entry = item->second;
+      bool any = false;
+      for (Sprite& copy : entry.copies) {
+        if (frame && entry.drawn == *frame && lone_pictures_.contains(copy.texture)) {
+          kept.insert(copy.texture);
+          any = true;
+        } else {
+          copy = {};
+        }
+      }
+      item = any ? std::next(item) : pictures->erase(item);
+    }
+  }
+  std::erase_if(textures_, [&](const std::shared_ptr<Texture>& texture) { return !kept.contains(texture.get()); });
+  lone_pictures_ = std::move(kept);
   shelves_.clear();
-  pictures_.clear();
-  grey_pictures_.clear();
   newest_page_ = nullptr;
   bytes_ = 0;
+  for (const auto& texture : textures_) bytes_ += sizeof(Pixel) * texture->width() * texture->height();
   working_bytes_.reset();
   ++generation_;
 }

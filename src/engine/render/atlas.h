@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -24,6 +25,8 @@ class Atlas : public Singleton<Atlas> {
   /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own. While gathering, a picture that
   /// is not yet loaded gives a blank sprite and is noted.
   Sprite Picture(const PictureAsset& picture, float scale, bool grey);
+  /// A picture that will soon be drawn `pixels` large, to be read with the pictures of the next frame that is drawn.
+  void Prefetch(const PictureAsset& picture, Vec2 pixels);
   /// Notes the pictures that are asked for and missing, in place of decoding each at once.
   void StartGathering();
   /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
@@ -63,21 +66,37 @@ class Atlas : public Singleton<Atlas> {
     std::string error;
   };
 
-  Copies& CopiesOf(const PictureAsset& picture, bool grey);
+  struct Entry {
+    Copies copies;
+    /// The frame that drew it last, or -1.
+    int drawn = -1;
+  };
+
+  Entry& EntryOf(const PictureAsset& picture, bool grey);
+  Copies& CopiesOf(const PictureAsset& picture, bool grey) { return EntryOf(picture, grey).copies; }
   /// Touches nothing of the atlas, so that it may run on any thread.
   static void Decode(Decoded& wanted, const Copies& copies);
   void AddCopies(Decoded& decoded);
   Shelf& ShelfFor(int width, int height);
   void OpenPage();
   Texture& Hold(std::shared_ptr<Texture> texture);
-  void Clear();
+  /// Frees the pictures with textures of their own that no frame from `drawn_before` on has drawn: that ends no other
+  /// sprite. Frames count from 1.
+  void ReleaseLonePictures(int drawn_before);
+  /// Starts afresh, but keeps the pictures with textures of their own that `frame` drew, since they would be read
+  /// again at once. Without a frame it keeps nothing.
+  void Clear(std::optional<int> frame = {});
 
   std::vector<std::shared_ptr<Texture>> textures_;
   std::vector<Shelf> shelves_;
   Texture* newest_page_ = nullptr;
   int newest_page_used_height_ = 0;
-  std::unordered_map<const PictureAsset*, Copies> pictures_;
-  std::unordered_map<const PictureAsset*, Copies> grey_pictures_;
+  std::unordered_map<const PictureAsset*, Entry> pictures_;
+  std::unordered_map<const PictureAsset*, Entry> grey_pictures_;
+  /// The textures of the pictures that are too large to be packed.
+  std::unordered_set<const Texture*> lone_pictures_;
+  int frame_ = 0;
+  std::vector<std::pair<const PictureAsset*, float>> prefetched_;
   size_t bytes_ = 0;
   /// What the first frame after the last fresh start needed.
   std::optional<size_t> working_bytes_ = 0;

@@ -16,15 +16,22 @@ Surface Checked(SDL_Surface* surface) {
   return Surface(surface);
 }
 
-Bitmap FromSurface(Surface surface) {
+/// With `padding` rows and columns all round that repeat the outermost pixels.
+Bitmap FromSurface(Surface surface, int padding = 0) {
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  Bitmap bitmap(surface->w, surface->h);
-  if (bitmap.empty()) throw BitmapError("the picture has no pixels");
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-    std::copy_n(reinterpret_cast<const Pixel*>(row), surface->w, &bitmap.at(0, y));
+  const int width = surface->w;
+  if (width <= 0 || surface->h <= 0) throw BitmapError("the picture has no pixels");
+  Bitmap bitmap(width + 2 * padding, surface->h + 2 * padding);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const int source_y = std::clamp(y - padding, 0, surface->h - 1);
+    const auto* source = reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                        static_cast<ptrdiff_t>(source_y) * surface->pitch);
+    Pixel* target = &bitmap.at(0, y);
+    std::fill_n(target, padding, source[0]);
+    std::copy_n(source, width, target + padding);
+    std::fill_n(target + padding + width, padding, source[width - 1]);
   }
   return bitmap;
 }
@@ -75,6 +82,8 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) { return FromSurface(Checked(IMG_Load(file.c_str()))); }
+
+Bitmap Bitmap::LoadPadded(const std::filesystem::path& file) { return FromSurface(Checked(IMG_Load(file.c_str())), 1); }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(

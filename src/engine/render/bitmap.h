@@ -32,6 +32,8 @@ class Bitmap {
   /// From PNG, JPEG and the other common formats. All three throw BitmapError.
   static Bitmap Decode(std::string_view bytes);
   static Bitmap Load(const std::filesystem::path& file);
+  /// Load(file).Padded(), without a second copy of a large picture.
+  static Bitmap LoadPadded(const std::filesystem::path& file);
   void SavePng(const std::filesystem::path& file) const;
 
   int width() const { return width_; }

@@ -14,6 +14,8 @@ constexpr float kOversampling = 0.35f;
 constexpr float kMostExtraPixels = 10;
 constexpr float kOutlineStepsPerPixel = 2;
 constexpr float kWidestOutline = 0.4f;
+/// Ink beyond this is rasterised again whenever the atlas starts afresh.
+constexpr size_t kMostKeptInk = 3 << 20;
 
 GlyphSprite AddToAtlas(const Coverage& coverage, int raster_size) {
   Bitmap bitmap(coverage.width, coverage.height);
@@ -33,18 +35,28 @@ int GlyphCache::RasterSizeFor(float pixels_per_em) {
 
 const GlyphSprite& GlyphCache::Find(const Glyph& glyph, int raster_size, float outline) {
   const int generation = Atlas::Instance().generation();
-  if (std::exchange(atlas_generation_, generation) != generation) sprites_.clear();
-
   const auto outline_steps = static_cast<uint64_t>(
       std::lround(std::clamp(outline, 0.f, kWidestOutline) * raster_size * kOutlineStepsPerPixel));
   const uint64_t key = outline_steps << 48 | static_cast<uint64_t>(raster_size) << 32 |
                        static_cast<uint64_t>(glyph.face) << 24 | glyph.character;
-  const auto [entry, is_new] = sprites_.try_emplace(key);
-  if (is_new) {
-    const Coverage ink = Fonts::Instance().Rasterise(glyph, raster_size);
-    if (!ink.values.empty()) entry->second = AddToAtlas(ink.Grown(outline_steps / kOutlineStepsPerPixel), raster_size);
+  const auto [place, is_new] = glyphs_.try_emplace(key);
+  Entry& entry = place->second;
+  if (!is_new && entry.generation == generation) return entry.sprite;
+
+  entry.generation = generation;
+  Coverage fresh;
+  if (!entry.ink) {
+    fresh = Fonts::Instance().Rasterise(glyph, raster_size);
+    if (!fresh.values.empty()) fresh = fresh.Grown(outline_steps / kOutlineStepsPerPixel);
+    // Rasterising, and widening above all, cost far more than taking the ink in again.
+    if (kept_bytes_ + fresh.values.size() <= kMostKeptInk) {
+      kept_bytes_ += fresh.values.size();
+      entry.ink = std::move(fresh);
+    }
   }
-  return entry->second;
+  const Coverage& ink = entry.ink ? *entry.ink : fresh;
+  entry.sprite = ink.values.empty() ? GlyphSprite{} : AddToAtlas(ink, raster_size);
+  return entry.sprite;
 }
 
 }  // namespace orvane

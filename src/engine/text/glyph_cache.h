@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -22,10 +23,20 @@ class GlyphCache : public Singleton<GlyphCache> {
 
   /// `outline` is in ems; with one, the sprite is the whole widened shape.
   const GlyphSprite& Find(const Glyph& glyph, int raster_size, float outline = 0);
+  /// The ink that is kept for when the atlas starts afresh, in bytes.
+  size_t kept_bytes() const { return kept_bytes_; }
 
  private:
-  std::unordered_map<uint64_t, GlyphSprite> sprites_;
-  int atlas_generation_ = 0;
+  struct Entry {
+    GlyphSprite sprite;
+    /// The atlas's generation that the sprite belongs to.
+    int generation = 0;
+    /// The rasterised and widened shape, so that a fresh atlas only has to take it in again.
+    std::optional<Coverage> ink;
+  };
+
+  std::unordered_map<uint64_t, Entry> glyphs_;
+  size_t kept_bytes_ = 0;
 };
 
 }  // namespace orvane
