@@ -77,5 +77,5 @@ build() {
 # run_tests PRESET [CTEST OPTION...]
 run_tests() {
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
-    ctest --parallel "$(nproc)" --no-tests=error --progress --preset "$@"
+    ctest --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --no-tests=error --progress --preset "$@"
 }
