@@ -48,7 +48,8 @@ install_npm_packages() {
   local installed=content/node_modules/.installed-lock.json
   if cmp --silent content/package-lock.json "$installed"; then return; fi
   step "Installing the content baker's npm packages"
-  (cd content && npm ci --ignore-scripts)
+  (cd content && npm ci --ignore-scripts) ||
+    die "npm could not install the packages above; behind a proxy that re-signs HTTPS, see the README's Two commands"
   cp content/package-lock.json "$installed"
 }
 
