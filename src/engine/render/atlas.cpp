@@ -47,12 +47,12 @@ class Atlas::Decoder {
     helpers_.clear();
   }
 
-  void Note(const PictureAsset& picture, int level, bool grey, const Copies& copies) {
+  void Note(const PictureAsset& picture, int level, PictureLook look, const Copies& copies) {
     {
       const std::lock_guard lock(mutex_);
       for (size_t i = 0; i < jobs_.size(); ++i) {
         Decoded& noted = jobs_[i].wanted;
-        if (noted.picture != &picture || noted.grey != grey || level >= noted.first_level) continue;
+        if (noted.picture != &picture || noted.look != look || level >= noted.first_level) continue;
         // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
         if (i >= next_) {
           noted.first_level = level;
@@ -60,9 +60,9 @@ class Atlas::Decoder {
         }
       }
       for (const Job& job : jobs_) {
-        if (job.wanted.picture == &picture && job.wanted.grey == grey && level >= job.wanted.first_level) return;
+        if (job.wanted.picture == &picture && job.wanted.look == look && level >= job.wanted.first_level) return;
       }
-      jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .grey = grey}, &copies});
+      jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .look = look}, &copies});
     }
     if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
     ready_.notify_one();
@@ -122,17 +122,17 @@ Atlas::Atlas() {
 
 Atlas::~Atlas() = default;
 
-Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
+Sprite Atlas::Picture(const PictureAsset& picture, float scale, PictureLook look) {
   int level = 0;
   for (; level < kLevels - 1 && scale < kSmallestScale; ++level) scale *= 2;
-  Copies& copies = CopiesOf(picture, grey);
+  Copies& copies = CopiesOf(picture, look);
   if (copies[level].texture) return copies[level];
   if (gathering_) {
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    decoder_->Note(picture, level, grey, copies);
+    decoder_->Note(picture, level, look, copies);
     return White();
   }
-  Decoded wanted{.picture = &picture, .first_level = level, .grey = grey};
+  Decoded wanted{.picture = &picture, .first_level = level, .look = look};
   Decode(wanted, copies);
   AddCopies(wanted);
   return copies[level];
@@ -148,8 +148,8 @@ bool Atlas::LoadGathered() {
   return true;
 }
 
-Atlas::Copies& Atlas::CopiesOf(const PictureAsset& picture, bool grey) {
-  return (grey ? grey_pictures_ : pictures_)[&picture];
+Atlas::Copies& Atlas::CopiesOf(const PictureAsset& picture, PictureLook look) {
+  return pictures_[(look.grey ? 1 : 0) + (look.premultiplied ? 2 : 0)][&picture];
 }
 
 // The smaller copies come along while the file is decoded anyway: most things shrink away in the end.
@@ -161,7 +161,7 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
     wanted.error = error.what();
     bitmap = Bitmap(1, 1);
   }
-  if (wanted.grey) bitmap.TurnGrey();
+  if (wanted.look.grey) bitmap.TurnGrey();
   Vec2 exact_size(bitmap.width(), bitmap.height());
   for (int level = 0; level < kLevels && (level <= wanted.first_level || !copies[level].texture); ++level) {
     if (level > 0) {
@@ -171,7 +171,9 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
     if (level < wanted.first_level) continue;
     // Halving an odd side leaves a part of a pixel over, at the right or the bottom.
     wanted.used.push_back(exact_size / Vec2(bitmap.width(), bitmap.height()));
+    // Premultiplied after the clear pixels have taken their neighbours' colour, which it then turns to nothing.
     wanted.levels.push_back(Texture::ReadyForFiltering(bitmap));
+    if (wanted.look.premultiplied) wanted.levels.back().Premultiply();
     if (!IsPacked(bitmap)) return;
   }
 }
@@ -180,7 +182,7 @@ void Atlas::AddCopies(Decoded& decoded) {
   if (!decoded.error.empty()) {
     ReportFault(fmt::format("the picture {} cannot be read: {}", decoded.picture->path, decoded.error));
   }
-  Copies& copies = CopiesOf(*decoded.picture, decoded.grey);
+  Copies& copies = CopiesOf(*decoded.picture, decoded.look);
   for (size_t i = 0; i < decoded.levels.size(); ++i) {
     const Vec2 used = decoded.used[i];
     copies[decoded.first_level + i] = AddReady(std::move(decoded.levels[i])).Part({{0, 1 - used.y}, {used.x, 1}});
@@ -241,8 +243,7 @@ void Atlas::KeepWithinBudget() {
 void Atlas::Clear() {
   textures_.clear();
   shelves_.clear();
-  pictures_.clear();
-  grey_pictures_.clear();
+  for (auto& copies : pictures_) copies.clear();
   newest_page_ = nullptr;
   bytes_ = 0;
   working_bytes_.reset();

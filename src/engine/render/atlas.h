@@ -14,6 +14,15 @@ namespace orvane {
 
 struct PictureAsset;
 
+/// Which copy of a picture is wanted.
+struct PictureLook {
+  bool grey = false;
+  /// With each pixel's colour multiplied by its opacity, for the programs that blend that way.
+  bool premultiplied = false;
+
+  bool operator==(const PictureLook&) const = default;
+};
+
 /// Packs pictures and glyphs into a few large textures as they are first drawn, so that a frame takes few draw calls.
 /// When it has grown beyond its budget it starts afresh, and what is still on the screen comes back by itself.
 class Atlas : public Singleton<Atlas> {
@@ -23,7 +32,7 @@ class Atlas : public Singleton<Atlas> {
 
   /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own. While gathering, a picture that
   /// is not yet loaded gives a blank sprite and is noted.
-  Sprite Picture(const PictureAsset& picture, float scale, bool grey);
+  Sprite Picture(const PictureAsset& picture, float scale, PictureLook look = {});
   /// Notes the pictures that are asked for and missing, in place of decoding each at once.
   void StartGathering();
   /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
@@ -55,7 +64,7 @@ class Atlas : public Singleton<Atlas> {
   struct Decoded {
     const PictureAsset* picture = nullptr;
     int first_level = 0;
-    bool grey = false;
+    PictureLook look;
     /// Up to the last level that is missing, or the last that is too large to be packed; ready for filtering.
     std::vector<Bitmap> levels;
     /// How much of each level's bitmap the picture covers.
@@ -63,7 +72,7 @@ class Atlas : public Singleton<Atlas> {
     std::string error;
   };
 
-  Copies& CopiesOf(const PictureAsset& picture, bool grey);
+  Copies& CopiesOf(const PictureAsset& picture, PictureLook look);
   /// Touches nothing of the atlas, so that it may run on any thread.
   static void Decode(Decoded& wanted, const Copies& copies);
   void AddCopies(Decoded& decoded);
@@ -76,8 +85,8 @@ class Atlas : public Singleton<Atlas> {
   std::vector<Shelf> shelves_;
   Texture* newest_page_ = nullptr;
   int newest_page_used_height_ = 0;
-  std::unordered_map<const PictureAsset*, Copies> pictures_;
-  std::unordered_map<const PictureAsset*, Copies> grey_pictures_;
+  /// By look: plain, grey, premultiplied, and grey and premultiplied.
+  std::array<std::unordered_map<const PictureAsset*, Copies>, 4> pictures_;
   size_t bytes_ = 0;
   /// What the first frame after the last fresh start needed.
   std::optional<size_t> working_bytes_ = 0;
