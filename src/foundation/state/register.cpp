@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "foundation/config/remote_config_data.h"
 #include "foundation/language/language_manager.h"
+#include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/rmb_user_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/video_manager.h"
@@ -27,6 +28,7 @@ void RegisterFoundationState() {
   LiveState::ExposeSave("VideoConfig", [] { return &VideoManager::Instance().file(); });
   LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
   UserManager::Expose();
+  UIPopManager::Expose();
   // Read only: worked out from the purchases and the remote values, so there is nothing to write.
   LiveState::Expose(
       "Adverts", {.read =
