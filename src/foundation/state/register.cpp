@@ -1,5 +1,6 @@
 #include "foundation/state/register.h"
 
+#include "engine/audio/audio.h"
 #include "engine/storage/live_state.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
@@ -29,6 +30,21 @@ void RegisterFoundationState() {
   LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
   UserManager::Expose();
   UIPopManager::Expose();
+  // The latest sounds that were started; writing an empty list forgets them, so that what follows can be told apart.
+  LiveState::Expose("Sounds", {.read =
+                                   [] {
+                                     JsonValue latest = JsonValue::Array();
+                                     for (const std::string& path : AudioOutput::Instance().history()) {
+                                       latest.Append(path);
+                                     }
+                                     return JsonValue::Object({{"latest", latest}});
+                                   },
+                               .write =
+                                   [](const JsonValue& json) {
+                                     if (!json["latest"].items().empty()) return false;
+                                     AudioOutput::Instance().ClearHistory();
+                                     return true;
+                                   }});
   // Read only: worked out from the purchases and the remote values, so there is nothing to write.
   LiveState::Expose(
       "Adverts", {.read =
