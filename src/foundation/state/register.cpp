@@ -8,6 +8,7 @@
 #include "foundation/config/remote_config_data.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
+#include "foundation/rewards/reward_ctrl.h"
 #include "foundation/save/rmb_user_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/video_manager.h"
@@ -30,6 +31,7 @@ void RegisterFoundationState() {
   LiveState::ExposeSave("RmbUserConfig", [] { return &RmbUserManager::Instance().file(); });
   UserManager::Expose();
   UIPopManager::Expose();
+  RewardCtrl::Expose();
   // The latest sounds that were started; writing an empty list forgets them, so that what follows can be told apart.
   LiveState::Expose("Sounds", {.read =
                                    [] {
