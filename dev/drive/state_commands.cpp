@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-constexpr std::string_view kExpectUsage = "expect TARGET | no TARGET | sound NAME | KEY OP VALUE";
+constexpr std::string_view kExpectUsage = "expect TARGET | no TARGET | sound NAME | no sound NAME | KEY OP VALUE";
 
 JsonValue Read(std::string_view key) {
   if (auto value = LiveState::Get(key)) return *std::move(value);
@@ -58,10 +58,20 @@ void ExpectValue(const ScriptLine& line) {
   if (!Holds(value, line.Word(2), ParseValue(line.Rest(3)))) FailDrive("{} is {}", line.Word(1), value.ToText());
 }
 
+bool AmongLatestSounds(const std::string& name) {
+  return std::ranges::any_of(AudioOutput::Instance().history(),
+                             [&](const std::string& path) { return ("/" + path).ends_with("/" + name); });
+}
+
 void ExpectSound(const std::string& name) {
-  const std::vector<std::string>& history = AudioOutput::Instance().history();
-  if (std::ranges::any_of(history, [&](const std::string& path) { return ("/" + path).ends_with("/" + name); })) return;
-  FailDrive("{} is not among the latest sounds: {}", name, fmt::join(history, ", "));
+  if (AmongLatestSounds(name)) return;
+  FailDrive("{} is not among the latest sounds: {}", name, fmt::join(AudioOutput::Instance().history(), ", "));
+}
+
+/// `set Sounds.latest []` forgets the sounds before, so that this tells whether one started since.
+void ExpectNoSound(const std::string& name) {
+  if (AmongLatestSounds(name))
+    FailDrive("{} was started: {}", name, fmt::join(AudioOutput::Instance().history(), ", "));
 }
 
 void ExpectVisible(Driver& driver, const std::string& target) {
@@ -75,6 +85,7 @@ void ExpectAbsent(Driver& driver, const std::string& target) {
 
 void Expect(Driver& driver, const ScriptLine& line) {
   if (line.size() == 2) return ExpectVisible(driver, line.Word(1));
+  if (line.size() == 4 && line.Word(1) == "no" && line.Word(2) == "sound") return ExpectNoSound(line.Word(3));
   if (line.size() > 3) return ExpectValue(line);
   if (line.Word(1) == "no") return ExpectAbsent(driver, line.Word(2));
   if (line.Word(1) == "sound") return ExpectSound(line.Word(2));

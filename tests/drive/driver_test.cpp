@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
+#include "foundation/audio/audio_manger.h"
 #include "tests/support/game_test.h"
 
 namespace orvane {
@@ -112,6 +113,14 @@ TEST_F(DriverTest, FailuresSayWhatIsWrong) {
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(message)) << line;
   EXPECT_EQ(tapped_, "");
+}
+
+TEST_F(DriverTest, ASoundCanBeFoundMissingOnceTheLatestAreForgotten) {
+  AudioManger::PlaySound("button");
+  Run("expect sound button\nexpect no sound coin");
+  EXPECT_THAT(FailureOf("expect no sound button"), HasSubstr("button was started"));
+  Run("set Sounds.latest []\nexpect no sound button\nexpect Sounds.latest == []");
+  EXPECT_THAT(FailureOf("set Sounds.latest [\"button\"]"), HasSubstr("does not fit"));
 }
 
 TEST_F(DriverTest, AFaultFailsTheLineDuringWhichItHappens) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
 #include "engine/render/atlas.h"
 #include "engine/render/frame_builder.h"
@@ -209,6 +210,63 @@ TEST_F(DrawingTest, WhatIsOnScreenTakesOneCallAndTheRestCostsNothing) {
   Picture("lines").Scale(0);
   Picture("lines").Alpha(0);
   EXPECT_EQ(builder_.Build().batches().front().vertex_count, vertices);
+}
+
+TEST(ShaderTest, TheBuiltInProgramsAreFoundByName) {
+  ASSERT_NE(FindShader(shaders::kPremultipliedAlpha), nullptr);
+  EXPECT_EQ(FindShader(shaders::kPremultipliedAlpha)->blending, Blending::kPremultiplied);
+  EXPECT_EQ(FindShader(shaders::kStraightAlpha), &DefaultShader());
+  EXPECT_EQ(FindShader("ui/no-such-program"), nullptr);
+  const Material unbound{.name = "unbound"};
+  EXPECT_EQ(&ShaderOf(&unbound), &DefaultShader());
+  EXPECT_EQ(&ShaderOf(nullptr), &DefaultShader());
+}
+
+TEST_F(DrawingTest, AChangeOfProgramEndsABatchOnlyWhereTheProgramDiffers) {
+  const Shader& premultiplied = *FindShader(shaders::kPremultipliedAlpha);
+  const Material unbound{.name = "unbound"};
+  const Material bound{.name = "bound", .shader = &premultiplied};
+  Picture("wide");
+  Picture("card")->SetMaterial(&unbound);
+  Picture("wide").At(0, 300)->SetMaterial(&bound);
+  Picture("card").At(0, 300)->SetMaterial(&bound);
+  Picture("wide").At(0, -300);
+  const auto batches = builder_.Build().batches();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].shader, &DefaultShader());
+  EXPECT_EQ(batches[1].shader, &premultiplied);
+  EXPECT_EQ(batches[2].shader, &DefaultShader());
+  EXPECT_EQ(batches[0].texture, batches[1].texture);
+}
+
+TEST_F(DrawingTest, APremultiplyingProgramGetsPremultipliedColoursAndPictures) {
+  const Material bound{.name = "bound", .shader = FindShader(shaders::kPremultipliedAlpha)};
+  Square(root(), kBlack).At(0, 400);
+  // The clear pixels beside its white half are stored in white, which must not show through.
+  Picture("dot").Size(400).At(0, 400)->SetMaterial(&bound);
+  Picture("wide").At(0, -300).Alpha(0.5f)->SetMaterial(&bound);
+  const DrawList& list = builder_.Build();
+  const DrawBatch& last = list.batches().back();
+  ASSERT_EQ(last.shader->blending, Blending::kPremultiplied);
+  const Pixel half = list.vertices(last).back().color;
+  EXPECT_EQ(std::vector({half.r, half.g, half.b, half.a}), std::vector<uint8_t>(4, 128));
+  ExpectScreen({{{-100, 400}, kWhite}, {{30, 400}, kBlack}, {{50, -300}, {0.5f, 1, 0.5f}}});
+}
+
+TEST_F(DrawingTest, ARigsPicturesDrawWithTheRigsMaterialOnceItIsBound) {
+  const auto rig = Group(root(), "rig");
+  rig->AddChild("wide").Add<Image>("wide");
+  Square(rig, kRed);
+  rig->Add<Rig>();
+  Picture("card").At(0, 600);
+  Frame();
+  EXPECT_EQ(builder_.Build().batches().size(), 1u);
+
+  RigUiMaterial().shader = FindShader(kRigUiShader);
+  const auto batches = builder_.Build().batches();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[1].shader, FindShader(kRigUiShader));
+  EXPECT_EQ(batches[1].vertex_count, 8);  // Both pictures of the rig, and nothing of the card beside it.
 }
 
 TEST_F(DrawingTest, AnOverfullAtlasStartsAfreshAndThePicturesComeBack) {

@@ -1,7 +1,11 @@
+#include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
+#include "engine/render/frame_builder.h"
 #include "foundation/assets/ab_manager.h"
 #include "foundation/assets/address_manager.h"
 #include "foundation/assets/resource_manager.h"
+#include "foundation/rewards/reward_look.h"
+#include "foundation/widgets/small_widgets.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -37,6 +41,28 @@ TEST_F(AssetsTest, APreloadReportsAfterItsPause) {
   EXPECT_TRUE(results.empty());
   Wait(0.2);
   EXPECT_EQ(results, (std::vector{true, false}));
+}
+
+TEST_F(AssetsTest, SkelLoadBindsTheRigsMaterialWhereTheEffectsBundleCarriesIt) {
+  BuildChestRig(root().AddChild("chest"), 1, "idle", "open");
+  FrameBuilder builder;
+  const auto programs = [&] {
+    std::vector<const Shader*> drawn;
+    for (const DrawBatch& batch : builder.Build().batches()) drawn.push_back(batch.shader);
+    return drawn;
+  };
+
+  // This catalog's effects bundle carries nothing, so the chest keeps the default program.
+  root().AddChild("loader").Add<SkelLoad>();
+  Frame();
+  EXPECT_EQ(RigUiMaterial().shader, nullptr);
+  EXPECT_EQ(programs(), std::vector{&DefaultShader()});
+
+  Catalog::Instance().AddMaterial(fmt::format("{}/{}", kEffectsBundle, kRigUiMaterial), RigUiMaterial());
+  root().AddChild("loader").Add<SkelLoad>();
+  Frame();
+  EXPECT_EQ(programs(), std::vector{FindShader(kRigUiShader)});
+  EXPECT_EQ(FindShader(kRigUiShader)->blending, Blending::kPremultiplied);
 }
 
 }  // namespace

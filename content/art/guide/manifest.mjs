@@ -5,6 +5,8 @@ const arrow = 'M80 16L146 96H108V176H52V96H14Z';
 
 export default {
   'guide/girl': art('woman-artist', 512),
+  // The portrait that the overlay's speech frame shows at its own size.
+  'guide/girl_portrait': art('woman-artist', 250),
   'guide/hand': art('backhand-index-pointing-up', 256).recolour('#f4eefc').outline(palette.ink, 6).shadow(),
   'guide/arrow': svg([160, 192],
     path(arrow, { fill: '#fff', stroke: '#fff', strokeWidth: 26 }),

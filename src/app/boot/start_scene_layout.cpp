@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/widgets/small_widgets.h"
 
 namespace orvane {
 namespace {
@@ -56,6 +57,8 @@ void AddCast(Node& stage) {
 
 void BuildStartScene(Node& root) {
   root.Add<StartScene>();
+  // The rigs' material must be bound before any of them is drawn.
+  root.Add<SkelLoad>();
   AudioManger::AddSceneMusic(root, "music/boot");
 
   Node& canvas = *Group(root, "Canvas").Fill();

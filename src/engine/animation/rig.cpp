@@ -6,6 +6,7 @@
 
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
+#include "engine/ui/image.h"
 
 namespace orvane {
 namespace {
@@ -82,6 +83,17 @@ class Limb {
   Pose rest_;
   Pose shown_;
 };
+
+/// Owns the rigs' material for the running app.
+class RigLooks : public Singleton<RigLooks> {
+ public:
+  Material ui{.name = std::string(kRigUiMaterial)};
+};
+
+void GiveMaterial(Node& node, const Material& material) {
+  if (Image* image = node.TryGet<Image>().get(); image && !image->material()) image->SetMaterial(&material);
+  for (Node* child : node.children()) GiveMaterial(*child, material);
+}
 
 /// One playing of a clip.
 struct Turn {
@@ -206,7 +218,11 @@ bool RigPoser::PoseAndFinish(const Handle<Rig>& rig) {
   return !state.listed;
 }
 
+Material& RigUiMaterial() { return RigLooks::Instance().ui; }
+
 Rig::Rig() : state_(std::make_unique<State>(*this)) {}
+
+void Rig::OnStarted() { GiveMaterial(node(), RigUiMaterial()); }
 
 Rig::~Rig() = default;
 

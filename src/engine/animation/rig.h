@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/tween/ease.h"
 
@@ -54,8 +55,17 @@ Clip Vanish(std::string part, double seconds = 0.3);
 Clip Open(std::string part, float height = 80, double seconds = 0.6);
 }  // namespace clips
 
+/// The name of the material that the pictures of every rig draw with, and the program that it is meant for.
+inline constexpr std::string_view kRigUiMaterial = "rig-ui-default";
+inline constexpr std::string_view kRigUiShader = shaders::kPremultipliedAlpha;
+
+/// The running app's material of the rigs' pictures. It begins unbound, so that they draw with the default program
+/// until the loader of the bundle that carries it binds it to its program.
+Material& RigUiMaterial();
+
 /// A cut-out character or prop: named keyframe clips that move the pictures below its node. A clip that has played
-/// once holds its last pose. Poses are worked out only for frames that are drawn.
+/// once holds its last pose. Poses are worked out only for frames that are drawn. When it starts, the pictures below
+/// it that have no material take the rigs' one.
 class Rig : public Component {
  public:
   Rig();
@@ -79,6 +89,8 @@ class Rig : public Component {
   void SetSpeed(float speed);
 
  private:
+  void OnStarted() override;
+
   friend class RigPoser;
   struct State;
   std::unique_ptr<State> state_;

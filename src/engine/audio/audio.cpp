@@ -46,6 +46,7 @@ bool AudioOutput::Open() {
 }
 
 const std::vector<std::string>& AudioOutput::history() const { return mixer_->history; }
+void AudioOutput::ClearHistory() { mixer_->history.clear(); }
 const std::vector<std::string>& AudioOutput::missing() const { return mixer_->missing; }
 
 struct AudioSource::Voice {

@@ -20,6 +20,8 @@ class AudioOutput : public Singleton<AudioOutput> {
   bool Open();
   /// The catalog paths of the latest sounds that were started, oldest first, heard or not.
   const std::vector<std::string>& history() const;
+  /// Forgets them, so that a tool can tell what starts from now on.
+  void ClearHistory();
   /// The catalog paths that something tried to play and the catalog has no sound for, each once.
   const std::vector<std::string>& missing() const;
 

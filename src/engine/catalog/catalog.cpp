@@ -78,6 +78,7 @@ struct Catalog::Entries {
   std::unordered_map<std::string, Builder> layouts;
   std::vector<ScreenEntry> screens;
   std::unordered_map<std::string, PictureAsset> pictures;
+  std::unordered_map<std::string, Material*> materials;
   Files sounds;
   Files fonts;
   Files texts;
@@ -128,6 +129,15 @@ const Builder* Catalog::FindLayout(std::string_view path) const { return Lookup(
 const std::vector<ScreenEntry>& Catalog::screens() const { return entries_->screens; }
 
 const PictureAsset* Catalog::FindPicture(std::string_view path) const { return Lookup(entries_->pictures, path); }
+
+void Catalog::AddMaterial(std::string_view path, Material& material) {
+  if (!entries_->materials.emplace(KeyOf(path), &material).second) Fail("\"{}\" is registered twice", path);
+}
+
+Material* Catalog::FindMaterial(std::string_view path) const {
+  Material* const* found = Lookup(entries_->materials, path);
+  return found ? *found : nullptr;
+}
 
 const PictureAsset& Catalog::Picture(std::string_view path) const {
   const PictureAsset* picture = FindPicture(path);

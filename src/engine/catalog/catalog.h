@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+struct Material;
+
 /// A picture of the catalog. One pixel is one canvas unit at native size.
 struct PictureAsset {
   std::string path;
@@ -50,6 +52,11 @@ class Catalog : public Singleton<Catalog> {
   const PictureAsset& Picture(std::string_view path) const;
   /// The pictures whose path begins with `prefix`, in the order of their paths.
   std::vector<const PictureAsset*> PicturesUnder(std::string_view prefix) const;
+
+  /// A material that graphics share. Its owner keeps it for the whole run; registering a path twice is a fault.
+  void AddMaterial(std::string_view path, Material& material);
+  /// Null when there is none, which is no fault.
+  Material* FindMaterial(std::string_view path) const;
 
   bool HasText(std::string_view path) const;
   std::optional<std::string> FindText(std::string_view path) const;

@@ -53,12 +53,12 @@ class Atlas::Decoder {
     helpers_.clear();
   }
 
-  void Note(const PictureAsset& picture, int level, bool grey, const Copies& copies) {
+  void Note(const PictureAsset& picture, int level, PictureLook look, const Copies& copies) {
     {
       const std::lock_guard lock(mutex_);
       for (Job& job : jobs_) {
         Decoded& noted = job.wanted;
-        if (noted.picture != &picture || noted.grey != grey || level >= noted.first_level) continue;
+        if (noted.picture != &picture || noted.look != look || level >= noted.first_level) continue;
         // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
         if (!job.started) {
           noted.first_level = level;
@@ -66,9 +66,9 @@ class Atlas::Decoder {
         }
       }
       for (const Job& job : jobs_) {
-        if (job.wanted.picture == &picture && job.wanted.grey == grey && level >= job.wanted.first_level) return;
+        if (job.wanted.picture == &picture && job.wanted.look == look && level >= job.wanted.first_level) return;
       }
-      jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .grey = grey}, &copies});
+      jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .look = look}, &copies});
     }
     if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
     ready_.notify_one();
@@ -141,19 +141,19 @@ Atlas::Atlas() {
 
 Atlas::~Atlas() = default;
 
-Sprite Atlas::Picture(const PictureAsset& picture, float scale, bool grey) {
+Sprite Atlas::Picture(const PictureAsset& picture, float scale, PictureLook look) {
   int level = 0;
   for (; level < kLevels - 1 && scale < kSmallestScale; ++level) scale *= 2;
-  Entry& entry = EntryOf(picture, grey);
+  Entry& entry = EntryOf(picture, look);
   entry.drawn = frame_;
   Copies& copies = entry.copies;
   if (copies[level].texture) return copies[level];
   if (gathering_) {
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    decoder_->Note(picture, level, grey, copies);
+    decoder_->Note(picture, level, look, copies);
     return White();
   }
-  Decoded wanted{.picture = &picture, .first_level = level, .grey = grey};
+  Decoded wanted{.picture = &picture, .first_level = level, .look = look};
   Decode(wanted, copies);
   AddCopies(wanted);
   return copies[level];
@@ -168,9 +168,9 @@ void Atlas::StartGathering() {
   gathering_ = true;
   for (const auto& [picture, scale] : std::exchange(prefetched_, {})) {
     // Not drawn yet, so the first to go should the atlas be over its budget before it is.
-    Entry& entry = EntryOf(*picture, false);
+    Entry& entry = EntryOf(*picture, {});
     const int drawn = entry.drawn;
-    Picture(*picture, scale, false);
+    Picture(*picture, scale, {});
     entry.drawn = drawn;
   }
 }
@@ -183,8 +183,8 @@ bool Atlas::LoadGathered() {
   return true;
 }
 
-Atlas::Entry& Atlas::EntryOf(const PictureAsset& picture, bool grey) {
-  return (grey ? grey_pictures_ : pictures_)[&picture];
+Atlas::Entry& Atlas::EntryOf(const PictureAsset& picture, PictureLook look) {
+  return pictures_[(look.grey ? 1 : 0) + (look.premultiplied ? 2 : 0)][&picture];
 }
 
 // The smaller copies come along while the file is decoded anyway: most things shrink away in the end.
@@ -194,8 +194,9 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
   if (wanted.first_level == 0 && std::max(wanted.picture->size.x, wanted.picture->size.y) > kLongestPackedSide) {
     try {
       Bitmap ready = Bitmap::LoadPadded(wanted.picture->file);
-      if (wanted.grey) ready.TurnGrey();
+      if (wanted.look.grey) ready.TurnGrey();
       ready.BleedEdges();
+      if (wanted.look.premultiplied) ready.Premultiply();
       wanted.used.emplace_back(1, 1);
       wanted.levels.push_back(std::move(ready));
       return;
@@ -210,7 +211,7 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
     wanted.error = error.what();
     bitmap = Bitmap(1, 1);
   }
-  if (wanted.grey) bitmap.TurnGrey();
+  if (wanted.look.grey) bitmap.TurnGrey();
   Vec2 exact_size(bitmap.width(), bitmap.height());
   for (int level = 0; level < kLevels && (level <= wanted.first_level || !copies[level].texture); ++level) {
     if (level > 0) {
@@ -220,7 +221,9 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
     if (level < wanted.first_level) continue;
     // Halving an odd side leaves a part of a pixel over, at the right or the bottom.
     wanted.used.push_back(exact_size / Vec2(bitmap.width(), bitmap.height()));
+    // Premultiplied after the clear pixels have taken their neighbours' colour, which it then turns to nothing.
     wanted.levels.push_back(Texture::ReadyForFiltering(bitmap));
+    if (wanted.look.premultiplied) wanted.levels.back().Premultiply();
     if (!IsPacked(bitmap)) return;
   }
 }
@@ -229,7 +232,7 @@ void Atlas::AddCopies(Decoded& decoded) {
   if (!decoded.error.empty()) {
     ReportFault(fmt::format("the picture {} cannot be read: {}", decoded.picture->path, decoded.error));
   }
-  Copies& copies = CopiesOf(*decoded.picture, decoded.grey);
+  Copies& copies = CopiesOf(*decoded.picture, decoded.look);
   for (size_t i = 0; i < decoded.levels.size(); ++i) {
     const Vec2 used = decoded.used[i];
     const bool alone = StandsAlone(decoded.levels[i]);
@@ -300,8 +303,8 @@ void Atlas::KeepWithinBudget() {
 
 void Atlas::ReleaseLonePictures(int drawn_before) {
   std::unordered_set<const Texture*> released;
-  for (auto* pictures : {&pictures_, &grey_pictures_}) {
-    for (auto& [picture, entry] : *pictures) {
+  for (auto& pictures : pictures_) {
+    for (auto& [picture, entry] : pictures) {
       if (entry.drawn >= drawn_before) continue;
       for (Sprite& copy : entry.copies) {
         if (lone_pictures_.contains(copy.texture)) released.insert(std::exchange(copy, {}).texture);
@@ -319,8 +322,8 @@ void Atlas::ReleaseLonePictures(int drawn_before) {
 
 void Atlas::Clear(std::optional<int> frame) {
   std::unordered_set<const Texture*> kept;
-  for (auto* pictures : {&pictures_, &grey_pictures_}) {
-    for (auto item = pictures->begin(); item != pictures->end();) {
+  for (auto& pictures : pictures_) {
+    for (auto item = pictures.begin(); item != pictures.end();) {
       Entry& entry = item->second;
       bool any = false;
       for (Sprite& copy : entry.copies) {
@@ -331,7 +334,7 @@ void Atlas::Clear(std::optional<int> frame) {
           copy = {};
         }
       }
-      item = any ? std::next(item) : pictures->erase(item);
+      item = any ? std::next(item) : pictures.erase(item);
     }
   }
   std::erase_if(textures_, [&](const std::shared_ptr<Texture>& texture) { return !kept.contains(texture.get()); });

@@ -15,6 +15,15 @@ namespace orvane {
 
 struct PictureAsset;
 
+/// Which copy of a picture is wanted.
+struct PictureLook {
+  bool grey = false;
+  /// With each pixel's colour multiplied by its opacity, for the programs that blend that way.
+  bool premultiplied = false;
+
+  bool operator==(const PictureLook&) const = default;
+};
+
 /// Packs pictures and glyphs into a few large textures as they are first drawn, so that a frame takes few draw calls.
 /// When it has grown beyond its budget it starts afresh, and what is still on the screen comes back by itself.
 class Atlas : public Singleton<Atlas> {
@@ -24,7 +33,7 @@ class Atlas : public Singleton<Atlas> {
 
   /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own. While gathering, a picture that
   /// is not yet loaded gives a blank sprite and is noted.
-  Sprite Picture(const PictureAsset& picture, float scale, bool grey);
+  Sprite Picture(const PictureAsset& picture, float scale, PictureLook look = {});
   /// A picture that will soon be drawn `pixels` large, to be read with the pictures of the next frame that is drawn.
   void Prefetch(const PictureAsset& picture, Vec2 pixels);
   /// Notes the pictures that are asked for and missing, in place of decoding each at once.
@@ -58,7 +67,7 @@ class Atlas : public Singleton<Atlas> {
   struct Decoded {
     const PictureAsset* picture = nullptr;
     int first_level = 0;
-    bool grey = false;
+    PictureLook look;
     /// Up to the last level that is missing, or the last that is too large to be packed; ready for filtering.
     std::vector<Bitmap> levels;
     /// How much of each level's bitmap the picture covers.
@@ -72,8 +81,8 @@ class Atlas : public Singleton<Atlas> {
     int drawn = -1;
   };
 
-  Entry& EntryOf(const PictureAsset& picture, bool grey);
-  Copies& CopiesOf(const PictureAsset& picture, bool grey) { return EntryOf(picture, grey).copies; }
+  Entry& EntryOf(const PictureAsset& picture, PictureLook look);
+  Copies& CopiesOf(const PictureAsset& picture, PictureLook look) { return EntryOf(picture, look).copies; }
   /// Touches nothing of the atlas, so that it may run on any thread.
   static void Decode(Decoded& wanted, const Copies& copies);
   void AddCopies(Decoded& decoded);
@@ -91,8 +100,8 @@ class Atlas : public Singleton<Atlas> {
   std::vector<Shelf> shelves_;
   Texture* newest_page_ = nullptr;
   int newest_page_used_height_ = 0;
-  std::unordered_map<const PictureAsset*, Entry> pictures_;
-  std::unordered_map<const PictureAsset*, Entry> grey_pictures_;
+  /// By look: plain, grey, premultiplied, and grey and premultiplied.
+  std::array<std::unordered_map<const PictureAsset*, Entry>, 4> pictures_;
   /// The textures of the pictures that are too large to be packed.
   std::unordered_set<const Texture*> lone_pictures_;
   int frame_ = 0;

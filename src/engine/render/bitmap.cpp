@@ -144,4 +144,10 @@ void Bitmap::TurnGrey() {
   }
 }
 
+void Bitmap::Premultiply() {
+  const auto times = [](uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); };
+  for (Pixel& pixel : pixels_)
+    pixel = {times(pixel.r, pixel.a), times(pixel.g, pixel.a), times(pixel.b, pixel.a), pixel.a};
+}
+
 }  // namespace orvane

@@ -52,6 +52,8 @@ class Bitmap {
   /// Gives transparent pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
   void BleedEdges();
   void TurnGrey();
+  /// Multiplies each pixel's colour by its opacity.
+  void Premultiply();
 
  private:
   int width_ = 0;

@@ -13,10 +13,11 @@ T* RoomIn(std::vector<T>& buffer, size_t offset, size_t count) {
 
 void DrawList::Clear() { batches_.clear(); }
 
-DrawVertex* DrawList::Append(Texture* texture, int vertex_count, std::span<const int> indices) {
-  if (batches_.empty() || batches_.back().texture != texture) {
+DrawVertex* DrawList::Append(Texture* texture, const Shader& shader, int vertex_count, std::span<const int> indices) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().shader != &shader) {
     const DrawBatch last = batches_.empty() ? DrawBatch{} : batches_.back();
     batches_.push_back({.texture = texture,
+                        .shader = &shader,
                         .first_vertex = last.first_vertex + last.vertex_count,
                         .first_index = last.first_index + last.index_count});
   }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace orvane {
@@ -17,6 +18,7 @@ struct DrawVertex {
 /// One draw call. Its indices count from its first vertex.
 struct DrawBatch {
   Texture* texture = nullptr;
+  const Shader* shader = &DefaultShader();
   int first_vertex = 0;
   int vertex_count = 0;
   int first_index = 0;
@@ -27,8 +29,9 @@ struct DrawBatch {
 class DrawList {
  public:
   void Clear();
-  /// Adds triangles whose indices count from 0, and gives their vertices to be filled in.
-  DrawVertex* Append(Texture* texture, int vertex_count, std::span<const int> indices);
+  /// Adds triangles whose indices count from 0, and gives their vertices to be filled in. A new batch begins only
+  /// where the texture or the program changes.
+  DrawVertex* Append(Texture* texture, const Shader& shader, int vertex_count, std::span<const int> indices);
 
   std::span<const DrawBatch> batches() const { return batches_; }
   std::span<const DrawVertex> vertices(const DrawBatch& batch) const;

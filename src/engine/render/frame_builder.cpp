@@ -34,9 +34,16 @@ const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
 void FrameBuilder::Paint() {
   list_.Clear();
   for (const auto& [graphic, context] : items_) {
-    Painter painter(list_, context.to_pixels, context.clip, graphic->color() * kWhite.WithAlpha(context.alpha));
+    Painter painter(list_, context.to_pixels, context.clip, graphic->color() * kWhite.WithAlpha(context.alpha),
+                    ShaderFor(*graphic));
     RunGuarded([&] { graphic->Draw(painter); });
   }
+}
+
+const Shader& FrameBuilder::ShaderFor(const Graphic& graphic) const {
+  const Shader& shader = ShaderOf(graphic.material());
+  if (shader.blending == Blending::kPremultiplied && !premultiplied_blending_) return DefaultShader();
+  return shader;
 }
 
 void FrameBuilder::Collect(const Node& node, Context context) {

@@ -18,6 +18,8 @@ class FrameBuilder {
   const DrawList& Build(Vec2 screen_corner = {0, 0});
   /// Runs in every Build once the atlas may have started afresh, before any picture is decoded.
   void SetBeforePainting(std::function<void()> callback) { before_painting_ = std::move(callback); }
+  /// A renderer that cannot blend premultiplied colours has its graphics drawn with the default program instead.
+  void SetPremultipliedBlending(bool supported) { premultiplied_blending_ = supported; }
 
  private:
   /// What a node hands down to its children.
@@ -34,11 +36,13 @@ class FrameBuilder {
 
   void Collect(const Node& node, Context context);
   void Paint();
+  const Shader& ShaderFor(const Graphic& graphic) const;
 
   Rect screen_;
   std::vector<Item> items_;
   DrawList list_;
   std::function<void()> before_painting_;
+  bool premultiplied_blending_ = true;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace orvane {
@@ -17,6 +18,9 @@ class Graphic : public Component {
   /// Off hides this graphic, and lets touches through its node, while the children stay.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  /// Shared with the other graphics of its kind; null draws with the default program. It must outlive the graphic.
+  const Material* material() const { return material_; }
+  void SetMaterial(const Material* material) { material_ = material; }
 
   /// Draws in the node's own space, which the painter has been set to.
   virtual void Draw(Painter& painter) = 0;
@@ -31,6 +35,7 @@ class Graphic : public Component {
  private:
   Color color_;
   bool enabled_ = true;
+  const Material* material_ = nullptr;
 };
 
 }  // namespace orvane

@@ -35,12 +35,12 @@ Rect BoundsOf(std::span<const Corner> corners) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, const Affine& to_pixels, const Rect& clip, Color tint)
-    : list_(list), to_pixels_(to_pixels), clip_(clip), tint_(tint) {}
+Painter::Painter(DrawList& list, const Affine& to_pixels, const Rect& clip, Color tint, const Shader& shader)
+    : list_(list), to_pixels_(to_pixels), clip_(clip), tint_(tint), shader_(&shader) {}
 
 void Painter::DrawPicture(const PictureAsset& picture, Vec2 centre, Vec2 size, float degrees, Color color) {
   const Vec2 x_axis(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
-  Painter turned(list_, to_pixels_ * Affine{x_axis, {-x_axis.y, x_axis.x}, centre}, clip_, tint_);
+  Painter turned(list_, to_pixels_ * Affine{x_axis, {-x_axis.y, x_axis.x}, centre}, clip_, tint_, *shader_);
   const Rect rect = Rect::Around({0, 0}, size);
   if (turned.Sees(rect)) turned.DrawSprite(turned.SpriteOf(picture, size), rect, color);
 }
@@ -59,8 +59,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
                                           {origin + up, {sprite.uv.min.x, sprite.uv.max.y}, color}}};
   if (overlap == Overlap::kPart) return AppendClipped(sprite.texture, ConvexPolygon(corners));
 
-  const Pixel pixel = ToPixel(color);
-  DrawVertex* vertex = list_.Append(sprite.texture, corners.size(), FanOf(corners.size()));
+  const Pixel pixel = PixelOf(color);
+  DrawVertex* vertex = list_.Append(sprite.texture, *shader_, corners.size(), FanOf(corners.size()));
   for (const Corner& corner : corners) *vertex++ = {corner.position, pixel, corner.uv};
 }
 
@@ -72,9 +72,9 @@ void Painter::DrawMesh(Texture* texture, std::span<const Corner> corners, std::s
   if (indices.empty()) return;
   const Overlap overlap = OverlapOf(to_pixels_.Bounds(BoundsOf(corners)));
   if (overlap == Overlap::kWhole) {
-    DrawVertex* vertex = list_.Append(texture, static_cast<int>(corners.size()), indices);
+    DrawVertex* vertex = list_.Append(texture, *shader_, static_cast<int>(corners.size()), indices);
     for (const Corner& corner : corners) {
-      *vertex++ = {to_pixels_.Apply(corner.position), ToPixel(corner.color * tint_), corner.uv};
+      *vertex++ = {to_pixels_.Apply(corner.position), PixelOf(corner.color * tint_), corner.uv};
     }
   } else if (overlap == Overlap::kPart) {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -93,7 +93,8 @@ Sprite Painter::Solid() const {
 
 Sprite Painter::SpriteOf(const PictureAsset& picture, Vec2 size, bool grey) const {
   const Vec2 scale = pixels_per_unit() * glm::abs(size) / picture.size;
-  return Atlas::Instance().Picture(picture, std::max(scale.x, scale.y), grey);
+  const PictureLook look{.grey = grey, .premultiplied = shader_->blending == Blending::kPremultiplied};
+  return Atlas::Instance().Picture(picture, std::max(scale.x, scale.y), look);
 }
 
 bool Painter::Sees(const Rect& rect) const {
@@ -117,8 +118,13 @@ void Painter::AppendClipped(Texture* texture, ConvexPolygon polygon) {
   polygon.CutTo(clip_);
   const auto corners = polygon.corners();
   if (corners.size() < 3) return;
-  DrawVertex* vertex = list_.Append(texture, static_cast<int>(corners.size()), FanOf(corners.size()));
-  for (const Corner& corner : corners) *vertex++ = {corner.position, ToPixel(corner.color), corner.uv};
+  DrawVertex* vertex = list_.Append(texture, *shader_, static_cast<int>(corners.size()), FanOf(corners.size()));
+  for (const Corner& corner : corners) *vertex++ = {corner.position, PixelOf(corner.color), corner.uv};
+}
+
+Pixel Painter::PixelOf(const Color& color) const {
+  if (shader_->blending == Blending::kStraight) return ToPixel(color);
+  return ToPixel({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
 }
 
 }  // namespace orvane

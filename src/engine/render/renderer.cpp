@@ -30,6 +30,24 @@ SDL_Texture* CreateTexture(SDL_Renderer* sdl, int width, int height) {
 /// How far beyond the target a vertex may lie for SDL's software rasteriser.
 constexpr float kSoftwareReach = 8192;
 
+SDL_BlendMode PremultipliedBlending() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode BlendingOf(const Shader& shader) {
+  return shader.blending == Blending::kPremultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND;
+}
+
+/// SDL's software renderer knows only its fixed blend modes.
+bool CanBlendPremultiplied(SDL_Renderer* sdl) {
+  SDL_Texture* probe = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!probe) return false;
+  const bool supported = SDL_SetTextureBlendMode(probe, PremultipliedBlending()) == 0;
+  SDL_DestroyTexture(probe);
+  return supported;
+}
+
 bool WithinReach(const DrawVertex& vertex) {
   return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) &&
          std::abs(vertex.position.x) < kSoftwareReach && std::abs(vertex.position.y) < kSoftwareReach;
@@ -48,6 +66,7 @@ DrawVertex Midway(const DrawVertex& p, const DrawVertex& q) {
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  builder_.SetPremultipliedBlending(CanBlendPremultiplied(sdl_));
   // When the atlas starts afresh, its old pages go before the new ones are filled, and are not held twice.
   builder_.SetBeforePainting([this] { FreeEndedTextures(); });
 }
@@ -66,6 +85,8 @@ void Renderer::Draw(Vec2 screen_corner) {
   for (const DrawBatch& batch : list.batches()) {
     SDL_Texture* texture = Upload(*batch.texture);
     if (!texture) continue;
+    // The mode is read when the triangles are queued, so a page shared by both programs takes each in turn.
+    SDL_SetTextureBlendMode(texture, BlendingOf(*batch.shader));
     if (!software_) {
       SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(list.vertices(batch).data()),
                          batch.vertex_count, list.indices(batch).data(), batch.index_count);

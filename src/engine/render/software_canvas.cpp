@@ -41,6 +41,7 @@ void SoftwareCanvas::Record() {
   // Drawing first brings every texture of the frame up to date.
   Draw();
   FrameBuilder builder;
+  builder.SetPremultipliedBlending(false);  // As the software renderer draws it.
   const DrawList& list = builder.Build();
   const Vec2 target(parts_->surface->w, parts_->surface->h);
   parts_->recorded.clear();

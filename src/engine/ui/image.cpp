@@ -144,6 +144,7 @@ void Image::CopyTo(Node& copy) const {
   image.grey_ = grey_;
   image.SetGradient(top_, bottom_);
   image.SetColor(color());
+  image.SetMaterial(material());
 }
 
 }  // namespace orvane

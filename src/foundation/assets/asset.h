@@ -9,6 +9,10 @@ namespace orvane {
 
 class Node;
 class NodeRef;
+struct Material;
+
+/// The bundle of the board's effects, which also carries the rigs' material.
+inline constexpr std::string_view kEffectsBundle = "vorn_effect";
 
 /// What the loaders hand out: a place in the catalog. It tests false when nothing is there.
 class Asset {
@@ -33,6 +37,8 @@ class AssetBundle {
 
   const std::string& name() const { return name_; }
   Asset LoadAsset(std::string_view asset_name) const;
+  /// Null when the bundle carries no material of that name.
+  Material* LoadMaterial(std::string_view asset_name) const;
   /// In the order of their paths.
   std::vector<Asset> LoadAllPictures() const;
 

@@ -48,7 +48,9 @@ void BannerObjCtrl::HideAllBanner() { HideChildren(*bannerDict); }
 std::string CharmCtrl::PicturePath(int id) { return fmt::format("UI/info/charm/{}", id); }
 
 void CharmCtrl::SetCharm(int id) {
-  if (IsCharm(id)) image->SetPicture(PicturePath(id));
+  if (!IsCharm(id)) return;
+  image->SetPicture(PicturePath(id));
+  image->UseNativeSize();
 }
 
 void FramedAvatar::Set(int avatar, int banner, int charm) {

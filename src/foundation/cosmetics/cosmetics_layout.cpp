@@ -15,12 +15,14 @@ using widgets::kAvatarSize;
 
 constexpr int kFirstAnimatedAvatar = 12;
 constexpr float kCharmSize = 130;
+/// The size at which the charm pictures are drawn, and shown at their own size.
+constexpr float kCharmPictureSize = 400;
 constexpr float kPrizeY = -20;
 
-/// A child that is laid out for an avatar of the usual size, and scales to whatever size the view is given.
-Built<Node> ScaledToView(Node& view, std::string_view name) {
+/// A child that is laid out for a view of `design_size`, and scales to whatever size the view is given.
+Built<Node> ScaledToView(Node& view, std::string_view name, float design_size = kAvatarSize) {
   const auto holder = Group(view, name);
-  view.Add<kit::Arranger>([holder](Vec2 size) { holder.Scale(std::min(size.x, size.y) / kAvatarSize); });
+  view.Add<kit::Arranger>([holder, design_size](Vec2 size) { holder.Scale(std::min(size.x, size.y) / design_size); });
   return holder;
 }
 
@@ -37,7 +39,8 @@ BannerObjCtrl& BuildBanner(Node& root) {
 
 CharmCtrl& BuildCharm(Node& root) {
   root.SetSize(Vec2(kCharmSize));
-  return root.Add<CharmCtrl>(kit::Picture(root, "image", CharmCtrl::PicturePath(1)).Fill());
+  const auto holder = ScaledToView(root, "holder", kCharmPictureSize);
+  return root.Add<CharmCtrl>(kit::Picture(holder, "image", CharmCtrl::PicturePath(1)));
 }
 
 void BuildAnimatedAvatar(Node& root, int id) {

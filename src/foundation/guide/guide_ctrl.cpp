@@ -79,7 +79,10 @@ void GuideCtrl::SetTxt(std::string_view key, Callback on_dismissed) {
   m_callBack = std::move(on_dismissed);
 }
 
-void GuideCtrl::SetLogoGirl() { ui.m_logoImage->SetPicture("guide/girl"); }
+void GuideCtrl::SetLogoGirl() {
+  ui.m_logoImage->SetPicture(kGirlPortrait);
+  ui.m_logoImage->UseNativeSize();
+}
 
 void GuideCtrl::Show(bool isTap, Vec2 position) {
   m_showTap = isTap;

@@ -24,6 +24,8 @@ class Rig;
 class GuideCtrl : public Component {
  public:
   static constexpr std::string_view kPath = "guide/GuideMaskPanel";
+  /// The guide character, as SetLogoGirl shows it.
+  static constexpr std::string_view kGirlPortrait = "guide/girl_portrait";
 
   struct Widgets {
     Handle<Node> m_maskRoot;

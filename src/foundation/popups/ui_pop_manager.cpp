@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/live_state.h"
 #include "foundation/events/events.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/state/global.h"
@@ -61,11 +62,43 @@ static_assert(std::size(kPopups) == static_cast<size_t>(PopLayerName::ChooseOneP
 
 const QueuedPopup& Describe(PopLayerName name) { return At(kPopups, static_cast<int>(name)); }
 
+std::optional<PopLayerName> NamedPopup(std::string_view name) {
+  const auto found = std::ranges::find(kPopups, name, &QueuedPopup::name);
+  if (found == std::end(kPopups)) return std::nullopt;
+  return PopLayerName(found - std::begin(kPopups));
+}
+
+/// Queues the popup named in `field`, if any; false for a name that is no popup.
+bool QueueNamed(const JsonValue& field, void (UIPopManager::*queue)(PopLayerName)) {
+  const std::string name = field.AsString();
+  if (name.empty()) return true;
+  const std::optional<PopLayerName> popup = NamedPopup(name);
+  if (popup) (UIPopManager::Instance().*queue)(*popup);
+  return popup.has_value();
+}
+
 }  // namespace
 
 UIPopManager::UIPopManager() {
   LogInfo("the popup queue is listening");
   EventManager::AddEventListener(events::kUiPopEvent, this, &UIPopManager::UIPopEvent);
+}
+
+JsonValue QueuedNames() {
+  JsonValue names = JsonValue::Array();
+  for (const PopLayerName name : UIPopManager::Instance().popLists) names.Append(Describe(name).name);
+  return names;
+}
+
+void UIPopManager::Expose() {
+  const auto read = [] { return JsonValue::Object({{"names", QueuedNames()}, {"head", ""}, {"tail", ""}}); };
+  // The list itself is only read: a popup is queued the way a feature queues it.
+  const auto write = [](const JsonValue& json) {
+    return json["names"].ToText() == QueuedNames().ToText() &&
+           QueueNamed(json["head"], &UIPopManager::AddPopListFirst) &&
+           QueueNamed(json["tail"], &UIPopManager::AddPopList);
+  };
+  LiveState::Expose("PopQueue", {.read = read, .write = write});
 }
 
 bool UIPopManager::IsQueued(PopLayerName name) const { return std::ranges::count(popLists, name) > 0; }

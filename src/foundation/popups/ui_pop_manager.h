@@ -52,6 +52,9 @@ class UIPopManager : public SingletonComponentBase<UIPopManager> {
   UIPopManager();
   /// Asking for the instance is what makes it listen; the boot scene does so through this.
   void Init() {}
+  /// For tools, the live key "PopQueue": "names" lists the queue from its head, and writing a name to "tail" or
+  /// "head" queues it as AddPopList or AddPopListFirst would.
+  static void Expose();
 
   /// A name that is queued already keeps its place.
   void AddPopList(PopLayerName name);

@@ -2,10 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/storage/live_state.h"
+#include "engine/storage/record.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/rewards/reward_places.h"
 #include "foundation/rewards/reward_widgets.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
@@ -35,6 +38,18 @@ void RewardTitleCtrl::SetRewardTitle(RewardTitleType type) {
   auto& image = node().Get<Image>();
   image.SetPicture(fmt::format("Reward/title_{}", static_cast<int>(type)));
   image.UseNativeSize();
+}
+
+void RewardCtrl::Expose() {
+  const auto write = [](const JsonValue& json) {
+    BookStep tier;
+    if (!FromJson(json, tier)) return false;
+    if (tier.list.empty()) return true;
+    SaveManager::Instance().SaveRewardData(tier.list, "tools");
+    Open(std::move(tier));
+    return true;
+  };
+  LiveState::Expose("RewardGrant", {.read = [] { return ToJson(BookStep{}); }, .write = write});
 }
 
 RewardCtrl& RewardCtrl::Open(BookStep step, RewardTitleType title, ClaimCallback action) {

@@ -28,6 +28,9 @@ class RewardCtrl : public ClaimPopup {
 
   /// Under the popup root.
   static RewardCtrl& Open(BookStep step, RewardTitleType title = RewardTitleType::None, ClaimCallback action = {});
+  /// For tools, the live key "RewardGrant": writing a tier to it grants the tier's list and announces it here, as a
+  /// feature does.
+  static void Expose();
 
   void SetRewardNoBox(ClaimCallback action, BookStep step);
   void SetTitle(RewardTitleType type) { titleCtrl->SetRewardTitle(type); }

@@ -1,8 +1,10 @@
 #include "foundation/widgets/small_widgets.h"
 
+#include "engine/animation/rig.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
+#include "foundation/assets/ab_manager.h"
 #include "foundation/events/events.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/state/game_config.h"
@@ -64,6 +66,11 @@ void LoadText::Refresh() {
 void LogoSkel::OnStarted() {
   Utils::PopScale(node().Child("logo"), 0, WideScreenFitScale());
   Utils::PopScale(node().Child("title"), 0.2, WideScreenFitScale());
+}
+
+void SkelLoad::OnStarted() {
+  Material* material = ABManager::Instance().GetBundle(kEffectsBundle).LoadMaterial(kRigUiMaterial);
+  if (material) material->shader = FindShader(kRigUiShader);
 }
 
 void AddCanvasOrder::OnStarted() {

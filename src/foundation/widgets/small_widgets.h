@@ -57,6 +57,12 @@ class LogoSkel : public Component {
   void OnStarted() override;
 };
 
+/// Binds the rigs' material, which the effects bundle carries, to the rigs' program when it starts; without the bundle
+/// or the material it does nothing, and the rigs draw with the default program.
+class SkelLoad : public Component {
+  void OnStarted() override;
+};
+
 /// Sits on a coin picture, and only finds its image.
 class CoinAni : public Component {
  public:

@@ -34,6 +34,17 @@ TEST_F(CosmeticsTest, AnyIdsFromTheServerShowSomethingSensible) {
   EXPECT_FALSE(shows("avatar14") || shows("skel5"));
 }
 
+TEST_F(CosmeticsTest, ACharmShowsAtItsPicturesOwnSizeWithinItsBadge) {
+  constexpr float kBadge = 92;
+  const auto charm = widgets::Charm(root(), "charm", kBadge);
+  charm->SetCharm(3);
+  app().PrepareToDraw();
+  const Image& image = *charm->image;
+  EXPECT_EQ(image.picture(), &Catalog::Instance().Picture(CharmCtrl::PicturePath(3)));
+  EXPECT_EQ(image.node().size(), image.picture()->size);
+  EXPECT_NEAR(image.node().canvas_rect().size().x, kBadge, 0.5f);
+}
+
 TEST_F(CosmeticsTest, EachAnnouncementLeadsToItsTabOfTheProfile) {
   std::vector<ProfileTab> tabs;
   ProfileHook::Instance().open = [&](Node&, ProfileTab tab) { tabs.push_back(tab); };

@@ -1,4 +1,5 @@
 #include "engine/animation/rig.h"
+#include "engine/catalog/catalog.h"
 #include "foundation/guide/guide_ctrl.h"
 #include "foundation/guide/guide_tips.h"
 #include "foundation/kit/kit.h"
@@ -71,6 +72,14 @@ TEST_F(GuideTest, ASpotlightedButtonCanBePressedAndGoesBackToItsPlace) {
   EXPECT_EQ(&screen_->Child(0), &button_.node());
   EXPECT_EQ(button_.node().position(), Vec2(100, 0));
   EXPECT_EQ(button_.node().scale(), Vec2(1));
+}
+
+TEST_F(GuideTest, TheGirlShowsAtHerPicturesOwnSize) {
+  GuideCtrl& guide = OpenPopup<GuideCtrl>(GuideCtrl::kPath);
+  guide.SetLogoGirl();
+  const Image& logo = guide.node().FindDeep("logo")->Get<Image>();
+  EXPECT_EQ(logo.picture(), &Catalog::Instance().Picture(GuideCtrl::kGirlPortrait));
+  EXPECT_EQ(logo.node().size(), logo.picture()->size);
 }
 
 TEST_F(GuideTest, TheDialogAndTheTipCloseOnATap) {
