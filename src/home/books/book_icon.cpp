@@ -35,7 +35,8 @@ void BookReward::SetReward(std::function<void(bool)> action, const RewardStep& s
   rewardItem = widgets::Reward(ui_.rewardRoot, "reward", RewardView::kSize * 1.4f, step);
   ui_.m_tilleObj->Show();
   ui_.m_guangObj->Show();
-  node().SetScale(ScreenFitScale());
+  // The shade keeps covering the screen; only what stands on it shrinks on a tall one.
+  ui_.rewardRoot->parent().SetScale(ScreenFitScale());
   Utils::PopScale(ui_.m_tilleObj);
   Utils::PopScale(ui_.m_continueObj->node(), 0.6);
   if (hasDouble) {
