@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/utf8.h"
@@ -44,6 +46,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
       {"за три — поле", "за три ", "за|три —|поле"},
       {"收集所有苹果", "收集所有", "收集所有|苹果"},
       {"收集苹果。好", "收集苹果", "收集苹|果。好"},
+      {"購入をキャンセル", "購入をキャン", "購入を|キャンセル"},
       {"사과를 모으세요", "사과를 모으", "사과를|모으세요"},
       {"ab", "", "a|b"},
       {"", "", ""},
@@ -108,6 +111,34 @@ TEST_F(TextTest, WrappedLinesShareTheWidthSoThatNoWordIsLeftAlone) {
       title.letters, [&](const PlacedLetter& letter) { return letter.pen.y != title.letters.front().pen.y; });
   ASSERT_NE(second_line, title.letters.end());
   EXPECT_EQ(second_line->glyph.character, U'ц');
+}
+
+TEST_F(TextTest, AOneLineTextTakesASecondLineOnlyWhenItWouldShrinkTooFar) {
+  const auto line_count = [](const TextBlock& block) {
+    std::set<float> lines;
+    for (const PlacedLetter& letter : block.letters) lines.insert(letter.pen.y);
+    return lines.size();
+  };
+  const TextStyle style = TextStyle{.size = 1}.WrappedBelow(0.7f);
+  const float room = 2.6f;  // Two lines of the full size, as on a title plate.
+  const struct {
+    std::string_view text;
+    float width_share;  // Of what the text needs on one line.
+    size_t lines;
+  } cases[] = {
+      {"Treasure Hunt", 1.2f, 1},     // fits
+      {"Treasure Hunt", 0.8f, 1},     // shrinks a little
+      {"Treasure Hunt", 0.5f, 2},     // would shrink by half
+      {"Einstellungenabc", 0.5f, 1},  // one word gains nothing from a second line
+  };
+  for (const auto& [text, share, lines] : cases) {
+    const Paragraph paragraph = Shape(text);
+    const TextBlock block = FitText(paragraph, style, {{0, 0}, {WidthOf(text) * share, room}});
+    EXPECT_EQ(line_count(block), lines) << text << " at " << share;
+    if (lines == 2) {
+      EXPECT_GT(block.size, share * 1.15f) << text;
+    }
+  }
 }
 
 TEST_F(TextTest, AKeyedLabelFollowsTheLanguage) {

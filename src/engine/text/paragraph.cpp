@@ -25,6 +25,9 @@ bool BreaksAnywhere(char32_t c) {
          (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x3ffff);
 }
 
+/// A run of these is one borrowed word in Japanese, which reads badly when a line splits it.
+bool IsKatakana(char32_t c) { return (c >= 0x30a1 && c <= 0x30fa) || c == 0x30fc || (c >= 0xff66 && c <= 0xff9f); }
+
 /// Control characters, soft hyphens, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t c) {
   return (c < U' ' && c != U'\n' && c != U'\t') || (c >= 0x7f && c < 0xa0) || c == 0xad ||
@@ -37,6 +40,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (before == U' ') return !IsOneOf(after, kSpacedPunctuation);
   if (before == U'-') return after > U'9';
   if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return false;
+  if (IsKatakana(before) && IsKatakana(after)) return false;
   return !IsOneOf(after, kNeverBeginLine) && !IsOneOf(before, kNeverEndLine);
 }
 

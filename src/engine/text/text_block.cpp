@@ -18,6 +18,8 @@ constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 /// Text shrinks to this share of its size before a word is broken in two.
 constexpr float kLeastScaleForWholeWords = 0.6f;
 constexpr int kSearchSteps = 8;
+/// A text that could stay on one line takes a second only when its type grows by this much.
+constexpr float kGainWorthALine = 1.15f;
 
 float OutlineOf(const TextStyle& style) { return style.outline_width / style.size; }
 
@@ -83,6 +85,17 @@ void Place(const Paragraph::Line& line, Vec2 pen, TextBlock& block) {
 
 TextBlock FitText(const Paragraph& paragraph, const TextStyle& style, const Rect& rect) {
   if (style.size <= 0) return {};
+  if (!style.wrap && style.wrap_below > 0) {
+    TextStyle one_line = style;
+    one_line.wrap_below = 0;
+    TextBlock block = FitText(paragraph, one_line, rect);
+    if (block.size >= style.size * style.wrap_below) return block;
+    TextBlock wrapped = FitText(paragraph, one_line.Wrapped(), rect);
+    // Never at the price of breaking a word.
+    const bool whole_words = rect.size().x <= 0 || wrapped.size * (paragraph.WidestWord() + 2 * OutlineOf(style)) <=
+                                                       rect.size().x * (1 + kTolerance);
+    return whole_words && wrapped.size >= block.size * kGainWorthALine ? wrapped : block;
+  }
   const Vec2 room(rect.size().x > 0 ? rect.size().x : kNoLimit, rect.size().y > 0 ? rect.size().y : kNoLimit);
   const float size = style.wrap ? WrappedSize(paragraph, style, room) : style.size;
   const Lines lines = style.wrap ? Balanced(paragraph, style, room.x, size) : Wrap(paragraph, style, kNoLimit, size);

@@ -150,6 +150,8 @@ const TextBlock& Label::Fitted() const {
   return *cache_->block;
 }
 
+float Label::shown_size() const { return Fitted().size; }
+
 Rect Label::CaretAt(size_t offset) const {
   const TextBlock& block = Fitted();
   const auto next = std::ranges::lower_bound(block.letters, offset, {}, &PlacedLetter::offset);

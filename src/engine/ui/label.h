@@ -59,6 +59,9 @@ struct TextStyle {
   /// kStart is the top.
   Align vertical = Align::kCentre;
   bool wrap = false;
+  /// Without wrap, a text that would shrink below this share of its size on one line takes more lines instead,
+  /// when that leaves its type clearly larger. 0 keeps it to one line.
+  float wrap_below = 0;
 
   constexpr TextStyle Sized(float new_size) const {
     TextStyle style = *this;
@@ -73,6 +76,7 @@ struct TextStyle {
   constexpr TextStyle Right() const { return With(&TextStyle::align, Align::kEnd); }
   constexpr TextStyle Top() const { return With(&TextStyle::vertical, Align::kStart); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
+  constexpr TextStyle WrappedBelow(float share) const { return With(&TextStyle::wrap_below, share); }
 
  private:
   template <class T>
@@ -100,6 +104,8 @@ class Label : public Graphic {
   void SetMarkup(bool markup);
   /// The room that the text needs at its full size, when wrapped at `width`; 0 does not wrap.
   Vec2 Measure(float width = 0) const;
+  /// The height of the type once it has shrunk to fit its rectangle, in the node's units.
+  float shown_size() const;
   /// The upright line, of no width and as high as the type, before the character at this byte of the text.
   Rect CaretAt(size_t offset) const;
 

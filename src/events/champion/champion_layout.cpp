@@ -23,8 +23,11 @@ void AddPointsTable(NodeRef parent, float y) {
   const auto row = kit::Row(parent, "points", 22).At(0, y);
   for (const Kind& kind : kKinds) {
     const auto card = kit::Panel(row, "kind", kit::Matte(kind.tone, 40, 10)).Size(244, 240);
-    kit::Text(card, "name", kit::Outlined(36, kind.tone.lip), Key(kind.name_key)).At(0, 82).Size(216, 50);
-    kit::Picture(card, "trophy", "icons/trophy").At(0, 0).Size(116);
+    // Room for two lines, which the longer names take in some languages.
+    kit::Text(card, "name", kit::Outlined(36, kind.tone.lip).WrappedBelow(0.8f), Key(kind.name_key))
+        .At(0, 80)
+        .Size(224, 72);
+    kit::Picture(card, "trophy", "icons/trophy").At(0, -10).Size(92);
     kit::Text(card, "points", kit::Outlined(56), fmt::format("+{}", kind.points)).At(0, -70);
   }
 }

@@ -21,7 +21,11 @@ Built<Image> AddVista(NodeRef parent) {
 /// A start button that tells of the free lives.
 Built<Button> AddStartButton(NodeRef parent, Vec2 size) {
   const auto button = kit::TextButton(parent, "raceStartBtn", Key("race1_start")).Size(size);
-  const auto gift = widgets::Reward(button, "gift", 130, kRaceStartGift).At(size.x / 2 - 24, 44).Rotate(-8);
+  // On the top right corner, clear of the words of a short button.
+  const float gift_size = std::min(130.f, size.y * 0.8f);
+  const auto gift = widgets::Reward(button, "gift", gift_size, kRaceStartGift)
+                        .At(size.x / 2 - gift_size * 0.1f, size.y / 2 - gift_size * 0.15f)
+                        .Rotate(-8);
   gift.node().SetLaidOut(false);
   return button;
 }

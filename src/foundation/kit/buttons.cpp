@@ -93,7 +93,9 @@ Built<Button> BlankButton(NodeRef parent, std::string_view name, const Tone& ton
 }
 
 void AddWords(NodeRef button, std::string_view name, Wording wording, const Tone& tone) {
-  Text(button, name, Outlined(kButtonSize.y * kTypeShare, tone.lip), std::move(wording));
+  // Long words of some languages would otherwise leave a narrow button's text too small to read.
+  constexpr float kTwoLinesBelow = 0.68f;
+  Text(button, name, Outlined(kButtonSize.y * kTypeShare, tone.lip).WrappedBelow(kTwoLinesBelow), std::move(wording));
 }
 
 }  // namespace

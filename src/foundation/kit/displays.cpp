@@ -43,7 +43,9 @@ Built<Caption> TimeLeft(NodeRef parent, std::string_view name) { return Counter(
 
 Built<Caption> Ribbon(NodeRef parent, std::string_view name, Wording wording, const Tone& tone) {
   const auto plate = Panel(parent, name, Raised(tone, 56)).Size(640, 160);
-  const TextStyle style = kTitleText.Outlined(Mix(tone.lip, kInk, 0.6f));
+  // A long title takes two lines rather than shrinking out of proportion with its plate.
+  constexpr float kTwoLinesBelow = 0.72f;
+  const TextStyle style = kTitleText.Outlined(Mix(tone.lip, kInk, 0.6f)).WrappedBelow(kTwoLinesBelow);
   return plate.node().Add<Caption>(
       AddScalingText(plate, "Text", style, std::move(wording), 0.48f).Fill({36, 16, 36, 4}));
 }

@@ -10,6 +10,12 @@
 #include "foundation/util/utils.h"
 
 namespace orvane {
+namespace {
+
+/// The cluster is measured for entries two thirds the size of ours, which would overlap in it.
+constexpr float kClusterSpread = 1.5f;
+
+}  // namespace
 
 void DoubleClaim::OnStarted() {
   Utils::PopScale(ui_.m_title, 0.2);
@@ -27,7 +33,7 @@ void DoubleClaim::SetReward(ClaimCallback action, const std::vector<RewardStep>&
   for (size_t i = 0; i < list.size(); ++i) {
     // On the second root, so that they can float away after the popup has gone.
     auto& entry = Spawn<RewardItem>(RewardItem::kPath, Global().UIRoot2);
-    entry.node().SetLocalPosition(places[i] + Vec2(0, 10));
+    entry.node().SetLocalPosition(places[i] * kClusterSpread + Vec2(0, 10));
     entry.InitStep(list[i]);
     Node& light = Spawn("Reward/RewardLight", entry.node().Child(0));
     light.SetY(-40);

@@ -74,7 +74,7 @@ void BuildAnimalTaskItem(Node& root) {
   ui.frame = kit::Panel(button, "frame", kit::Matte(kit::kPaper, 40, 10)).Fill();
   kit::Panel(button, "well", kit::Flat(kit::kWellColor, kit::kRound)).At(-370, 0).Size(160);
   ui.iconImage = kit::Picture(button, "icon", "UI/animals/task_coin").At(-370, 0).Size(150);
-  ui.detailText = kit::Text(button, "detail", kit::kHeading).At(-40, 45).Size(500, 72);
+  ui.detailText = kit::Text(button, "detail", kit::kHeading).At(-25, 45).Size(530, 72);
   ui.barImage = kit::Bar(button, "bar", kit::kGo).At(-40, -40).Size(500, 54);
 
   const auto points = Group(button, "points").At(350, 0).Size(200, 100);

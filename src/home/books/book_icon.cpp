@@ -6,7 +6,6 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 #include "home/books/book_manager.h"
 
@@ -35,7 +34,6 @@ void BookReward::SetReward(std::function<void(bool)> action, const RewardStep& s
   rewardItem = widgets::Reward(ui_.rewardRoot, "reward", RewardView::kSize * 1.4f, step);
   ui_.m_tilleObj->Show();
   ui_.m_guangObj->Show();
-  node().SetScale(ScreenFitScale());
   Utils::PopScale(ui_.m_tilleObj);
   Utils::PopScale(ui_.m_continueObj->node(), 0.6);
   if (hasDouble) {

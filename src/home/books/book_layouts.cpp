@@ -141,6 +141,7 @@ void BuildLoseBooks(Node& panel) {
 }
 
 void BuildBookReward(Node& root) {
+  // The shade covers the whole screen, and the design area fits what stands on it to a narrow one.
   kit::Backdrop(root, 1).Fill();
   const auto area = kit::DesignArea(root, "area");
   kit::Rays(area, "guang", kit::kReward.top).At(0, 160).Size(900).Hidden();
