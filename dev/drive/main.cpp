@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "dev/drive/driver.h"
+#include "dev/drive/script.h"
 #include "engine/core/log.h"
 #include "engine/platform/window_size.h"
 
@@ -24,14 +25,13 @@ int RunScript(const DriverOptions& options, std::istream& script, const std::str
   std::string doing = name + ": while the game started";
   try {
     Driver driver(options);
-    int number = 0;
-    for (std::string line; std::getline(script, line);) {
-      doing = fmt::format("{}:{}: {}", name, ++number, line);
-      if (const std::string answer = driver.Run(line); !answer.empty()) std::cout << answer << std::endl;
-    }
+    Script(driver, [](const std::string& answer) { std::cout << answer << std::endl; }).Run(script, name);
     doing = name + ": while the game quit";
     driver.Quit();
     return EXIT_SUCCESS;
+  } catch (const ScriptFailure& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << doing << "\n  failed: " << error.what() << '\n';
     return EXIT_FAILURE;

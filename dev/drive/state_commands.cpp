@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "dev/drive/commands.h"
+#include "dev/drive/conditions.h"
 #include "dev/drive/driver.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/live_state.h"
@@ -13,8 +14,6 @@
 
 namespace orvane {
 namespace {
-
-constexpr std::string_view kExpectUsage = "expect TARGET | no TARGET | sound NAME | no sound NAME | KEY OP VALUE";
 
 JsonValue Read(std::string_view key) {
   if (auto value = LiveState::Get(key)) return *std::move(value);
@@ -53,9 +52,10 @@ bool Holds(const JsonValue& left, std::string_view op, const JsonValue& right) {
   FailDrive("\"{}\" is not one of ==, !=, <, <=, > and >=", op);
 }
 
-void ExpectValue(const ScriptLine& line) {
-  const JsonValue value = Read(line.Word(1));
-  if (!Holds(value, line.Word(2), ParseValue(line.Rest(3)))) FailDrive("{} is {}", line.Word(1), value.ToText());
+Observation ObserveValue(const ScriptLine& line, int first) {
+  const JsonValue value = Read(line.Word(first));
+  if (Holds(value, line.Word(first + 1), ParseValue(line.Rest(first + 2)))) return {.holds = true};
+  return {.otherwise = fmt::format("{} is {}", line.Word(first), value.ToText())};
 }
 
 bool AmongLatestSounds(const std::string& name) {
@@ -63,33 +63,41 @@ bool AmongLatestSounds(const std::string& name) {
                              [&](const std::string& path) { return ("/" + path).ends_with("/" + name); });
 }
 
-void ExpectSound(const std::string& name) {
-  if (AmongLatestSounds(name)) return;
-  FailDrive("{} is not among the latest sounds: {}", name, fmt::join(AudioOutput::Instance().history(), ", "));
+Observation ObserveSound(const std::string& name) {
+  if (AmongLatestSounds(name)) return {.holds = true};
+  return {.otherwise = fmt::format("{} is not among the latest sounds: {}", name,
+                                   fmt::join(AudioOutput::Instance().history(), ", "))};
 }
 
 /// `set Sounds.latest []` forgets the sounds before, so that this tells whether one started since.
-void ExpectNoSound(const std::string& name) {
-  if (AmongLatestSounds(name))
-    FailDrive("{} was started: {}", name, fmt::join(AudioOutput::Instance().history(), ", "));
+Observation ObserveNoSound(const std::string& name) {
+  if (!AmongLatestSounds(name)) return {.holds = true};
+  return {.otherwise = fmt::format("{} was started: {}", name, fmt::join(AudioOutput::Instance().history(), ", "))};
 }
 
-void ExpectVisible(Driver& driver, const std::string& target) {
-  if (!driver.targets().Find(target).point) FailDrive("{}", Targets::ExplainAbsence(target));
+Observation ObserveVisible(Driver& driver, const std::string& target) {
+  if (driver.targets().Find(target).point) return {.holds = true};
+  return {.otherwise = Targets::ExplainAbsence(target)};
 }
 
-void ExpectAbsent(Driver& driver, const std::string& target) {
+Observation ObserveAbsent(Driver& driver, const std::string& target) {
   const TargetPlace place = driver.targets().Find(target);
-  if (place.point) FailDrive("{} is visible", place.node ? place.node->path() : target);
+  if (!place.point) return {.holds = true};
+  return {.otherwise = fmt::format("{} is visible", place.node ? place.node->path() : target)};
+}
+
+/// `covered` is the opposite of `free` for a visible target, and false for one that is not.
+Observation ObserveReach(Driver& driver, const std::string& target, bool wanted) {
+  const TargetPlace place = driver.targets().Find(target);
+  if (!place.point) return {.otherwise = Targets::ExplainAbsence(target)};
+  if (place.reachable() == wanted) return {.holds = true};
+  const std::string name = place.node ? place.node->path() : target;
+  return {.otherwise = wanted ? fmt::format("{} {}", name, place.obstacle) : name + " is free"};
 }
 
 void Expect(Driver& driver, const ScriptLine& line) {
-  if (line.size() == 2) return ExpectVisible(driver, line.Word(1));
-  if (line.size() == 4 && line.Word(1) == "no" && line.Word(2) == "sound") return ExpectNoSound(line.Word(3));
-  if (line.size() > 3) return ExpectValue(line);
-  if (line.Word(1) == "no") return ExpectAbsent(driver, line.Word(2));
-  if (line.Word(1) == "sound") return ExpectSound(line.Word(2));
-  FailDrive("usage: {}", kExpectUsage);
+  const Observation seen = Observe(driver, line, 1);
+  if (!seen.holds) FailDrive("{}", seen.otherwise);
 }
 
 /// Takes a language's number or its tag.
@@ -107,12 +115,31 @@ void SetLanguage(const ScriptLine& line) {
 
 }  // namespace
 
+Observation Observe(Driver& driver, const ScriptLine& line, int first) {
+  const int words = line.size() - first;
+  if (words > 1 && line.Word(first) == "not") {
+    const Observation seen = Observe(driver, line, first + 1);
+    return {.holds = !seen.holds, .otherwise = seen.holds ? fmt::format("{} holds", line.Rest(first + 1)) : ""};
+  }
+  if (words == 1) return ObserveVisible(driver, line.Word(first));
+  if (words == 3 && line.Word(first) == "no" && line.Word(first + 1) == "sound") {
+    return ObserveNoSound(line.Word(first + 2));
+  }
+  if (words > 2) return ObserveValue(line, first);
+  const std::string& kind = words == 2 ? line.Word(first) : "";
+  if (kind == "no") return ObserveAbsent(driver, line.Word(first + 1));
+  if (kind == "free") return ObserveReach(driver, line.Word(first + 1), true);
+  if (kind == "covered") return ObserveReach(driver, line.Word(first + 1), false);
+  if (kind == "sound") return ObserveSound(line.Word(first + 1));
+  FailDrive("a condition is one of: {}", kConditionUsage);
+}
+
 void AddStateCommands(Driver& driver) {
   driver.AddCommand({"get KEY", 1, 1, [&](const ScriptLine& line) { driver.Print(Read(line.Word(1)).ToText()); }});
   driver.AddCommand({"set KEY VALUE", 2, DriveCommand::kAnyNumber, Set});
   driver.AddCommand({"language NUMBER | TAG", 1, 1, SetLanguage});
-  driver.AddCommand(
-      {std::string(kExpectUsage), 1, DriveCommand::kAnyNumber, [&](const ScriptLine& line) { Expect(driver, line); }});
+  driver.AddCommand({fmt::format("expect {}", kConditionUsage), 1, DriveCommand::kAnyNumber,
+                     [&](const ScriptLine& line) { Expect(driver, line); }});
 }
 
 }  // namespace orvane

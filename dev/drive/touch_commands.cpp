@@ -31,6 +31,14 @@ void Until(Driver& driver, const ScriptLine& line) {
   FailDrive("after {} s, {}", seconds, Targets::ExplainAbsence(target));
 }
 
+/// Unlike `tap`, neither waits nor checks what lies over the target: the touch goes to whatever is on top, as a
+/// finger's would. For a script that has just looked, and must not fail when something comes up at that moment.
+void Touch(Driver& driver, const std::string& target) {
+  const std::optional<Vec2> point = driver.targets().Find(target).point;
+  if (!point) FailDrive("{}", Targets::ExplainAbsence(target));
+  driver.Tap(*point);
+}
+
 void Drag(Driver& driver, const ScriptLine& line) {
   const Vec2 from = driver.Reach(line.Word(1));
   const std::optional<Vec2> to = driver.targets().Find(line.Word(2)).point;
@@ -111,6 +119,7 @@ class Monkey {
 void AddTouchCommands(Driver& driver) {
   driver.AddCommand({"until TARGET [SECONDS]", 1, 2, [&](const ScriptLine& line) { Until(driver, line); }});
   driver.AddCommand({"tap TARGET", 1, 1, [&](const ScriptLine& line) { driver.Tap(driver.Reach(line.Word(1))); }});
+  driver.AddCommand({"touch TARGET", 1, 1, [&](const ScriptLine& line) { Touch(driver, line.Word(1)); }});
   driver.AddCommand({"drag TARGET TARGET", 2, 2, [&](const ScriptLine& line) { Drag(driver, line); }});
   driver.AddCommand({"type TEXT", 1, DriveCommand::kAnyNumber, [&](const ScriptLine& line) { Type(driver, line); }});
   driver.AddCommand({"key enter | escape | backspace | delete | left | right | home | end", 1, 1,

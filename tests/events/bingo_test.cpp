@@ -60,8 +60,9 @@ TEST_F(BingoTest, AKillDuringTheThirdBingoLosesNoBox) {
 }
 
 TEST_F(BingoTest, AWeekdayEventRunsUntilFridayAndItsLeftoversCanThenBeGivenUp) {
+  // The home screen itself puts the button up, from level 39.
+  Run("set GameConfig.walletData.curLevel 38\nhome quiet\nexpect no BingoBtn");
   Run("set GameConfig.walletData.curLevel 39\nhome quiet");
-  InitLuckyBingo(MainControl::Instance()->panels().left);
   Run("expect \"text:2d 11h\"\ntap BingoBtn\ntap flipBtn\nwait 2\ntap LuckyBingo/bg/header/closeBtn");
   EXPECT_EQ(SavedProgress().bingoCardNum, 2);  // Two with the event and one with the first visit, less the flip.
 

@@ -1,3 +1,4 @@
+#include "dev/drive/sighting.h"
 #include "engine/catalog/catalog.h"
 #include "engine/ui/label.h"
 #include "foundation/assets/ab_manager.h"
@@ -163,6 +164,20 @@ TEST_F(DecorTest, ChampionsSeeTheRankingAndCannotStartARoomByViewingIt) {
   EXPECT_TRUE(ABManager::Instance().IsLoaded("room/scene16"));
   Run("tap closeBtn\ntap rankBtn");
   EXPECT_EQ(NodeAt("BottomPanel").Get<BottomCtrl>().page_index(), 1);
+}
+
+TEST_F(DecorTest, AChampionsScoreCountsUpToTheRoundJustWon) {
+  Wallet().isChampion = true;
+  Wallet().championCount = 12;
+  Reach(2, 3);
+  Global().championtGet = 3;
+  Run("home");
+  EXPECT_EQ(ShownText(NodeAt("rankBtn/points")), "9");
+  Wait(2);
+  EXPECT_EQ(ShownText(NodeAt("rankBtn/points")), "12");
+  // Coming home again shows it as it is.
+  Run("home quiet");
+  EXPECT_EQ(ShownText(NodeAt("rankBtn/points")), "12");
 }
 
 TEST_F(DecorTest, AFileWithOnlyTheStepListIsStillRead) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dev/drive/driver.h"
+#include "dev/drive/script.h"
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
@@ -28,32 +29,28 @@ class GameTest : public testing::Test {
   void SetUp() override {
     SetLogLevel(LogLevel::kWarning);
     ResetFaults();
-    driver_.emplace(options);
+    StartAfresh();
   }
 
   void TearDown() override {
+    script_.reset();
     driver_.reset();
     EXPECT_EQ(FaultCount(), 0) << "the last fault: " << LastFault();
   }
 
-  /// Runs one line or several, and returns the last answer.
+  /// Runs one line or several, blocks included, and returns the last answer. A failure names the line as
+  /// "test:NUMBER: TEXT". The routines that a script defines stay for the next.
   std::string Run(std::string_view script) {
-    std::string last_answer;
+    last_answer_.clear();
     std::istringstream lines{std::string(script)};
-    for (std::string line; std::getline(lines, line);) {
-      try {
-        if (std::string answer = driver().Run(line); !answer.empty()) last_answer = std::move(answer);
-      } catch (const DriveError& error) {
-        FailDrive("`{}` failed: {}", line, error.what());
-      }
-    }
-    return last_answer;
+    script_->Run(lines, "test");
+    return last_answer_;
   }
 
-  /// Why a line fails; empty when it does not.
-  std::string FailureOf(std::string_view line) {
+  /// Why a script fails, with where; empty when it does not.
+  std::string FailureOf(std::string_view script) {
     try {
-      driver().Run(line);
+      Run(script);
       return {};
     } catch (const DriveError& error) {
       return error.what();
@@ -73,7 +70,11 @@ class GameTest : public testing::Test {
   }
 
   /// Starts over as a new player, with `options` as they are now.
-  void StartAfresh() { driver_.emplace(options); }
+  void StartAfresh() {
+    script_.reset();
+    driver_.emplace(options);
+    script_.emplace(*driver_, [this](const std::string& answer) { last_answer_ = answer; });
+  }
   Driver& driver() { return driver_.value(); }
 
   /// A fixture changes these in its constructor.
@@ -81,6 +82,8 @@ class GameTest : public testing::Test {
 
  private:
   std::optional<Driver> driver_;
+  std::optional<Script> script_;
+  std::string last_answer_;
 };
 
 }  // namespace orvane

@@ -26,6 +26,7 @@ enum class ScheduleStep {
   kSuperBall,
   kSkyRace,
   kDailyTask,
+  kBingo,
   kBoxingDuel,
   kPiggyBank,
   kChainPack,

@@ -14,6 +14,12 @@
 #include "home/scene/home_features.h"
 
 namespace orvane {
+namespace {
+
+/// In seconds: the home screen has faded in, and the player can see the number change.
+constexpr double kRoundPointsDelay = 1.2;
+
+}  // namespace
 
 // Not when started: by then the view's room may have made its first report.
 void DecorBtn::OnCreated() {
@@ -45,8 +51,11 @@ void DecorBtn::ShowChampion() {
   ui_.decorBtn->node().Hide();
   ui_.unlockBtn->node().Hide();
   ui_.rankBtn->node().Show();
-  curChampNum = Wallet().championCount - std::exchange(Global().championtGet, 0);
+  // A round just won shows first as the score before it, which then counts up once the home screen is in view.
+  const int just_won = std::exchange(Global().championtGet, 0);
+  curChampNum = Wallet().championCount - just_won;
   ui_.championText->SetNumber(curChampNum);
+  if (just_won > 0) After(kRoundPointsDelay, [this] { AddChampionText(Wallet().championCount - curChampNum); });
 }
 
 void DecorBtn::AddChampionText(int num) {
