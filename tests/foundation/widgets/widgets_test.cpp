@@ -100,6 +100,31 @@ TEST_F(WidgetTest, ATopPanelClearsTheNotchWithItsTopEdgeOnly) {
   EXPECT_FLOAT_EQ(child->scale().x, 0.9f);
 }
 
+TEST_F(WidgetTest, AnElementClearsTheNotchByItsAnchoredPlace) {
+  options_.window_pixels = {1080, 2400};
+  options_.safe_area = {.bottom = 60, .top = 120};
+  Restart();
+  const auto element = Group(root(), "element").Anchor({0.5f, 1}).At(30, -200);
+  element->Add<DisplayItem>();
+  Frame();
+  EXPECT_EQ(element->position(), Vec2(30, -270));
+}
+
+TEST_F(WidgetTest, ALogoPopsInBeforeItsTitleToFitAScreenNarrowerThanNineToSixteen) {
+  options_.window_pixels = {1080, 2400};
+  Restart();
+  const auto splash = Group(root(), "splash");
+  const auto logo = Group(splash, "logo");
+  const auto title = Group(splash, "title");
+  splash->Add<LogoSkel>();
+  Wait(0.15);
+  EXPECT_GT(logo->scale().x, 0);
+  EXPECT_EQ(title->scale().x, 0);
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(logo->scale().x, 0.8f);
+  EXPECT_FLOAT_EQ(title->scale().x, 0.8f);
+}
+
 TEST_F(WidgetTest, AnUnreadablePictureFileKeepsTheOldPicture) {
   Bitmap(3, 2).SavePng(data_folder() / "good.png");
   auto& image = root().AddChild("image").Add<BitmapImage>();
