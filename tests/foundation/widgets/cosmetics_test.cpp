@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "engine/catalog/catalog.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -63,6 +64,19 @@ TEST_F(CosmeticsTest, TheCharmDetailCountsFromZeroAndIgnoresOtherIndices) {
   detail.SetCharmIndex(-1);
   EXPECT_EQ(detail.node().Child("titleText").Get<Label>().text(), "Piglet!");
   EXPECT_THAT(detail.node().Child("logo").Get<CharmCtrl>().image->picture()->path, EndsWith("/5"));
+}
+
+TEST_F(CosmeticsTest, TheirButtonsSoundAndCloseThem) {
+  ProfileHook::Instance().open = [](Node&, ProfileTab) {};
+  for (const auto& [path, button] :
+       {std::pair{AvatarReward::kPath, "equipBtn"}, {ShowCharmDetail::kPath, "closeBtn"}}) {
+    const Handle<Node> popup = OpenPopup(path);
+    Wait(1.5);
+    AudioOutput::Instance().ClearHistory();
+    TapOn(popup->FindDeep(button));
+    EXPECT_FALSE(popup) << path;
+    EXPECT_THAT(AudioOutput::Instance().history(), ElementsAre(EndsWith("button"))) << path;
+  }
 }
 
 /// On a screen narrower than 1:2, where the announcements fit themselves by s = 0.9.
