@@ -1,4 +1,5 @@
 #include "app/boot/start_scene.h"
+#include "engine/animation/rig.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
@@ -19,6 +20,13 @@ TEST_F(BootTest, AStartLogsInTakesTheServersDateAndKeepsOnlyTheFirst) {
   Run("clock +3d\nrestart\nwait 0.5");
   EXPECT_EQ(Global().NetTime.date(), DateTime(2026, 3, 6));
   EXPECT_EQ(SavedProgress().Last_Login_time.date(), DateTime(2026, 3, 3));
+}
+
+TEST_F(BootTest, TheRigsMaterialIsBoundToItsProgramOnEveryStart) {
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(RigUiMaterial().shader, FindShader(kRigUiShader)) << start;
+    Run("restart");
+  }
 }
 
 TEST_F(BootTest, WithoutAReadableDateThereIsNoServerTime) {

@@ -7,6 +7,7 @@
 #include "foundation/language/language_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/register.h"
+#include "foundation/widgets/small_widgets.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -43,6 +44,24 @@ TEST_F(LanguageTest, AChoiceChangesLabelsAtOnceAndOutlivesARestart) {
   EXPECT_EQ(label.text(), "Voll");
   Restart();
   EXPECT_EQ(Tr("full"), "Voll");
+}
+
+TEST_F(LanguageTest, LoadTextFollowsTheLanguageAndShowsAMissingKeyAsItIs) {
+  const auto labelled = [&](std::string_view key) -> const Label& {
+    Node& node = root().AddChild("text");
+    const Label& label = node.Add<Label>(TextStyle{});
+    node.Add<LoadText>(std::string(key));
+    return label;
+  };
+  const Label& known = labelled("full");
+  const Label& missing = labelled("no_such_key");
+  EXPECT_EQ(known.text(), "Full");
+  EXPECT_EQ(missing.text(), "no_such_key");
+
+  Single().languageId = kGerman;
+  LanguageManager::Instance().LoadLanguage2();
+  EXPECT_EQ(known.text(), "Voll");
+  EXPECT_EQ(missing.text(), "no_such_key");
 }
 
 TEST_F(LanguageTest, EveryLanguageHasItsFileAndAnUnknownIndexShowsKeys) {

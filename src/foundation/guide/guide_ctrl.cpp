@@ -117,6 +117,8 @@ void GuideCtrl::AddCeilRectAndClick(float x, float y, float width, float height)
 }
 
 void GuideCtrl::ClearMask() {
+  // The template stays for the next step's pressable hole, but uncovers nothing until then.
+  ui.m_ceil->Hide();
   for (Node* hole : ui.m_maskRoot->children()) {
     if (hole != ui.m_ceil.get()) hole->Destroy();
   }

@@ -56,6 +56,20 @@ TEST_F(GuideTest, WaitsForItsTargetButtonAlsoAfterTheMaskWasCleared) {
   EXPECT_EQ(dismissals_, 1);
 }
 
+TEST_F(GuideTest, AClearedMaskUncoversNothingUntilTheNextPressableHole) {
+  GuideCtrl& guide = OpenPopup<GuideCtrl>(GuideCtrl::kPath);
+  guide.AddCeil(0, 0);
+  guide.AddCeilRectAndClick(-200, 500, 100, 100);
+  guide.ClearMask();
+  Frame();
+  ASSERT_EQ(guide.ui.m_maskRoot->child_count(), 1);
+  EXPECT_FALSE(guide.ui.m_ceil->shown());
+
+  guide.AddCeilRectAndClick(200, -500, 60, 60);
+  EXPECT_TRUE(guide.ui.m_ceil->shown());
+  EXPECT_EQ(guide.ui.m_ceil->size(), Vec2(60));
+}
+
 TEST_F(GuideTest, ASpotlightedButtonCanBePressedAndGoesBackToItsPlace) {
   Group(screen_, "later");
   GuideCtrl& guide = GuideCtrl::Open("hint", {0, 400});

@@ -3,6 +3,7 @@
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
 #include "foundation/util/bezier_utils.h"
+#include "foundation/util/vector2_int_new.h"
 #include "tests/foundation/widgets/widget_test.h"
 
 namespace orvane {
@@ -80,6 +81,14 @@ TEST(BezierUtilsTest, APathLeavesOutItsStartAndReachesItsEnd) {
   EXPECT_NEAR(glm::distance(path.front(), {2, 3.92f}), 0, 1e-4);
   EXPECT_EQ(path.back(), Vec2(100, 0));
   EXPECT_EQ(BezierUtils::Bezier3Path({0, 0}, {0, 80}, {80, 80}, {80, 0})[24], Vec2(40, 60));
+}
+
+TEST(Vector2IntNewTest, SavesItsFieldsAsXThenY) {
+  // The merge board's save holds its seed cell in this form.
+  EXPECT_EQ(ToJson(Vector2IntNew{6, 1}).ToText(), R"({"x":6,"y":1})");
+  Vector2IntNew read;
+  ASSERT_TRUE(FromJsonText(R"({"y":4,"x":2})", read));
+  EXPECT_EQ(read, (Vector2IntNew{2, 4}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/bitmap_image.h"
@@ -6,6 +8,7 @@
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/store/buy_btn_price.h"
+#include "foundation/util/log_utils.h"
 #include "foundation/widgets/countdown.h"
 #include "foundation/widgets/counters.h"
 #include "foundation/widgets/fly_icons.h"
@@ -97,13 +100,93 @@ TEST_F(WidgetTest, ATopPanelClearsTheNotchWithItsTopEdgeOnly) {
   EXPECT_FLOAT_EQ(child->scale().x, 0.9f);
 }
 
+TEST_F(WidgetTest, AnElementClearsTheNotchByItsAnchoredPlace) {
+  options_.window_pixels = {1080, 2400};
+  options_.safe_area = {.bottom = 60, .top = 120};
+  Restart();
+  const auto element = Group(root(), "element").Anchor({0.5f, 1}).At(30, -200);
+  element->Add<DisplayItem>();
+  Frame();
+  EXPECT_EQ(element->position(), Vec2(30, -270));
+}
+
+TEST_F(WidgetTest, ALogoPopsInBeforeItsTitleToFitAScreenNarrowerThanNineToSixteen) {
+  options_.window_pixels = {1080, 2400};
+  Restart();
+  const auto splash = Group(root(), "splash");
+  const auto logo = Group(splash, "logo");
+  const auto title = Group(splash, "title");
+  splash->Add<LogoSkel>();
+  Wait(0.15);
+  EXPECT_GT(logo->scale().x, 0);
+  EXPECT_EQ(title->scale().x, 0);
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(logo->scale().x, 0.8f);
+  EXPECT_FLOAT_EQ(title->scale().x, 0.8f);
+}
+
 TEST_F(WidgetTest, AnUnreadablePictureFileKeepsTheOldPicture) {
   Bitmap(3, 2).SavePng(data_folder() / "good.png");
   auto& image = root().AddChild("image").Add<BitmapImage>();
   auto& loader = image.node().Add<LoadLocalImageSimple>(image);
   loader.SetBackgroundFromFile(data_folder() / "good.png");
-  loader.SetBackgroundFromFile(data_folder() / "missing.png");
-  EXPECT_EQ(image.bitmap().width(), 3);
+  std::ofstream(data_folder() / "bad.png") << "no picture";
+  for (const char* file : {"missing.png", "bad.png"}) {
+    testing::internal::CaptureStderr();
+    loader.SetBackgroundFromFile(data_folder() / file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::AllOf(testing::HasSubstr("error"), testing::HasSubstr("读取图片失败: "))) << file;
+    EXPECT_EQ(image.bitmap().width(), 3) << file;
+  }
+}
+
+TEST_F(WidgetTest, AutoDestroyEndsItsNodeOnTimeAndNeverForATimeOfZeroOrLess) {
+  const std::pair<float, bool> cases[] = {{1.5f, true}, {0, false}, {-1, false}};
+  std::vector<Handle<Node>> nodes;
+  for (const auto& [seconds, ends] : cases) {
+    nodes.push_back(root().AddChild("brief"));
+    nodes.back()->Add<AutoDestroy>(seconds);
+  }
+  Wait(1.4);
+  for (const Handle<Node>& node : nodes) EXPECT_TRUE(node);
+  Wait(0.2);
+  for (int i = 0; i < std::ssize(cases); ++i) EXPECT_EQ(!nodes[i], cases[i].second) << cases[i].first;
+}
+
+TEST_F(WidgetTest, ButtonTranShrinksAnEnabledButtonWhileItIsHeld) {
+  const auto button = kit::PlainButton(root(), "button").Scale(2);
+  button->node().Add<ButtonTran>();
+  const Vec2 centre = button->node().canvas_rect().centre();
+
+  button->SetEnabled(false);
+  Down(centre);
+  Wait(0.2);
+  EXPECT_EQ(button->node().scale(), Vec2(2));
+  Up(centre);
+
+  button->SetEnabled(true);
+  Down(centre);
+  Wait(0.05);
+  EXPECT_GT(button->node().scale().x, 1.9f);
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(button->node().scale().x, 1.9f);
+  Up(centre);
+  EXPECT_EQ(button->node().scale(), Vec2(2));
+  Wait(0.2);
+  EXPECT_EQ(button->node().scale(), Vec2(2));
+}
+
+TEST_F(WidgetTest, DebugLinesCanBeSwitchedOff) {
+  SetLogLevel(LogLevel::kInfo);
+  for (const bool on : {true, false}) {
+    LogUtils::Instance().isDebug = on;
+    testing::internal::CaptureStderr();
+    LogUtils::Log("plain line");
+    LogUtils::LogFormat("{} of {}", 3, 7);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("plain line") != std::string::npos, on);
+    EXPECT_EQ(said.find("3 of 7") != std::string::npos, on);
+  }
 }
 
 TEST_F(WidgetTest, ABuyButtonSellsItsLatestGiftUnlessItIsLocked) {
