@@ -30,8 +30,8 @@ elseif(ORVANE_FLAVOUR STREQUAL sanitize)
   add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(ORVANE_FLAVOUR STREQUAL tsan)
-  # ThreadSanitizer slows code about tenfold at -O0, so the game is optimised a little too. Line tables are all that
-  # its reports need.
+  # ThreadSanitizer checks every memory access, so the game is optimised a little too. Line tables are all that its
+  # reports need.
   set(ORVANE_OPTIMISE_ENGINE -O1)
   set(ORVANE_OPTIMISE_GAME -O1)
   add_compile_options(-g1 -fsanitize=thread -fno-omit-frame-pointer)
