@@ -1,5 +1,5 @@
 # Compiler flags, the compiler cache and the linker.
-set(ORVANE_FLAVOUR release CACHE STRING "release, dev or sanitize")
+set(ORVANE_FLAVOUR release CACHE STRING "release, dev, sanitize or tsan")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,6 +29,13 @@ elseif(ORVANE_FLAVOUR STREQUAL sanitize)
   set(ORVANE_OPTIMISE_GAME -O0)
   add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+elseif(ORVANE_FLAVOUR STREQUAL tsan)
+  # ThreadSanitizer checks every memory access, so the game is optimised a little too. Line tables are all that its
+  # reports need.
+  set(ORVANE_OPTIMISE_ENGINE -O1)
+  set(ORVANE_OPTIMISE_GAME -O1)
+  add_compile_options(-g1 -fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 else()
   message(FATAL_ERROR "Unknown ORVANE_FLAVOUR '${ORVANE_FLAVOUR}'")
 endif()

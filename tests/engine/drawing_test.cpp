@@ -335,6 +335,44 @@ TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
+// Many pictures, large and small, in colour and grey, asked for at one size and then at a larger one while the helpers
+// decode: under ThreadSanitizer this shows any race between painting and decoding, and each round must leave nothing
+// to be read again.
+TEST_F(DrawingTest, PicturesDecodedSideBySideAreAllLoadedOnce) {
+  constexpr int kPictures = 24;
+  constexpr int kRounds = 6;
+  for (int i = 0; i < kPictures; ++i) {
+    // Every fourth is too long to be packed.
+    const int side = i % 4 == 3 ? 720 + 8 * i : 24 + 23 * i;
+    AddPicture(fmt::format("p{}", i), Bitmap(side, side / 2 + 1, Pixel{uint8_t(10 * i), 90, 200, 255}));
+  }
+  Restart();
+  Atlas& atlas = Atlas::Instance();
+  std::vector<const PictureAsset*> pictures;
+  for (int i = 0; i < kPictures; ++i) pictures.push_back(&Catalog::Instance().Picture(fmt::format("p{}", i)));
+  for (int round = 0; round < kRounds; ++round) {
+    atlas.StartGathering();
+    for (int i = 0; i < kPictures; ++i) {
+      const bool grey = (i + round) % 3 == 0;
+      atlas.Picture(*pictures[i], 0.1f, grey);
+      atlas.Picture(*pictures[(i * 7) % kPictures], 0.2f, grey);
+      atlas.Picture(*pictures[i], i % 2 == 0 ? 1.f : 0.3f, grey);
+    }
+    ASSERT_TRUE(atlas.LoadGathered());
+    atlas.StartGathering();
+    for (int i = 0; i < kPictures; ++i) {
+      const bool grey = (i + round) % 3 == 0;
+      EXPECT_TRUE(atlas.Picture(*pictures[i], 0.1f, grey).texture);
+      EXPECT_TRUE(atlas.Picture(*pictures[i], i % 2 == 0 ? 1.f : 0.3f, grey).texture);
+    }
+    EXPECT_FALSE(atlas.LoadGathered()) << "round " << round;
+    // Overfull, so that the next round starts afresh.
+    for (int page = 0; page < 6; ++page) atlas.Add(Bitmap(2048, 2048, kRedPixel));
+    atlas.KeepWithinBudget();
+  }
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(DrawingTest, APictureTooLargeToBePackedLooksTheSame) {
   const std::filesystem::path file = options_.content_folder / "banner.png";
   const Bitmap padded = Bitmap::LoadPadded(file);

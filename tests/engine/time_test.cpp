@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/built.h"
@@ -231,6 +234,32 @@ TEST_F(TimeTest, ASequenceTakesInsertedPartsAndOneEaseOverTheWhole) {
   Wait(0.1);
   EXPECT_EQ(a->position().x, 200);
   EXPECT_EQ(b->position().x, 100);
+}
+
+// The stand-in server reads the calendar on its own threads while the game moves it on. Each Set here is a day later,
+// so a reader must never see time go back: a mix of the old moment and the new one's frames would.
+TEST(CalendarTest, AnotherThreadNeverSeesHalfOfASet) {
+  constexpr int kSets = 20000;
+  constexpr int kFramesEach = 20;
+  const DateTime start(2026, 3, 3);
+  Calendar calendar;
+  calendar.Set(start);
+  std::atomic<bool> done = false;
+  std::atomic<int> backwards = 0;
+  std::jthread reader([&] {
+    for (DateTime last = start; !done;) {
+      const DateTime now = calendar.Now();
+      backwards += now < last;
+      last = std::max(last, now);
+    }
+  });
+  for (int set = 1; set <= kSets; ++set) {
+    calendar.Set(start.AddDays(set));
+    for (int frame = 0; frame < kFramesEach; ++frame) calendar.AdvanceFrame();
+  }
+  done = true;
+  reader.join();
+  EXPECT_EQ(backwards, 0);
 }
 
 TEST(DateTimeTest, KnowsTheCalendar) {

@@ -61,7 +61,7 @@ class TeamPlayTest : public GameTest {
 
   // Starts the game of player "A", "B", … at the calendar's present.
   void Play(const std::string& who) {
-    options.now = Calendar().Now();
+    options.now = Calendar()->Now();
     options.data_folder = root_ / who;
     StartAfresh();
   }
@@ -138,9 +138,10 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
     Run("tap TeamInfo/bg/body/infoBg/actions/joinBtn\nuntil Myteam 5");
   }
 
-  orvane::Calendar& Calendar() const {
+  // A share of it, since the server's threads ask for the time while the next game puts its own calendar in place.
+  std::shared_ptr<orvane::Calendar> Calendar() const {
     const std::lock_guard lock(mutex_);
-    return *calendar_;
+    return calendar_;
   }
 
   mutable std::mutex mutex_;
@@ -150,7 +151,7 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
       std::filesystem::temp_directory_path() / ("orvane-team-play-" + std::to_string(getpid()) + "-" +
                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
   TeamServer server{
-      {.clock = [this] { return std::chrono::local_seconds{std::chrono::seconds{Calendar().Now().unix_seconds()}}; }}};
+      {.clock = [this] { return std::chrono::local_seconds{std::chrono::seconds{Calendar()->Now().unix_seconds()}}; }}};
   std::vector<std::pair<std::string, CannedServer::Reply>> interceptions_;
   // The games talk to the server through this, so that a test can make it fail.
   CannedServer proxy{[this](const CannedServer::Request& request) { return Pass(request); }};

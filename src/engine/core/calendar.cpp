@@ -102,15 +102,23 @@ std::string DateTime::ToString() const {
 }
 
 DateTime Calendar::Now() const {
-  if (set_ticks_ == kDeviceClock) return ReadDeviceClock();
+  std::unique_lock lock(mutex_);
+  if (set_ticks_ == kDeviceClock) {
+    lock.unlock();
+    return ReadDeviceClock();
+  }
   return DateTime::FromTicks(set_ticks_ + frames_ * DateTime::kTicksPerSecond / kStepsPerSecond);
 }
 
 void Calendar::Set(DateTime moment) {
+  const std::lock_guard lock(mutex_);
   frames_ = 0;
   set_ticks_ = moment.ticks();
 }
 
-void Calendar::AdvanceFrame() { ++frames_; }
+void Calendar::AdvanceFrame() {
+  const std::lock_guard lock(mutex_);
+  ++frames_;
+}
 
 }  // namespace orvane

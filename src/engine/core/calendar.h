@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <compare>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +67,7 @@ class DateTime {
 };
 
 /// The source of calendar time: the device's clock, or after Set() one that moves only with the frames.
-/// Now() is safe on any thread.
+/// Now() is safe on any thread, and sees a Set() whole or not at all.
 class Calendar {
  public:
   DateTime Now() const;
@@ -77,8 +77,10 @@ class Calendar {
 
  private:
   static constexpr int64_t kDeviceClock = -1;
-  std::atomic<int64_t> set_ticks_ = kDeviceClock;
-  std::atomic<int64_t> frames_ = 0;
+  /// The two values go together: the moment that was set, and the frames since.
+  mutable std::mutex mutex_;
+  int64_t set_ticks_ = kDeviceClock;
+  int64_t frames_ = 0;
 };
 
 /// The running game's calendar time.
