@@ -353,17 +353,17 @@ TEST_F(DrawingTest, PicturesDecodedSideBySideAreAllLoadedOnce) {
   for (int round = 0; round < kRounds; ++round) {
     atlas.StartGathering();
     for (int i = 0; i < kPictures; ++i) {
-      const bool grey = (i + round) % 3 == 0;
-      atlas.Picture(*pictures[i], 0.1f, grey);
-      atlas.Picture(*pictures[(i * 7) % kPictures], 0.2f, grey);
-      atlas.Picture(*pictures[i], i % 2 == 0 ? 1.f : 0.3f, grey);
+      const PictureLook look{.grey = (i + round) % 3 == 0, .premultiplied = (i + round) % 5 == 0};
+      atlas.Picture(*pictures[i], 0.1f, look);
+      atlas.Picture(*pictures[(i * 7) % kPictures], 0.2f, look);
+      atlas.Picture(*pictures[i], i % 2 == 0 ? 1.f : 0.3f, look);
     }
     ASSERT_TRUE(atlas.LoadGathered());
     atlas.StartGathering();
     for (int i = 0; i < kPictures; ++i) {
-      const bool grey = (i + round) % 3 == 0;
-      EXPECT_TRUE(atlas.Picture(*pictures[i], 0.1f, grey).texture);
-      EXPECT_TRUE(atlas.Picture(*pictures[i], i % 2 == 0 ? 1.f : 0.3f, grey).texture);
+      const PictureLook look{.grey = (i + round) % 3 == 0, .premultiplied = (i + round) % 5 == 0};
+      EXPECT_TRUE(atlas.Picture(*pictures[i], 0.1f, look).texture);
+      EXPECT_TRUE(atlas.Picture(*pictures[i], i % 2 == 0 ? 1.f : 0.3f, look).texture);
     }
     EXPECT_FALSE(atlas.LoadGathered()) << "round " << round;
     // Overfull, so that the next round starts afresh.
