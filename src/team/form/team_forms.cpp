@@ -111,7 +111,7 @@ void TeamCreateView::OnCreateClick() {
   AudioManger::PlaySound("button");
   MyTeam::TeamData team = form_->Read();
   if (Utf8Length(team.teamName) < kShortestName) {
-    return TeamControl::ShowTip("Type at least three charachters for Team Name.");
+    return TeamControl::ShowTip(Key("Type at least three charachters for Team Name."));
   }
   if (Wallet().coin < kPrice) {
     LogInfo("no enough coin {}", Wallet().coin);

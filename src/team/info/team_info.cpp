@@ -160,7 +160,7 @@ void TeamInfo::HideActions() {
 void TeamInfo::OnJoinTeamEvent() {
   if (!m_teamData) return;
   AudioManger::PlaySound("button");
-  if (const auto refusal = JoinRefusal(*m_teamData, Global().curLevel)) return Utils::ShowGuideTip(*refusal);
+  if (const auto refusal = JoinRefusal(*m_teamData, Global().curLevel)) return Utils::ShowGuideTip(Key(*refusal));
   const UserConfig& profile = TeamProfile();
   if (profile.userInfo.teamId == 0 || profile.userInfo.teamId == m_teamId) return SendJoin();
   auto& confirmation = OpenTeamPopup<LevelTeam>(LevelTeam::kSwitchPath);

@@ -21,7 +21,7 @@ bool IsLocalPlayer(int userId) { return userId == TeamProfile().userInfo.id; }
 
 Node& OpenTeamPopup(std::string_view path) { return Spawn(path, Global().UIRoot2); }
 
-void ShowNetworkFailure() { Utils::ShowGuideTip("Network request failed. Please try again later!"); }
+void ShowNetworkFailure() { Utils::ShowGuideTip(Key("Network request failed. Please try again later!")); }
 
 std::vector<std::string> TeamLogoNames() {
   std::vector<std::string> names;
