@@ -11,6 +11,8 @@
 #include "engine/storage/json_value.h"
 #include "engine/storage/record.h"
 #include "engine/ui/label.h"
+#include "foundation/cosmetics/cosmetic_rewards.h"
+#include "foundation/cosmetics/cosmetic_views.h"
 #include "foundation/language/language_manager.h"
 #include "tests/support/game_test.h"
 
@@ -179,6 +181,39 @@ TEST_F(ScreensTest, EveryScreenFindsAndFitsItsTextsAndSoundsInEveryLanguage) {
     EXPECT_TRUE(english_shown.empty()) << language.tag << " shows these as in English:\n"
                                        << fmt::format("{}", fmt::join(english_shown, "\n"));
   }
+}
+
+// The screens are opened with one sample each, so the other cards, sets, boosters and charms are looked up here.
+TEST_F(ScreensTest, EveryCardSetBoosterAndCharmHasItsWords) {
+  constexpr int kAlbumSets = 10;
+  const auto table = [](std::string_view path) {
+    return JsonValue::Parse(Catalog::Instance().FindText(path).value_or("")).value_or(JsonValue());
+  };
+  std::vector<std::string> names;
+  for (int set = 1; set <= kAlbumSets; ++set) {
+    const JsonValue cards = table(fmt::format("Configs/pasterConfig{}", set));
+    for (const JsonValue& card : cards["datas"].items()) names.push_back(card["name"].AsString());
+  }
+  const JsonValue sets = table("Configs/PasterConfigs");
+  for (const JsonValue& set : sets["configs"].items()) names.push_back(set["detail"].AsString());
+  const JsonValue boosters = table("Configs/BoosterConfig");
+  for (const JsonValue& booster : boosters["boosterDatas"].items()) {
+    names.push_back(booster["boosterName"].AsString());
+    names.push_back(booster["detail"].AsString());
+  }
+  ASSERT_EQ(names.size(), 9u * kAlbumSets + kAlbumSets + 2 * 7);
+
+  Run("language ja\nhome quiet");
+  for (const std::string& name : names) EXPECT_NE(Tr(name), name);
+  // Japanese needs no Latin letter for a charm's name or how it is won.
+  for (int charm = 0; charm < CharmCtrl::kCharmCount; ++charm) {
+    Node& popup = ShowCharmDetail::Open(charm).node();
+    for (const char* name : {"titleText", "detailText"}) {
+      const std::string& text = popup.Child(name).Get<Label>().text();
+      EXPECT_FALSE(std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) != 0; })) << text;
+    }
+  }
+  EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::IsEmpty());
 }
 
 TEST_F(ScreensTest, OpeningAScreenLeavesNoOtherOpen) {
