@@ -60,8 +60,7 @@ std::string WithoutNumbers(std::string_view text) {
 constexpr std::array<std::string_view, 3> kDevelopersScreens = {"EditorScene", "tools/", "kit/"};
 
 // What reads alike in every language though no language file holds it: a count with its sign ("x3"), and what other
-// players wrote, which is shown as they wrote it. The screens are opened with these sample players and teams, and a
-// team's type is shown as the team server names it.
+// players wrote, which is shown as they wrote it. The screens are opened with these sample players and teams.
 constexpr auto kSameInEveryLanguage = std::to_array<std::string_view>({
     "x",
     "Amelia",
@@ -84,7 +83,6 @@ constexpr auto kSameInEveryLanguage = std::to_array<std::string_view>({
     "Night Owls",
     "Friendly daily players who always send lives",
     "Quick and clever",
-    "Open",
 });
 
 /// Judges the texts of a screen in another language against those it shows in English.

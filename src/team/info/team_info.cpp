@@ -9,6 +9,7 @@
 #include "team/form/team_forms.h"
 #include "team/info/confirmations.h"
 #include "team/shared/row_bubbles.h"
+#include "team/shared/team_screens.h"
 #include "team/tab/team_control.h"
 
 namespace orvane {
@@ -120,7 +121,7 @@ void TeamInfo::ShowTeam(const MyTeam::TeamData& team) {
   ui_.m_capacityText->SetText(FormatTeamSize(team.capacity));
   ui_.m_requireLvText->SetNumber(team.requiredLevel);
   ui_.m_scoreText->SetNumber(team.score);
-  ui_.m_typeText->SetText(team.teamType);
+  ui_.m_typeText->SetText(TeamTypeAsSent(team.teamType));
   ShowTeamLogo(ui_.m_logoImage, team.image);
 }
 

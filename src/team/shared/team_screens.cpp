@@ -36,6 +36,12 @@ void ShowTeamLogo(const Handle<Image>& image, std::string_view name) {
   if (Catalog::Instance().FindPicture(path)) image->SetPicture(path);
 }
 
+Wording TeamTypeAsSent(std::string_view type) {
+  if (type == MyTeam::kOpenTeam) return Key("team_open");
+  if (type == MyTeam::kClosedTeam) return Key("team_type_close");
+  return type;
+}
+
 std::string FormatTeamSize(int members) { return fmt::format("{}/{}", members, MyTeam::kMaxTeamMembers); }
 
 std::string TrimmedInput(std::string_view text) {
