@@ -1,9 +1,18 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <regex>
 #include <set>
 
 #include "dev/drive/sighting.h"
 #include "engine/audio/audio.h"
 #include "engine/catalog/catalog.h"
+#include "engine/storage/json_value.h"
+#include "engine/storage/record.h"
 #include "engine/ui/label.h"
+#include "foundation/cosmetics/cosmetic_rewards.h"
+#include "foundation/cosmetics/cosmetic_views.h"
 #include "foundation/language/language_manager.h"
 #include "tests/support/game_test.h"
 
@@ -28,6 +37,100 @@ std::vector<std::string> SqueezedTexts() {
   return squeezed;
 }
 
+/// A language's whole table of texts, as the game loads it.
+std::map<std::string, std::string, std::less<>> TextsOf(const GameLanguage& language) {
+  std::map<std::string, std::string, std::less<>> texts;
+  const auto file = Catalog::Instance().FindText(fmt::format("Configs/language/{}", language.file_name));
+  const JsonValue json = JsonValue::Parse(file.value_or("")).value_or(JsonValue());
+  EXPECT_TRUE(json.IsObject() && FromJson(json[0], texts)) << language.tag;
+  return texts;
+}
+
+/// Counts, versions and filled-in values do not tell one language from another: "Level 5" and "Level {0}", or
+/// "Version 1.0" and "Version ", read alike.
+std::string WithoutNumbers(std::string_view text) {
+  static const std::regex kNumber(R"(\{\d\}|\d+([.,]\d+)*)");
+  std::string words = std::regex_replace(std::string(text), kNumber, "");
+  const auto edge = words.find_last_not_of(" :");
+  words.erase(edge == std::string::npos ? 0 : edge + 1);
+  return words.substr(std::min(words.find_first_not_of(" :"), words.size()));
+}
+
+// The level editor, the debug menu and the widget gallery are the developer's, and no player sees them.
+constexpr std::array<std::string_view, 3> kDevelopersScreens = {"EditorScene", "tools/", "kit/"};
+
+// What reads alike in every language though no language file holds it: a count with its sign ("x3"), and what other
+// players wrote, which is shown as they wrote it. The screens are opened with these sample players and teams.
+constexpr auto kSameInEveryLanguage = std::to_array<std::string_view>({
+    "x",
+    "Amelia",
+    "Clover",
+    "Flora",
+    "Heidi",
+    "Ian",
+    "Jonas",
+    "Juniper",
+    "Maple",
+    "Marigold",
+    "Mateo",
+    "Oscar",
+    "Pip",
+    "Priya",
+    "Robin",
+    "Sadie",
+    "Foxes",
+    "Island Hoppers",
+    "Night Owls",
+    "Friendly daily players who always send lives",
+    "Quick and clever",
+});
+
+/// Judges the texts of a screen in another language against those it shows in English.
+class EnglishLeaks {
+ public:
+  /// `language`'s files keep some words as they are in English on purpose ("OK", "Kiwi", "TNT"); those may show,
+  /// and so may the languages' own names.
+  explicit EnglishLeaks(const GameLanguage& language) {
+    const auto english = TextsOf(kGameLanguages[0]);
+    for (const auto& [key, text] : TextsOf(language)) {
+      const auto found = english.find(key);
+      if (found != english.end() && found->second == text) kept_.insert(WithoutNumbers(text));
+    }
+    for (const GameLanguage& each : kGameLanguages) kept_.insert(std::string(each.own_name));
+    for (const std::string_view text : kSameInEveryLanguage) kept_.insert(std::string(text));
+  }
+
+  static bool IsDevelopers(std::string_view path) {
+    return std::ranges::any_of(kDevelopersScreens, [&](std::string_view start) { return path.starts_with(start); });
+  }
+
+  /// A text with a Latin letter that the screen also shows in English, and that the language does not keep. Texts
+  /// without one (counts, signs) tell nothing, and a few lines are in Chinese in every language, with a Latin unit in
+  /// them ("3.50 MB").
+  bool IsLeak(const std::string& text, const std::set<std::string>& english_texts) const {
+    const bool latin = std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) != 0; });
+    return latin && !HasHan(text) && english_texts.contains(text) && !kept_.contains(WithoutNumbers(text));
+  }
+
+  // In UTF-8, the common Han characters (U+4E00 to U+9FFF) begin with the bytes E4 to E9.
+  static bool HasHan(std::string_view text) {
+    constexpr unsigned char kFirst = 0xe4;
+    constexpr unsigned char kLast = 0xe9;
+    return std::ranges::any_of(text, [](unsigned char c) { return c >= kFirst && c <= kLast; });
+  }
+
+ private:
+  std::set<std::string> kept_;
+};
+
+std::set<std::string> ShownTexts() {
+  std::set<std::string> texts;
+  for (const Sighting& seen : SurveyScreen()) {
+    if (seen.visible && !ShownText(*seen.node).empty()) texts.insert(ShownText(*seen.node));
+  }
+  return texts;
+}
+
 TEST_F(ScreensTest, EveryScreenOpensForANewPlayerWithoutAFault) {
   std::istringstream paths(Run("screens"));
   for (std::string path; std::getline(paths, path);) {
@@ -45,9 +148,14 @@ TEST_F(ScreensTest, EveryScreenFindsAndFitsItsTextsAndSoundsInEveryLanguage) {
   for (std::string path; std::getline(listed, path);) paths.push_back(path);
   ASSERT_FALSE(paths.empty());
 
+  // English comes first, and each screen's English texts are the measure of the other languages.
+  static_assert(kGameLanguages[0].tag == "en");
+  std::map<std::string, std::set<std::string>> english_texts;
   for (const GameLanguage& language : kGameLanguages) {
+    const EnglishLeaks leaks(language);
     std::set<std::string> missing_texts;
     std::set<std::string> squeezed_texts;
+    std::set<std::string> english_shown;
     for (const std::string& path : paths) {
       StartAfresh();
       Run(fmt::format("language {}", language.tag));
@@ -57,11 +165,53 @@ TEST_F(ScreensTest, EveryScreenFindsAndFitsItsTextsAndSoundsInEveryLanguage) {
         missing_texts.insert(fmt::format("{} on {}", key, path));
       }
       for (const std::string& text : SqueezedTexts()) squeezed_texts.insert(fmt::format("{} on {}", text, path));
+      if (language.tag == "en") {
+        english_texts[path] = ShownTexts();
+      } else if (!EnglishLeaks::IsDevelopers(path)) {
+        for (const std::string& text : ShownTexts()) {
+          if (leaks.IsLeak(text, english_texts[path])) english_shown.insert(fmt::format("\"{}\" on {}", text, path));
+        }
+      }
       EXPECT_THAT(AudioOutput::Instance().missing(), testing::IsEmpty()) << path << " in " << language.tag;
     }
     EXPECT_THAT(missing_texts, testing::IsEmpty()) << language.tag;
     EXPECT_THAT(squeezed_texts, testing::IsEmpty()) << language.tag;
+    EXPECT_TRUE(english_shown.empty()) << language.tag << " shows these as in English:\n"
+                                       << fmt::format("{}", fmt::join(english_shown, "\n"));
   }
+}
+
+// The screens are opened with one sample each, so the other cards, sets, boosters and charms are looked up here.
+TEST_F(ScreensTest, EveryCardSetBoosterAndCharmHasItsWords) {
+  constexpr int kAlbumSets = 10;
+  const auto table = [](std::string_view path) {
+    return JsonValue::Parse(Catalog::Instance().FindText(path).value_or("")).value_or(JsonValue());
+  };
+  std::vector<std::string> names;
+  for (int set = 1; set <= kAlbumSets; ++set) {
+    const JsonValue cards = table(fmt::format("Configs/pasterConfig{}", set));
+    for (const JsonValue& card : cards["datas"].items()) names.push_back(card["name"].AsString());
+  }
+  const JsonValue sets = table("Configs/PasterConfigs");
+  for (const JsonValue& set : sets["configs"].items()) names.push_back(set["detail"].AsString());
+  const JsonValue boosters = table("Configs/BoosterConfig");
+  for (const JsonValue& booster : boosters["boosterDatas"].items()) {
+    names.push_back(booster["boosterName"].AsString());
+    names.push_back(booster["detail"].AsString());
+  }
+  ASSERT_EQ(names.size(), 9u * kAlbumSets + kAlbumSets + 2 * 7);
+
+  Run("language ja\nhome quiet");
+  for (const std::string& name : names) EXPECT_NE(Tr(name), name);
+  // Japanese needs no Latin letter for a charm's name or how it is won.
+  for (int charm = 0; charm < CharmCtrl::kCharmCount; ++charm) {
+    Node& popup = ShowCharmDetail::Open(charm).node();
+    for (const char* name : {"titleText", "detailText"}) {
+      const std::string& text = popup.Child(name).Get<Label>().text();
+      EXPECT_FALSE(std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) != 0; })) << text;
+    }
+  }
+  EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::IsEmpty());
 }
 
 TEST_F(ScreensTest, OpeningAScreenLeavesNoOtherOpen) {

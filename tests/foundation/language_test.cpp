@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
@@ -8,6 +10,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/state/register.h"
 #include "foundation/widgets/small_widgets.h"
+#include "foundation/util/time_format.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -86,6 +89,26 @@ TEST_F(LanguageTest, FillsPlaceholdersAndTreatsABadFileAsMissing) {
     EXPECT_EQ(Tr("gift"), "gift") << text;
   }
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LanguageTest, CountdownsWriteTheirUnitsInThePlayersLanguage) {
+  constexpr std::int64_t kDayAndThreeHours = 97'300;
+  constexpr std::int64_t kTwoHoursFiveMinutes = 7'500;
+  const struct {
+    std::string_view tag;
+    std::string days, hours;
+  } cases[] = {{"en", "1d 3h", "2h 5m"},
+               {"de", "1T 3Std", "2Std 5Min"},
+               {"ja", "1日3時間", "2時間5分"},
+               {"en", "1d 3h", "2h 5m"}};
+  for (const auto& [tag, days, hours] : cases) {
+    Single().languageId =
+        static_cast<int>(std::ranges::find(kGameLanguages, tag, &GameLanguage::tag) - kGameLanguages.begin());
+    LanguageManager::Instance().LoadLanguage2();
+    EXPECT_EQ(FormatEventCountdown(kDayAndThreeHours), days) << tag;
+    EXPECT_EQ(FormatHoursCountdown(kTwoHoursFiveMinutes), hours) << tag;
+  }
+  EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ void UnlockBooster::InitTool(int index) {
   SaveManager::Instance().SaveGameData();
 
   const BoosterData& booster = BoosterConfig::Entry(kPreLevelBoosters + index);
-  ui_.m_titleText->SetText(booster.boosterName);
+  ui_.m_titleText->SetText(Key(booster.boosterName));
   ui_.m_iconImage->SetPicture(booster.sprite);
-  ui_.m_detailText->SetText(booster.detail);
+  ui_.m_detailText->SetText(Key(booster.detail));
 }
 
 void UnlockBooster::OnCloseEvent2() {

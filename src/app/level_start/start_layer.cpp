@@ -37,7 +37,7 @@ void StartLayer::OnStarted() {
   ui_.closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
   InitPlayButtons(IsBoosterVideoOffered());
   if (Wallet().isChampion) {
-    ui_.lvTxt->SetText("Round " + std::to_string(Wallet().championLv));
+    ui_.lvTxt->SetText(Tr("champion_round_number", Wallet().championLv));
   } else {
     ShowLevelNumber();
   }

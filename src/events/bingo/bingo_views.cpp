@@ -19,7 +19,7 @@ void BingoBtn::OnCreated() {
   const DateTime end = bingo::EventEnd(Now(), SavedProgress().bingo_type);
   const auto seconds_left = [end] { return SavedProgress().bingo_finish ? 0 : end.WholeSecondsSince(Now()); };
   Countdown::Start(this, m_timeText, seconds_left, [this] {
-    m_timeText->SetText("Finish");
+    m_timeText->SetText(Key("event_time_up"));
     if (m_dotObj) node().Hide();
   });
   if (!m_dotObj) return;

@@ -132,7 +132,7 @@ void LuckyBingo::SetFlipping(bool flipping) {
 bool LuckyBingo::BeginFlip() {
   if (startFliping) return false;
   if (cardNum <= 0) {
-    Utils::ShowGuideTip2("You have no bingo cards.");
+    Utils::ShowGuideTip2(Key("You have no bingo cards."));
     return false;
   }
   if (gradeTip) gradeTip->Close();

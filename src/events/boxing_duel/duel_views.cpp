@@ -67,7 +67,7 @@ void BoxingBtn::OnTimer() {
   const BoxingDuelData& duel = BoxingDuel();
   const int seconds_left = duel.isOpen ? duel.SecondsLeft() : SecondsLeftInEventWeek(Now());
   const bool time_up = seconds_left <= 0;
-  m_timeText->SetText(time_up ? "Finish" : FormatEventCountdown(seconds_left));
+  m_timeText->SetText(time_up ? Key("event_time_up") : Wording(FormatEventCountdown(seconds_left)));
   if (m_dotObj) m_dotObj->SetActive(!duel.isOpen || time_up);
   if (time_up) BoxingDuelManager::Instance().FinishByTime();
 }

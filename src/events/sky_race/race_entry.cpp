@@ -15,7 +15,7 @@ namespace orvane {
 void SkyRaceStart::OnStarted() {
   ui_.closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
   ui_.startBtn->OnClick(this, &SkyRaceStart::OnStartEvent);
-  ui_.stageText->SetText(fmt::format("Stage {}/{}", SkyRace().stage, kRaceStages));
+  ui_.stageText->SetText(RaceStageText());
 }
 
 void SkyRaceStart::OnStartEvent() {
@@ -43,7 +43,7 @@ void RaceBeginPanel::OnStartEvent() {
 void RaceTime::OnCreated() {
   const auto finish = [this] {
     node().Hide();
-    m_timeText->SetText("Finish");
+    m_timeText->SetText(Key("event_time_up"));
   };
   const auto seconds_left = [] { return SecondsLeftInEventWeek(Now()); };
   Countdown::Start(this, m_timeText, seconds_left, finish);

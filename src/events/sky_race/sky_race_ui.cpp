@@ -51,7 +51,7 @@ void SkyRaceUI::OnSkyRaceOwnRank(int rank) {
   ownRank = rank;
   ui_.detailText->SetText(At(kPlaceMessages, rank));
   ui_.detailText->node().parent().Show();
-  kit::TextOf(ui_.m_mapBtn).SetText("Claim");
+  kit::TextOf(ui_.m_mapBtn).SetText(Key("reward_claim"));
 }
 
 void SkyRaceUI::OnMapEvent() {

@@ -96,8 +96,9 @@ void ShowCharmDetail::SetCharmIndex(int index) {
   if (!CharmCtrl::IsCharm(index + 1)) return;
   const CharmWords& words = kCharmWords[index];
   ui_.logoImage->SetCharm(index + 1);
-  ui_.titleText->SetText(words.title);
-  ui_.detailText->SetText(fmt::format("Unlock after rescuing the {} in Save Animals!", words.animal));
+  ui_.titleText->SetText(Key(words.title));
+  // The whole sentence is the key, as the animal takes another form in each language.
+  ui_.detailText->SetText(Key(fmt::format("Unlock after rescuing the {} in Save Animals!", words.animal)));
 }
 
 void ShowCharmDetail::OnStarted() {

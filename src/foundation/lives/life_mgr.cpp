@@ -12,8 +12,7 @@
 namespace orvane {
 namespace {
 
-// What a counter that fills up on screen shows. One that starts full shows the translated key.
-constexpr std::string_view kFilledMark = "Full";
+// What a full counter shows, whether it starts full or fills up on screen.
 constexpr std::string_view kFullKey = "full";
 
 int MaxLives() { return LifeManager::Instance().Max_Life; }
@@ -34,7 +33,7 @@ void LifeMgr::OnStarted() {
 
 void LifeMgr::OnUpdateLife() {
   ui_.lifeTxt->SetNumber(Wallet().energy);
-  if (Wallet().energy >= MaxLives()) ui_.timeTxt->SetText(kFilledMark);
+  if (Wallet().energy >= MaxLives()) ui_.timeTxt->SetText(Key(kFullKey));
 }
 
 void LifeMgr::InitFreeLives() {

@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "foundation/rewards/reward_places.h"
+#include "foundation/util/time_format.h"
 
 namespace orvane {
 namespace {
@@ -75,7 +76,8 @@ Task RewardItem::SetDouble(Callback on_done) {
 }
 
 std::string RewardItem::SetUnlimitText(int minutes) {
-  return minutes < kMinutesPerHour ? fmt::format("{}m", minutes) : fmt::format("{}h", minutes / kMinutesPerHour);
+  return minutes < kMinutesPerHour ? FormatInUnits(TimeUnits::kMinutes, minutes)
+                                   : FormatInUnits(TimeUnits::kHours, minutes / kMinutesPerHour);
 }
 
 void RewardIcon::InitStep(const RewardStep& step) {
@@ -102,7 +104,7 @@ void RewardGet2::Init(RewardType type, int num) {
   const auto count = [&]() -> std::string {
     if (IsCardPackReward(type)) return "";
     if (type == RewardType::Coin) return fmt::format("+{}", num);
-    return num > 0 ? PieceCount(type, num) : fmt::format("{}m", -num);
+    return num > 0 ? PieceCount(type, num) : FormatInUnits(TimeUnits::kMinutes, -num);
   };
   Display(RewardIconPath(type), count());
 }

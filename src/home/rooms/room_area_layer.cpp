@@ -23,7 +23,7 @@ bool NewRoomWaits() {
 void RoomAreaItem::SetData(int index) {
   RoomManager& rooms = RoomManager::Instance();
   ui_.logoImage->SetPicture(rooms.GetRoomSprite(index));
-  ui_.titleText->SetText(fmt::format("Scene {}", index + 1));
+  ui_.titleText->SetText(Tr("rooms_scene_number", index + 1));
   ui_.detailText->SetText(fmt::format("{} {}", Tr("play_level"), At(rooms.GetRoomConfig().config, index).unlockLv));
 }
 

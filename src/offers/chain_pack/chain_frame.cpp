@@ -78,7 +78,7 @@ void CicleFrame6::LightUp() { kit::SetTone(this, kit::kReward); }
 
 void CicleFrame6::OnFreeClick() {
   AudioManger::PlayButtonSound();
-  if (!isUnLock) return Utils::ShowGuideTip2(kLockedTip);
+  if (!isUnLock) return Utils::ShowGuideTip2(Key(kLockedTip));
   if (std::exchange(isTouch, true)) return;
   ui_.freeBtn->SetEnabled(false);
   TakeChainStep(m_curIndex);
@@ -86,7 +86,7 @@ void CicleFrame6::OnFreeClick() {
 }
 
 void CicleFrame6::OnPayClick() {
-  if (!isUnLock) Utils::ShowGuideTip2(kLockedTip);
+  if (!isUnLock) Utils::ShowGuideTip2(Key(kLockedTip));
 }
 
 void CicleFrame6::BuyGoodsAction(GiftID gift) {

@@ -35,7 +35,7 @@ void CicleLogoBar::InitBar() {
 void CicleLogoBar::ShowLevel() {
   if (shown_.completed()) {
     ui_.m_loadBarCtrl->SetPercent(1);
-    ui_.m_loadBarCtrl->text->SetText("Completed");
+    ui_.m_loadBarCtrl->text->SetText(Key("chain_pack_completed"));
     return ui_.m_rewardItem->node().Hide();
   }
   const BookStep& level = At(ChainLogoLevels(), shown_.level);

@@ -25,7 +25,7 @@ void CouponPanel::OnShowCoupon() {
 }
 
 void CouponPanel::Expire() {
-  timeText->SetText("Finish");
+  timeText->SetText(Key("event_time_up"));
   SavedProgress().coupon_open = false;
   SavedProgress().coupon_num = 0;
   SaveManager::Instance().SaveGameData();

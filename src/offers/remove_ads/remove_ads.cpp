@@ -78,7 +78,7 @@ void RemoveAdsBtn::OnCreated() {
 }
 
 void RemoveAdsBtn::ShowFinished() {
-  parts_.caption->SetText("Finish");
+  parts_.caption->SetText(Key("event_time_up"));
   parts_.button->SetEnabled(false);
   node().DestroyAfter(kLingerSeconds);
 }

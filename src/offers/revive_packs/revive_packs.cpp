@@ -8,6 +8,7 @@
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/events/events.h"
 #include "foundation/hooks/gold_pass_hook.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/save/rmb_user_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
@@ -38,7 +39,7 @@ void FuhuoPanelCtrl::SetFunhuoNum(int num) {
   m_fuhuoNum = num;
   const int moves = PaidReviveMoves();
   m_iconImage2->SetPicture(ReviveMovesPicture(moves));
-  detailText->SetText(fmt::format("Add {0} moves!", moves));
+  detailText->SetText(Tr("revive_pack_add_moves", moves));
 }
 
 RevivePack::Ladder RevivePack1::ladder() const {

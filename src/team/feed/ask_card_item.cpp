@@ -82,7 +82,7 @@ void AskCardItem::OnSendClick() {
     Settle(id);
     if (reply.refused()) return;
     if (!Global().isDebug) ChangeAlbum(card, -1);
-    if (!Global().isGaming) Utils::ShowGuideTip("Card successfully gifted!");
+    if (!Global().isGaming) Utils::ShowGuideTip(Key("Card successfully gifted!"));
   };
   TeamManager::Instance().SendCard(requestId, on_reply, on_failure);
 }

@@ -26,7 +26,7 @@ void Sign(MyTeam::ItemInfo& item) {
   item.frameId = player.frameId;
 }
 
-void ShowFeedTip(const char* text) { TeamControl::ShowTip(text, TeamControl::kFeedTipPlace); }
+void ShowFeedTip(std::string_view key) { TeamControl::ShowTip(Key(key), TeamControl::kFeedTipPlace); }
 
 }  // namespace
 

@@ -32,7 +32,7 @@ void CooldownLabel::Finish() {
 }
 
 void PotionsTimeMgr::Finish() {
-  node().Get<kit::Caption>().SetText("Finish");
+  node().Get<kit::Caption>().SetText(Key("event_time_up"));
   CooldownLabel::Finish();
 }
 

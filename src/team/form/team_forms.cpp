@@ -11,6 +11,7 @@
 #include "foundation/state/global.h"
 #include "foundation/team/team_manager.h"
 #include "home/scene/home_features.h"
+#include "team/shared/team_screens.h"
 #include "team/tab/team_control.h"
 
 namespace orvane {
@@ -98,7 +99,7 @@ void TeamForm::OnRaiseLevel() {
 void TeamForm::ShowChoices() {
   ShowTeamLogo(ui_.m_logoImage, draft_.image);
   const Wording translated = Key(draft_.teamType == MyTeam::kOpenTeam ? "team_open" : "team_close");
-  ui_.m_teamTypeText->SetText(words_ == TypeWords::kTranslated ? translated : draft_.teamType);
+  ui_.m_teamTypeText->SetText(words_ == TypeWords::kTranslated ? translated : TeamTypeAsSent(draft_.teamType));
   ui_.m_requiredLvText->SetNumber(draft_.requiredLevel);
 }
 
@@ -111,7 +112,7 @@ void TeamCreateView::OnCreateClick() {
   AudioManger::PlaySound("button");
   MyTeam::TeamData team = form_->Read();
   if (Utf8Length(team.teamName) < kShortestName) {
-    return TeamControl::ShowTip("Type at least three charachters for Team Name.");
+    return TeamControl::ShowTip(Key("Type at least three charachters for Team Name."));
   }
   if (Wallet().coin < kPrice) {
     LogInfo("no enough coin {}", Wallet().coin);

@@ -9,6 +9,7 @@
 #include "team/form/team_forms.h"
 #include "team/info/confirmations.h"
 #include "team/shared/row_bubbles.h"
+#include "team/shared/team_screens.h"
 #include "team/tab/team_control.h"
 
 namespace orvane {
@@ -120,7 +121,7 @@ void TeamInfo::ShowTeam(const MyTeam::TeamData& team) {
   ui_.m_capacityText->SetText(FormatTeamSize(team.capacity));
   ui_.m_requireLvText->SetNumber(team.requiredLevel);
   ui_.m_scoreText->SetNumber(team.score);
-  ui_.m_typeText->SetText(team.teamType);
+  ui_.m_typeText->SetText(TeamTypeAsSent(team.teamType));
   ShowTeamLogo(ui_.m_logoImage, team.image);
 }
 
@@ -160,7 +161,7 @@ void TeamInfo::HideActions() {
 void TeamInfo::OnJoinTeamEvent() {
   if (!m_teamData) return;
   AudioManger::PlaySound("button");
-  if (const auto refusal = JoinRefusal(*m_teamData, Global().curLevel)) return Utils::ShowGuideTip(*refusal);
+  if (const auto refusal = JoinRefusal(*m_teamData, Global().curLevel)) return Utils::ShowGuideTip(Key(*refusal));
   const UserConfig& profile = TeamProfile();
   if (profile.userInfo.teamId == 0 || profile.userInfo.teamId == m_teamId) return SendJoin();
   auto& confirmation = OpenTeamPopup<LevelTeam>(LevelTeam::kSwitchPath);

@@ -87,7 +87,7 @@ void LiveItem::InitData(const MyTeam::HelpInfo& help, Callback action) {
 void LiveItem::OnAddLivesEvent() {
   if (isClick) return;
   AudioManger::PlaySound("button");
-  if (!HasRoomForLife()) return TeamControl::ShowTip("Your lives are full.", TeamControl::kFeedTipPlace);
+  if (!HasRoomForLife()) return TeamControl::ShowTip(Key("Your lives are full."), TeamControl::kFeedTipPlace);
   isClick = true;
 
   Node& heart = CopyPictures(m_heartObj, Global().UIRoot);

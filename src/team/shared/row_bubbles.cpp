@@ -43,7 +43,7 @@ void ViewTeam::Show(Arrow arrow, int team) {
 }
 
 void ViewTeam::OnPressed() {
-  if (Global().curLevel < kTeamsFromLevel) return Utils::ShowGuideTip("Unlock Level 21!");
+  if (Global().curLevel < kTeamsFromLevel) return Utils::ShowGuideTip(Key("Unlock Level 21!"));
   OpenTeamPopup<TeamInfo>().InitOtherTeamInfo(teamId);
 }
 

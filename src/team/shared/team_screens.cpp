@@ -21,7 +21,7 @@ bool IsLocalPlayer(int userId) { return userId == TeamProfile().userInfo.id; }
 
 Node& OpenTeamPopup(std::string_view path) { return Spawn(path, Global().UIRoot2); }
 
-void ShowNetworkFailure() { Utils::ShowGuideTip("Network request failed. Please try again later!"); }
+void ShowNetworkFailure() { Utils::ShowGuideTip(Key("Network request failed. Please try again later!")); }
 
 std::vector<std::string> TeamLogoNames() {
   std::vector<std::string> names;
@@ -34,6 +34,12 @@ std::vector<std::string> TeamLogoNames() {
 void ShowTeamLogo(const Handle<Image>& image, std::string_view name) {
   const std::string path = fmt::format("{}{}", kLogoFolder, name);
   if (Catalog::Instance().FindPicture(path)) image->SetPicture(path);
+}
+
+Wording TeamTypeAsSent(std::string_view type) {
+  if (type == MyTeam::kOpenTeam) return Key("team_open");
+  if (type == MyTeam::kClosedTeam) return Key("team_type_close");
+  return type;
 }
 
 std::string FormatTeamSize(int members) { return fmt::format("{}/{}", members, MyTeam::kMaxTeamMembers); }

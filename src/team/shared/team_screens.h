@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "foundation/team/user_config.h"
 
 /// What all the team screens share.
@@ -33,6 +34,8 @@ std::vector<std::string> TeamLogoNames();
 /// Names come from other players: one that is no logo changes nothing.
 void ShowTeamLogo(const Handle<Image>& image, std::string_view name);
 
+/// A team's type as the server names it ("Open", "Close"), in the player's language; an unknown one as it came.
+Wording TeamTypeAsSent(std::string_view type);
 /// "12/50".
 std::string FormatTeamSize(int members);
 /// Without the white space at either end.

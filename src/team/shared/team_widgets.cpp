@@ -4,6 +4,7 @@
 
 #include "engine/ui/text_field.h"
 #include "foundation/audio/audio_manger.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/state/game_config.h"
 #include "team/shared/team_look.h"
 #include "team/tab/team_control.h"
@@ -79,12 +80,12 @@ void CheckInput::OnValueChanged(const std::string& text) {
   const size_t allowed = AllowedLength(text);
   if (allowed == text.size()) return;
   inputField->SetText(text.substr(0, allowed));
-  TeamControl::ShowTip("This character is not supported!");
+  TeamControl::ShowTip(Key("This character is not supported!"));
 }
 
 void CheckInput::OndEdit(const std::string& text) {
   const std::string& typed = inputField->text();
-  if (typed.empty() || AllowedLength(typed) < typed.size()) TeamControl::ShowTip("This character is not!" + text);
+  if (typed.empty() || AllowedLength(typed) < typed.size()) TeamControl::ShowTip(Tr("This character is not!{0}", text));
 }
 
 }  // namespace orvane

@@ -27,7 +27,7 @@ void ChangeName::OnStarted() {
 void ChangeName::OnContinue() {
   AudioManger::PlaySound("button");
   const std::string name = TrimmedInput(ui_.m_nameInput->text());
-  if (name.empty()) return Utils::ShowGuideTip("Name cannot be empty!");
+  if (name.empty()) return Utils::ShowGuideTip(Key("Name cannot be empty!"));
   MyTeam::UserInfo& player = TeamProfile().userInfo;
   player.name = name;
   SaveTeamProfile();

@@ -20,7 +20,7 @@ void PasterItemCtrl::Init(int group, int index) {
   SetInk(RibbonTextOf(node()), HasPaleRibbon(group) ? kDarkRed : kWhite);
   node().Child("goldkuang").SetActive(data.isGold);
   if (PasterManager::Instance().CountOf(card) < 0) return;
-  RibbonTextOf(node()).SetText(data.name);
+  RibbonTextOf(node()).SetText(Key(data.name));
   node().Child("star").Show();
   PaintCard(node(), card);
 }

@@ -18,7 +18,7 @@ void PasterGroupReward::InitUi(int groupIndex, Callback action) {
   const PasterGroup& data = PasterManager::Instance().GetGroupData(groupIndex);
   callback = std::move(action);
   ui_.iconImage->SetPicture(data.iconSprite);
-  ui_.detailText->SetText(data.detail);
+  ui_.detailText->SetText(Key(data.detail));
   SetInk(*ui_.detailText, data.text_color());
   ui_.barImage->SetCount(kCardsPerSet - 1, kCardsPerSet);
   ShowRewardIcons(*ui_.rewardRoot, data.reward, 1.3f);

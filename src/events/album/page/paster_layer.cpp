@@ -3,6 +3,7 @@
 #include "engine/input/pointer.h"
 #include "events/album/cards/card_looks.h"
 #include "events/album/paster_manager.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/popups/popup_roots.h"
 
 namespace orvane {
@@ -38,7 +39,7 @@ void PasterLayer::Init(const PasterGroup& data, int index) {
   ui_.nameText->SetText(Key(data.detail));
   SetInk(*ui_.nameText, data.text_color());
   ui_.topBgImage->SetPicture(fmt::format("album/header_{}", index + 1));
-  ui_.pageNumText->SetText(fmt::format("Set {}/{}", index + 1, kAlbumSets));
+  ui_.pageNumText->SetText(Tr("album_set_number", index + 1, kAlbumSets));
   for (int card = 0; card < kCardsPerSet; ++card) FillSlot(card, data.text_color());
   ShowRewardIcons(*ui_.rewardRoot, data.reward, 0.65f);
 }

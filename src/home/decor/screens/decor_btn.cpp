@@ -43,7 +43,7 @@ void DecorBtn::Refresh() {
   ui_.loadBar->SetPercent(counts.ShareOf(counts.settled));
   ui_.unlockBtn->node().SetActive(isCompleted);
   ui_.decorBtn->node().SetActive(!isCompleted);
-  if (roomCount == MaxRoomCount) kit::TextOf(ui_.unlockBtn).SetText("Coming soon!");
+  if (roomCount == MaxRoomCount) kit::TextOf(ui_.unlockBtn).SetText(Key("decor_coming_soon"));
   if (Wallet().isChampion) ShowChampion();
 }
 
