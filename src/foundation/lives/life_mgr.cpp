@@ -12,7 +12,8 @@
 namespace orvane {
 namespace {
 
-// What a full counter shows, whether it starts full or fills up on screen.
+// What a counter that fills up on screen shows. One that starts full shows the translated key.
+constexpr std::string_view kFilledMark = "Full";
 constexpr std::string_view kFullKey = "full";
 
 int MaxLives() { return LifeManager::Instance().Max_Life; }
@@ -33,7 +34,7 @@ void LifeMgr::OnStarted() {
 
 void LifeMgr::OnUpdateLife() {
   ui_.lifeTxt->SetNumber(Wallet().energy);
-  if (Wallet().energy >= MaxLives()) ui_.timeTxt->SetText(Key(kFullKey));
+  if (Wallet().energy >= MaxLives()) ui_.timeTxt->SetText(kFilledMark);
 }
 
 void LifeMgr::InitFreeLives() {
