@@ -75,7 +75,8 @@ BotResult Bot::PlayLevel(int overtime) {
 
 std::string Bot::TakeTurn() {
   if (!driver_.WaitUntil([] { return HasOutcome() || IsSettled(Level()); }, kStallTime)) {
-    return "the turn does not end: " + BoardDefect(Level());
+    // The count of matches tells a board that clears and refills for ever from one that hangs.
+    return fmt::format("the turn does not end after {} matches: {}", Level().m_combo, BoardDefect(Level()));
   }
   if (!driver_.WaitUntil([] { return Level().m_isComplete || BoardDefect(Level()).empty(); }, kLastAnimations)) {
     return BoardDefect(Level());

@@ -65,6 +65,7 @@ std::string CellDefect(const GameControl& board, Cell cell) {
   if (!piece->node().active() || piece->node().alpha() < 1) return "holds a piece that cannot be seen";
   if (piece->m_stoping) return "holds a piece that is still held";
   if (piece->m_kind == PieceKind::kSpecial && !piece->IsArmed()) return "holds a spent special";
+  if (piece->GetCurrState() == FSMElementState::Falling) return "holds a piece that is still falling";
   const bool off_centre = glm::distance(piece->node().position(), board.GetPoint(cell)) > 0.01f;
   return off_centre && !IsTweening(*piece) ? "holds a piece that is off its centre" : "";
 }

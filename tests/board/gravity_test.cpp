@@ -166,6 +166,19 @@ TEST_F(RefillTest, FollowsSequencesSpawnersAndQuotas) {
   }
 }
 
+// Three reds in a column of three match as they land, so a sequence of three reds that started over would feed the
+// same match for ever, and the turn would never end.
+TEST_F(RefillTest, ASteeredColumnThatMatchesEveryRoundComesToRest) {
+  const std::vector<Creator> colours = {{CreatorCode::kRed, 1}, {CreatorCode::kYellow, 1}, {CreatorCode::kBlue, 1}};
+  Enter(Column(3).Creators(colours).Target(TargetType::kRed, 99));
+  std::optional<DynamicData>& steered = board().DynamicData_Arr[{0, 2}];
+  ASSERT_TRUE(steered);
+  steered->Init("111");
+  const int reds = Left(TargetType::kRed);
+  Refilled();
+  EXPECT_LE(Left(TargetType::kRed), reds - 3) << "the three reds that it was given matched";
+}
+
 TEST_F(RefillTest, BringsChicksUntilEnoughHaveLeft) {
   Enter(Column(2).Item(PieceKind::kTraveller, {0, 1}, 1).Exit({0, 0}).Target(TargetType::kChick, 3));
   for (int round = 0; round < 40 && !board().m_isWin; ++round) {

@@ -102,6 +102,18 @@ TEST_F(AssistTest, TheScoreMakesPairsOfOneColourOrOfTwo) {
   }
 }
 
+TEST_F(AssistTest, ASequenceReadToItsEndIsDrawnAgainAtItsScore) {
+  Enter(OneRedMatch());
+  DynamicData sequence;
+  sequence.UpdateDda(100);
+  const std::string first = sequence.codeString;
+  for (int piece = 0; piece < sequence.length(); ++piece) sequence.GetCurType();
+  EXPECT_TRUE(sequence.GetCurType() == sequence.GetCurType()) << "it still comes in pairs";
+  EXPECT_FALSE(sequence.isClose);
+  EXPECT_EQ(sequence.length(), 40);
+  EXPECT_NE(sequence.codeString, first);
+}
+
 class StatisticsTest : public GameTest {
  protected:
   static LevelRecordManager& records() { return LevelRecordManager::Instance(); }

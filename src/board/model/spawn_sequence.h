@@ -32,8 +32,16 @@ struct DynamicData : CycleData {
   }
   /// Builds a new sequence, with more pairs of one colour the higher the score is.
   void UpdateDda(float score);
+  /// The next colour. A sequence read to its end is drawn again at the same score rather than repeated: a cascade
+  /// that outlasts it would otherwise be fed the same colours over and over, and a column whose matches use up
+  /// exactly one round of them would clear and refill for ever.
+  PieceColor GetCurType() {
+    if (index >= length()) UpdateDda(lastScore);
+    return CycleData::GetCurType();
+  }
 
   bool isClose = true;
+  float lastScore = 0;  ///< The score it was drawn at.
 };
 
 }  // namespace orvane

@@ -127,6 +127,7 @@ void AlgorithmDda::CheckDdaLv() {
 
 void DynamicData::UpdateDda(float score) {
   GameControl& level = GameControl::Current();
+  lastScore = score;
   std::string digits;
   for (int run = 0; run < kRunsPerSequence; ++run) {
     const PieceColor color = level.GetBoxType2();
