@@ -9,9 +9,9 @@
 
 #include "dev/drive/script_line.h"
 #include "dev/drive/sighting.h"
+#include "engine/catalog/catalog.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "engine/catalog/catalog.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
