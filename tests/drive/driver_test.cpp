@@ -122,6 +122,7 @@ TEST_F(DriverTest, FailuresSayWhatIsWrong) {
       {"expect pref.count < \"4\"", "have no order"},
       {"expect sound never_played", "not among"},
       {"get nothing.here", "there is no key"},
+      {"expect Global.curLevel == noted", "Global.curLevel was not noted"},
       {"set Global.curLevel seven", "is not JSON"},
       {"set Global.curLevel \"7\"", "does not fit"},
       {"type hello", "no text field"},
@@ -135,6 +136,14 @@ TEST_F(DriverTest, FailuresSayWhatIsWrong) {
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(message)) << line;
   EXPECT_EQ(tapped_, "");
+}
+
+TEST_F(DriverTest, AValueIsComparedWithTheOneNotedBefore) {
+  Preferences::SetInt("count", 3);
+  Run("note pref.count\nexpect pref.count == noted");
+  Preferences::SetInt("count", 5);
+  Run("expect pref.count > noted\nrestart\nexpect pref.count > noted");
+  EXPECT_THAT(FailureOf("expect pref.count <= noted"), HasSubstr("pref.count is 5"));
 }
 
 TEST_F(DriverTest, ASoundCanBeFoundMissingOnceTheLatestAreForgotten) {
