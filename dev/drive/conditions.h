@@ -16,7 +16,7 @@ class Driver;
 ///     free TARGET       a touch would reach it
 ///     covered TARGET    it is visible, but a touch would not reach it
 ///     sound NAME        it is among the latest sounds that were started
-///     KEY OP VALUE      OP is ==, !=, <, <=, > or >=
+///     KEY OP VALUE      OP is ==, !=, <, <=, > or >=; VALUE `noted` is what `note KEY` last saw
 ///     not CONDITION     the condition does not hold
 ///
 /// Each looks once, without waiting.

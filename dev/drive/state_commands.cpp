@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <compare>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -52,9 +53,24 @@ bool Holds(const JsonValue& left, std::string_view op, const JsonValue& right) {
   FailDrive("\"{}\" is not one of ==, !=, <, <=, > and >=", op);
 }
 
+/// What `note KEY` saw, by key, for a later `expect KEY > noted`. It outlives restarts, as the calendar does.
+std::map<std::string, JsonValue, std::less<>>& Noted() {
+  static std::map<std::string, JsonValue, std::less<>> noted;
+  return noted;
+}
+
+constexpr std::string_view kNoted = "noted";
+
+JsonValue Compared(std::string_view key, std::string_view text) {
+  if (text != kNoted) return ParseValue(text);
+  const auto found = Noted().find(key);
+  if (found == Noted().end()) FailDrive("{} was not noted", key);
+  return found->second;
+}
+
 Observation ObserveValue(const ScriptLine& line, int first) {
   const JsonValue value = Read(line.Word(first));
-  if (Holds(value, line.Word(first + 1), ParseValue(line.Rest(first + 2)))) return {.holds = true};
+  if (Holds(value, line.Word(first + 1), Compared(line.Word(first), line.Rest(first + 2)))) return {.holds = true};
   return {.otherwise = fmt::format("{} is {}", line.Word(first), value.ToText())};
 }
 
@@ -137,6 +153,7 @@ Observation Observe(Driver& driver, const ScriptLine& line, int first) {
 void AddStateCommands(Driver& driver) {
   driver.AddCommand({"get KEY", 1, 1, [&](const ScriptLine& line) { driver.Print(Read(line.Word(1)).ToText()); }});
   driver.AddCommand({"set KEY VALUE", 2, DriveCommand::kAnyNumber, Set});
+  driver.AddCommand({"note KEY", 1, 1, [](const ScriptLine& line) { Noted()[line.Word(1)] = Read(line.Word(1)); }});
   driver.AddCommand({"language NUMBER | TAG", 1, 1, SetLanguage});
   driver.AddCommand({fmt::format("expect {}", kConditionUsage), 1, DriveCommand::kAnyNumber,
                      [&](const ScriptLine& line) { Expect(driver, line); }});

@@ -9,9 +9,11 @@
 
 #include "dev/drive/script_line.h"
 #include "dev/drive/sighting.h"
+#include "engine/catalog/catalog.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 
 namespace orvane {
@@ -91,6 +93,44 @@ TargetPlace FindPixel(std::string_view pair) {
   return {.point = PictureToCanvas(pixel + 0.5f)};
 }
 
+bool NameFits(const Node& node, std::string_view pattern) {
+  if (pattern.ends_with('*')) return node.name().starts_with(pattern.substr(0, pattern.size() - 1));
+  return PathEndsWith(node, pattern);
+}
+
+/// What a player sees of a node: the pictures that show in it, in order, and whether each is greyed. Empty for a node
+/// that shows no picture, or one that shows a greyed one, as a locked piece does.
+std::string LookOf(const Screen& screen, Screen::const_iterator seen) {
+  std::string look;
+  for (auto part = seen; part != screen.end() && (part == seen || part->depth > seen->depth); ++part) {
+    if (!part->visible) continue;
+    const Handle<Image> image = part->node->TryGet<Image>();
+    if (!image || !image->picture()) continue;
+    if (image->grey()) return {};
+    look += image->picture()->path + "|";
+  }
+  return look;
+}
+
+/// Two reachable nodes that fit the pattern and look the same, as two pieces that could be merged; `which` is 0 for the
+/// first in the tree's order and 1 for the other.
+TargetPlace FindTwin(std::string_view pattern, int which) {
+  const Screen screen = SurveyScreen();
+  std::vector<std::pair<std::string, TargetPlace>> seen_so_far;
+  for (auto seen = screen.begin(); seen != screen.end(); ++seen) {
+    if (!seen->visible || !NameFits(*seen->node, pattern)) continue;
+    const std::string look = LookOf(screen, seen);
+    if (look.empty()) continue;
+    const TargetPlace place = PlaceOf(screen, seen);
+    if (!place.reachable()) continue;
+    for (const auto& [earlier_look, earlier] : seen_so_far) {
+      if (earlier_look == look) return which == 0 ? earlier : place;
+    }
+    seen_so_far.emplace_back(look, place);
+  }
+  return {};
+}
+
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
   for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -141,6 +181,8 @@ std::vector<std::string> Suggestions(std::string_view target) {
 Targets::Targets() {
   AddKind("text", FindText);
   AddKind("at", FindPixel);
+  AddKind("twin", [](std::string_view pattern) { return FindTwin(pattern, 0); });
+  AddKind("twin2", [](std::string_view pattern) { return FindTwin(pattern, 1); });
 }
 
 TargetPlace Targets::Find(std::string_view target) const {

@@ -81,6 +81,28 @@ TEST_F(DriverTest, ATapWaitsForItsTargetAndScrollsToIt) {
   EXPECT_EQ(tapped_, "late;row80;row3;");
 }
 
+TEST_F(DriverTest, TwinsAreTwoReachablePiecesThatLookAlike) {
+  struct Piece {
+    const char* name;
+    const char* picture;
+    bool grey;
+  };
+  // The greyed lock and the covered check are passed over, so the first pair is the two open locks.
+  const Piece pieces[] = {{"piece_a", "icons/lock", true},  {"piece_b", "icons/check", false},
+                          {"piece_c", "icons/lock", false}, {"piece_d", "icons/check", false},
+                          {"piece_e", "icons/lock", false}, {"piece_f", "icons/check", false}};
+  float y = -700;
+  for (const auto& [name, picture, grey] : pieces) {
+    Node& piece = AddButton(SceneRoot(), name);
+    piece.SetY(y += 160);
+    Group(piece, "icon").Size(100)->Add<Image>(picture).SetGrey(grey);
+  }
+  Group(SceneRoot(), "veil").At(0, NodeAt("piece_b").position().y).Size(700, 140).Hittable();
+  Run("tap twin:piece_*\ntap twin2:piece_*\nexpect no twin:row*");
+  EXPECT_EQ(tapped_, "piece_c;piece_e;");
+  EXPECT_THAT(FailureOf("tap twin:piece_b"), HasSubstr("not visible"));
+}
+
 TEST_F(DriverTest, FailuresSayWhatIsWrong) {
   Group(SceneRoot(), "secret").Hidden();
   Group(SceneRoot(), "veil").At(0, 900).Size(800, 200).Hittable();
@@ -100,6 +122,7 @@ TEST_F(DriverTest, FailuresSayWhatIsWrong) {
       {"expect pref.count < \"4\"", "have no order"},
       {"expect sound never_played", "not among"},
       {"get nothing.here", "there is no key"},
+      {"expect Global.curLevel == noted", "Global.curLevel was not noted"},
       {"set Global.curLevel seven", "is not JSON"},
       {"set Global.curLevel \"7\"", "does not fit"},
       {"type hello", "no text field"},
@@ -113,6 +136,14 @@ TEST_F(DriverTest, FailuresSayWhatIsWrong) {
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(message)) << line;
   EXPECT_EQ(tapped_, "");
+}
+
+TEST_F(DriverTest, AValueIsComparedWithTheOneNotedBefore) {
+  Preferences::SetInt("count", 3);
+  Run("note pref.count\nexpect pref.count == noted");
+  Preferences::SetInt("count", 5);
+  Run("expect pref.count > noted\nrestart\nexpect pref.count > noted");
+  EXPECT_THAT(FailureOf("expect pref.count <= noted"), HasSubstr("pref.count is 5"));
 }
 
 TEST_F(DriverTest, ASoundCanBeFoundMissingOnceTheLatestAreForgotten) {

@@ -44,5 +44,11 @@ TEST_F(ChampionTest, TheLastLevelLeadsIntoRounds) {
   EXPECT_FALSE(SavedProgress().superball_open);
 }
 
+TEST_F(ChampionTest, TheRankingScreenOpensFromTheHomeScreenInChampionMode) {
+  Run("set GameConfig.walletData.curLevel 3001\nhome quiet\nexpect no championBtn");
+  Run("set GameConfig.walletData.isChampion true\nrestart\nhome quiet\ntap championBtn\nuntil ChampionRank 3");
+  Run("tap ChampionRank/bg/header/closeBtn\nwait 1\nexpect no ChampionRank\nexpect free startBtn");
+}
+
 }  // namespace
 }  // namespace orvane

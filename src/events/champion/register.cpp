@@ -5,7 +5,9 @@
 #include "events/champion/champion_btn.h"
 #include "events/champion/champion_popups.h"
 #include "events/champion/champion_rank.h"
+#include "foundation/kit/kit.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/team/user_manager.h"
 #include "home/scene/home_features.h"
 
@@ -35,6 +37,15 @@ void OpenSampleRanking() {
   }
 }
 
+/// In champion mode, a round button over the start button counts down the week and opens the ranking screen; the
+/// decoration slot's ranking button leads to the leaderboard tab instead.
+void AddChampionShortcut(Node& shortcuts) {
+  constexpr float kSide = 120;
+  const auto button = kit::RoundButton(shortcuts, "championBtn", "icons/trophy", kit::kReward).Size(kSide);
+  const auto time = kit::Pill(button, "time").At(0, -kSide / 2).Size(kSide + 20, 40);
+  button.node().Add<ChampionBtn>(time->label());
+}
+
 }  // namespace
 
 void RegisterChampionMode() {
@@ -46,6 +57,7 @@ void RegisterChampionMode() {
   LevelScreens::Instance().show_champion_lose = [] { OpenPopup(ChampionStart::kLosePath); };
   HomeFeatures::Instance().furnishings.push_back([](const HomeSpots& spots) {
     spots.tabs.Child(static_cast<int>(HomePage::kLeaderboard)).Child("face/icon").Add<ChampionImage>("champion/cup");
+    if (Wallet().isChampion) AddChampionShortcut(spots.shortcuts);
   });
 }
 
