@@ -9,8 +9,8 @@
 #include "foundation/language/language_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/register.h"
-#include "foundation/widgets/small_widgets.h"
 #include "foundation/util/time_format.h"
+#include "foundation/widgets/small_widgets.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
