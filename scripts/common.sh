@@ -77,6 +77,9 @@ build() {
 
 # run_tests PRESET [CTEST OPTION...]
 run_tests() {
+  # The software OpenGL driver of the offscreen tests draws on worker threads of its own, which the leak checker has to
+  # stop when a test program ends; its tracer was seen to crash there, failing a test that had passed. Drawn on the
+  # calling thread, the pictures are the same.
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
-    ctest --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --no-tests=error --progress --preset "$@"
+    LP_NUM_THREADS="${LP_NUM_THREADS:-0}" ctest --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --no-tests=error --progress --preset "$@"
 }
