@@ -322,6 +322,30 @@ TEST_F(DrawingTest, AChangeOfSceneFirstDropsALargePictureThatIsNotDrawn) {
   EXPECT_EQ(atlas.generation(), generation);
 }
 
+// The last scene's pictures stay at a change of scene only while the new scene's fit beside them; else they go before
+// the new ones are added, and are not held with them.
+TEST_F(DrawingTest, AChangeOfSceneDropsTheLastScenesPicturesWhereTheNewOnesWouldNotFitBeside) {
+  constexpr size_t kSceneChangeBudget = 40 << 20;
+  AddPicture("tall", Bitmap(1400, 2000, kRedPixel));
+  Restart();
+  // Four canvas units to the pixel: drawn at its own size.
+  Catalog::Instance().AddScene("next", [](Node& scene) { Group(scene, "tall").Size(5600, 8000)->Add<Image>("tall"); });
+  Picture("wide");
+  Atlas& atlas = Atlas::Instance();
+  atlas.Add(Bitmap(2048, 2048, kGreenPixel));
+  builder_.Build();
+  ASSERT_LE(atlas.bytes(), kSceneChangeBudget);
+  ASSERT_GT(atlas.bytes() + 1400 * 2000 * sizeof(Pixel), kSceneChangeBudget);
+
+  const int generation = atlas.generation();
+  LoadScene("next");
+  Frame();
+  builder_.Build();
+  EXPECT_LE(atlas.bytes(), kSceneChangeBudget);
+  EXPECT_NE(atlas.generation(), generation);
+  ExpectScreen({{{0, 0}, kRed}});
+}
+
 TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
   Atlas& atlas = Atlas::Instance();
   // Drawn at a quarter of its size, four canvas units to the pixel.

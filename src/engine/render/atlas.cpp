@@ -179,7 +179,26 @@ bool Atlas::LoadGathered() {
   gathering_ = false;
   if (!decoder_) return false;
   const std::unique_ptr<Decoder> decoder = std::move(decoder_);
-  for (Decoder::Job& job : decoder->Finish()) AddCopies(job.wanted);
+  std::deque<Decoder::Job>& jobs = decoder->Finish();
+  // The last scene's pictures were kept in case the new one draws them. When they and the new ones would not fit the
+  // budget together, the last scene's go now, before the new ones are uploaded, and are not held beside them. What this
+  // frame drew of them comes back with the second pass.
+  if (changing_scene_) {
+    size_t alone = 0;
+    size_t packed = 0;
+    for (const Decoder::Job& job : jobs) {
+      for (const Bitmap& level : job.wanted.levels) {
+        (StandsAlone(level) ? alone : packed) += sizeof(Pixel) * level.width() * level.height();
+      }
+    }
+    // Packed pictures open new pages, which count whole, unless they fit in half of what the newest page has left:
+    // shelves leave gaps.
+    const size_t page = sizeof(Pixel) * kPageSide * kPageSide;
+    const size_t room = newest_page_ ? sizeof(Pixel) * kPageSide * (kPageSide - newest_page_used_height_) / 2 : 0;
+    const size_t to_add = alone + (packed > room ? (packed - room + page - 1) / page * page : 0);
+    if (bytes_ + to_add > kBudgetAtSceneChange) Clear(frame_);
+  }
+  for (Decoder::Job& job : jobs) AddCopies(job.wanted);
   return true;
 }
 
@@ -288,6 +307,7 @@ Texture& Atlas::Hold(std::shared_ptr<Texture> texture) {
 void Atlas::KeepWithinBudget() {
   if (!working_bytes_) working_bytes_ = bytes_;
   const bool scene_changed = std::exchange(scene_changed_, false);
+  changing_scene_ = scene_changed;
   // One screen that alone needs the whole budget must not be loaded anew for every frame.
   const size_t budget = scene_changed ? kBudgetAtSceneChange : std::max(kBudget, *working_bytes_ * 3 / 2);
   const int last_frame = frame_++;

@@ -110,6 +110,8 @@ class Atlas : public Singleton<Atlas> {
   /// What the first frame after the last fresh start needed.
   std::optional<size_t> working_bytes_ = 0;
   bool scene_changed_ = false;
+  /// Whether the frame being drawn is the first of a new scene.
+  bool changing_scene_ = false;
   bool gathering_ = false;
   class Decoder;
   /// Decodes what is noted while gathering, as it is noted.
