@@ -1,4 +1,5 @@
 #include <fstream>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,15 @@ class ScriptTest : public GameTest {
   int Taps() { return Get("pref.taps").AsInt(); }
 
   /// Writes a script beside the data, and gives its path.
+  /// Runs each script from no taps and compares the taps it made.
+  void ExpectTaps(std::span<const std::pair<const char*, int>> cases) {
+    for (const auto& [script, taps] : cases) {
+      Set("pref.taps", 0);
+      Run(script);
+      EXPECT_EQ(Taps(), taps) << script;
+    }
+  }
+
   std::string WriteScript(const std::string& name, std::string_view text) {
     const std::filesystem::path path = driver().options().data_folder / name;
     std::ofstream(path) << text;
@@ -61,11 +71,7 @@ TEST_F(ScriptTest, IfTakesTheFirstBranchWhoseConditionHolds) {
       {"if pref.taps > 0\n tap ghost\nelse if ghost\n tap ghost\nelse\n tap add\nend", 1},
       {"if add  # a comment\n  if no ghost\n    repeat 2\n      tap add\n    end\n  end\nend", 2},
   };
-  for (const auto& [script, taps] : cases) {
-    Set("pref.taps", 0);
-    Run(script);
-    EXPECT_EQ(Taps(), taps) << script;
-  }
+  ExpectTaps(cases);
 }
 
 TEST_F(ScriptTest, LoopsGoRoundAsOftenAsTheyAreTold) {
@@ -77,11 +83,7 @@ TEST_F(ScriptTest, LoopsGoRoundAsOftenAsTheyAreTold) {
       {"while ghost\n tap add\nend", 0},
       {"repeat 2\n while pref.taps < 3\n  tap add\n end\n tap add\nend", 5},
   };
-  for (const auto& [script, taps] : cases) {
-    Set("pref.taps", 0);
-    Run(script);
-    EXPECT_EQ(Taps(), taps) << script;
-  }
+  ExpectTaps(cases);
 }
 
 TEST_F(ScriptTest, ALoopThatWouldNotEndFailsOnItsLine) {
