@@ -1,6 +1,7 @@
 #include "events/golden_pass/pass_item.h"
 
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "events/golden_pass/golden_pass.h"
 #include "events/golden_pass/pass_manager.h"
 #include "foundation/audio/audio_manger.h"
@@ -20,6 +21,13 @@ constexpr int kIconSibling = 2;
 constexpr double kGapBetweenPopOuts = 0.1;
 constexpr float kPopOutPitch = 80;
 constexpr int kMostPopOuts = 6;
+// The previews' places beside their cells.
+constexpr float kBubbleAside = 100;
+constexpr float kWideBubbleAside = 150;
+constexpr int kWideBubbleEntries = 5;
+constexpr float kBubbleRise = 140;
+constexpr float kLowOnScreen = -1;  // World units.
+constexpr float kScreenMargin = 16;
 
 /// The pass screen, if it is still there, steps aside meanwhile.
 void OpenCardPack(int pack, Handle<GoldenPass> screen) {
@@ -141,6 +149,26 @@ Vec2 PassItem::GetPos(int count, int index) {
   return index < upper ? Vec2(centred(upper, index), 100) : Vec2(centred(count - upper, index - upper), 70);
 }
 
+PassItem::BubblePlace PassItem::PlaceBubble(bool gold, int entries, Vec2 cell, float world_y) {
+  const float aside = entries == kWideBubbleEntries ? kWideBubbleAside : kBubbleAside;
+  const bool above = world_y < kLowOnScreen;
+  return {.at = cell + Vec2(gold ? -aside : aside, above ? kBubbleRise : -kBubbleRise), .above = above};
+}
+
+void PassItem::KeepOnScreen(ShowTextObj& bubble) const {
+  // A preview of many rewards is wider than the room beside the cell: it slides back onto the screen, and its arrow
+  // moves the other way, so that it still points where it did.
+  const Node& row = node().parent();
+  const float scale = glm::length(row.to_canvas().y_axis);
+  const float room = CanvasSize().x / 2 - kScreenMargin;
+  const float half = bubble.frame().size().x / 2 * scale;
+  const float centre = bubble.node().canvas_position().x;
+  const float beyond = isGold ? centre + half - room : -room - (centre - half);
+  if (beyond <= 0 || scale <= 0) return;
+  bubble.node().SetLocalPosition(bubble.node().local_position() + Vec2((isGold ? -beyond : beyond) / scale, 0));
+  bubble.SetPoint(bubble.Xpoint + beyond / scale);
+}
+
 void PassItem::OnPointerClick() {
   const bool single = rewardSteps.size() == 1;
   if (single && isUnlock) return;
@@ -148,8 +176,23 @@ void PassItem::OnPointerClick() {
   if (kuangObj) return;
   AudioManger::PlaySoundAndHit("button");
   const Wording hint = Key("pass_collect_more");
-  ShowTextObj& bubble = single ? widgets::TextBubble(rewardIcon, hint) : widgets::RewardBubble(rewardIcon, rewardSteps);
+  Node& row = node().parent();
+  ShowTextObj& bubble = single ? Utils::ShowBoxText(hint, row) : Utils::ShowRewardBox(rewardSteps, row);
   bubble.ShowText(hint);
+  const BubblePlace place =
+      PlaceBubble(isGold, std::ssize(rewardSteps), node().local_position(), node().world_position().y);
+  bubble.node().SetLocalPosition(place.at);
+  KeepOnScreen(bubble);
+  // The arrow stands on the side towards the cell, and points at it.
+  if (isGold && place.above) {
+    bubble.RightDown(1);
+  } else if (isGold) {
+    bubble.RightUp(1);
+  } else if (place.above) {
+    bubble.LeftDown();
+  } else {
+    bubble.LeftUp();
+  }
   kuangObj = bubble.node();
 }
 

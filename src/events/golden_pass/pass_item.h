@@ -9,6 +9,7 @@
 namespace orvane {
 
 class RewardIcon;
+class ShowTextObj;
 
 /// One reward cell of the pass's track. It goes from waiting to claimable to claimed, and a gold one is also locked
 /// until the purchase. A tap on it previews what it holds.
@@ -43,6 +44,14 @@ class PassItem : public Component {
   /// Where the pop-out of one among `count` rewards stands.
   static Vec2 GetPos(int count, int index);
 
+  /// A preview stands beside its cell, towards the middle of the track, and above the cell when the cell is low on the
+  /// screen (below -1 in world units), else below it. `cell` is the cell's place in its row.
+  struct BubblePlace {
+    Vec2 at;
+    bool above = false;
+  };
+  static BubblePlace PlaceBubble(bool gold, int entries, Vec2 cell, float world_y);
+
   const Widgets ui;
 
  private:
@@ -55,6 +64,7 @@ class PassItem : public Component {
   Task GetReward2(std::vector<RewardStep> granted);
   void PopOut(const RewardStep& reward, Vec2 place);
   void OnPointerClick();
+  void KeepOnScreen(ShowTextObj& bubble) const;
 
   int m_index = 0;
   PassReward m_rewordConfig;
