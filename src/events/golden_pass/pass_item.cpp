@@ -1,7 +1,6 @@
 #include "events/golden_pass/pass_item.h"
 
 #include "engine/scene/scene.h"
-#include "engine/scene/screen.h"
 #include "events/golden_pass/golden_pass.h"
 #include "events/golden_pass/pass_manager.h"
 #include "foundation/audio/audio_manger.h"
@@ -27,7 +26,6 @@ constexpr float kWideBubbleAside = 150;
 constexpr int kWideBubbleEntries = 5;
 constexpr float kBubbleRise = 140;
 constexpr float kLowOnScreen = -1;  // World units.
-constexpr float kScreenMargin = 16;
 
 /// The pass screen, if it is still there, steps aside meanwhile.
 void OpenCardPack(int pack, Handle<GoldenPass> screen) {
@@ -155,20 +153,6 @@ PassItem::BubblePlace PassItem::PlaceBubble(bool gold, int entries, Vec2 cell, f
   return {.at = cell + Vec2(gold ? -aside : aside, above ? kBubbleRise : -kBubbleRise), .above = above};
 }
 
-void PassItem::KeepOnScreen(ShowTextObj& bubble) const {
-  // A preview of many rewards is wider than the room beside the cell: it slides back onto the screen, and its arrow
-  // moves the other way, so that it still points where it did.
-  const Node& row = node().parent();
-  const float scale = glm::length(row.to_canvas().y_axis);
-  const float room = CanvasSize().x / 2 - kScreenMargin;
-  const float half = bubble.frame().size().x / 2 * scale;
-  const float centre = bubble.node().canvas_position().x;
-  const float beyond = isGold ? centre + half - room : -room - (centre - half);
-  if (beyond <= 0 || scale <= 0) return;
-  bubble.node().SetLocalPosition(bubble.node().local_position() + Vec2((isGold ? -beyond : beyond) / scale, 0));
-  bubble.SetPoint(bubble.Xpoint + beyond / scale);
-}
-
 void PassItem::OnPointerClick() {
   const bool single = rewardSteps.size() == 1;
   if (single && isUnlock) return;
@@ -182,7 +166,6 @@ void PassItem::OnPointerClick() {
   const BubblePlace place =
       PlaceBubble(isGold, std::ssize(rewardSteps), node().local_position(), node().world_position().y);
   bubble.node().SetLocalPosition(place.at);
-  KeepOnScreen(bubble);
   // The arrow stands on the side towards the cell, and points at it.
   if (isGold && place.above) {
     bubble.RightDown(1);
@@ -193,6 +176,7 @@ void PassItem::OnPointerClick() {
   } else {
     bubble.LeftUp();
   }
+  bubble.KeepOnScreen();  // A preview of many rewards is wider than the room beside its cell.
   kuangObj = bubble.node();
 }
 

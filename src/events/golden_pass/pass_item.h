@@ -9,7 +9,6 @@
 namespace orvane {
 
 class RewardIcon;
-class ShowTextObj;
 
 /// One reward cell of the pass's track. It goes from waiting to claimable to claimed, and a gold one is also locked
 /// until the purchase. A tap on it previews what it holds.
@@ -64,7 +63,6 @@ class PassItem : public Component {
   Task GetReward2(std::vector<RewardStep> granted);
   void PopOut(const RewardStep& reward, Vec2 place);
   void OnPointerClick();
-  void KeepOnScreen(ShowTextObj& bubble) const;
 
   int m_index = 0;
   PassReward m_rewordConfig;
