@@ -255,8 +255,9 @@ TEST_F(GoldenPassTest, TheMilestoneBarLeadsDownTheTrack) {
 TEST_F(GoldenPassTest, APreviewStandsInItsCellsRowBesideTheCell) {
   StartAt(40, 0);
   Run("tap passBtn\nwait 1\ntap bottomBar\nwait 3");
-  // Level 10 ends up high on the screen, and level 12 low.
-  for (const auto& [cell, below] : {std::pair{"level10/free", true}, std::pair{"level12/free", false}}) {
+  // Level 9 ends up high on the screen, and level 12 low.
+  for (const auto& [cell, below] : {std::pair{"level9/free", true}, std::pair{"level12/free", false}}) {
+    ASSERT_EQ(NodeAt(cell).world_position().y < -1, !below) << cell;
     Node& item = NodeAt(cell);
     Run(fmt::format("tap {}\nwait 0.5", cell));
     const std::vector<Handle<ShowTextObj>> previews = item.parent().AllBelow<ShowTextObj>();
