@@ -59,10 +59,23 @@ TEST_F(BingoTest, AKillDuringTheThirdBingoLosesNoBox) {
   EXPECT_EQ(Wallet().coin, 1050);
 }
 
+TEST_F(BingoTest, TheHomeScheduleLeavesTheEventOut) {
+  // Its step stays outside the schedule, on a weekday and at the weekend alike, however far the player has come.
+  Run("set GameConfig.walletData.curLevel 200\nhome quiet\nexpect no BingoBtn");
+  Run("clock +4d\nhome quiet\nexpect no BingoBtn");
+  EXPECT_FALSE(SavedProgress().bingo_open);
+  EXPECT_EQ(SavedProgress().bingo_start_day, 0);
+  EXPECT_FALSE(UIPopManager::Instance().IsQueued(PopLayerName::Bingo));
+}
+
 TEST_F(BingoTest, AWeekdayEventRunsUntilFridayAndItsLeftoversCanThenBeGivenUp) {
-  // The home screen itself puts the button up, from level 39.
-  Run("set GameConfig.walletData.curLevel 38\nhome quiet\nexpect no BingoBtn");
+  Run("set GameConfig.walletData.curLevel 38\nhome quiet");
+  InitLuckyBingo(MainControl::Instance()->panels().left);
+  Run("expect no BingoBtn");
+  EXPECT_FALSE(SavedProgress().bingo_open);
+
   Run("set GameConfig.walletData.curLevel 39\nhome quiet");
+  InitLuckyBingo(MainControl::Instance()->panels().left);
   Run("expect \"text:2d 11h\"\ntap BingoBtn\ntap flipBtn\nwait 2\ntap LuckyBingo/bg/header/closeBtn");
   EXPECT_EQ(SavedProgress().bingoCardNum, 2);  // Two with the event and one with the first visit, less the flip.
 

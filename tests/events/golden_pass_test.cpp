@@ -1,5 +1,7 @@
 #include "events/golden_pass/golden_pass.h"
 
+#include <cmath>
+
 #include "app/level_end/fuhuo_layer.h"
 #include "board/game_control.h"
 #include "events/album/paster_manager.h"
@@ -8,6 +10,7 @@
 #include "foundation/hooks/card_pack_hook.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
+#include "foundation/widgets/bubble.h"
 #include "level/algorithm_validate.h"
 #include "tests/events/home_visit_test.h"
 #include "tests/support/sent_events.h"
@@ -43,6 +46,40 @@ TEST(PassSeasonTest, LeftoversMergeCountsAndTimesApart) {
   EXPECT_EQ(UnclaimedPassRewards(data, season), (Rewards{{TNT, 3}}));
   data.buyGoldPass = true;
   EXPECT_EQ(UnclaimedPassRewards(data, season), (Rewards{{TNT, -90}, {Coin, 50}, {TNT, 3}}));
+}
+
+TEST(PassItemTest, APreviewStandsBesideItsCellAboveItWhenTheCellIsLow) {
+  struct Case {
+    bool gold;
+    int entries;
+    float world_y;
+    Vec2 at;
+    bool above;
+  };
+  const Vec2 cell{-275, 20};
+  for (const Case& c : {Case{false, 1, -1.5f, {-175, 160}, true}, Case{false, 5, -1.01f, {-125, 160}, true},
+                        Case{false, 4, -1, {-175, -120}, false}, Case{true, 5, 0.5f, {-425, -120}, false},
+                        Case{true, 6, -3, {-375, 160}, true}}) {
+    const PassItem::BubblePlace place = PassItem::PlaceBubble(c.gold, c.entries, cell, c.world_y);
+    EXPECT_EQ(place.at, c.at) << (c.gold ? "gold" : "free") << " with " << c.entries << " at " << c.world_y;
+    EXPECT_EQ(place.above, c.above) << (c.gold ? "gold" : "free") << " at " << c.world_y;
+  }
+}
+
+TEST(PassBottomCtrlTest, EachMilestoneEndsExactlyOnItsBoundary) {
+  const auto just_before = [](float share) { return std::nextafter(share, 0.f); };
+  for (const auto& [progress, milestone] : std::initializer_list<std::pair<float, int>>{
+           {0, 10},
+           {just_before(0.23f), 10},
+           {0.23f, 20},
+           {just_before(0.6f), 20},
+           {0.6f, 30},
+           {just_before(0.95f), 30},
+           {0.95f, PassBottomCtrl::kNoMilestone},
+           {1, PassBottomCtrl::kNoMilestone},
+       }) {
+    EXPECT_EQ(PassBottomCtrl::MilestoneAt(progress), milestone) << "at " << progress;
+  }
 }
 
 class GoldenPassTest : public HomeVisitTest {
@@ -213,6 +250,23 @@ TEST_F(GoldenPassTest, TheMilestoneBarLeadsDownTheTrack) {
   EXPECT_EQ(NodeAt("track").Get<ScrollView>().offset(), 9 * GoldenPass::kRowPitch);
   EXPECT_EQ(NodeAt("lvText").Get<Label>().text(), "20");
   Run("tap level10/free\nuntil showBoxes");
+}
+
+TEST_F(GoldenPassTest, APreviewStandsInItsCellsRowBesideTheCell) {
+  StartAt(40, 0);
+  Run("tap passBtn\nwait 1\ntap bottomBar\nwait 3");
+  // Level 9 ends up high on the screen, and level 12 low.
+  for (const auto& [cell, below] : {std::pair{"level9/free", true}, std::pair{"level12/free", false}}) {
+    ASSERT_EQ(NodeAt(cell).world_position().y < -1, !below) << cell;
+    Node& item = NodeAt(cell);
+    Run(fmt::format("tap {}\nwait 0.5", cell));
+    const std::vector<Handle<ShowTextObj>> previews = item.parent().AllBelow<ShowTextObj>();
+    ASSERT_EQ(previews.size(), 1u) << cell;
+    Node& preview = previews[0]->node();
+    EXPECT_EQ(&preview.parent(), &item.parent()) << cell;
+    EXPECT_GE(preview.local_position().x - item.local_position().x, 100) << cell;
+    EXPECT_EQ(preview.local_position().y - item.local_position().y, below ? -140 : 140) << cell;
+  }
 }
 
 TEST_F(GoldenPassTest, TheUnlockAndThePresentationsPlayToTheirEnds) {

@@ -7,7 +7,6 @@
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/util/utils.h"
-#include "home/scene/home_features.h"
 
 namespace orvane {
 namespace {
@@ -148,9 +147,6 @@ void RegisterLuckyBingo() {
   catalog.AddLayout("UI/LuckyBingo/BingoBtn", BuildBingoBtn);
   catalog.AddLayout("UI/LuckyBingo/bingoAni", BingoBanner(kClover, "bingo/token"));
   catalog.AddLayout("UI/LuckyBingo/bingoAni2", BingoBanner(kBerry, "bingo/token_red"));
-  HomeFeatures::Instance().schedule[ScheduleStep::kBingo] = [](const HomePanels& panels) {
-    InitLuckyBingo(panels.left);
-  };
 }
 
 }  // namespace orvane

@@ -261,7 +261,13 @@ void LuckyBingo::OnBoxClick(int box) {
   const bool pays_cards = box == bingo::kLastBox && bingo::IsSmallGrid(level_);
   std::vector<RewardStep> rewards = {bingo::BoxReward(level_, box)};
   if (pays_cards) rewards.push_back({RewardType::limitDbBook, bingo::kBonusCards});
-  const ShowBoxes& bubble = widgets::RewardBubble(ui_.boxes[box].chest, rewards);
+  // On the screen, 110 over the box.
+  constexpr float kBubbleRise = 110;
+  ShowBoxes& bubble = Utils::ShowRewardBox(rewards, this);
+  bubble.node().SetLocalPosition(node().FromCanvas(ui_.boxes[box].chest->node().canvas_position()) +
+                                 Vec2(0, kBubbleRise));
+  bubble.MiddleDown();
+  bubble.KeepOnScreen();  // The outer boxes stand near the screen's sides.
   if (pays_cards) bubble.itemList.back()->AllBelow<RewardView>().at(0)->m_iconImage->SetPicture("bingo/cards");
   kuangObj = bubble.node();
 }

@@ -230,7 +230,12 @@ void ShowBoxingReward::OnCreated() { node().Get<Button>().OnClick(this, &ShowBox
 void ShowBoxingReward::OnShowBox() {
   if (kuangObj) return std::exchange(kuangObj, {})->Destroy();
   AudioManger::PlayButtonSound();
-  kuangObj = widgets::RewardBubble(this, DuelTier(BoxingDuel().level).list).node();
+  // Over the chest, which is the component's own button, with the arrow under the middle.
+  constexpr float kBubbleRise = 100;
+  ShowBoxes& bubble = Utils::ShowRewardBox(DuelTier(BoxingDuel().level).list, this);
+  bubble.node().SetLocalPosition({0, kBubbleRise});
+  bubble.MiddleDown();
+  kuangObj = bubble.node();
 }
 
 void BoxingDuelGuide::OnShown() {

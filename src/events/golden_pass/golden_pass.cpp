@@ -241,8 +241,7 @@ Task GoldenPass::UnlockAnimation() {
 }
 
 void GoldenPass::OnScrollValueChanged() {
-  const float ahead = 1 - ui_.scrollRect->progress();
-  ui_.bottomCtrl->SetLevel(ahead > 0.77f ? 10 : ahead > 0.4f ? 20 : ahead > 0.05f ? 30 : PassBottomCtrl::kNoMilestone);
+  ui_.bottomCtrl->SetLevel(PassBottomCtrl::MilestoneAt(ui_.scrollRect->progress()));
 }
 
 void GoldenPass::OnScrollLevel(int level) {

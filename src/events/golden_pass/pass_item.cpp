@@ -20,6 +20,12 @@ constexpr int kIconSibling = 2;
 constexpr double kGapBetweenPopOuts = 0.1;
 constexpr float kPopOutPitch = 80;
 constexpr int kMostPopOuts = 6;
+// The previews' places beside their cells.
+constexpr float kBubbleAside = 100;
+constexpr float kWideBubbleAside = 150;
+constexpr int kWideBubbleEntries = 5;
+constexpr float kBubbleRise = 140;
+constexpr float kLowOnScreen = -1;  // World units.
 
 /// The pass screen, if it is still there, steps aside meanwhile.
 void OpenCardPack(int pack, Handle<GoldenPass> screen) {
@@ -141,6 +147,12 @@ Vec2 PassItem::GetPos(int count, int index) {
   return index < upper ? Vec2(centred(upper, index), 100) : Vec2(centred(count - upper, index - upper), 70);
 }
 
+PassItem::BubblePlace PassItem::PlaceBubble(bool gold, int entries, Vec2 cell, float world_y) {
+  const float aside = entries == kWideBubbleEntries ? kWideBubbleAside : kBubbleAside;
+  const bool above = world_y < kLowOnScreen;
+  return {.at = cell + Vec2(gold ? -aside : aside, above ? kBubbleRise : -kBubbleRise), .above = above};
+}
+
 void PassItem::OnPointerClick() {
   const bool single = rewardSteps.size() == 1;
   if (single && isUnlock) return;
@@ -148,8 +160,23 @@ void PassItem::OnPointerClick() {
   if (kuangObj) return;
   AudioManger::PlaySoundAndHit("button");
   const Wording hint = Key("pass_collect_more");
-  ShowTextObj& bubble = single ? widgets::TextBubble(rewardIcon, hint) : widgets::RewardBubble(rewardIcon, rewardSteps);
+  Node& row = node().parent();
+  ShowTextObj& bubble = single ? Utils::ShowBoxText(hint, row) : Utils::ShowRewardBox(rewardSteps, row);
   bubble.ShowText(hint);
+  const BubblePlace place =
+      PlaceBubble(isGold, std::ssize(rewardSteps), node().local_position(), node().world_position().y);
+  bubble.node().SetLocalPosition(place.at);
+  // The arrow stands on the side towards the cell, and points at it.
+  if (isGold && place.above) {
+    bubble.RightDown(1);
+  } else if (isGold) {
+    bubble.RightUp(1);
+  } else if (place.above) {
+    bubble.LeftDown();
+  } else {
+    bubble.LeftUp();
+  }
+  bubble.KeepOnScreen();  // A preview of many rewards is wider than the room beside its cell.
   kuangObj = bubble.node();
 }
 

@@ -43,6 +43,14 @@ class PassItem : public Component {
   /// Where the pop-out of one among `count` rewards stands.
   static Vec2 GetPos(int count, int index);
 
+  /// A preview stands beside its cell, towards the middle of the track, and above the cell when the cell is low on the
+  /// screen (below -1 in world units), else below it. `cell` is the cell's place in its row.
+  struct BubblePlace {
+    Vec2 at;
+    bool above = false;
+  };
+  static BubblePlace PlaceBubble(bool gold, int entries, Vec2 cell, float world_y);
+
   const Widgets ui;
 
  private:

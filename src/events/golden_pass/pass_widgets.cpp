@@ -35,6 +35,15 @@ void PassBottomCtrl::SetLevel(int level) {
   }
 }
 
+int PassBottomCtrl::MilestoneAt(float progress) {
+  // 10 while more than 0.77 of the track lies below the view, 20 while more than 0.4, 30 while more than 0.05. Told by
+  // the share scrolled, which the scroll view gives as it is: 1 - progress would miss the boundaries by a float's step.
+  if (progress < 0.23f) return 10;
+  if (progress < 0.6f) return 20;
+  if (progress < 0.95f) return 30;
+  return kNoMilestone;
+}
+
 void PassBottomCtrl::SetBoxes(int level) {
   ui_.freeBoxImage->SetPicture(SmallChestPath(kFreeChest));
   ui_.goldBoxImage->SetPicture(SmallChestPath(level == kFirstMilestone ? kFirstGoldChest : kLaterGoldChest));

@@ -22,6 +22,8 @@ class PassBottomCtrl : public Component {
 
   /// 10, 20, 30 or kNoMilestone. Ignored while the bar slides.
   void SetLevel(int level);
+  /// The milestone that the bar names when the track is scrolled `progress` of the way down (0 at the top).
+  static int MilestoneAt(float progress);
 
  private:
   void OnCreated() override;

@@ -24,6 +24,7 @@ namespace {
 constexpr float kAttributedPrice = 4.99f;
 constexpr float kReportedPrice = 4.9f;
 constexpr float kDetailDrop = 100;
+constexpr Vec2 kTipPlace{80, 120};
 
 }  // namespace
 
@@ -50,7 +51,14 @@ void BuyRaceItem::SetHasReward() {
   node().BringToFront();
 }
 
-void BuyRaceItem::OnClickEvent() { OnTap(Key("Collect flags to unlock!"), ui_.barCtrl, ui_.claimObj); }
+void BuyRaceItem::OnClickEvent() {
+  if (isClaim && !isLocked) return OnTap({}, this, this);
+  // Either tip stands at the same place over the row.
+  ShowTextObj& tip =
+      Utils::ShowBoxText(Key(isClaim ? "Buy now to claim this reward!" : "Collect flags to unlock!"), this);
+  tip.node().SetLocalPosition(kTipPlace);
+  tip.MiddleDown();
+}
 
 void BuyRaceItem::Claim() {
   AudioManger::PlaySound("reward2");

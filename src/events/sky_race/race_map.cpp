@@ -20,6 +20,9 @@ constexpr int kLastBox = kRaceStages - 1;
 constexpr int kCarOrder = 20;
 constexpr int kHouseOrder = 21;
 constexpr float kTiltOnTheRight = 10;
+// The previews: a box's over it, the last prize's under its button.
+constexpr float kBoxBubbleRise = 300;
+constexpr float kPrizeBubbleDrop = 200;
 
 // A drive to the right, in world units from where the car stands. The road's picture follows the same curve.
 constexpr Vec2 kPullOut{0.3f, 0.6f};
@@ -50,7 +53,12 @@ void RaceMap::InitUi() {
   ui_.car->SetScale({-1, 1});
 }
 
-void RaceMap::ShowBox(int index) { widgets::RewardBubble(At(ui_.boxList, index), RaceBoxReward(index).list); }
+void RaceMap::ShowBox(int index) {
+  Node& box = At(ui_.boxList, index)->node();
+  ShowBoxes& bubble = Utils::ShowRewardBox(RaceBoxReward(index).list, box.parent());
+  bubble.node().SetLocalPosition(box.local_position() + Vec2(0, kBoxBubbleRise));
+  bubble.MiddleDown();
+}
 
 Task RaceMap::MoveNextStage(int finished_stage) {
   stage = finished_stage;
@@ -96,6 +104,11 @@ void RaceMap::ClaimCallBack() {
 
 void ShowRacePrize::OnCreated() { node().Get<Button>().OnClick(this, &ShowRacePrize::ShowBox); }
 
-void ShowRacePrize::ShowBox() { widgets::RewardBubble(this, RaceBoxReward(kLastBox).list); }
+void ShowRacePrize::ShowBox() {
+  ShowBoxes& bubble = Utils::ShowRewardBox(RaceBoxReward(kLastBox).list, this);
+  bubble.node().SetLocalPosition(bubble.node().local_position() + Vec2(0, -kPrizeBubbleDrop));
+  bubble.MiddleUp(1);
+  bubble.KeepOnScreen();  // The button stands off the middle.
+}
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #include "foundation/events/events.h"
 #include "foundation/rewards/show_boxes.h"
 #include "foundation/team/user_manager.h"
+#include "foundation/util/utils.h"
 
 namespace orvane {
 namespace {
@@ -19,6 +20,10 @@ constexpr double kLongestClimb = 1;
 constexpr float kFlyOffDistance = 700;
 constexpr float kPlateEntryX = 785;
 constexpr int kBoxBackgrounds = 3;
+// A reward preview stands this far left of its box for each entry, and its arrow this much short of that.
+constexpr float kBubbleStep = 80;
+constexpr float kBubbleArrowInset = 50;
+constexpr float kBubbleRise = 150;
 
 }  // namespace
 
@@ -38,7 +43,19 @@ void RaceRankCtrl::SetImage(int index) {
   boxBgImage->SetPicture(fmt::format("race/box_bg_{}", std::min(index + 1, kBoxBackgrounds)));
 }
 
-void RaceRankCtrl::ShowBox() { widgets::RewardBubble(boxImage, RaceRankReward(m_index).list); }
+void RaceRankCtrl::ShowBox() {
+  // Up and to the left of the box, whose end of the screen it is, with its arrow down onto the box.
+  const std::vector<RewardStep>& list = RaceRankReward(m_index).list;
+  const float entries = static_cast<float>(list.size());
+  ShowBoxes& bubble = Utils::ShowRewardBox(list, boxImage);
+  // The lanes are drawn enlarged; the bubble and its offsets are not.
+  const float inherited = glm::length(boxImage->node().to_canvas().y_axis);
+  const float undo = inherited > 0 ? 1 / inherited : 1;
+  const Vec2 offset(-kBubbleStep * entries, kBubbleRise);
+  bubble.node().SetLocalPosition(bubble.node().local_position() + offset * undo);
+  bubble.SetPoint(kBubbleStep * entries - kBubbleArrowInset);
+  bubble.RightDown(undo);
+}
 
 void RaceUserItem::InitData(const SkyRaceUserInfo& info) {
   Show(info.avatar, info.name, info.tempScore, info.completedTime);

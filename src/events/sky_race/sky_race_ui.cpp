@@ -14,12 +14,16 @@
 #include "foundation/popups/popup_roots.h"
 #include "foundation/rewards/reward_ctrl.h"
 #include "foundation/rewards/show_boxes.h"
+#include "foundation/util/utils.h"
 
 namespace orvane {
 namespace {
 
 /// The week's points from which closing the screen offers the pass.
 constexpr int kPassOfferPoints = 50;
+// The prizes' previews.
+constexpr float kBubbleDrop = 100;
+constexpr float kBubbleScale = 0.9f;
 
 constexpr std::string_view kPlaceMessages[kRacers] = {
     "Congratulations! You finished First place!",  "Congratulations! You finished Second place!",
@@ -93,7 +97,17 @@ void SkyShowBox::OnShowBox(int index) {
   AudioManger::PlayButtonSound();
   const bool with_cards = PasterManager::Instance().openCardPack;
   const auto& prizes = Table<BookConfigs>(with_cards ? "Configs/SkyRaceConfigs2" : "Configs/SkyRaceConfigs");
-  kuangObj = widgets::RewardBubble(At(boxBtns, index), At(prizes.list, index).list).node();
+  ShowBoxes& bubble = Utils::ShowRewardBox(At(prizes.list, index).list, this);
+  kuangObj = bubble.node();
+  // Under its box: the first prize's straight below it, the others' shifted towards the middle, their arrows on the
+  // box.
+  const Vec2 box = node().FromCanvas(At(boxBtns, index)->node().canvas_position());
+  bubble.node().SetLocalPosition(box + Vec2(0, -kBubbleDrop));
+  if (index == 0) return bubble.MiddleUp(kBubbleScale);
+  const bool second = index == 1;
+  bubble.node().SetLocalPosition(bubble.node().local_position() + Vec2(second ? 60 : -90, 0));
+  bubble.SetPoint(second ? -75 : 100);
+  bubble.RightUp(kBubbleScale);
 }
 
 }  // namespace orvane

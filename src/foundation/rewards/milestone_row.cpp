@@ -24,7 +24,7 @@ void MilestoneRow::OnTap(Wording not_reached, NodeRef not_reached_at, NodeRef lo
   if (!isClaim) {
     widgets::TextBubble(not_reached_at, std::move(not_reached));
   } else if (isLocked) {
-    widgets::TextBubble(locked_at, "Buy now to claim this reward!");
+    widgets::TextBubble(locked_at, Key("Buy now to claim this reward!"));
   } else if (!std::exchange(hasReward, true)) {
     Claim();
   }

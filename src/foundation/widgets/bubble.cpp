@@ -46,6 +46,21 @@ void ShowTextObj::PointAt(NodeRef target) {
   PopWithArrow(above ? Arrow::kDown : Arrow::kUp, arrow_x, inherited > 0 ? scale / inherited : scale);
 }
 
+void ShowTextObj::KeepOnScreen(float scale) {
+  const float inherited = CanvasScale(node().parent());
+  const float drawn = inherited * scale;
+  if (drawn <= 0) return;
+  const float room = CanvasSize().x / 2 - kScreenMargin;
+  const float half = frame().size().x / 2 * drawn;
+  const float centre = node().canvas_position().x;
+  const float shift = std::min(room - (centre + half), 0.f) + std::max(-room - (centre - half), 0.f);
+  if (shift == 0) return;
+  node().SetLocalPosition(node().local_position() + Vec2(shift / inherited, 0));
+  Node& arrow = *(ui_.jiantou1->active() ? ui_.jiantou1 : ui_.jiantou2);
+  const float arrow_limit = std::max(frame().size().x / 2 - kCornerMargin, 0.f);
+  arrow.SetX(std::clamp(arrow.position().x - shift / drawn, -arrow_limit, arrow_limit));
+}
+
 void ShowTextObj::RightUp(float scale) { PopWithArrow(Arrow::kUp, Xpoint, scale); }
 void ShowTextObj::RightDown(float scale) { PopWithArrow(Arrow::kDown, Xpoint, scale); }
 void ShowTextObj::LeftDown() { PopWithArrow(Arrow::kDown, -Xpoint, 1); }

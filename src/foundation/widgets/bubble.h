@@ -38,6 +38,10 @@ class ShowTextObj : public Component {
   void MiddleUp(float scale = 1);
   void MiddleDown();
 
+  /// For a bubble that its caller has placed, aimed and popped in at `scale`: slides it sideways as far as it would
+  /// reach past the screen's side, and its arrow back the other way, so that the arrow points where it did.
+  void KeepOnScreen(float scale = 1);
+
   Node& frame() const { return *ui_.m_kuang; }
 
   /// How far from the middle the arrow stands in the left and right placements.

@@ -26,7 +26,6 @@ enum class ScheduleStep {
   kSuperBall,
   kSkyRace,
   kDailyTask,
-  kBingo,
   kBoxingDuel,
   kPiggyBank,
   kChainPack,
