@@ -99,7 +99,8 @@ std::vector<Target> StartLayer::InitTarget() {
     ui_.m_targetBox[i]->node().Show();
     ui_.m_targetText[i]->SetNumber(targets[i].num);
   }
-  ui_.m_targetBox.front()->node().parent().Get<StackLayout>().SetSpacing(DesignToCanvas(At(kTargetSpacing, targets.size() - 1)));
+  ui_.m_targetBox.front()->node().parent().Get<StackLayout>().SetSpacing(
+      DesignToCanvas(At(kTargetSpacing, targets.size() - 1)));
   return targets;
 }
 
