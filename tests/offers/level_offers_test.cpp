@@ -1,7 +1,11 @@
 #include "offers/level_offers/level_offers.h"
 
+#include "engine/catalog/catalog.h"
 #include "engine/storage/table.h"
+#include "engine/ui/image.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/popups/popup_roots.h"
+#include "level/outcome/revive_rules.h"
 #include "offers/carousel/page_ctrl.h"
 #include "tests/offers/offers_test.h"
 
@@ -25,6 +29,28 @@ TEST_F(LevelOffersTest, ARevivePackContinuesTheLevelAndTheNextIsDearer) {
   SavedProgress().levelFailCount = 6;
   RunOutOfMoves(10);
   Run("expect text:$2.99\nexpect \"text:Add 20 moves!\"");
+}
+
+TEST_F(LevelOffersTest, AtALateLevelEveryCardStatesTheMovesThatThePopupOffers) {
+  const struct {
+    int failures;
+    int moves;
+  } cases[] = {{0, 5}, {3, 5}, {4, 10}, {6, 20}, {8, 30}, {12, 30}};
+  for (const auto& [failures, moves] : cases) {
+    SavedProgress().levelFailCount = failures;
+    RunOutOfMoves(600);
+    Run("wait 2");
+    const Node& packs = NodeAt("RevivePackPanel");
+    ASSERT_TRUE(packs.FindDeep("pack2")->active()) << "the golden pass is on offer";
+    EXPECT_EQ(TextAt("panel1/detail"), Tr("revive_popup", moves)) << failures;
+    for (const char* card : {"pack1", "pack2"}) {
+      EXPECT_EQ(packs.FindDeep(card)->Child("detail").Get<Label>().text(), Tr("revive_pack_add_moves", moves))
+          << card << " after " << failures;
+      EXPECT_EQ(packs.FindDeep(card)->Child("moves").Get<Image>().picture(),
+                Catalog::Instance().FindPicture(ReviveMovesPicture(moves)))
+          << card;
+    }
+  }
 }
 
 TEST_F(LevelOffersTest, TheTopPayerTierClimbsTheTopThreeRungs) {

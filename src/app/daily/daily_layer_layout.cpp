@@ -6,6 +6,7 @@
 #include "foundation/language/language_manager.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/rewards/reward_widgets.h"
+#include "foundation/team/user_manager.h"
 
 namespace orvane {
 namespace {
@@ -22,7 +23,8 @@ void AddGift(NodeRef window, const DailyGift& gift) {
     kit::Twinkles(window, "twinkles", {700, 200});
     for (const float side : {-250.f, 250.f})
       kit::Picture(window, "gift", "icons/gift").At(side, 0).Size(150).Rotate(side / -25);
-    widgets::Portrait(window, "banner", 146)->Set(-1, gift.banner);
+    // The frame is shown on the player, as the profile shows it.
+    widgets::Portrait(window, "banner", 146)->Set(UserManager::Instance().GetUserInfo().avatar, gift.banner);
   } else {
     widgets::Reward(window, "gift", 150, gift.reward).At(0, 24);
   }

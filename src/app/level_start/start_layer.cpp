@@ -16,6 +16,7 @@
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
+#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
@@ -24,9 +25,10 @@ namespace {
 constexpr std::string_view kComingSoonPath = "UI/layer/ComingSoon";
 constexpr std::string_view kMoreLivesPath = "UI/layer/MoreLives";
 
-/// Between the target boxes, by their number less one.
+/// Between the target boxes, by their number less one, in design units.
 constexpr std::array<float, kMaxTargets> kTargetSpacing = {0, 50, 30, 20};
-/// How far the panel makes way for the race.
+/// How far the panel makes way for the race. Our panel is taller than the design's, so this is the design's 275 units
+/// as they stand rather than converted: converted, the panel's title would go under the top bar.
 constexpr float kRaceLift = 275;
 
 bool IsPastLastLevel() { return Wallet().curLevel > GameConfig::MaxLevel && !Wallet().isChampion; }
@@ -97,7 +99,8 @@ std::vector<Target> StartLayer::InitTarget() {
     ui_.m_targetBox[i]->node().Show();
     ui_.m_targetText[i]->SetNumber(targets[i].num);
   }
-  ui_.m_targetBox.front()->node().parent().Get<StackLayout>().SetSpacing(At(kTargetSpacing, targets.size() - 1));
+  ui_.m_targetBox.front()->node().parent().Get<StackLayout>().SetSpacing(
+      DesignToCanvas(At(kTargetSpacing, targets.size() - 1)));
   return targets;
 }
 
