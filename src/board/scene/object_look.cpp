@@ -38,6 +38,12 @@ void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int nu
   ShowObjectPicture(image, Numbered(stem, number));
 }
 
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, Vec2 size) {
+  image->SetPicture(path);
+  image->node().SetSize(size);
+  image->node().Show();
+}
+
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path) {
   const Built<Image> image = parent->AddChild(name).Add<Image>();
   ShowObjectPicture(image, path);

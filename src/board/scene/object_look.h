@@ -24,6 +24,8 @@ T& MakeBoardObject(NodeRef parent, Cell cell) {
 void ShowObjectPicture(const Handle<Image>& image, std::string_view path);
 /// The same for the picture whose path is `stem` followed by a number.
 void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number);
+/// Shows a picture stretched to `size` units, whatever size it was drawn at.
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, Vec2 size);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view stem, int number);
 /// The number of items that an object still wants.
