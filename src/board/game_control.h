@@ -68,6 +68,9 @@ class GameControl : public Component, public BoardGrids, public BoardWidgets {
   Element& CreateCorrot(Cell cell);
   /// A mushroom, which pops in.
   void CreateMogu(Cell cell);
+  /// Shows only what lies below the top edge of the entry cell, in that cell's column of the piece layer, so that a
+  /// new piece comes in from under the frame. It shares the piece layer's space.
+  Node& EntryWindow(Cell cell);
 
   // Draws for the refill. A level that offers no colour gets any of the five.
 
