@@ -49,6 +49,20 @@ GameControl& GameControl::Current() { return *BoardInUse::Instance().board; }
 Handle<GameControl> GameControl::Find() { return BoardInUse::Instance().board; }
 void GameControl::OnAttached() { BoardInUse::Instance().board = this; }
 
+void GameControl::KeepEffectsBetween(float canvas_top, float canvas_bottom) {
+  // Wide enough for any screen.
+  constexpr float kAnyWidth = 100 * kCellSize;
+  Node& window = *m_actionWindow;
+  const Node& board = window.parent();
+  const float top = board.FromCanvas({0, canvas_top}).y;
+  const float bottom = board.FromCanvas({0, canvas_bottom}).y;
+  const Vec2 centre(0, (top + bottom) / 2);
+  window.SetPosition(centre);
+  window.SetSize({kAnyWidth, std::max(top - bottom, 0.f)});
+  window.SetClips(true);
+  m_ActionRoot->SetPosition(-centre);
+}
+
 Node& GameControl::EntryWindow(Cell cell) {
   const std::string name = fmt::format("entry {},{}", cell.r, cell.c);
   if (const Handle<Node> inside = m_elementRoot->Find(name + "/pieces")) return *inside;
