@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/layers/curtain_window.h"
+#include "board/layers/floor.h"
 #include "board/layers/macaroon_bg.h"
 #include "board/layers/roof_item.h"
 #include "board/layers/weizhang_obs.h"
@@ -72,11 +73,14 @@ TEST_F(ObjectPlacementTest, EachSmallObstacleIsDrawnAtItsOwnSizeAndPlace) {
       {"cup", Blank().Obstacle(Kind::kCup, {3, 3}, 1), {70, 70}, {-2, -3}},
       {"ice", Blank().Obstacle(Kind::kIce, {3, 3}, 1), {80, 80}, {0, 0}},
       {"bubble", Blank().Cover(CoverEntry::kBedCurtain, {3, 3}, 1), {88, 88}, {0, 0}},
+      {"L-floor", Blank().Floor(FloorEntry::kLFloor, {3, 3}), {80, 80}, {0, 0}},
+      {"mushroom floor", Blank().Floor(FloorEntry::kMushroom, {3, 3}), {80, 80}, {0, 0}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     Enter(test.sketch);
-    const Node& picture = ObstacleIn({3, 3}).body().Child("texture");
+    const Handle<Floor> floor = board().Floor_Arr[{3, 3}];
+    const Node& picture = (floor ? floor->node() : ObstacleIn({3, 3}).body()).Child("texture");
     EXPECT_EQ(picture.size(), test.size);
     EXPECT_EQ(picture.position(), test.place);
   }
@@ -176,6 +180,8 @@ TEST_F(ObjectPlacementTest, TheFirstTextOfANumberUpToNineMakesItsCurtain) {
   EXPECT_EQ(wide.m_targetType, TargetType::kShell);
   EXPECT_EQ(wide.m_curNum, 5);
   EXPECT_EQ(wide.node().size(), Vec2(244, 162));
+  const Node& leaf = wide.node().Child("leaf");
+  EXPECT_EQ(leaf.size().x * leaf.scale().x, 245);
   EXPECT_EQ(board().m_windowList[1]->m_targetType, TargetType::kRed);
   EXPECT_EQ(board().m_windowList[1]->m_lockObj->position(), Vec2(0, -117));
   for (const char* text : {"RED:5:2", "RED:5:2:2:2", "RED:x:2:2", "RED:5:0:2"})

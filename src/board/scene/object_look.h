@@ -46,8 +46,18 @@ inline constexpr ShakeRange kPieceShake{10, 17};
 void HitShake(NodeRef node, ShakeRange range);
 /// Lets a shake that is running play out instead.
 void HitShakeIfStill(NodeRef node, ShakeRange range);
+/// The two scales that a squash passes through before it settles at 1.
+struct SquashShape {
+  Vec2 stretched;
+  Vec2 squashed;
+};
+
+inline constexpr SquashShape kBouncySquash{{0.92f, 1.1f}, {1.07f, 0.93f}};
+/// The magic hat's, which is stiffer.
+inline constexpr SquashShape kHatSquash{{0.95f, 1.08f}, {1.05f, 0.95f}};
+
 /// Stretches, squashes and settles, unless the node is moving already.
-void HitSquash(NodeRef node);
+void HitSquash(NodeRef node, SquashShape shape = kBouncySquash);
 /// From nothing to a little over full size, and back to it.
 void PopIntoView(NodeRef node);
 
