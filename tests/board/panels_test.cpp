@@ -1,3 +1,4 @@
+#include "board/reactions/targets/fly_ins.h"
 #include "tests/support/board_test.h"
 
 namespace orvane {
@@ -28,6 +29,10 @@ TEST_F(PanelsTest, EffectsOfTheBoardPassUnderThePanels) {
   EXPECT_NEAR(shown.min.y, tray.max.y, 0.5f);
   EXPECT_LT(shown.min.x, frame.min.x);
   EXPECT_GT(shown.max.x, frame.max.x);
+  // What flies to the target bar is not cut off on its way.
+  for (const Node* node = &MakeFlyIn({4, 10}, TargetType::kRed); node; node = node->parent_or_null()) {
+    EXPECT_FALSE(node->clips()) << node->path();
+  }
   // The effects' own space is still that of the board's cells.
   for (const Cell cell : {Cell{0, 0}, Cell{8, 10}}) {
     EXPECT_LT(glm::distance(board().m_ActionRoot->to_canvas().Apply(board().GetPoint(cell)),
