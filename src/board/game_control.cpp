@@ -1,6 +1,9 @@
 #include "board/game_control.h"
 
 #include <algorithm>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "board/board_hooks.h"
 #include "board/obstacles/obstacle_factory.h"
@@ -45,6 +48,36 @@ CreatorCode DrawCreator(const std::vector<Creator>& creators, bool colors_only) 
 GameControl& GameControl::Current() { return *BoardInUse::Instance().board; }
 Handle<GameControl> GameControl::Find() { return BoardInUse::Instance().board; }
 void GameControl::OnAttached() { BoardInUse::Instance().board = this; }
+
+void GameControl::KeepEffectsBetween(float canvas_top, float canvas_bottom) {
+  // Wide enough for any screen.
+  constexpr float kAnyWidth = 100 * kCellSize;
+  Node& window = *m_actionWindow;
+  const Node& board = window.parent();
+  const float top = board.FromCanvas({0, canvas_top}).y;
+  const float bottom = board.FromCanvas({0, canvas_bottom}).y;
+  const Vec2 centre(0, (top + bottom) / 2);
+  window.SetPosition(centre);
+  window.SetSize({kAnyWidth, std::max(top - bottom, 0.f)});
+  window.SetClips(true);
+  m_ActionRoot->SetPosition(-centre);
+}
+
+Node& GameControl::EntryWindow(Cell cell) {
+  const std::string name = fmt::format("entry {},{}", cell.r, cell.c);
+  if (const Handle<Node> inside = m_elementRoot->Find(name + "/pieces")) return *inside;
+  const float top = GetPoint(cell).y + kCellSize / 2;
+  const float bottom = GetPoint({cell.r, 0}).y - kCellSize / 2;
+  const Vec2 centre(GetPoint(cell).x, (top + bottom) / 2);
+  Node& window = m_elementRoot->AddChild(name);
+  window.SetPosition(centre);
+  window.SetSize({kCellSize, top - bottom});
+  window.SetClips(true);
+  // Its content is placed as if it lay in the piece layer itself.
+  Node& inside = window.AddChild("pieces");
+  inside.SetPosition(-centre);
+  return inside;
+}
 
 Element& GameControl::CreateElement(Cell cell, PieceColor type) {
   return *(Element_Arr[cell] = MakePlainPiece(m_elementRoot, cell, type));

@@ -29,10 +29,11 @@ struct BoardWidgets {
   Handle<Node> m_elementRoot;   ///< Pieces, and the obstacles that are drawn among them.
   Handle<Node> m_obstacleRoot;  ///< Obstacles and curtains.
   Handle<MapGround> m_jamGround;
-  Handle<Node> m_cageRoot;    ///< Cages and roofs.
-  Handle<Node> m_boardLayer;  ///< The tap catchers; shown only while a booster is aimed.
-  Handle<Node> m_ActionRoot;  ///< Effects and fly-ins; drawn over the panels.
-  Handle<Node> m_targetRoot;  ///< Objects on their way to the target bar, and the tutorial overlay.
+  Handle<Node> m_cageRoot;      ///< Cages and roofs.
+  Handle<Node> m_boardLayer;    ///< The tap catchers; shown only while a booster is aimed.
+  Handle<Node> m_actionWindow;  ///< Cuts off what is in m_ActionRoot; see GameControl::KeepEffectsBetween.
+  Handle<Node> m_ActionRoot;    ///< Effects and fly-ins.
+  Handle<Node> m_targetRoot;    ///< Objects on their way to the target bar, and the tutorial overlay.
 
   // The target bar.
   Handle<Node> m_targetBg;
@@ -68,6 +69,12 @@ class GameControl : public Component, public BoardGrids, public BoardWidgets {
   Element& CreateCorrot(Cell cell);
   /// A mushroom, which pops in.
   void CreateMogu(Cell cell);
+  /// Cuts off the effects of the board above and below these heights of the canvas, so that they pass under the panels
+  /// there; they may still reach past the board on either side.
+  void KeepEffectsBetween(float canvas_top, float canvas_bottom);
+  /// Shows only what lies below the top edge of the entry cell, in that cell's column of the piece layer, so that a
+  /// new piece comes in from under the frame. It shares the piece layer's space.
+  Node& EntryWindow(Cell cell);
 
   // Draws for the refill. A level that offers no colour gets any of the five.
 

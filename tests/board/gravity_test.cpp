@@ -48,6 +48,31 @@ TEST_F(GravityTest, PiecesFindTheirWayDown) {
   }
 }
 
+TEST_F(GravityTest, ANewPieceIsSeenOnlyOnceItPassesUnderTheFrame) {
+  Enter(WithSpareMove({"#Y#", "#B#", "#R#"}));
+  const Cell entry{1, 2};
+  Piece({1, 0}).Clear(0);
+  const float top = board().m_elementRoot->to_canvas().Apply(board().GetPoint(entry) + Vec2(0, kCellSize / 2)).y;
+  bool seen_coming_in = false;
+  for (int frame = 0; frame < 120 && !seen_coming_in; ++frame) {
+    Wait(1.0 / 60);
+    const Handle<Element> piece = board().Element_Arr[entry];
+    if (!piece || !piece->isNew || piece->node().canvas_rect().max.y <= top + 1) continue;
+    seen_coming_in = true;
+    // It lies partly above the board, where the window that holds it cuts it off.
+    const Node* window = &piece->node().parent();
+    while (window && !window->clips()) window = window->parent_or_null();
+    ASSERT_NE(window, nullptr) << "nothing cuts it off";
+    EXPECT_FLOAT_EQ(window->canvas_rect().max.y, top);
+    EXPECT_LE(window->canvas_rect().min.x, piece->node().canvas_rect().min.x + 0.01f);
+    EXPECT_GE(window->canvas_rect().max.x, piece->node().canvas_rect().max.x - 0.01f);
+    EXPECT_EQ(piece->node().alpha(), 1);
+  }
+  EXPECT_TRUE(seen_coming_in);
+  Settle();
+  EXPECT_EQ(&Piece(entry).node().parent(), &*board().m_elementRoot);
+}
+
 TEST_F(GravityTest, ItemsAndLockedPiecesDoNotSlide) {
   const auto level = [] { return WithSpareMove({"Y#G", "#R#"}); };
   for (const LevelSketch& sketch :

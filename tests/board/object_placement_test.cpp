@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/layers/curtain_window.h"
+#include "board/layers/floor.h"
 #include "board/layers/macaroon_bg.h"
 #include "board/layers/roof_item.h"
 #include "board/layers/weizhang_obs.h"
@@ -55,6 +56,70 @@ TEST_F(ObjectPlacementTest, AnObstacleTakesTheCellsOfItsDirection) {
     Enter(Blank().Obstacle(test.kind, {3, 3}, test.type, test.level, test.text));
     EXPECT_EQ(ObstacleCells(), test.cells);
     for (Cell cell : test.cells) EXPECT_EQ(ObstacleIn(cell).cell(), (Cell{3, 3}));
+  }
+}
+
+TEST_F(ObjectPlacementTest, EachSmallObstacleIsDrawnAtItsOwnSizeAndPlace) {
+  struct Case {
+    const char* name;
+    LevelSketch sketch;
+    Vec2 size;
+    Vec2 place;
+  };
+  const std::vector<Case> cases = {
+      {"crate", Blank().Obstacle(Kind::kBox, {3, 3}, 1, 2), {80, 80}, {0, 0}},
+      {"colour box", Blank().Obstacle(Kind::kBox, {3, 3}, 3, 2), {94, 94}, {0, 0}},
+      {"mushroom", Blank().Obstacle(Kind::kMushroom, {3, 3}), {80, 80}, {0, 0}},
+      {"cup", Blank().Obstacle(Kind::kCup, {3, 3}, 1), {70, 70}, {-2, -3}},
+      {"ice", Blank().Obstacle(Kind::kIce, {3, 3}, 1), {80, 80}, {0, 0}},
+      {"bubble", Blank().Cover(CoverEntry::kBedCurtain, {3, 3}, 1), {88, 88}, {0, 0}},
+      {"L-floor", Blank().Floor(FloorEntry::kLFloor, {3, 3}), {80, 80}, {0, 0}},
+      {"mushroom floor", Blank().Floor(FloorEntry::kMushroom, {3, 3}), {80, 80}, {0, 0}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Enter(test.sketch);
+    const Handle<Floor> floor = board().Floor_Arr[{3, 3}];
+    const Node& picture = (floor ? floor->node() : ObstacleIn({3, 3}).body()).Child("texture");
+    EXPECT_EQ(picture.size(), test.size);
+    EXPECT_EQ(picture.position(), test.place);
+  }
+  // A hit redraws a box or a bubble at the same size.
+  Enter(Blank().Obstacle(Kind::kBox, {3, 3}, 3, 2).Cover(CoverEntry::kBedCurtain, {5, 5}, 1));
+  for (Cell cell : {Cell{3, 3}, Cell{5, 5}}) {
+    Obstacle& obstacle = ObstacleIn(cell);
+    const Vec2 size = obstacle.body().Child("texture").size();
+    --obstacle.m_level;
+    obstacle.SetLevel();
+    EXPECT_EQ(obstacle.body().Child("texture").size(), size);
+  }
+}
+
+TEST_F(ObjectPlacementTest, ARulerIsTurnedAndSetBackByItsDirection) {
+  struct Case {
+    Kind kind;
+    int direction;
+    float turn;
+    Vec2 scale;
+    Vec2 setBack;
+  };
+  const std::vector<Case> cases = {
+      {Kind::kRuler, 1, 180, {1, -1}, {38, 0}}, {Kind::kSteelRuler, 1, 180, {1, 1}, {38, 0}},
+      {Kind::kRuler, 2, 0, {1, 1}, {-38, 0}},   {Kind::kSteelRuler, 2, 0, {1, 1}, {-38, 0}},
+      {Kind::kRuler, 3, 90, {1, 1}, {0, -38}},  {Kind::kSteelRuler, 3, 90, {1, 1}, {0, -38}},
+      {Kind::kRuler, 4, -90, {1, 1}, {0, 38}},  {Kind::kSteelRuler, 4, -90, {1, 1}, {0, 38}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("kind {} direction {}", static_cast<int>(test.kind), test.direction));
+    Enter(Blank().Obstacle(test.kind, {3, 3}, test.direction, 1, "3"));
+    const Node& ruler = ObstacleIn({3, 3}).node();
+    EXPECT_EQ(ruler.rotation(), test.turn);
+    EXPECT_EQ(ruler.scale(), test.scale);
+    EXPECT_EQ(ruler.position() - board().GetPoint({3, 3}), test.setBack);
+    // The case itself still covers the head's cell.
+    const Vec2 caseAt = ruler.to_parent().Apply(ruler.Child("body").position()) - board().GetPoint({3, 3});
+    EXPECT_NEAR(caseAt.x, 0, 0.01f);
+    EXPECT_NEAR(caseAt.y, 0, 0.01f);
   }
 }
 
@@ -115,6 +180,8 @@ TEST_F(ObjectPlacementTest, TheFirstTextOfANumberUpToNineMakesItsCurtain) {
   EXPECT_EQ(wide.m_targetType, TargetType::kShell);
   EXPECT_EQ(wide.m_curNum, 5);
   EXPECT_EQ(wide.node().size(), Vec2(244, 162));
+  const Node& leaf = wide.node().Child("leaf");
+  EXPECT_EQ(leaf.size().x * leaf.scale().x, 245);
   EXPECT_EQ(board().m_windowList[1]->m_targetType, TargetType::kRed);
   EXPECT_EQ(board().m_windowList[1]->m_lockObj->position(), Vec2(0, -117));
   for (const char* text : {"RED:5:2", "RED:5:2:2:2", "RED:x:2:2", "RED:5:0:2"})

@@ -223,6 +223,19 @@ TEST_F(ObjectsTest, ARulerTakesQuickHitsInTurnAndHoldsTheTurn) {
   }
 }
 
+TEST_F(ObjectsTest, TheMagicHatSquashesStifferThanTheOtherPots) {
+  const std::pair<Kind, Vec2> cases[] = {{Kind::kMagicHat, {0.95f, 1.08f}}, {Kind::kCarrotPot, {0.92f, 1.1f}}};
+  for (const auto& [kind, stretched] : cases) {
+    Enter(Calm().Obstacle(kind, kSpot));
+    Strike();
+    // A frame after the stretch has peaked, the squash has only begun.
+    Wait(0.18);
+    const Vec2 scale = ObstacleIn(kSpot).body().scale();
+    EXPECT_NEAR(scale.x, stretched.x, 0.01f) << static_cast<int>(kind);
+    EXPECT_NEAR(scale.y, stretched.y, 0.01f) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(ObjectsTest, TheEnergyBuildingOpensAfterItsLastCharge) {
   const std::array balls = {Cell{4, 5}, Cell{5, 5}};
   LevelSketch sketch = Calm().Obstacle(Kind::kEnergyBuilding, kSpot, 0, 0, "2");

@@ -1,3 +1,4 @@
+#include "board/reactions/targets/fly_ins.h"
 #include "tests/support/board_test.h"
 
 namespace orvane {
@@ -14,6 +15,30 @@ TEST_F(PanelsTest, ThePanelsWorkInDesignUnitsAndTheBoardLeavesRoomForItsFrame) {
   const float cell = glm::distance(CellOnCanvas({1, 0}), CellOnCanvas({0, 0}));
   EXPECT_LT(cell, 80 * 1.5f);
   EXPECT_GT(cell, 80 * 1.5f * 0.9f);
+}
+
+TEST_F(PanelsTest, EffectsOfTheBoardPassUnderThePanels) {
+  // The tallest board leaves the least room between the panels.
+  Enter(LevelSketch::Filled(9, 11));
+  const Rect frame = SceneRoot().FindDeep("topBg")->Child("frame").canvas_rect();
+  const Rect tray = SceneRoot().FindDeep("toolBg")->Child("tray").canvas_rect();
+  const Node& window = *board().m_actionWindow;
+  ASSERT_TRUE(window.clips());
+  const Rect shown = window.canvas_rect();
+  EXPECT_NEAR(shown.max.y, frame.min.y, 0.5f);
+  EXPECT_NEAR(shown.min.y, tray.max.y, 0.5f);
+  EXPECT_LT(shown.min.x, frame.min.x);
+  EXPECT_GT(shown.max.x, frame.max.x);
+  // What flies to the target bar is not cut off on its way.
+  for (const Node* node = &MakeFlyIn({4, 10}, TargetType::kRed); node; node = node->parent_or_null()) {
+    EXPECT_FALSE(node->clips()) << node->path();
+  }
+  // The effects' own space is still that of the board's cells.
+  for (const Cell cell : {Cell{0, 0}, Cell{8, 10}}) {
+    EXPECT_LT(glm::distance(board().m_ActionRoot->to_canvas().Apply(board().GetPoint(cell)),
+                            board().m_elementRoot->to_canvas().Apply(board().GetPoint(cell))),
+              0.01f);
+  }
 }
 
 }  // namespace

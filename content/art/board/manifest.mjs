@@ -46,11 +46,20 @@ const boardTile = (tile) =>
 
 const BUBBLE = { fill: '#fff8d866', stroke: '#fffbe8', strokeWidth: 2 };
 
-// Honey, through which the piece still shows.
-const jamTile = (tile) =>
+// Honey: a thick amber rim and a glossy edge, over a glaze thin enough that every piece keeps its colour and shape.
+const honeyRim = (tile, n) => {
+  const id = `honey-rim-${n}`;
+  const hole = area(tile, -10, 20, '#000').join('');
+  return [
+    `<mask id="${id}" maskUnits="userSpaceOnUse" x="0" y="0" width="${CELL}" height="${CELL}"><rect width="${CELL}" height="${CELL}" fill="#fff"/>${hole}</mask>`,
+    group({ mask: `url(#${id})` }, area(tile, 2, 30, '#e07708'), area(tile, -2, 27, '#ffb21e'), area(tile, -5, 24, '#ffe27a')),
+  ];
+};
+const jamTile = (tile, n) =>
   svg(
     CELL,
-    group({ opacity: 0.8 }, area(tile, 2, 30, '#f08c0c'), area(tile, -3, 26, '#fff0a8'), area(tile, -8, 22, '#ffc226')),
+    group({ opacity: 0.22 }, area(tile, -8, 22, '#ffb21e')),
+    honeyRim(tile, n),
     Object.keys(tile).length === 4
       ? [circle(52, 56, 8, BUBBLE), circle(70, 68, 4.5, BUBBLE)]
       : eachCell(tile, (x, y) => circle(x + 33 * Math.sign(HALF - x), y + 33 * Math.sign(HALF - y), 4, BUBBLE)),
@@ -67,7 +76,7 @@ const carpetTile = (tile) =>
     ]),
   );
 
-const tileSet = (name, draw) => each(TILES.length, (n) => [`ground/${name}_${n - 1}`, draw(TILES[n - 1])]);
+const tileSet = (name, draw) => each(TILES.length, (n) => [`ground/${name}_${n - 1}`, draw(TILES[n - 1], n - 1)]);
 
 export default {
   ...each(PIECES.length, (n) => [`element_pic/piece_${n}`, piece(PIECES[n - 1])]),

@@ -63,8 +63,10 @@ void CurtainWindow::Init(const CurtainPlan& plan) {
   node().SetSize({width + 4, height + 2});
   node().SetPosition(node().position() + Vec2(-2, 1));
   constexpr float kLeafHeight = kCellSize / kLeavesPerRow;
+  // Each leaf reaches a little into the next, so that no seam shows between them.
+  constexpr float kLeafOverlap = 2;
   for (int i = plan.rows * kLeavesPerRow - 1; i >= 0; --i)
-    AddStrip(node(), "leaf", width + 2, kLeafHeight + 2, (i + 0.5f) * kLeafHeight + 1);
+    AddStrip(node(), "leaf", width + 5, kLeafHeight + kLeafOverlap, (i + 0.5f) * kLeafHeight + 1);
   AddStrip(node(), "bar", width + 5, 12, height - 3);
   HangLock(plan.rows);
   AddStrip(node(), "bar", width + 7, 14, 5);

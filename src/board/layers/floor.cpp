@@ -1,5 +1,7 @@
 #include "board/layers/floor.h"
 
+#include <string>
+
 #include "board/scene/object_look.h"
 #include "engine/ui/image.h"
 
@@ -28,9 +30,9 @@ void Floor::SetLevel() {
     case FloorType::kPinkGrass:
       return ShowObjectPicture(m_texture, "element_pic/flowerpot_grass");
     case FloorType::kLFloor:
-      return ShowObjectPicture(m_texture, "element_pic/Lfloor", m_level);
+      return ShowObjectPicture(m_texture, "element_pic/Lfloor" + std::to_string(m_level), Vec2(kCellSize));
     case FloorType::kMushroom:
-      return ShowObjectPicture(m_texture, "element_pic/mogufloor");
+      return ShowObjectPicture(m_texture, "element_pic/mogufloor", Vec2(kCellSize));
   }
 }
 

@@ -157,7 +157,8 @@ void Element::PlaySlide(Tween slide) {
 
 float Element::GetVelocity() const { return _manager->falling.GetVelocity(); }
 void Element::SetVelocity(float seconds) { _manager->falling.SetVelocity(seconds); }
-void Element::SetMaskMaterial() { node().SetAlpha(0); }
+void Element::SetMaskMaterial() { node().SetParent(GameControl::Current().EntryWindow(cell()), Keep::kLocalPlace); }
+void Element::ClearMaskMaterial() { node().SetParent(*GameControl::Current().m_elementRoot, Keep::kLocalPlace); }
 void Element::SetColorGrey() { m_texture->SetColor({0.5f, 0.5f, 0.5f}); }
 void Element::SetColorWhite() { m_texture->SetColor(kWhite); }
 

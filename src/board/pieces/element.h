@@ -87,8 +87,10 @@ class Element : public Component, public IUpdatable {
   /// The time that the piece has been falling, which gives its speed.
   float GetVelocity() const;
   void SetVelocity(float seconds);
-  /// Hides a new piece while it is outside the board; it comes into view as it drops in.
+  /// Puts a new piece into its entry cell's window, which hides it until it passes under the frame.
   void SetMaskMaterial();
+  /// Back among the other pieces, once it has come in.
+  void ClearMaskMaterial();
   void SetColorGrey();
   void SetColorWhite();
   /// Stores `action` in DelayEvent, and runs it after the delay if it is still there.

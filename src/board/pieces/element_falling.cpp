@@ -21,13 +21,6 @@ float EaseInFastThenSlower(float seconds) {
   return kCurveDistance * std::min(t < kKnee ? 2 * t * t : kKnee * t + t * t, 1.f);
 }
 
-/// The opacity of a new piece that is still `height` above its entry cell.
-float EntryAlpha(float height) {
-  constexpr float kAppearsAt = 0.7f * kCellSize;
-  constexpr float kSolidAt = 0.25f * kCellSize;
-  return std::clamp((kAppearsAt - height) / (kAppearsAt - kSolidAt), 0.f, 1.f);
-}
-
 }  // namespace
 
 float FSMElementFalling::GetVelocity() const { return std::min(timer, kTopHandedOnTime); }
@@ -57,7 +50,7 @@ void FSMElementFalling::OnUpdate() {
   for (float left = kStepSeconds; left > 0; left -= kSubStepSeconds) {
     if (UpdateMovement(std::min(left, kSubStepSeconds), position, target)) continue;
 
-    if (std::exchange(element.isNew, false)) node.SetAlpha(1);
+    if (std::exchange(element.isNew, false)) element.ClearMaskMaterial();
     const FallDirection direction = gravity.CheckFallDown(element.cell());
     if (direction == FallDirection::Null || element.m_stoping) {
       node.SetPosition(target);
@@ -67,7 +60,6 @@ void FSMElementFalling::OnUpdate() {
     target = gravity.GetPoint(element.cell());
   }
   node.SetPosition(position);
-  if (element.isNew) node.SetAlpha(EntryAlpha(position.y - target.y));
 }
 
 bool FSMElementFalling::UpdateMovement(float dt, Vec2& position, Vec2 target) {

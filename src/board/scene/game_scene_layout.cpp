@@ -35,7 +35,9 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
   widgets.m_jamGround = Group(board, "jamGround").Hidden()->Add<MapGround>(GroundStyle::kJam);
   widgets.m_cageRoot = Group(board, "cageRoot");
   widgets.m_boardLayer = Group(board, "boardLayer");
-  widgets.m_ActionRoot = Group(board, "actionRoot");
+  // Effects are drawn in a window that the level narrows to the room between its panels once they are in place.
+  widgets.m_actionWindow = Group(board, "actionWindow");
+  widgets.m_ActionRoot = Group(widgets.m_actionWindow, "actionRoot");
   widgets.m_targetRoot = Group(board, "targetRoot");
 }
 

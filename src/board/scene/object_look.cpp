@@ -38,6 +38,12 @@ void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int nu
   ShowObjectPicture(image, Numbered(stem, number));
 }
 
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, Vec2 size) {
+  image->SetPicture(path);
+  image->node().SetSize(size);
+  image->node().Show();
+}
+
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path) {
   const Built<Image> image = parent->AddChild(name).Add<Image>();
   ShowObjectPicture(image, path);
@@ -61,11 +67,11 @@ void HitShakeIfStill(NodeRef node, ShakeRange range) {
   PunchRotation(node, -CosmeticRng().Int(range.min, range.max + 1), kShakeTime, kShakeSwings).With(Ease::kInSine);
 }
 
-void HitSquash(NodeRef node) {
+void HitSquash(NodeRef node, SquashShape shape) {
   if (IsTweening(node)) return;
   Sequence(*node)
-      .Append(ScaleTo(node, {0.92f, 1.1f}, 0.18))
-      .Append(ScaleTo(node, {1.07f, 0.93f}, 0.12))
+      .Append(ScaleTo(node, shape.stretched, 0.18))
+      .Append(ScaleTo(node, shape.squashed, 0.12))
       .Append(ScaleTo(node, 1, 0.12));
 }
 

@@ -24,6 +24,8 @@ T& MakeBoardObject(NodeRef parent, Cell cell) {
 void ShowObjectPicture(const Handle<Image>& image, std::string_view path);
 /// The same for the picture whose path is `stem` followed by a number.
 void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number);
+/// Shows a picture stretched to `size` units, whatever size it was drawn at.
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, Vec2 size);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view stem, int number);
 /// The number of items that an object still wants.
@@ -44,8 +46,18 @@ inline constexpr ShakeRange kPieceShake{10, 17};
 void HitShake(NodeRef node, ShakeRange range);
 /// Lets a shake that is running play out instead.
 void HitShakeIfStill(NodeRef node, ShakeRange range);
+/// The two scales that a squash passes through before it settles at 1.
+struct SquashShape {
+  Vec2 stretched;
+  Vec2 squashed;
+};
+
+inline constexpr SquashShape kBouncySquash{{0.92f, 1.1f}, {1.07f, 0.93f}};
+/// The magic hat's, which is stiffer.
+inline constexpr SquashShape kHatSquash{{0.95f, 1.08f}, {1.05f, 0.95f}};
+
 /// Stretches, squashes and settles, unless the node is moving already.
-void HitSquash(NodeRef node);
+void HitSquash(NodeRef node, SquashShape shape = kBouncySquash);
 /// From nothing to a little over full size, and back to it.
 void PopIntoView(NodeRef node);
 

@@ -1,6 +1,7 @@
 #include "level/screen/game_sence.h"
 
 #include "board/board_hooks.h"
+#include "board/game_control.h"
 #include "board/model/map_manager.h"
 #include "board/scene/object_pool_manager.h"
 #include "engine/tween/tween.h"
@@ -48,7 +49,16 @@ void GameSence::OnDestroyed() { ObjectPoolManager::Instance().ReleaseAllPools();
 void GameSence::OnCompleteEvent() {
   SlideIn(ui_.gamePanel);
   SlideIn(ui_.targetPanel);
-  SlideIn(ui_.toolPanel).Then([this] { GotoBringTool(); });
+  SlideIn(ui_.toolPanel).Then([this] {
+    KeepEffectsOffThePanels();
+    GotoBringTool();
+  });
+}
+
+void GameSence::KeepEffectsOffThePanels() {
+  const float top = ui_.targetPanel->Child("topBg/frame").canvas_rect().min.y;
+  const float bottom = ui_.toolPanel->Child("toolBg/tray").canvas_rect().max.y;
+  GameControl::Current().KeepEffectsBetween(top, bottom);
 }
 
 void GameSence::GotoBringTool() {

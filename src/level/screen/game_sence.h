@@ -23,6 +23,8 @@ class GameSence : public Component {
   void OnDestroyed() override;
   /// The loading cover has gone.
   void OnCompleteEvent();
+  /// Once the panels are in, the board's effects pass under them.
+  void KeepEffectsOffThePanels();
   void GotoBringTool();
   void HideGameSceneArea();
 

@@ -11,6 +11,9 @@ namespace orvane {
 namespace {
 
 constexpr std::array kBoxColorNames = {"red", "yellow", "bule", "green", "pink"};
+/// A colour box stands a little over its cell, so that it reads apart from the plain crates.
+constexpr Vec2 kColorBoxSize{94, 94};
+constexpr Vec2 kMushroomSize{kCellSize, kCellSize};
 
 /// From the anchor's centre to the middle of a box of two cells.
 constexpr Vec2 kLyingMiddle{kCellSize / 2, 0};
@@ -34,7 +37,7 @@ void WoodObs::InitMogu(Cell cell) {
   SetCell(cell);
   m_kind = ObstacleKind::kMushroom;
   m_level = 1;
-  ShowObjectPicture(m_texture, "element_pic/mogu1");
+  ShowObjectPicture(m_texture, "element_pic/mogu1", kMushroomSize);
 }
 
 bool WoodObs::MatchObs(PieceColor type, int index) {
@@ -51,8 +54,8 @@ void WoodObs::SetLevel() {
 
 void WoodObs::ShowStage() {
   if (m_type == 0) return ShowObjectPicture(m_texture, "element_pic/wood_", m_level);
-  ShowObjectPicture(m_texture,
-                    fmt::format("element_pic/BoxItem_box_{}{}", At(kBoxColorNames, m_type - 1), m_level - 1));
+  ShowObjectPicture(m_texture, fmt::format("element_pic/BoxItem_box_{}{}", At(kBoxColorNames, m_type - 1), m_level - 1),
+                    kColorBoxSize);
 }
 
 void StoneObs::Init(Cell cell, int level) {

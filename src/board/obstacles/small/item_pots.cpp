@@ -36,14 +36,14 @@ void ItemPot::SetLevel() {
   const int stage = m_level > 0 ? m_level : kHitsPerThrow;
   ShowObjectPicture(m_texture, pictures_, stage);
   m_liziObj->SetActive(stage < kHitsPerThrow);
-  HitSquash(body());
+  HitSquash(body(), squash_);
 }
 
 void ItemPot::Close() {
   m_closing = true;
   m_liziObj->Hide();
   ShowObjectPicture(m_texture, pictures_, kClosedPicture);
-  HitSquash(body());
+  HitSquash(body(), squash_);
 }
 
 }  // namespace orvane

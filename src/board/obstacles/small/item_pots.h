@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/obstacles/obstacle.h"
+#include "board/scene/object_look.h"
 
 namespace orvane {
 
@@ -15,10 +16,12 @@ class ItemPot : public Obstacle {
 
  protected:
   /// `pictures` is followed by the hits still needed, or by 0 for the closed pot.
-  ItemPot(ObstacleKind kind, std::string_view pictures) : Obstacle(kind), pictures_(pictures) {}
+  ItemPot(ObstacleKind kind, std::string_view pictures, SquashShape squash = kBouncySquash)
+      : Obstacle(kind), pictures_(pictures), squash_(squash) {}
 
  private:
   std::string_view pictures_;
+  SquashShape squash_;
   Handle<Node> m_liziObj;  ///< The glitter over a pot that has been hit.
 };
 
@@ -27,7 +30,7 @@ class MagicBox : public ItemPot {
  public:
   static constexpr std::string_view kTemplate = "vorn_element_prefabs/MagicBox";
 
-  MagicBox() : ItemPot(ObstacleKind::kMagicHat, "element_pic/magic_hat_") {}
+  MagicBox() : ItemPot(ObstacleKind::kMagicHat, "element_pic/magic_hat_", kHatSquash) {}
 
   void InitMagic(Cell cell) { Init(cell); }
   void CloseMagicHat() { Close(); }

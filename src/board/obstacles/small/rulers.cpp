@@ -16,6 +16,13 @@ constexpr double kRetractTime = 0.22;
 constexpr double kStepPause = 0.06;
 constexpr Vec2 kKnock{3, 3};
 constexpr float kTapeWidth = 52;
+/// From the object's origin to the middle of the case, along the tape.
+constexpr float kCaseSetBack = 38;
+
+float TurnOf(RulerDirection direction) {
+  constexpr std::array kTurns = {180.f, 0.f, 90.f, -90.f};
+  return At(kTurns, static_cast<int>(direction) - 1);
+}
 
 }  // namespace
 
@@ -29,9 +36,13 @@ void TapeRuler::SetRulerLenght(RulerDirection type, int lv, Cell cell) {
   m_type = static_cast<int>(type);
   m_level = lv;
 
-  // The pictures reach to the right. Mirroring, and not a half turn, keeps the light on top.
-  if (type == RulerDirection::kLeft) body().SetScale({-1, 1});
-  body().SetRotation(90.f * StepOf(type).c);
+  // The object stands behind its head, turned to reach along its cells; the pictures reach to the right from the
+  // case. The wooden one reaching left is also flipped over, which keeps its light on top.
+  const Vec2 reach = StepOf(type).ToVec();
+  node().SetPosition(node().position() - reach * kCaseSetBack);
+  node().SetRotation(TurnOf(type));
+  if (type == RulerDirection::kLeft && MirroredWhenTurned()) node().SetScale({1, -1});
+  body().SetPosition({kCaseSetBack, 0});
   const std::string pictures(pictures_);
   m_bodyObj = Group(body(), "tape");
   for (int i = 1; i < lv; ++i) {

@@ -22,6 +22,8 @@ class TapeRuler : public Obstacle {
   TapeRuler(ObstacleKind kind, std::string_view pictures) : Obstacle(kind), pictures_(pictures) {}
 
   bool HasUnclaimedLength() const { return m_level > clearCount; }
+  /// Whether the ruler that reaches left is flipped over as well as turned.
+  virtual bool MirroredWhenTurned() const = 0;
   /// The length has just been lowered, and the tape is about to move.
   virtual void BeginStep() = 0;
   /// Tells the reactions of the new length.
@@ -45,6 +47,7 @@ class RulerObs : public TapeRuler {
   bool MatchObs(PieceColor type, int index) override;
 
  protected:
+  bool MirroredWhenTurned() const override { return true; }
   void BeginStep() override;
   void Report() override;
 };
@@ -59,6 +62,7 @@ class SteelRulerObs : public TapeRuler {
   bool MatchObs(PieceColor type, int index) override;
 
  protected:
+  bool MirroredWhenTurned() const override { return false; }
   void BeginStep() override { Report(); }
   void Report() override;
 };

@@ -42,7 +42,7 @@ void ShowRide(Node& macaroon, Vec2 to, bool wraps_around) {
 
 // The piece itself is about to be removed, so a double flies to the target bar.
 void SendOff(GameControl& board, Cell cell, ItemForm form) {
-  Element& flyer = MakeItemPiece(board.m_ActionRoot, cell, {form});
+  Element& flyer = MakeItemPiece(board.m_targetRoot, cell, {form});
   flyer.node().SetTouchable(false);
   flyer.node().SendToBack();
   if (form == ItemForm::kChick) {

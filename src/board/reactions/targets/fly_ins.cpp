@@ -129,7 +129,7 @@ Node& MakeFlyingPicture(NodeRef parent, std::string_view picture, Vec2 position)
 
 Node& MakeFlyIn(Cell cell, TargetType type) {
   const GameControl& board = GameControl::Current();
-  return MakeFlyingPicture(board.m_ActionRoot, TargetIconPath(type), board.GetPoint(cell));
+  return MakeFlyingPicture(board.m_targetRoot, TargetIconPath(type), board.GetPoint(cell));
 }
 
 void SwoopToSlot(Node& item, Cell from, Vec2 slot, const SwoopStyle& style, Callback arrive) {
@@ -182,7 +182,7 @@ void JumpMonsterToSlot(Node& monster, Vec2 slot, Callback arrive) {
 void FlyBonusCoin(Cell from, Vec2 slot, Callback arrive) {
   constexpr double kFlightTime = 0.9;
   const GameControl& board = GameControl::Current();
-  Node& coin = Spawn(kBonusCoinPath, board.m_ActionRoot);
+  Node& coin = Spawn(kBonusCoinPath, board.m_targetRoot);
   coin.SetSize(Vec2(kPiecePictureSize));
   coin.SetPosition(board.GetPoint(from));
   coin.SetScale(0.5f);
