@@ -10,8 +10,6 @@
 namespace orvane {
 namespace {
 
-constexpr int kWidest = 9;
-constexpr int kHighest = 11;
 constexpr int kFewestColors = 3;
 /// Up to eight of them are turned into the specials that the player brings.
 constexpr int kFewestPlainPieces = 9;
@@ -139,8 +137,9 @@ void CheckSpawners(const LevelSurvey& survey, Findings& findings) {
 
 bool CheckFrame(const MapData& level, Findings& findings) {
   const auto is_cell_code = [](CellCode code) { return code >= CellCode::kBlocker && code <= CellCode::kPlayable; };
-  return findings.Require(level.width >= 1 && level.width <= kWidest && level.height >= 1 && level.height <= kHighest,
-                          "the board must be at most 9 by 11") &&
+  return findings.Require(
+             level.width >= 1 && level.width <= kWidestBoard && level.height >= 1 && level.height <= kHighestBoard,
+             "the board must be at most 9 by 11") &&
          findings.Require(std::ssize(level.boradData) == level.width * level.height,
                           "boradData does not fit the size") &&
          findings.Require(std::ranges::all_of(level.boradData, is_cell_code), "boradData has an unknown code") &&

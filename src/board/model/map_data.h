@@ -13,6 +13,10 @@ namespace orvane {
 /// The target bar's slots.
 inline constexpr int kMaxTargets = 4;
 
+/// The largest board that a level may have: the editor makes none larger, and the screen has room for no more.
+inline constexpr int kWidestBoard = 9;
+inline constexpr int kHighestBoard = 11;
+
 /// The values of a level's `difficulty`.
 inline constexpr int kNormalDifficulty = 0;
 inline constexpr int kHardDifficulty = 1;
