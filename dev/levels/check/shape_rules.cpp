@@ -127,6 +127,10 @@ void CheckSpawners(const LevelSurvey& survey, Findings& findings) {
       require(text.size() <= kLongestChoice, "a choice has more than four digits");
     }
   }
+  for (const ObjElement& exit : survey.level().objTp) {
+    findings.Require(exit.type == kExitEntry && survey.IsPlayable(exit.cell()), exit.cell(),
+                     "an exit needs type 2 and a cell of the board");
+  }
   for (const PlacedObject* bag : survey.All(Placeable::kPropsBag)) {
     const std::string& text = bag->entry.specified;
     findings.Require(IsMadeOf(text, "12345") && text.size() <= kLongestChoice, *bag, "needs up to four digits 1 to 5");
@@ -148,9 +152,13 @@ bool CheckFrame(const MapData& level, Findings& findings) {
 
 void CheckShape(const LevelSurvey& survey, Findings& findings) {
   const MapData& level = survey.level();
+  findings.Require(level.mode == 0, "mode must be 0");
+  findings.Require(level.difficulty >= kNormalDifficulty && level.difficulty <= kSuperHardDifficulty,
+                   "the difficulty must be 0 to 2");
   findings.Require(level.move >= kFewestMoves && level.move <= kMostMoves, "the moves must be 15 to 40");
   for (const Creator& creator : level.creators) {
     findings.Require(creator.k >= CreatorCode::kRed && creator.k <= CreatorCode::kHoneyBottle, "a creator is unknown");
+    findings.Require(creator.v <= kTopCreatorWeight, "a creator's weight is above 100000");
   }
   const auto is_created = [&](PieceColor color) { return survey.Creates(static_cast<CreatorCode>(color)); };
   findings.Require(std::ranges::count_if(kPieceColors, is_created) >= kFewestColors, "there are fewer than 3 colours");

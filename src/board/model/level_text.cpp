@@ -8,9 +8,6 @@
 namespace orvane {
 namespace {
 
-// Far above what a level needs, and low enough that a sum of weights cannot overflow.
-constexpr int kTopWeight = 100'000;
-
 /// Why the level cannot be played; empty when it can.
 std::string BrokenMember(const MapData& level) {
   const int64_t width = level.width;
@@ -40,7 +37,8 @@ void DropBadTargets(std::vector<Target>& targets, std::string_view file) {
 
 void DropBadCreators(std::vector<Creator>& creators, std::string_view file) {
   std::erase_if(creators, [&](const Creator& creator) {
-    const bool bad = creator.k < CreatorCode::kRed || creator.k > CreatorCode::kHoneyBottle || creator.v > kTopWeight;
+    const bool bad =
+        creator.k < CreatorCode::kRed || creator.k > CreatorCode::kHoneyBottle || creator.v > kTopCreatorWeight;
     if (bad) LogError("{}: creators: skipped {}", file, ToJsonText(creator));
     return bad;
   });

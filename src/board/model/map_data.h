@@ -28,6 +28,9 @@ struct Target {
   ORVANE_FIELDS(type, num)
 };
 
+/// Far above what a level needs, and low enough that a sum of weights cannot overflow.
+inline constexpr int kTopCreatorWeight = 100'000;
+
 /// A piece that the refill may draw, and its weight; 0 or less keeps it out of play.
 struct Creator {
   CreatorCode k{};
