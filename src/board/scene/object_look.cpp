@@ -38,6 +38,15 @@ void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int nu
   ShowObjectPicture(image, Numbered(stem, number));
 }
 
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, float size) {
+  ShowObjectPicture(image, path);
+  image->node().SetSize(Vec2(size));
+}
+
+void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number, float size) {
+  ShowObjectPicture(image, Numbered(stem, number), size);
+}
+
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path) {
   const Built<Image> image = parent->AddChild(name).Add<Image>();
   ShowObjectPicture(image, path);

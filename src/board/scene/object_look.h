@@ -24,6 +24,9 @@ T& MakeBoardObject(NodeRef parent, Cell cell) {
 void ShowObjectPicture(const Handle<Image>& image, std::string_view path);
 /// The same for the picture whose path is `stem` followed by a number.
 void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number);
+/// Shows a picture at a given size on the board, in units, whatever its own size.
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, float size);
+void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number, float size);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view stem, int number);
 /// The number of items that an object still wants.
