@@ -204,6 +204,25 @@ TEST_F(RefillTest, ASteeredColumnThatMatchesEveryRoundComesToRest) {
   EXPECT_LE(Left(TargetType::kRed), reds - 3) << "the three reds that it was given matched";
 }
 
+// A sequence, spawner or colour list that only ever makes lines would feed the cascade for ever. In time the cell
+// draws from the creators, and then from all five colours.
+TEST_F(RefillTest, ACascadeThatTheRefillWouldKeepGoingForEverComesToRest) {
+  const Cell top{0, 2};
+  const std::vector<Creator> pink_and_blue = {{CreatorCode::kPink, 1}, {CreatorCode::kBlue, 1}};
+  const std::pair<const char*, LevelSketch> cases[] = {
+      {"a two-colour sequence", Column(3).Sequence(top, "111222").Creators(pink_and_blue)},
+      {"a sequence of one colour, and one colour to draw", Column(3).Sequence(top, "1")},
+      {"a choice of one colour", Column(3).Spawner(SpawnerCode::kChoice, top, "1")},
+      {"one colour to draw", Column(3)},
+  };
+  for (const auto& [what, sketch] : cases) {
+    SCOPED_TRACE(what);
+    Enter(sketch);
+    Remove({{0, 0}, {0, 1}, {0, 2}});
+    EXPECT_GE(board().m_combo, 45) << "the cascade ran for a while first";
+  }
+}
+
 TEST_F(RefillTest, BringsChicksUntilEnoughHaveLeft) {
   Enter(Column(2).Item(PieceKind::kTraveller, {0, 1}, 1).Exit({0, 0}).Target(TargetType::kChick, 3));
   for (int round = 0; round < 40 && !board().m_isWin; ++round) {

@@ -49,6 +49,31 @@ TEST_F(LevelFileTest, AFailedReadGivesNoLevelAndKeepsTheLastGoodOne) {
   EXPECT_EQ(maps().GetMapData(1), first);
 }
 
+TEST_F(LevelFileTest, RefusesABoardTooLargeForTheScreenAndALevelWithoutMoves) {
+  // Every array is long enough: only the size or the moves make these unplayable.
+  const auto level_text = [](int width, int height, int moves) {
+    MapData level;
+    level.width = width;
+    level.height = height;
+    level.move = moves;
+    level.boradData.assign(size_t(width) * height, CellCode::kPlayable);
+    level.groundData.assign(size_t(width + 1) * (height + 1), 8);
+    level.creators = {{CreatorCode::kRed, 1}, {CreatorCode::kYellow, 1}};
+    return LevelToText(level);
+  };
+  const struct {
+    int width, height, moves;
+    bool plays;
+  } cases[] = {{2, 10000, 20, false}, {1, 10000, 20, false}, {10000, 2, 20, false}, {9, 200, 20, false},
+               {10, 11, 20, false},   {9, 12, 20, false},    {9, 11, 0, false},     {3, 3, -5, false},
+               {9, 11, 1, true},      {1, 1, 20, true}};
+  for (const auto& [width, height, moves, plays] : cases) {
+    maps().Forget();
+    WriteResource("maps/map2", level_text(width, height, moves));
+    EXPECT_EQ(maps().GetMapData(2) != nullptr, plays) << width << " x " << height << ", " << moves << " moves";
+  }
+}
+
 TEST_F(LevelFileTest, DropsTheTargetsAndCreatorsThatCannotBeUsed) {
   LevelSketch sketch = LevelSketch::Filled(3, 3).Creators({{CreatorCode{18}, 5}, {CreatorCode::kRed, 5}});
   for (const int code : {39, 1, 2, 57, 3, 4, 5}) sketch.Target(static_cast<TargetType>(code), 5);
@@ -67,8 +92,11 @@ TEST_F(LevelFileTest, EachRefusalNamesTheFileAndTheMember) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(maps().GetMapData(12));
   EXPECT_FALSE(maps().GetMapData(13));
+  WriteResource("maps/map14", R"({"width":12,"height":3,"boradData":[],"groundData":[]})");
+  EXPECT_FALSE(maps().GetMapData(14));
   const std::string errors = testing::internal::GetCapturedStderr();
-  for (const char* said : {"maps/map12: targets", "maps/map12: creators", "maps/map12: boradData", "maps/map13 "}) {
+  for (const char* said : {"maps/map12: targets", "maps/map12: creators", "maps/map12: boradData", "maps/map13 ",
+                           "maps/map14 is no playable level: width 12"}) {
     EXPECT_NE(errors.find(said), std::string::npos) << said << " in " << errors;
   }
 

@@ -107,6 +107,25 @@ TEST_F(ObjectsTest, EveryObjectShowsAllItsStagesAndGoesAtItsLastHit) {
   }
 }
 
+TEST_F(ObjectsTest, SmallItemsAndTheLastStageOfABearStandInsideTheirCell) {
+  const struct {
+    PieceKind kind;
+    int type, level;
+    float width, after_a_blast;
+  } cases[] = {
+      {PieceKind::kBear, 0, 2, 78, 82},   {PieceKind::kBear, 0, 1, 82, 82},   {PieceKind::kHoneyBottle, 0, 0, 78, 78},
+      {PieceKind::kTrinket, 3, 0, 78, 0}, {PieceKind::kTrinket, 1, 0, 80, 0}, {PieceKind::kRock, 0, 0, 80, 80},
+  };
+  for (const auto& [kind, type, level, width, after_a_blast] : cases) {
+    SCOPED_TRACE(fmt::format("kind {} type {} level {}", static_cast<int>(kind), type, level));
+    Enter(Calm().Item(kind, kSpot, type, level));
+    EXPECT_EQ(Piece(kSpot).m_texture->node().size(), Vec2(width));
+    if (after_a_blast == 0) continue;
+    Hit();
+    EXPECT_EQ(Piece(kSpot).m_texture->node().size(), Vec2(after_a_blast));
+  }
+}
+
 TEST_F(ObjectsTest, SomeItemsAndTheFruitRefuseMatches) {
   Enter(Calm().Item(PieceKind::kTrinket, {0, 0}, 4).Item(PieceKind::kRock, kSpot));
   EXPECT_FALSE(Piece({0, 0}).MatchObs(kYellow));

@@ -77,6 +77,23 @@ TEST_F(PropellerTest, SendsACellNoMorePropellersThanItNeedsHits) {
   }
 }
 
+// Frame steps that add up to the flight's time, in float, fall a hair short of it.
+TEST_F(PropellerTest, AFlightArrivesInTheFrameThatCompletesItsTime) {
+  Enter(Field().Put({1, 7}, 'F').Put({8, 0}, 's').Target(TargetType::kStone, 1));
+  Tap({1, 7});
+  ASSERT_TRUE(driver().WaitUntil(
+      [] {
+        const Handle<Node> flight = board().m_ActionRoot->Find("FlyObj2");
+        return flight && flight->Get<FlyCtrl>().flying();
+      },
+      1));
+  const Handle<Node> flight = board().m_ActionRoot->Find("FlyObj2");
+  for (int frame = 1; frame < 48; ++frame) driver().Frame();
+  EXPECT_TRUE(flight) << "still on its way after 47 frames";
+  driver().Frame();
+  EXPECT_FALSE(flight) << "arrived after 48 frames, 0.8 s";
+}
+
 TEST_F(PropellerTest, TurnsToAnotherTargetWhenItsOwnFallsOrIsCleared) {
   for (const bool falls : {true, false}) {
     SCOPED_TRACE(falls ? "falls" : "is cleared");

@@ -67,6 +67,15 @@ TEST_F(BoardSetupTest, SkipsEntriesThatCannotBeUsed) {
   EXPECT_NE(std::string("YG").find(LetterAt({2, 3})), std::string::npos) << testing::PrintToString(Rows());
 }
 
+TEST_F(BoardSetupTest, EveryCellUnderAMaskedHoleAndEachTopCellOfTheBoardIsSteered) {
+  Enter({"^^?#", ":#?^", "????", "????"});
+  std::vector<Cell> steered;
+  for (const Cell cell : board().cells()) {
+    if (board().DynamicData_Arr[cell]) steered.push_back(cell);
+  }
+  EXPECT_EQ(steered, (std::vector<Cell>{{3, 1}, {0, 2}, {1, 2}, {2, 3}})) << testing::PrintToString(steered);
+}
+
 TEST_F(BoardSetupTest, ChampionModePlaysAPickAndKeepsThePlayersLevel) {
   // The same draw is made twice: once to know which file to stand in for, and once by the board.
   Enter(LevelSketch::Filled(3, 3));

@@ -19,8 +19,37 @@ using enum Placeable;
 constexpr int kLastCurtainNumber = 9;
 constexpr int kDirections = 4;
 
+constexpr int kLastColor = static_cast<int>(PieceColor::kPink);
+constexpr int kTrackPictures = 4;
+
 bool IsBetween(int value, int first, int last) { return value >= first && value <= last; }
 int NumberOf(const PlacedObject& object) { return ParseEntryNumber(object.entry.specified).value_or(0); }
+bool IsColorDigits(std::string_view text) { return !text.empty() && text.find_first_not_of("12345") == text.npos; }
+
+/// Whether the entry's `specified` means something for the object; for the others it must stay empty.
+bool TakesText(Placeable id) {
+  switch (id) {
+    case kPropsBag:
+    case kRuler:
+    case kSteelRuler:
+    case kMissile:
+    case kRefrigerator:
+    case kLamp:
+    case kEnergyBuilding:
+    case kTrackArrow:
+    case kCurtain:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// "" or the "r:c" of a cell of the board.
+bool IsEndPoint(const LevelSurvey& survey, std::string_view text) {
+  if (text.empty()) return true;
+  const std::vector<int> end = ParseColonNumbers(text);
+  return end.size() == 2 && survey.IsPlayable({end[0], end[1]});
+}
 
 /// The colours that the object waits for, as digits.
 std::string ColorsAskedBy(const PlacedObject& object) {
@@ -44,9 +73,10 @@ std::string ColorsAskedBy(const PlacedObject& object) {
 }
 
 /// The rule that the entry's own fields break, if any.
-std::string_view BadField(const PlacedObject& object) {
+std::string_view BadField(const LevelSurvey& survey, const PlacedObject& object) {
   const ObjElement& entry = object.entry;
   const auto unless = [](bool holds, std::string_view rule) { return holds ? std::string_view() : rule; };
+  if (!TakesText(object.id) && !entry.specified.empty()) return "takes no text";
   if (object.info().layers > 0) return unless(IsBetween(entry.level, 1, object.info().layers), "has no such layer");
   switch (object.id) {
     case kSpecial:
@@ -59,7 +89,22 @@ std::string_view BadField(const PlacedObject& object) {
       return unless(entry.level == 1 && NumberOf(object) >= 2 && IsBetween(entry.type, 1, kDirections),
                     "needs level 1, a direction and a length of at least 2");
     case kMissile:
-      return unless(NumberOf(object) >= 1 && IsBetween(entry.level, 1, kDirections), "needs a direction and a count");
+      return unless(
+          NumberOf(object) >= 1 && IsBetween(entry.level, 1, kDirections) && IsBetween(entry.type, 1, kLastColor),
+          "needs a colour, a direction and a count");
+    case kBubbleGun:
+      return unless(IsBetween(entry.level, 1, kDirections), "needs a way 1 to 4");
+    case kMacaroon:
+      return unless(IsBetween(entry.level, 1, kTrackPictures), "has no such picture");
+    case kRefrigerator:
+      return unless(entry.specified.empty() || (entry.specified.size() == 4 && IsColorDigits(entry.specified)),
+                    "needs four colour digits or none");
+    case kLamp:
+      return unless(IsBetween(entry.type, 1, kLastColor) && (entry.specified.empty() || IsColorDigits(entry.specified)),
+                    "needs a first colour and colour digits");
+    case kTrackArrow:
+      return unless(entry.type >= 1 && IsBetween(entry.level, 1, kDirections) && IsEndPoint(survey, entry.specified),
+                    "needs a group from 1, a direction and an end point on the board or none");
     case kEnergyBuilding:
       return unless(NumberOf(object) >= 1, "needs a number of at least 1");
     case kJamBox:
@@ -80,6 +125,10 @@ void CheckCurtain(const LevelSurvey& survey, const std::vector<const PlacedObjec
   const PlacedObject& corner = **std::ranges::min_element(
       cells, {}, [](const PlacedObject* cell) { return std::pair(-cell->entry.y, cell->entry.x); });
   findings.Require(IsBetween(corner.entry.level, 1, kLastCurtainNumber), corner, "its number must be 1 to 9");
+  findings.Require(
+      std::ranges::all_of(cells,
+                          [&](const PlacedObject* cell) { return cell == &corner || cell->entry.specified.empty(); }),
+      corner, "only its top left cell has a text");
   const std::optional<CurtainPlan> plan = ParseCurtainText(corner.entry.specified);
   if (!findings.Require(plan && plan->count >= 1, corner, "its top left cell needs a text with a count")) return;
 
@@ -155,6 +204,9 @@ void CheckMacaroons(const LevelSurvey& survey, Findings& findings) {
     return survey.Holds(kMacaroon, cell) && survey.Holds(kTrackArrow, cell) ? survey.At(Storey::kCage, cell) : nullptr;
   };
   std::set<Cell> reached;
+  for (const PlacedObject* arrow : survey.All(kTrackArrow)) {
+    findings.Require(survey.Holds(kMacaroon, arrow->entry.cell()), *arrow, "stands on no track tile");
+  }
   for (const PlacedObject* tile : survey.All(kMacaroon)) {
     const PlacedObject* arrow = arrow_at(tile->entry.cell());
     if (!findings.Require(arrow != nullptr, *tile, "has no arrow")) continue;
@@ -169,7 +221,7 @@ void CheckMacaroons(const LevelSurvey& survey, Findings& findings) {
 
 void CheckObjects(const LevelSurvey& survey, Findings& findings) {
   for (const PlacedObject& object : survey.objects()) {
-    const std::string_view bad_field = BadField(object);
+    const std::string_view bad_field = BadField(survey, object);
     findings.Require(bad_field.empty(), object, bad_field);
     const auto comes = [&](char digit) { return survey.HasColor(ColorFromCode(digit - '0')); };
     findings.Require(std::ranges::all_of(ColorsAskedBy(object), comes), object, "asks for a colour that never comes");

@@ -10,8 +10,6 @@
 namespace orvane {
 namespace {
 
-constexpr int kWidest = 9;
-constexpr int kHighest = 11;
 constexpr int kFewestColors = 3;
 /// Up to eight of them are turned into the specials that the player brings.
 constexpr int kFewestPlainPieces = 9;
@@ -129,6 +127,10 @@ void CheckSpawners(const LevelSurvey& survey, Findings& findings) {
       require(text.size() <= kLongestChoice, "a choice has more than four digits");
     }
   }
+  for (const ObjElement& exit : survey.level().objTp) {
+    findings.Require(exit.type == kExitEntry && survey.IsPlayable(exit.cell()), exit.cell(),
+                     "an exit needs type 2 and a cell of the board");
+  }
   for (const PlacedObject* bag : survey.All(Placeable::kPropsBag)) {
     const std::string& text = bag->entry.specified;
     findings.Require(IsMadeOf(text, "12345") && text.size() <= kLongestChoice, *bag, "needs up to four digits 1 to 5");
@@ -139,8 +141,9 @@ void CheckSpawners(const LevelSurvey& survey, Findings& findings) {
 
 bool CheckFrame(const MapData& level, Findings& findings) {
   const auto is_cell_code = [](CellCode code) { return code >= CellCode::kBlocker && code <= CellCode::kPlayable; };
-  return findings.Require(level.width >= 1 && level.width <= kWidest && level.height >= 1 && level.height <= kHighest,
-                          "the board must be at most 9 by 11") &&
+  return findings.Require(
+             level.width >= 1 && level.width <= kWidestBoard && level.height >= 1 && level.height <= kHighestBoard,
+             "the board must be at most 9 by 11") &&
          findings.Require(std::ssize(level.boradData) == level.width * level.height,
                           "boradData does not fit the size") &&
          findings.Require(std::ranges::all_of(level.boradData, is_cell_code), "boradData has an unknown code") &&
@@ -149,9 +152,13 @@ bool CheckFrame(const MapData& level, Findings& findings) {
 
 void CheckShape(const LevelSurvey& survey, Findings& findings) {
   const MapData& level = survey.level();
+  findings.Require(level.mode == 0, "mode must be 0");
+  findings.Require(level.difficulty >= kNormalDifficulty && level.difficulty <= kSuperHardDifficulty,
+                   "the difficulty must be 0 to 2");
   findings.Require(level.move >= kFewestMoves && level.move <= kMostMoves, "the moves must be 15 to 40");
   for (const Creator& creator : level.creators) {
     findings.Require(creator.k >= CreatorCode::kRed && creator.k <= CreatorCode::kHoneyBottle, "a creator is unknown");
+    findings.Require(creator.v <= kTopCreatorWeight, "a creator's weight is above 100000");
   }
   const auto is_created = [&](PieceColor color) { return survey.Creates(static_cast<CreatorCode>(color)); };
   findings.Require(std::ranges::count_if(kPieceColors, is_created) >= kFewestColors, "there are fewer than 3 colours");

@@ -27,7 +27,8 @@ void RocketAndTntCtrl::FlyAction() {
         .Join(RotateTo(rocket, side * kSwingTilt, kSwingTime))
         .Call([rocket, side] { side > 0 ? rocket->SendToBack() : rocket->BringToFront(); });
   }
-  swing.Append(MoveXTo(rocket, 0, kPullInTime).With(Ease::kInBack));
+  // It is pulled in from behind the TNT, as it swung out.
+  swing.Call([rocket] { rocket->SendToBack(); }).Append(MoveXTo(rocket, 0, kPullInTime).With(Ease::kInBack));
 }
 
 }  // namespace orvane

@@ -8,17 +8,18 @@
 namespace orvane {
 namespace {
 
-// Far above what a level needs, and low enough that a sum of weights cannot overflow.
-constexpr int kTopWeight = 100'000;
-
-/// The name of the member that makes the level unplayable; empty when there is none.
-std::string_view BrokenMember(const MapData& level) {
+/// Why the level cannot be played; empty when it can.
+std::string BrokenMember(const MapData& level) {
   const int64_t width = level.width;
   const int64_t height = level.height;
-  if (width < 1) return "width";
-  if (height < 1) return "height";
-  if (std::ssize(level.boradData) < width * height) return "boradData";
-  if (std::ssize(level.groundData) < (width + 1) * (height + 1)) return "groundData";
+  if (width < 1 || width > kWidestBoard) return fmt::format("width {} is not 1 to {}", width, kWidestBoard);
+  if (height < 1 || height > kHighestBoard) return fmt::format("height {} is not 1 to {}", height, kHighestBoard);
+  if (level.move < 1) return fmt::format("move {} is not at least 1", level.move);
+  const auto does_not_fit = [&](std::string_view member) {
+    return fmt::format("{} does not fit a board of {} x {}", member, width, height);
+  };
+  if (std::ssize(level.boradData) < width * height) return does_not_fit("boradData");
+  if (std::ssize(level.groundData) < (width + 1) * (height + 1)) return does_not_fit("groundData");
   return {};
 }
 
@@ -36,7 +37,8 @@ void DropBadTargets(std::vector<Target>& targets, std::string_view file) {
 
 void DropBadCreators(std::vector<Creator>& creators, std::string_view file) {
   std::erase_if(creators, [&](const Creator& creator) {
-    const bool bad = creator.k < CreatorCode::kRed || creator.k > CreatorCode::kHoneyBottle || creator.v > kTopWeight;
+    const bool bad =
+        creator.k < CreatorCode::kRed || creator.k > CreatorCode::kHoneyBottle || creator.v > kTopCreatorWeight;
     if (bad) LogError("{}: creators: skipped {}", file, ToJsonText(creator));
     return bad;
   });
@@ -58,8 +60,8 @@ std::optional<MapData> ParseLevel(std::string_view text, std::string_view file) 
     LogError("{} is not a level file", file);
     return std::nullopt;
   }
-  if (const std::string_view member = BrokenMember(level); !member.empty()) {
-    LogError("{}: {} does not fit a board of {} x {}", file, member, level.width, level.height);
+  if (const std::string broken = BrokenMember(level); !broken.empty()) {
+    LogError("{} is no playable level: {}", file, broken);
     return std::nullopt;
   }
   DropBadTargets(level.targets, file);

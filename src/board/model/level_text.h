@@ -9,8 +9,9 @@
 
 namespace orvane {
 
-/// The level that a file's text describes. A text that is not a level, or whose code arrays are too short, gives
-/// nothing; targets and creators that the game cannot use are dropped. Both log an error that names `file`.
+/// The level that a file's text describes. A text that is not a level, a board larger than kWidestBoard by
+/// kHighestBoard, a level without moves, or code arrays too short for the board give nothing; targets and creators that
+/// the game cannot use are dropped. Both log an error that names `file`.
 std::optional<MapData> ParseLevel(std::string_view text, std::string_view file);
 std::string LevelToText(const MapData& level);
 

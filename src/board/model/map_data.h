@@ -13,6 +13,10 @@ namespace orvane {
 /// The target bar's slots.
 inline constexpr int kMaxTargets = 4;
 
+/// The largest board that a level may have: the editor makes none larger, and the screen has room for no more.
+inline constexpr int kWidestBoard = 9;
+inline constexpr int kHighestBoard = 11;
+
 /// The values of a level's `difficulty`.
 inline constexpr int kNormalDifficulty = 0;
 inline constexpr int kHardDifficulty = 1;
@@ -23,6 +27,9 @@ struct Target {
   int num = 0;
   ORVANE_FIELDS(type, num)
 };
+
+/// Far above what a level needs, and low enough that a sum of weights cannot overflow.
+inline constexpr int kTopCreatorWeight = 100'000;
 
 /// A piece that the refill may draw, and its weight; 0 or less keeps it out of play.
 struct Creator {

@@ -14,6 +14,13 @@ constexpr int kToughBearHits = 3;
 // In a choice spawner, the digits below are colours and those above are bears.
 constexpr int kClawDigit = 6;
 
+// A cell that brings in this many pieces before the board settles is feeding a cascade that its sequence, spawner or
+// colours keep going for ever: a fixed sequence repeats, and so do the matches that it makes. Past the first bound the
+// cell draws from the creators, past the second from all five colours. Shipped levels bring in at most about 70 at one
+// cell in a turn.
+constexpr int kRefillsBeforeCreators = 150;
+constexpr int kRefillsBeforeAnyColor = 200;
+
 /// An item that the refill can bring, and the target that limits it; kNone for one that comes without limit.
 struct Drop {
   SpawnerCode spawner;
@@ -107,7 +114,10 @@ Element& FromCreators(GameControl& board, Cell cell) {
 
 Element& CreateRefillPiece(GameControl& board, Cell cell) {
   if (board.m_isWin && board.m_isComplete) return board.CreateElement(cell, Rng().Pick(kPieceColors));
-  if (auto& sequence = board.CycleData_Arr[cell]) return CreateColor(board, cell, sequence->GetCurType());
+  const int refills = ++board.m_refillsAt[cell];
+  if (refills > kRefillsBeforeAnyColor) return board.CreateElement(cell, Rng().Pick(kPieceColors));
+  auto& sequence = board.CycleData_Arr[cell];
+  if (sequence && refills <= kRefillsBeforeCreators) return CreateColor(board, cell, sequence->GetCurType());
   if (Element* piece = FromSpawner(board, cell)) return *piece;
   if (Element* piece = AsTraveller(board, cell)) return *piece;
   return FromCreators(board, cell);

@@ -39,9 +39,16 @@ void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int nu
 }
 
 void ShowObjectPicture(const Handle<Image>& image, std::string_view path, Vec2 size) {
-  image->SetPicture(path);
+  ShowObjectPicture(image, path);
   image->node().SetSize(size);
-  image->node().Show();
+}
+
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, float size) {
+  ShowObjectPicture(image, path, Vec2(size));
+}
+
+void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number, float size) {
+  ShowObjectPicture(image, Numbered(stem, number), Vec2(size));
 }
 
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path) {

@@ -26,6 +26,9 @@ void ShowObjectPicture(const Handle<Image>& image, std::string_view path);
 void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number);
 /// Shows a picture stretched to `size` units, whatever size it was drawn at.
 void ShowObjectPicture(const Handle<Image>& image, std::string_view path, Vec2 size);
+/// The same for a square of `size` units.
+void ShowObjectPicture(const Handle<Image>& image, std::string_view path, float size);
+void ShowObjectPicture(const Handle<Image>& image, std::string_view stem, int number, float size);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view path);
 Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string_view stem, int number);
 /// The number of items that an object still wants.

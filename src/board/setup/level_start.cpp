@@ -109,7 +109,10 @@ void GameControl::InitTarget(const std::vector<Target>& targets) {
 void GameControl::LayCells(const MapData& level) {
   for (const Cell cell : cells()) ChessBoard_Arr[cell] = level.boradData[level.IndexOf(cell)];
   for (const Cell cell : cells()) {
-    if (ChessBoard_Arr[cell] >= CellCode::kPlayable && IsEntryCell(cell)) DynamicData_Arr[cell].emplace();
+    // Along the top edge only a cell of the board is steered; under a masked hole the cell is, whatever its code.
+    const bool along_top = cell.c + 1 == Col_InMap && ChessBoard_Arr[cell] >= CellCode::kPlayable;
+    const bool under_hole = cell.c + 1 < Col_InMap && IsEntryCell(cell);
+    if (along_top || under_hole) DynamicData_Arr[cell].emplace();
     if (ChessBoard_Arr[cell] != CellCode::kMaskedHole) continue;
     m_maskList.emplace_back(Spawn("game_prefabs/maskObj", m_floorRoot));
     m_maskList.back()->SetPosition(GetPoint(cell));

@@ -4,6 +4,12 @@
 #include "engine/ui/image.h"
 
 namespace orvane {
+namespace {
+
+/// The carrot, the honey bottle and the tea cup stand a little inside their cell.
+constexpr float kSmallItemSize = 78;
+
+}  // namespace
 
 void ClawElement::Init(Cell cell) {
   InitItem(cell, ItemForm::kClaw, 1);
@@ -22,18 +28,18 @@ void ClawElement::InitRock(Cell cell) {
 
 void ClawElement::InitCarrot(Cell cell, int lv) {
   InitItem(cell, ItemForm::kCarrot, lv);
-  ShowObjectPicture(m_texture, "element_pic/Carrot", lv);
+  ShowObjectPicture(m_texture, "element_pic/Carrot", lv, kSmallItemSize);
 }
 
 void ClawElement::InitHoneyBottle(Cell cell) {
   InitItem(cell, ItemForm::kHoneyBottle, 2);
-  ShowObjectPicture(m_texture, "element_pic/BottleHoneyLevel2");
+  ShowObjectPicture(m_texture, "element_pic/BottleHoneyLevel2", kSmallItemSize);
 }
 
 void ClawElement::InitTeaCup(Cell cell, PieceColor color) {
   InitItem(cell, ItemForm::kTeaCup, 1);
   m_type = static_cast<int>(color);
-  ShowObjectPicture(m_texture, "element_pic/tea_cup_", m_type);
+  ShowObjectPicture(m_texture, "element_pic/tea_cup_", m_type, kSmallItemSize);
 }
 
 bool ClawElement::MatchObs(PieceColor type) {
@@ -55,10 +61,10 @@ void ClawElement::DoRock() {
 }
 
 void ClawElement::DoCarrot() {
-  ShowObjectPicture(m_texture, "element_pic/Carrot", m_level);
+  ShowObjectPicture(m_texture, "element_pic/Carrot", m_level, kSmallItemSize);
   HitShake(m_texture, kPieceShake);
 }
 
-void ClawElement::DoHoneyBottle() { ShowObjectPicture(m_texture, "element_pic/BottleHoneyLevel1"); }
+void ClawElement::DoHoneyBottle() { ShowObjectPicture(m_texture, "element_pic/BottleHoneyLevel1", kSmallItemSize); }
 
 }  // namespace orvane

@@ -30,12 +30,19 @@ constexpr std::string_view kEnergyBall = "element_pic/energy_ball_";
 
 }  // namespace
 
+// A bear with one hit left stands a little larger than a tougher one.
+constexpr float kLastBearSize = 82;
+constexpr float kBearSize = 78;
+
 void BearElement::Init(Cell cell, int level) {
   InitItem(cell, ItemForm::kBear, level);
-  ShowStage(*this, kBear);
+  if (m_level > 0) ShowObjectPicture(m_texture, kBear, m_level, m_level == 1 ? kLastBearSize : kBearSize);
 }
 
-void BearElement::SetLevel() { SquashIntoStage(*this, kBear); }
+void BearElement::SetLevel() {
+  if (m_level > 0) ShowObjectPicture(m_texture, kBear, m_level, m_level == 1 ? kLastBearSize : kBearSize);
+  HitSquash(m_texture);
+}
 
 void VaseElement::Init(Cell cell) {
   InitItem(cell, ItemForm::kVase, 2);

@@ -21,6 +21,8 @@ constexpr Vec2 kStraight{0, 0};
 constexpr float kFollowCheckShare = 0.6f;
 constexpr float kChaseTime = 0.5f;
 constexpr double kSearchPause = 0.05;
+/// Frame steps summed in float fall a hair short of the time that they make up.
+constexpr float kTimeSlack = 1e-4f;
 
 constexpr double kLiftTime = 0.2;
 constexpr float kLiftScale = 2;
@@ -80,7 +82,7 @@ void FlyCtrl::OnUpdate(float seconds) {
   node().SetPosition(BezierUtils::Bezier2(startPosition, controlPoint, targetPosition, elapsedTime / duration));
   elapsedTime += seconds;
   if (isElement && elapsedTime >= duration * kFollowCheckShare) CheckFollowedPiece();
-  if (isEnd || elapsedTime < duration) return;
+  if (isEnd || elapsedTime < duration - kTimeSlack) return;
 
   isEnd = true;
   node().Destroy();

@@ -36,6 +36,8 @@ class FlyCtrl : public Component {
   void SetTarget(Cell cell, bool on_carpet, Vec2 targetPos, Arrival on_arrival);
 
   Cell target() const { return target_; }
+  /// On a curve, rather than waiting for a target or done.
+  bool flying() const { return !isEnd; }
 
  private:
   void OnStarted() override;
