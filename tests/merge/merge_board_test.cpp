@@ -268,6 +268,24 @@ TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
   EXPECT_EQ(offered(), 2);
 }
 
+TEST_F(MergeBoardTest, EveryLockedCellExplainsItselfInItsBubble) {
+  const struct {
+    std::string id;
+    int rewards;  ///< Whether the bubble previews rewards; a plain item has none.
+  } cases[] = {{"10003", 0}, {"box_03", 1}, {"box_08", 1}};
+  for (const auto& [id, rewards] : cases) {
+    StartSeason({Free("10001", 0, 0), Locked(id, 3, 3, 5), Free("20001", 6, 8)});
+    MergeControl& board = OpenBoard();
+    driver().Tap(board.GetMergeItem(3, 3)->node().canvas_position());
+    Wait(0.5);
+    EXPECT_TRUE(Visible("text:Complete more tasks to unlock rewards!")) << id;
+    EXPECT_EQ(Visible("item0"), rewards > 0) << id;
+    Run("tap at:10,10\nwait 0.3");
+    board.node().Destroy();
+    Wait(0.5);
+  }
+}
+
 // A player who only opens boxes and sells what comes out unlocks the whole authored board.
 TEST_F(MergeBoardTest, TheAuthoredSeasonCanBeFinished) {
   StartSeason({});
