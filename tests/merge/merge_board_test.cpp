@@ -1,8 +1,10 @@
 #include "merge/board/merge_board.h"
 
 #include "app/profile/setting_name.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "foundation/guide/guide_ctrl.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "merge/board/merge_manager.h"
@@ -284,6 +286,16 @@ TEST_F(MergeBoardTest, EveryLockedCellExplainsItselfInItsBubble) {
     board.node().Destroy();
     Wait(0.5);
   }
+}
+
+TEST_F(MergeBoardTest, TheGuidesArrowToTheBoxStaysOnScreenAndOffTheButtonsLabel) {
+  StartSeason({}, 0);
+  MergeControl& board = OpenBoard();
+  ASSERT_TRUE(board.gradeTip);
+  const Rect arrow = board.gradeTip->ui.m_jiantouObj->Child("arrow").canvas_rect();
+  const Rect screen = Rect::Around({0, 0}, CanvasSize());
+  EXPECT_EQ(arrow.Intersection(screen).size(), arrow.size());
+  EXPECT_TRUE(arrow.Intersection(board.ui.boxGroup->Child("boxText").canvas_rect()).empty());
 }
 
 // A player who only opens boxes and sells what comes out unlocks the whole authored board.
