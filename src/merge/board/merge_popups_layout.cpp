@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kChainSlots = 8;
 constexpr Vec2 kSlotCell{190, 190};
+/// An item's picture, drawn 145 wide in a slot, has its level badge 40 wide at its lower right.
+constexpr Vec2 kLevelBadgePlace{47, -47};
+constexpr float kLevelBadgeSide = 40;
 
 }  // namespace
 
@@ -25,7 +28,8 @@ void BuildMergeDetailLayer(Node& root) {
     const auto icon = kit::Picture(slot, "icon", "UI/merge/unknown").Size(120);
     icon->SetGrey(true);
     kit::Text(slot, "question", kit::Outlined(80, kMergeTone.lip), "?").Size(100);
-    kit::Text(slot, "level", kit::Outlined(34, kMergeTone.lip), std::to_string(i + 1)).At(-58, -62).Size(50);
+    // Where, and as, a found item's picture carries its level.
+    kit::Badge(slot, "level", std::to_string(i + 1), kMergeTone).At(kLevelBadgePlace).Size(kLevelBadgeSide);
   }
   const auto select = kit::Picture(popup.paper, "selectObj", "UI/merge/select").Size(190).Hidden();
   root.Add<MergeDetailLayer>(MergeDetailLayer::Widgets{
