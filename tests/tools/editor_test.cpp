@@ -331,6 +331,13 @@ TEST_F(EditorTest, OnlyAListedDeviceOpensTheDebugMenuWhichThenSteersTheGame) {
   Run("tap winBtn\nwait 1\nexpect GameConfig.walletData.curLevel == 13");
 }
 
+TEST_F(EditorTest, TheVersionStampReadsTheSameInEveryLanguage) {
+  for (const std::string_view language : {"en", "ru", "ja"}) {
+    Run(fmt::format("language {}\nhome quiet\nwait 1", language));
+    EXPECT_TRUE(Visible("text:Version:1.0.0")) << language;
+  }
+}
+
 TEST_F(EditorTest, SpeedGoesRoundInSixStepsAndEndingTheDebugModeHidesTheMenuForGood) {
   Run("set Global.isDebug true\nlevel 10");
   OpenDebugMenu();
