@@ -442,6 +442,38 @@ TEST_F(MergeBoardTest, GoingToALevelSavesTheBoardFirst) {
   EXPECT_EQ(cells[1]["col"].AsInt(), 2);
 }
 
+TEST_F(MergeBoardTest, TheShopFitsItsRowsAndScrollsOnlyBeyondTheTallestPopup) {
+  const struct {
+    bool all_kinds;
+    size_t rows;
+    bool scrolls;
+  } cases[] = {{false, 3, false}, {true, 9, true}};
+  for (const auto& [all_kinds, rows, scrolls] : cases) {
+    StartSeason({});
+    if (all_kinds) {
+      MergeRecord().order_unlock_3 = MergeRecord().order_unlock_4 = true;
+      MergeRecord().order_unlock_5 = MergeRecord().order_unlock_6 = true;
+    }
+    OpenBoard();
+    Node& shop = OpenPopup(MergeShop::kPath);
+    Wait(0.5);
+    ASSERT_EQ(MergeRecord().shopLists->size(), rows);
+    const Rect well = shop.FindDeep("well")->canvas_rect();
+    const Node& content = *shop.Get<MergeShop>().ui.content;
+    const Rect first = content.Child(0).canvas_rect();
+    const Rect last = content.Child(static_cast<int>(rows) - 1).canvas_rect();
+    EXPECT_LE(shop.Child("bg").size().y, 1700) << rows;
+    EXPECT_GE(first.max.y, well.max.y - 30) << rows;  // The first row starts at the top.
+    EXPECT_EQ(last.min.y < well.min.y, scrolls) << rows;
+    if (!scrolls) {
+      EXPECT_LE(last.min.y - well.min.y, 30) << rows;  // No room is left under the last row.
+    }
+    shop.Destroy();
+    MergeControl::Instance->node().Destroy();
+    Wait(0.5);
+  }
+}
+
 TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {
   StartSeason({});
   OpenBoard();
