@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "foundation/save/save_manager.h"
 #include "team/feed/ask_item.h"
 #include "tests/team/team_play_test.h"
 
@@ -36,6 +37,21 @@ TEST_F(FeedTest, ATeammateGivesALifeThatTheAskerCollectsWhenOutOfLives) {
   Run(Visible("playBtn") ? "tap playBtn" : "tap playBtn2");
   Run("until MoreLives\ntap freeBtn\nuntil FreeLives\ntap addBtn\nwait 2");
   EXPECT_EQ(Get("GameConfig.walletData.energy").AsInt(), 1);
+}
+
+TEST_F(FeedTest, AHelpMovesTheBarAtOnceWhenTheServerTakesIt) {
+  FoundFoxesWithB();
+  Play("A");
+  Run("home quiet\ntap teamTab\nuntil requestBtn\nwait 1\ntap requestBtn\nwait 2");
+
+  Play("B");
+  Run("home quiet\nwait 45\ntap teamTab\nuntil askingItem/helpBtn");
+  const int coins = Wallet().coin;
+  Run("touch askingItem/helpBtn");
+  ASSERT_TRUE(driver().WaitUntil([&] { return Wallet().coin == coins + 5; }, 5));
+  const Node& fill = SceneRoot().FindDeep("askingItem")->Child("bar/fill");
+  EXPECT_TRUE(fill.active());
+  EXPECT_NEAR(fill.size().x, 642.f / 5, 0.01f);
 }
 
 TEST_F(FeedTest, AHelpBarFillsItsShareOfItsFullWidth) {
