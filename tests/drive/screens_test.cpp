@@ -59,10 +59,12 @@ std::string WithoutNumbers(std::string_view text) {
 // The level editor, the debug menu and the widget gallery are the developer's, and no player sees them.
 constexpr std::array<std::string_view, 3> kDevelopersScreens = {"EditorScene", "tools/", "kit/"};
 
-// What reads alike in every language though no language file holds it: a count with its sign ("x3"), and what other
-// players wrote, which is shown as they wrote it. The screens are opened with these sample players and teams.
+// What reads alike in every language though no language file holds it: a count with its sign ("x3"), the testers'
+// version stamp ("Version:1.0.0"), and what other players wrote, which is shown as they wrote it. The screens are
+// opened with these sample players and teams.
 constexpr auto kSameInEveryLanguage = std::to_array<std::string_view>({
     "x",
+    "Version",
     "Amelia",
     "Clover",
     "Flora",

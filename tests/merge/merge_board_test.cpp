@@ -1,8 +1,10 @@
 #include "merge/board/merge_board.h"
 
 #include "app/profile/setting_name.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "foundation/guide/guide_ctrl.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "merge/board/merge_manager.h"
@@ -268,6 +270,34 @@ TEST_F(MergeBoardTest, TheTopRewardBoxGivesTheEventsAvatarAndBanner) {
   EXPECT_EQ(offered(), 2);
 }
 
+TEST_F(MergeBoardTest, EveryLockedCellExplainsItselfInItsBubble) {
+  const struct {
+    std::string id;
+    int rewards;  ///< Whether the bubble previews rewards; a plain item has none.
+  } cases[] = {{"10003", 0}, {"box_03", 1}, {"box_08", 1}};
+  for (const auto& [id, rewards] : cases) {
+    StartSeason({Free("10001", 0, 0), Locked(id, 3, 3, 5), Free("20001", 6, 8)});
+    MergeControl& board = OpenBoard();
+    driver().Tap(board.GetMergeItem(3, 3)->node().canvas_position());
+    Wait(0.5);
+    EXPECT_TRUE(Visible("text:Complete more tasks to unlock rewards!")) << id;
+    EXPECT_EQ(Visible("item0"), rewards > 0) << id;
+    Run("tap at:10,10\nwait 0.3");
+    board.node().Destroy();
+    Wait(0.5);
+  }
+}
+
+TEST_F(MergeBoardTest, TheGuidesArrowToTheBoxStaysOnScreenAndOffTheButtonsLabel) {
+  StartSeason({}, 0);
+  MergeControl& board = OpenBoard();
+  ASSERT_TRUE(board.gradeTip);
+  const Rect arrow = board.gradeTip->ui.m_jiantouObj->Child("arrow").canvas_rect();
+  const Rect screen = Rect::Around({0, 0}, CanvasSize());
+  EXPECT_EQ(arrow.Intersection(screen).size(), arrow.size());
+  EXPECT_TRUE(arrow.Intersection(board.ui.boxGroup->Child("boxText").canvas_rect()).empty());
+}
+
 // A player who only opens boxes and sells what comes out unlocks the whole authored board.
 TEST_F(MergeBoardTest, TheAuthoredSeasonCanBeFinished) {
   StartSeason({});
@@ -410,6 +440,38 @@ TEST_F(MergeBoardTest, GoingToALevelSavesTheBoardFirst) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[1]["row"].AsInt(), 2);
   EXPECT_EQ(cells[1]["col"].AsInt(), 2);
+}
+
+TEST_F(MergeBoardTest, TheShopFitsItsRowsAndScrollsOnlyBeyondTheTallestPopup) {
+  const struct {
+    bool all_kinds;
+    size_t rows;
+    bool scrolls;
+  } cases[] = {{false, 3, false}, {true, 9, true}};
+  for (const auto& [all_kinds, rows, scrolls] : cases) {
+    StartSeason({});
+    if (all_kinds) {
+      MergeRecord().order_unlock_3 = MergeRecord().order_unlock_4 = true;
+      MergeRecord().order_unlock_5 = MergeRecord().order_unlock_6 = true;
+    }
+    OpenBoard();
+    Node& shop = OpenPopup(MergeShop::kPath);
+    Wait(0.5);
+    ASSERT_EQ(MergeRecord().shopLists->size(), rows);
+    const Rect well = shop.FindDeep("well")->canvas_rect();
+    const Node& content = *shop.Get<MergeShop>().ui.content;
+    const Rect first = content.Child(0).canvas_rect();
+    const Rect last = content.Child(static_cast<int>(rows) - 1).canvas_rect();
+    EXPECT_LE(shop.Child("bg").size().y, 1700) << rows;
+    EXPECT_GE(first.max.y, well.max.y - 30) << rows;  // The first row starts at the top.
+    EXPECT_EQ(last.min.y < well.min.y, scrolls) << rows;
+    if (!scrolls) {
+      EXPECT_LE(last.min.y - well.min.y, 30) << rows;  // No room is left under the last row.
+    }
+    shop.Destroy();
+    MergeControl::Instance->node().Destroy();
+    Wait(0.5);
+  }
 }
 
 TEST_F(MergeBoardTest, APaidRefreshKeepsItsStock) {

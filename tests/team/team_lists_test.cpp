@@ -1,3 +1,6 @@
+#include "engine/scene/scene.h"
+#include "team/info/team_info.h"
+#include "team/ranking/leaderboards.h"
 #include "tests/team/team_play_test.h"
 
 namespace orvane {
@@ -45,6 +48,32 @@ TEST_F(TeamListsTest, TheJoinPanelSelectedTwiceAtOnceListsEachTeamOnce) {
   Run("wait 1\nexpect no LoadTeam");
   EXPECT_EQ(Sent("/app/team/random/less/fifty"), 3);
   EXPECT_EQ(NodeAt("TeamListItem").parent().children().size(), 1u);
+}
+
+TEST_F(TeamListsTest, FromTheFourthPlaceTheLeaderboardsShowABareNumberAndTheMemberListABadge) {
+  Run("home quiet");
+  const auto shown = [this](std::string_view path, int index) {
+    Node& row = Spawn(path, SceneRoot());
+    if (const auto player = row.TryGet<PlayerItem>()) player->Init(index, {});
+    if (const auto team = row.TryGet<BoardTeamItem>()) team->Init(index, {});
+    if (const auto member = row.TryGet<UserItem>()) member->InitData(index, {});
+    Wait(0.1);
+    const Handle<Node> rank = row.FindDeep("rank");
+    if (!rank) return std::pair(false, false);
+    const std::pair result{rank->Child("medal").active(), rank->Child("Text").active()};
+    row.Destroy();
+    return result;
+  };
+  const struct {
+    std::string_view path;
+    int index;
+    bool medal, number;
+  } cases[] = {{PlayerItem::kPath, 2, true, false},    {PlayerItem::kPath, 3, false, true},
+               {BoardTeamItem::kPath, 2, true, false}, {BoardTeamItem::kPath, 40, false, true},
+               {UserItem::kPath, 2, true, false},      {UserItem::kPath, 3, true, true}};
+  for (const auto& [path, index, medal, number] : cases) {
+    EXPECT_EQ(shown(path, index), std::pair(medal, number)) << path << " " << index;
+  }
 }
 
 }  // namespace

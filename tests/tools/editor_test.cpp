@@ -15,6 +15,7 @@
 #include "level/statistics/level_record_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/debug/readout_panels.h"
+#include "tools/editor/board_preview.h"
 #include "tools/editor/editor_config.h"
 
 namespace orvane {
@@ -177,6 +178,47 @@ TEST_F(EditorTest, EveryShippedLevelKeepsItsObjectsThroughTheEditorAndHasTheirPi
   EXPECT_GT(number, 40);
 }
 
+TEST_F(EditorTest, EachPreviewStandsFromItsCellAndSpansTheCellsOfItsKind) {
+  const struct {
+    ObjectType layer;
+    ObjElement object;
+    Vec2 offset, size;
+  } cases[] = {
+      {BIGOBSTACLE, {.kind = 6, .type = 1, .level = 1}, {80, -80}, {248, 248}},
+      {BIGOBSTACLE, {.kind = 11, .type = 1, .level = 1}, {80, -40}, {240, 224}},
+      {BIGOBSTACLE, {.kind = 13, .type = 1, .level = 1}, {40, -80}, {240, 240}},
+      {BIGOBSTACLE, {.kind = 0, .type = 1, .level = 1}, {40, -40}, {168, 168}},
+      {OBSTACLE, {.kind = 18, .type = 1, .level = 1}, {40, 0}, {160, 160}},
+      {OBSTACLE, {.kind = 18, .type = 1, .level = 2}, {0, -40}, {160, 160}},
+      {OBSTACLE, {.kind = 0, .type = 1, .level = 1}, {0, 0}, {80, 80}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 1}, {0, -40}, {168, 168}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 6}, {120, -40}, {328, 328}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 7}, {0, 0}, {80, 80}},
+      {RUBBER, {.kind = 0, .type = 1, .level = 1}, {0, 0}, {89.6f, 89.6f}},
+      {FLOOR, {.kind = 0, .type = 1, .level = 1}, {0, 0}, {96, 96}},
+      {SETUP, {.kind = 1}, {0, 25}, {72, 72}},
+  };
+  Run("home quiet");
+  BoardPreview& preview = SceneRoot().AddChild("probe").Add<BoardPreview>();
+  const EditorConfig config = EditorConfig::Load();
+  for (const auto& [layer, object, offset, size] : cases) {
+    LevelDocument document(6, 6);
+    ObjElement placed = object;
+    placed.x = 1;
+    placed.y = 4;
+    document.Place(layer, placed);
+    preview.Show(document, config);
+    const Node& shown = preview.node().Child("previews/object");
+    const Vec2 cell = (Vec2(1, 4) - Vec2(3, 3) + 0.5f) * kCellSize;
+    const std::string name =
+        fmt::format("layer {} kind {} level {}", static_cast<int>(layer), object.kind, object.level);
+    EXPECT_NEAR(shown.local_position().x - cell.x, offset.x, 0.01f) << name;
+    EXPECT_NEAR(shown.local_position().y - cell.y, offset.y, 0.01f) << name;
+    EXPECT_NEAR(shown.Child("picture").size().x, size.x, 0.01f) << name;
+    EXPECT_NEAR(shown.Child("picture").size().y, size.y, 0.01f) << name;
+  }
+}
+
 TEST_F(EditorTest, TheSummaryCountsEachKindInTheOrderThatItFirstAppearsFromTheTop) {
   LevelDocument document(3, 3);
   document.Place(BOX, {.x = 0, .y = 0});
@@ -287,6 +329,13 @@ TEST_F(EditorTest, OnlyAListedDeviceOpensTheDebugMenuWhichThenSteersTheGame) {
   Run("tap jumpBtn");
   OpenDebugMenu();
   Run("tap winBtn\nwait 1\nexpect GameConfig.walletData.curLevel == 13");
+}
+
+TEST_F(EditorTest, TheVersionStampReadsTheSameInEveryLanguage) {
+  for (const std::string_view language : {"en", "ru", "ja"}) {
+    Run(fmt::format("language {}\nhome quiet\nwait 1", language));
+    EXPECT_TRUE(Visible("text:Version:1.0.0")) << language;
+  }
 }
 
 TEST_F(EditorTest, SpeedGoesRoundInSixStepsAndEndingTheDebugModeHidesTheMenuForGood) {

@@ -35,7 +35,11 @@ void BuildTextBubble(Node& root) {
   root.Add<ShowTextObj>(ui);
 }
 
-void BuildRewardBubble(Node& root) { root.Add<ShowBoxes>(widgets::BubbleFrame(root, {790, 190})); }
+void BuildRewardBubble(Node& root) {
+  ShowTextObj::Widgets ui = widgets::BubbleFrame(root, {790, 190});
+  ui.m_text = kit::Text(ui.m_kuang, "Text", kit::kBody.Sized(38)).Hidden();
+  root.Add<ShowBoxes>(ui);
+}
 
 void AddSlots(Node& root, const std::vector<Vec2>& places) {
   for (const Vec2 place : places) Group(root, "slot").At(place * ScreenFitScale());

@@ -16,6 +16,7 @@ constexpr float kCosmeticSize = 110;
 /// What the frame's width and height have beyond their cells.
 constexpr Vec2 kMargins{120, 40};
 constexpr int kMostInOneRow = 4;
+constexpr float kCaptionHeight = 70;
 /// In a single row, a count above this has no "x".
 constexpr int kLargeCount = 100;
 
@@ -34,6 +35,14 @@ void ShowBoxes::SetReward(const std::vector<RewardStep>& list) {
 void ShowBoxes::SetReward2(const std::vector<RewardStep>& list) {
   for (const RewardStep& step : list) AddEntry(step, false);
   RetSetKuangSize();
+}
+
+void ShowBoxes::SetCaption(Wording caption) {
+  if (!text()) return;
+  ShowText(std::move(caption));
+  text()->node().Show();
+  captioned_ = true;
+  Arrange(frame().size().x);
 }
 
 void ShowBoxes::AddAvator(int id) {
@@ -78,10 +87,17 @@ void ShowBoxes::Arrange(float width) {
   const int columns = std::max(1, static_cast<int>((width - kMargins.x) / kCell));
   const int rows = std::max(1, (count + columns - 1) / columns);
   const Vec2 pitch{(width - kMargins.x / 2) / columns, kCell};
-  frame().SetSize({width, rows * kCell + kMargins.y});
+  const float caption = captioned_ ? kCaptionHeight : 0;
+  frame().SetSize({width, rows * kCell + kMargins.y + caption});
+  // The caption takes its room above the entries, so the arrow's end stays where it was.
+  frame().SetY(caption / 2);
+  if (captioned_) {
+    text()->node().SetSize({width - kMargins.x / 2, kCaptionHeight});
+    text()->node().SetY(frame().size().y / 2 - kMargins.y / 4 - kCaptionHeight / 2);
+  }
   const std::vector<Vec2> places = CentredRows(count, columns, pitch);
   for (int i = 0; i < count; ++i) {
-    itemList[i]->SetPosition(places[i]);
+    itemList[i]->SetPosition(places[i] - Vec2(0, caption / 2));
     Node& separator = itemList[i]->Child("separator");
     separator.SetX(pitch.x / 2);
     separator.SetActive(i + 1 < count && (i + 1) % columns != 0);

@@ -19,6 +19,9 @@ class ShowBoxes : public ShowTextObj {
   /// In two rows from five entries on.
   void SetReward2(const std::vector<RewardStep>& list);
 
+  /// A line of text over the entries; the frame grows upwards to hold it.
+  void SetCaption(Wording caption);
+
   // Cosmetics follow the entries.
   void AddAvator(int id);
   void AddBanner(int id);
@@ -29,6 +32,7 @@ class ShowBoxes : public ShowTextObj {
   std::vector<Handle<Node>> itemList;
 
  private:
+  bool captioned_ = false;
   Node& AddCell();
   void AddEntry(const RewardStep& step, bool bare_large_counts);
   void Arrange(float width);

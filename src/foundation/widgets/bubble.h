@@ -47,6 +47,9 @@ class ShowTextObj : public Component {
   /// How far from the middle the arrow stands in the left and right placements.
   float Xpoint = 80;
 
+ protected:
+  Label* text() const { return ui_.m_text.get(); }
+
  private:
   enum class Arrow { kUp, kDown };
 

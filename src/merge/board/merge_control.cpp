@@ -36,6 +36,8 @@ constexpr float kJumpHeight = 100;
 constexpr Vec2 kGuideFrameHigh{0, 50};
 constexpr Vec2 kGuideFrameLow{0, -50};
 constexpr Vec2 kArrowBelow{0, -180};
+/// The box button stands on the screen's bottom edge, so its arrow points down at it from above.
+constexpr Vec2 kArrowAboveBox{0, 180};
 /// The guide's three items, and their cells on the top row.
 struct GuideDrop {
   std::string_view id;
@@ -541,7 +543,7 @@ Task MergeControl::AutoMerge() {
 void MergeControl::GuideTip1() {
   if (MergeRecord().guide_index != 0 || hasSeed || isMerging) return;
   gradeTip = GuideCtrl::Open("merge_guide_box", kGuideFrameHigh);
-  gradeTip->Spotlight(ui.boxGroup, kArrowBelow);
+  gradeTip->Spotlight(ui.boxGroup, kArrowAboveBox);
 }
 
 void MergeControl::HideGuide() {
@@ -581,7 +583,7 @@ void MergeControl::GuideTip4() {
   StopTip();
   HideGuide();
   gradeTip = GuideCtrl::Open("merge_guide_next", kGuideFrameHigh);
-  gradeTip->Spotlight(ui.boxGroup, kArrowBelow);
+  gradeTip->Spotlight(ui.boxGroup, kArrowAboveBox);
 }
 
 }  // namespace orvane

@@ -180,11 +180,12 @@ void MergeItem::ShowLockedBubble() {
   }
   const auto& list = MergeBoxReward(curLevel - 1).list;
   if (curLevel == kTopTier) {
-    ShowGrandPrizeBubble(node(), BubbleSide::kRight, list, 8, 2);
+    ShowGrandPrizeBubble(node(), BubbleSide::kRight, list, 8, 2).SetCaption(Key("merge_locked_tip"));
     return;
   }
   auto& bubble = Spawn<ShowBoxes>("Assets/Module/pass/Prefabs/showBoxes", node());
   bubble.SetReward(list);
+  bubble.SetCaption(Key("merge_locked_tip"));
   const float w = 68.f * static_cast<float>(list.size());
   bubble.SetPoint(w);
   if (row < 3) {

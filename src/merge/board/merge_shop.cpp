@@ -49,6 +49,7 @@ void MergeShopItem::Init(const MergeConfig& row, int count, int max) {
   level = MergeLevelOf(*id);
   ui.iconImage->SetPicture(MergeItemPicture(*id));
   ui.coinText->SetNumber(price);
+  ui.nameText->SetText(Key(row.key));
   ui.countText->SetText(fmt::format("{}/{}", curCount, MaxCount));
   ui.infoBtn->Get<ShowMergeDetail>().SetInfo(kind, level);
   ui.buyBtn->OnClick(this, &MergeShopItem::OnBuy);
@@ -124,8 +125,11 @@ void MergeShop::OnCreated() {
     node().Destroy();
   });
   ui.refreshBtn->OnClick(this, &MergeShop::OnRefresh);
+  FitRows();
   EventManager::AddEventListener(events::kShowRefreshMergeShop, this, &MergeShop::ShowSoldOutPanel);
 }
+
+void MergeShop::FitRows() { FitMergeShop(*ui.bg, *ui.well, static_cast<int>(shopConfigList.size())); }
 
 void MergeShop::ShowSoldOutPanel() {
   ui.timeDetailObj1->Hide();
@@ -168,6 +172,7 @@ void MergeShop::OnRefresh() {
   MergeRecord().shopLists->clear();
   shopConfigList.clear();
   DrawStock();
+  FitRows();
   AudioManger::PlaySound("merge/merge5");
   // The coins are saved at once, so the stock they paid for is too.
   EventManager::TriggerEvent(events::kSaveMergeData);

@@ -19,6 +19,7 @@ class MergeShopItem : public Component {
   struct Widgets {
     Handle<Image> iconImage;
     Handle<Label> coinText;
+    Handle<Label> nameText;
     Handle<Label> countText;
     Handle<Node> sellOutText;
     Handle<Button> buyBtn;
@@ -49,6 +50,9 @@ class MergeShop : public Component {
 
   struct Widgets {
     Handle<Button> closeBtn;
+    /// The frame, and the list's box within it: both take the height of the rows, up to the tallest popup.
+    Handle<Node> bg;
+    Handle<Node> well;
     Handle<Node> content;
     Handle<Node> timeDetailObj1;
     Handle<Node> timeDetailObj2;
@@ -64,6 +68,7 @@ class MergeShop : public Component {
   void AddRow(const MergeConfig& row, int count, int max);
   void OnRefresh();
   void ShowSoldOutPanel();
+  void FitRows();
 
   std::vector<MergeConfig> shopConfigList;
 };
@@ -74,6 +79,8 @@ class MergeShopTime : public Component {
 };
 
 void BuildMergeShop(Node& root);
+/// Sizes the popup to `rows` rows, up to as many as the tallest popup holds; the list scrolls beyond.
+void FitMergeShop(Node& bg, Node& well, int rows);
 void BuildMergeShopItem(Node& root);
 
 }  // namespace orvane

@@ -44,8 +44,8 @@ void GuideLayerCtrl::OnDestroyed() {
   if (callback && !SceneIsUnloading()) callback();
 }
 
-void ShowGrandPrizeBubble(NodeRef target, BubbleSide side, const std::vector<RewardStep>& list, int avatar,
-                          int banner) {
+ShowBoxes& ShowGrandPrizeBubble(NodeRef target, BubbleSide side, const std::vector<RewardStep>& list, int avatar,
+                                int banner) {
   auto& bubble = Spawn<ShowBoxes>("Assets/Module/pass/Prefabs/showBoxes2", target);
   bubble.SetReward2(list);
   bubble.AddAvator(avatar);
@@ -62,6 +62,7 @@ void ShowGrandPrizeBubble(NodeRef target, BubbleSide side, const std::vector<Rew
   tip.SetBannerIndex(banner);
   tip.node().SetLocalPosition(kBannerTipPlace);
   Utils::PopScale(tip, kBannerTipDelay);
+  return bubble;
 }
 
 }  // namespace orvane

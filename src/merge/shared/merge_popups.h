@@ -8,6 +8,7 @@
 #include "foundation/kit/theme.h"
 #include "foundation/popups/base_ui.h"
 #include "foundation/rewards/reward_model.h"
+#include "foundation/rewards/show_boxes.h"
 
 namespace orvane {
 
@@ -55,7 +56,8 @@ class ShowBannerTip : public Component {
 enum class BubbleSide { kLeft, kRight };
 
 /// Previews a grand prize with its avatar and banner, in a bubble above `target` and to one side of it.
-void ShowGrandPrizeBubble(NodeRef target, BubbleSide side, const std::vector<RewardStep>& list, int avatar, int banner);
+ShowBoxes& ShowGrandPrizeBubble(NodeRef target, BubbleSide side, const std::vector<RewardStep>& list, int avatar,
+                                int banner);
 
 /// Language keys and pictures.
 struct OutOfStockLook {

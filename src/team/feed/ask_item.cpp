@@ -92,7 +92,8 @@ void AskItem::ShowHelpGiven() {
   ShowHelpReward();
   count = std::min(count + 1, MyTeam::kMaxHelps);
   ShowCount();
-  ui_.m_barImage->AnimateTo(Share(), 0.5);
+  // The bar takes its new width at once; only its height eases to the row's, which it already has.
+  ui_.m_barImage->SetProgress(Share());
 }
 
 void AskItem::ShowHelpReward() {

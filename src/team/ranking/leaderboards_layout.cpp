@@ -22,7 +22,7 @@ void BuildPanel(Node& root) {
 
 void BuildPlayerRow(Node& root) {
   team_look::Card(root, team_look::kRowHeight);
-  const PlayerSummary player = team_look::Player(root);
+  const PlayerSummary player = team_look::Player(root, RankBadge::Numbers::kBare);
   Built(*player.name).Size(490, 68).At(-205, 22);
   root.Add<PlayerItem>(player, kit::Text(root, "teamName", kit::kSmall.Left()).At(40, -34).Size(490, 46));
 }
@@ -30,7 +30,7 @@ void BuildPlayerRow(Node& root) {
 void BuildTeamRow(Node& root) {
   team_look::Card(root, team_look::kRowHeight);
   root.Add<BoardTeamItem>(BoardTeamItem::Widgets{
-      .rank = team_look::Rank(root),
+      .rank = team_look::Rank(root, RankBadge::Numbers::kBare),
       .m_logoImage = team_look::Logo(root, 136).At(-300, 4),
       .m_teamText = kit::Text(root, "teamName", kit::kHeading.Sized(48).Left()).At(40, 28).Size(490, 66),
       .m_capacityText = kit::Text(root, "capacity", kit::kSmall.Sized(38).Left()).At(40, -30).Size(490, 50),

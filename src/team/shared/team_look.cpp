@@ -43,9 +43,11 @@ Built<StyledName> Name(NodeRef parent, float width) {
   return name->Add<StyledName>(kit::Text(name, "nameText", kPlain).Fill(), golden, shadow);
 }
 
-Built<RankBadge> Rank(NodeRef row) {
-  const auto picture = kit::Picture(row, "rank", "team/medal_plain").At(-440, 4);
-  return picture.node().Add<RankBadge>(picture, kit::Text(picture, "Text", kit::Outlined(42)).At(0, 3).Size(72, 60));
+Built<RankBadge> Rank(NodeRef row, RankBadge::Numbers numbers) {
+  const auto rank = Group(row, "rank").At(-440, 4).Size(96);
+  const auto picture = kit::Picture(rank, "medal", "team/medal_plain");
+  const auto number = kit::Text(rank, "Text", kit::Outlined(42)).At(0, 3).Size(72, 60);
+  return rank->Add<RankBadge>(picture, number, numbers);
 }
 
 Built<TextField> CheckedField(NodeRef parent, std::string_view name, Wording hint, int max_length) {
@@ -65,9 +67,9 @@ Built<RoundedBox> Card(Node& root, float height, const kit::Tone& tone) {
   return Built(root.Add<RoundedBox>(kit::Matte(tone))).Size(1032, height);
 }
 
-PlayerSummary Player(NodeRef card) {
+PlayerSummary Player(NodeRef card, RankBadge::Numbers numbers) {
   return {
-      .rank = Rank(card),
+      .rank = Rank(card, numbers),
       .avatorFrame = widgets::Portrait(card, "portrait", 116).At(-296, 4),
       .name = Name(card, 350).At(-205, 4),
       .level = Figure(card, "level", Key("play_level")).At(400, 4)->label(),

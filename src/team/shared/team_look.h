@@ -31,7 +31,8 @@ Built<kit::TabBar> PageTabs(Node& page, std::string_view name, std::initializer_
 Built<Image> Logo(NodeRef parent, float size, std::string_view name = "logo");
 /// Left-aligned.
 Built<StyledName> Name(NodeRef parent, float width);
-Built<RankBadge> Rank(NodeRef row);
+/// The leaderboards show the places from 4 on as bare numbers; a team's member list puts them on a badge.
+Built<RankBadge> Rank(NodeRef row, RankBadge::Numbers numbers = RankBadge::Numbers::kOnBadge);
 /// A field that refuses all but letters, digits and spaces.
 Built<TextField> CheckedField(NodeRef parent, std::string_view name, Wording hint, int max_length);
 /// A value under a small caption, 190 x 120.
@@ -40,7 +41,7 @@ Built<kit::Caption> Figure(NodeRef parent, std::string_view name, Wording captio
 /// Makes `root` a card as wide as its list.
 Built<RoundedBox> Card(Node& root, float height, const kit::Tone& tone = kit::kPaper);
 /// Fills a card with a player's rank, portrait, name and level.
-PlayerSummary Player(NodeRef card);
+PlayerSummary Player(NodeRef card, RankBadge::Numbers numbers = RankBadge::Numbers::kOnBadge);
 
 /// A frame around a text that floats up and fades.
 Built<kit::Caption> FloatingNote(Node& root, Wording text = {});

@@ -33,9 +33,11 @@ void StyledName::Set(const std::string& name, int isGoldenPass) {
 }
 
 void RankBadge::SetPlace(int index) {
-  m_rankImage->SetPicture(index < kMedals ? fmt::format("team/medal_{}", index + 1) : "team/medal_plain");
+  const bool medal = index < kMedals;
+  m_rankImage->SetPicture(medal ? fmt::format("team/medal_{}", index + 1) : "team/medal_plain");
   m_rankImage->UseNativeSize();
-  m_rankText->node().SetActive(index >= kMedals);
+  m_rankImage->node().SetActive(medal || numbers_ == Numbers::kOnBadge);
+  m_rankText->node().SetActive(!medal);
   m_rankText->SetNumber(index + 1);
 }
 

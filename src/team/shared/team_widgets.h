@@ -28,10 +28,13 @@ class StyledName : public Component {
   Handle<Label> m_nameText3;
 };
 
-/// A medal for the first three places, and a numbered badge for the rest.
+/// A medal for the first three places, and a number for the rest: on a plain badge, or on its own.
 class RankBadge : public Component {
  public:
-  RankBadge(Handle<Image> picture, Handle<Label> number) : m_rankImage(picture), m_rankText(number) {}
+  enum class Numbers { kOnBadge, kBare };
+
+  RankBadge(Handle<Image> picture, Handle<Label> number, Numbers numbers)
+      : m_rankImage(picture), m_rankText(number), numbers_(numbers) {}
 
   /// Counted from 0.
   void SetPlace(int index);
@@ -39,6 +42,7 @@ class RankBadge : public Component {
  private:
   Handle<Image> m_rankImage;
   Handle<Label> m_rankText;
+  Numbers numbers_;
 };
 
 /// What a member row and a leaderboard row both show of a player.

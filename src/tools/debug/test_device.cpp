@@ -7,7 +7,6 @@
 #include "engine/input/pointer.h"
 #include "engine/platform/device.h"
 #include "engine/storage/storage.h"
-#include "foundation/language/language_manager.h"
 #include "foundation/state/global.h"
 #include "foundation/util/utils.h"
 
@@ -15,7 +14,8 @@ namespace orvane {
 
 void TestDiviceCtls::OnCreated() {
   const Device& device = Device::Instance();
-  node().Get<Label>().SetText(Tr("version_stamp", device.app_version));
+  // The debug tools speak plainly, in no language of the game.
+  node().Get<Label>().SetText("Version:" + device.app_version);
   LogInfo("【device id】: {}", device.identifier);
   DeviceList list;
   const bool readable = FromJsonText(Catalog::Instance().FindText("test_device").value_or(""), list);

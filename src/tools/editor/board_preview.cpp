@@ -12,26 +12,6 @@ using enum ObjectType;
 constexpr ObjectType kBackToFront[] = {FLOOR, GRASS, BOX, OBSTACLE, BIGOBSTACLE, CAGE, RUBBER, PaoPao, ICE, SETUP, TP};
 constexpr int kBedCurtain = static_cast<int>(CoverEntry::kBedCurtain);
 
-/// Columns and rows, from the object's cell to the right and down.
-Cell Footprint(ObjectType layer, const ObjElement& object) {
-  constexpr int kLamp = 6, kAlien = 11, kFlower = 12, kEnergyBuilding = 13, kJamBox = 18;
-  constexpr Cell kBedCurtains[] = {{1, 2}, {1, 3}, {1, 5}, {2, 1}, {3, 1}, {4, 2}};
-  if (layer == OBSTACLE && object.kind == kJamBox) return object.level == 1 ? Cell{2, 1} : Cell{1, 2};
-  if (layer == RUBBER && object.kind == kBedCurtain && object.level >= 1 && object.level <= std::ssize(kBedCurtains)) {
-    return kBedCurtains[object.level - 1];
-  }
-  if (layer != BIGOBSTACLE) return {1, 1};
-  if (object.kind == kLamp || object.kind == kFlower) return {3, 3};
-  return object.kind == kAlien ? Cell{3, 2} : object.kind == kEnergyBuilding ? Cell{2, 3} : Cell{2, 2};
-}
-
-/// Layers that lie under or over a whole cell stand out a little past it; a spawner sits small above the cell.
-float PreviewScale(ObjectType layer, const ObjElement& object) {
-  if (layer == FLOOR) return 1.2f;
-  if (layer == GRASS || (layer == RUBBER && object.kind != kBedCurtain)) return 1.12f;
-  return layer == SETUP ? 0.9f : 1;
-}
-
 std::string LabelOf(ObjectType layer, const ObjElement& object) {
   if (layer == TP) return object.level > 0 ? std::to_string(object.level) : "";
   if (layer == SETUP) return fmt::format("{}{}{}", object.kind, object.specified.empty() ? "" : ":", object.specified);
@@ -39,6 +19,38 @@ std::string LabelOf(ObjectType layer, const ObjElement& object) {
 }
 
 }  // namespace
+
+PreviewPlace PlacePreview(ObjectType layer, const ObjElement& object) {
+  constexpr int kLamp = 6, kAlien = 11, kFlower = 12, kEnergyBuilding = 13, kJamBox = 18;
+  // A big obstacle or a long curtain is named by its top-left cell and reaches right and down from it.
+  constexpr PreviewPlace kBedCurtains[] = {{{0, -40}, {2.1f, 2.1f}},  {{0, -80}, {3.1f, 3.1f}},
+                                           {{0, -160}, {5.1f, 5.1f}}, {{40, 0}, {2.1f, 2.1f}},
+                                           {{80, 0}, {3.1f, 3.1f}},   {{120, -40}, {4.1f, 4.1f}}};
+  switch (layer) {
+    case FLOOR:
+      return {{}, {1.2f, 1.2f}};
+    case GRASS:
+      return {{}, {1.12f, 1.12f}};
+    case SETUP:
+      return {{0, 25}, {0.9f, 0.9f}};
+    case TP:
+      return {{0, object.type == 1 ? 20.f : -20.f}, {1, 1}};
+    case OBSTACLE:
+      if (object.kind != kJamBox) return {};
+      return {object.level == 1 ? Vec2{40, 0} : Vec2{0, -40}, {2, 2}};
+    case RUBBER:
+      if (object.kind != kBedCurtain) return {{}, {1.12f, 1.12f}};
+      if (object.level < 1 || object.level > std::ssize(kBedCurtains)) return {};
+      return kBedCurtains[object.level - 1];
+    case BIGOBSTACLE:
+      if (object.kind == kLamp || object.kind == kFlower) return {{80, -80}, {3.1f, 3.1f}};
+      if (object.kind == kAlien) return {{80, -40}, {3, 2.8f}};
+      if (object.kind == kEnergyBuilding) return {{40, -80}, {3, 3}};
+      return {{40, -40}, {2.1f, 2.1f}};
+    default:
+      return {};
+  }
+}
 
 std::string BoardCodePicture(CellCode code) { return fmt::format("editor/code_{}", -static_cast<int>(code)); }
 
@@ -83,15 +95,12 @@ void BoardPreview::AddCellButtons(const LevelDocument& document) {
 }
 
 void BoardPreview::AddObject(ObjectType layer, const ObjElement& object, const std::string& picture) {
-  const Vec2 size = Footprint(layer, object).ToVec() * kCellSize;
-  Vec2 place = GetPoint(object.cell()) + (size - kCellSize) * Vec2(0.5f, -0.5f);
-  if (layer == SETUP) place.y += 25;
-  if (layer == TP) place.y += object.type == 1 ? 20 : -20;
-
-  const auto preview = Group(previews_, "object").At(place);
+  const PreviewPlace place = PlacePreview(layer, object);
+  const Vec2 size = place.scale * kCellSize;
+  const auto preview = Group(previews_, "object").At(GetPoint(object.cell()) + place.offset);
   if (Catalog::Instance().FindPicture(picture)) {
     const bool veils = layer == RUBBER && object.kind != kBedCurtain;
-    kit::Picture(preview, "picture", picture).Size(size).Alpha(veils ? 0.5f : 1).Scale(PreviewScale(layer, object));
+    kit::Picture(preview, "picture", picture).Size(size).Alpha(veils ? 0.5f : 1);
   }
   const std::string label = LabelOf(layer, object);
   if (!label.empty()) kit::Text(preview, "Text", kit::Outlined(26), label).Size(size);

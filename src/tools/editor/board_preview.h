@@ -30,6 +30,13 @@ class BoardPreview : public Component {
   Cell size_;
 };
 
+/// Where an object's picture sits from its cell's centre, in board units, and how many cells it spans each way.
+struct PreviewPlace {
+  Vec2 offset;
+  Vec2 scale{1, 1};
+};
+PreviewPlace PlacePreview(ObjectType layer, const ObjElement& object);
+
 /// The pictures of what the object configuration does not list.
 std::string BoardCodePicture(CellCode code);
 std::string MarkPicture(int type);
