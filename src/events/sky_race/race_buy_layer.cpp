@@ -50,7 +50,7 @@ void BuyRaceItem::SetHasReward() {
   node().BringToFront();
 }
 
-void BuyRaceItem::OnClickEvent() { OnTap(Key("Collect flags to unlock!"), ui_.barCtrl, ui_.claimObj); }
+void BuyRaceItem::OnClickEvent() { OnTap(Key("Collect flags to unlock!")); }
 
 void BuyRaceItem::Claim() {
   AudioManger::PlaySound("reward2");
