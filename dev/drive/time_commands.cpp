@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include "dev/drive/commands.h"
 #include "dev/drive/driver.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scheduler.h"
+#include "engine/tween/tween_state.h"
 
 namespace orvane {
 namespace {
@@ -36,10 +40,36 @@ void SetClock(const ScriptLine& line) {
   App::Current().calendar().Set(MomentOf(line.size() > 2 ? line.Rest(1) : line.Word(1)));
 }
 
+/// Something is on its way somewhere: a tween that will end. Endless ones, such as a pulse, never come to rest.
+bool Moving() {
+  for (const auto& tween : App::Current().scheduler().tweens()) {
+    if (tween->live() && !tween->done && std::isfinite(tween->total())) return true;
+  }
+  return false;
+}
+
+/// Until nothing has moved for a while, as a player sees a screen that has settled; an animation that pauses briefly
+/// between its steps is not yet at rest.
+void Rest(Driver& driver, double most) {
+  constexpr double kStep = 1.0 / 60;
+  constexpr double kQuiet = 0.5;
+  double waited = 0;
+  double still = 0;
+  while (still < kQuiet && waited < most) {
+    driver.Wait(kStep);
+    waited += kStep;
+    still = Moving() ? 0 : still + kStep;
+  }
+}
+
 }  // namespace
 
 void AddTimeCommands(Driver& driver) {
   driver.AddCommand({"wait SECONDS", 1, 1, [&](const ScriptLine& line) { driver.Wait(line.Number(1)); }});
+  driver.AddCommand({"rest [SECONDS]", 0, 1, [&](const ScriptLine& line) {
+                       constexpr double kMost = 5;
+                       Rest(driver, line.size() > 1 ? line.Number(1) : kMost);
+                     }});
   driver.AddCommand({"clock +3d | \"2026-03-16 09:00:00\"", 1, 2, SetClock});
   driver.AddCommand({"restart", 0, 0, [&](const ScriptLine&) { driver.Restart(Driver::Ending::kQuit); }});
   driver.AddCommand({"kill", 0, 0, [&](const ScriptLine&) { driver.Restart(Driver::Ending::kKill); }});

@@ -33,7 +33,8 @@ const failures = {};
 let next = 0;
 while (next < screens.length) {
   const lines = [`language ${args.language}`];
-  for (const screen of screens.slice(next)) lines.push(`open "${screen}"`, 'wait 1', `shot "${fileOf(screen)}"`);
+  // Shot once it has come to rest, not in the middle of its opening.
+  for (const screen of screens.slice(next)) lines.push(`open "${screen}"`, 'rest 4', `shot "${fileOf(screen)}"`);
   const result = runDriver(lines.join('\n') + '\n');
   if (result.status === 0) break;
   const failed = result.stderr.match(/line (\d+)/);

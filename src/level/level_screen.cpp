@@ -39,7 +39,9 @@ void BuildSkipPanel(GameControl& board, Node& canvas) {
   board.TouchPanel = panel;
 
   const auto hint = Group(canvas, "skipObj").Anchor(anchor::kBottom).At(0, 330).Hidden();
-  kit::Text(hint, "Text", kit::Outlined(60), Key("level_tap_to_skip")).Size(860, 90);
+  // On a plate of its own, so that it never reads as part of the scenery behind.
+  kit::Panel(hint, "plate", kit::Flat(kit::kInk.WithAlpha(0.55f), kit::kRound)).Size(720, 120);
+  kit::Text(hint, "Text", kit::Outlined(60), Key("level_tap_to_skip")).Size(660, 90);
   hint->Add<Rig>().Define("pulse", clips::Breathe("Text", 1.2)).Loop("pulse");
   board.m_skipObj = hint;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/built.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -79,6 +80,16 @@ TEST_F(DriverTest, ATapWaitsForItsTargetAndScrollsToIt) {
   Group(SceneRoot(), "curtain").Fill().Hittable()->DestroyAfter(0.7);
   Run("tap late\ntap row80\ntap row3");
   EXPECT_EQ(tapped_, "late;row80;row3;");
+}
+
+TEST_F(DriverTest, ARestWaitsThroughShortPausesButNotForWhatNeverEnds) {
+  Node& mover = AddButton(SceneRoot(), "mover");
+  Sequence(mover).Append(MoveXTo(mover, 100, 0.4)).Wait(0.3).Append(MoveXTo(mover, 200, 0.4));
+  ScaleTo(AddButton(SceneRoot(), "pulse"), 1.2f, 0.5).Loop(kForever, Looping::kBackAndForth);
+  Run("clock \"2026-03-16 09:00:00\"\nrest");
+  EXPECT_EQ(mover.position().x, 200);
+  // The last move ends at 1.1 s, and the rest half a second later; the endless pulse is not waited for.
+  EXPECT_EQ(Now().ToString(), "2026-03-16 09:00:01");
 }
 
 TEST_F(DriverTest, TwinsAreTwoReachablePiecesThatLookAlike) {

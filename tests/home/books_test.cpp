@@ -10,6 +10,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "home/books/book_icon.h"
+#include "home/books/book_item.h"
 #include "home/books/book_manager.h"
 #include "home/books/book_rules.h"
 #include "home/books/book_screens.h"
@@ -145,6 +146,27 @@ TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {
   Run("expect text:0/8");
   Node& icon = SceneRoot().FindDeep("BookOfTreasure")->Child("icon");
   EXPECT_EQ(icon.Get<Image>().picture()->path, BookIcon::kDronePicture);
+}
+
+TEST_F(BooksTest, ARowsBubbleHangsBelowItInTheUpperScreenAndStandsAboveItLower) {
+  const struct {
+    float world_y;
+    float bubble_y;
+    bool arrow_on_top;
+  } cases[] = {{2, -150, true}, {-1, -150, true}, {-1.1f, 150, false}, {-3, 150, false}};
+  for (const auto& [world_y, bubble_y, arrow_on_top] : cases) {
+    BookItem& row = AddBookRow(*Global().UIRoot);
+    row.InitData(3, {RewardType::Coin, 50});
+    row.node().SetName("probe");
+    row.node().SetWorldPosition({0, world_y});
+    Run("tap probe/card");
+    const Handle<Node> bubble = row.node().FindDeep("showTextObj");
+    ASSERT_TRUE(bubble) << world_y;
+    EXPECT_EQ(bubble->local_position(), Vec2(70, bubble_y)) << world_y;
+    EXPECT_EQ(bubble->FindDeep("jiantou1")->active(), arrow_on_top) << world_y;
+    row.node().Destroy();
+    Run("wait 0.5");
+  }
 }
 
 TEST_F(BooksTest, AStageIsPaidWhenReachedSoThatAKillDuringItsShowLosesNothing) {

@@ -109,6 +109,26 @@ TEST_F(DecorTest, TheFirstRoomIsBoughtCelebratedAndReplayed) {
   EXPECT_EQ(decor().started_rooms(), 2);
 }
 
+TEST_F(DecorTest, EachChestsPreviewHangsBelowItAndTheFullChestsKeepsToTheLeft) {
+  Reach(1, 0);
+  Run("tap decorBtn\nwait 1");
+  const struct {
+    std::string_view marker;
+    Vec2 at;
+    std::string_view arrow;
+    bool arrow_right;
+  } cases[] = {{"halfBox", {0, -120}, "jiantou1", false}, {"fullBox", {-60, -120}, "jiantou1", true}};
+  for (const auto& [marker, at, arrow, arrow_right] : cases) {
+    Run(fmt::format("tap {}\nwait 0.3", marker));
+    const Handle<Node> bubble = SceneRoot().FindDeep(marker)->Find("showBoxes");
+    ASSERT_TRUE(bubble) << marker;
+    EXPECT_EQ(bubble->local_position(), at) << marker;
+    EXPECT_TRUE(bubble->FindDeep(arrow)->active()) << marker;
+    EXPECT_EQ(bubble->FindDeep(arrow)->position().x > 0, arrow_right) << marker;
+    Run(fmt::format("tap {}\nwait 0.3", marker));
+  }
+}
+
 TEST_F(DecorTest, OnePotionTooFewLeadsToALevelAndCostsNothing) {
   Reach(1, 0, 9);
   Run("expect no decorBtn/dot\ntap decorBtn\ntap decorItem\nuntil EarnDiamond 1");

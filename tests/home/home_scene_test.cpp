@@ -101,6 +101,8 @@ TEST_F(HomeSceneTest, TheStartButtonShowsTheDifficulty) {
     EXPECT_EQ(button.Child("level/levelText").Get<Label>().text(),
               std::to_string(look.round ? look.round : look.level));
   }
+  Run("language ru\nhome");
+  EXPECT_EQ(SceneRoot().FindDeep("levelLabel")->Get<Label>().text(), "Round");
 }
 
 TEST_F(HomeSceneTest, LivesArriveOnceEvenWhenTheirFlightIsCutShort) {

@@ -61,6 +61,23 @@ TEST_F(ChainPackTest, FreeStepsLeadToAPaidOneWhichSurvivesAKill) {
   EXPECT_EQ(TextAt("CirclePackBtn6/dot/num"), "5");
 }
 
+TEST_F(ChainPackTest, AChestsBubbleOpensTowardsTheMiddleAndASecondPressClosesIt) {
+  GoHomeAt(45);
+  Run("tap CirclePackBtn6\nwait 1\ntap frame3/well/chest\nwait 0.5");
+  Node& frame = *SceneRoot().FindDeep("frame3");
+  const Node& chest = *frame.FindDeep("chest");
+  ASSERT_LT(chest.world_position().x, 0);
+  const Handle<Node> bubble = frame.Find("showBoxes");
+  ASSERT_TRUE(bubble);
+  const Vec2 shift = bubble->local_position() - frame.FromWorld(chest.world_position());
+  EXPECT_NEAR(shift.x, 120, 0.01);
+  EXPECT_NEAR(shift.y, 220, 0.01);
+  EXPECT_TRUE(bubble->FindDeep("jiantou2")->active());
+  EXPECT_LT(bubble->FindDeep("jiantou2")->position().x, 0);
+  Run("tap frame3/well/chest\nwait 0.3");
+  EXPECT_FALSE(frame.Find("showBoxes"));
+}
+
 TEST_F(ChainPackTest, TheLastBlockKeepsItsStepsAndThenWrapsAround) {
   GoHomeAt(45);
   Packs().cicle_pack_index = 45;

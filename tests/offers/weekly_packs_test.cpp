@@ -14,7 +14,13 @@ TEST_F(WeeklyPacksTest, TheBigCatchPaysEachMilestoneOnceAndTheRestAWeekLater) {
   for (int level = 11; level <= 13; ++level) Win(level);
   EXPECT_EQ(TextAt("BigCatchBtn/dot/num"), "3");
   const int coins = Wallet().coin;
-  Run("tap BigCatchBtn\ntap row5/card\nuntil \"text:Win level to unlock!\" 1\ntap pitch");
+  Run("tap BigCatchBtn\ntap row5/card\nuntil \"text:Win level to unlock!\" 1");
+  // The tip stands over the row, at the same spot of every row, pointing down.
+  const Handle<Node> tip = SceneRoot().FindDeep("row5")->FindDeep("showTextObj");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->local_position(), Vec2(80, 120));
+  EXPECT_TRUE(tip->FindDeep("jiantou2")->active());
+  Run("tap pitch");
   Run("tap row1/card\nuntil \"text:Buy now to claim this reward!\" 1\ntap pitch");
   Run("tap text:$0.99\ntap row1/card\ntap row1/card\nwait 1.5\ntap row2/card\nkill");
   EXPECT_EQ(Wallet().coin, coins + 50 + 150);

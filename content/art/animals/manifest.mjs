@@ -1,5 +1,7 @@
 // Save the animals: the week's animals, their cages and meadow, the task icons and the paw points.
-import { art, circle, each, ellipse, glossy, halo, layers, linear, palette, path, radial, rect, shaded, svg, times } from '#art';
+import { art, circle, each, ellipse, glossy, halo, layers, linear, palette, path, radial, rect, svg, times } from '#art';
+import board from '../board/manifest.mjs';
+import effects from '../board_effects/manifest.mjs';
 
 // In the order of the animals' numbers, which the charms share.
 const animals = ['penguin', 'dog', 'cat', 'duck', 'pig', 'rabbit', 'hedgehog', 'chipmunk', 'deer', 'fox'];
@@ -27,7 +29,8 @@ const cage = svg([520, 560],
   glossy(226, 300, 68, 76, palette.reward, { radius: 14 }),
   circle(260, 330, 10, palette.reward.lip));
 
-// Wider than the design screen, so that wide windows show more of it.
+// Wider than the design screen, so that wide windows show more of it. Its top edge is the sky's colour and its bottom edge
+// the grass's, so that flat colours beyond them carry it to the edges of any window.
 const meadow = svg([1620, 680],
   rect(0, 0, 1620, 680, 0, linear('#aee6ff', '#e9fbff')),
   circle(1150, 150, 80, radial('#fff6b0', '#ffe27a')),
@@ -37,12 +40,11 @@ const meadow = svg([1620, 680],
   path('M0 540 Q300 470 620 530 T1240 500 T1620 520 V680 H0Z', linear('#7fd13c', '#2a9d1c')),
   times(21, (i) => circle(40 + i * 74, 570 + (i % 3) * 36, 9, i % 2 ? '#fff' : '#ffdd55')));
 
-const greenPiece = svg(120, glossy(12, 12, 96, 96, palette.green, { radius: 28 }), ellipse(46, 40, 22, 12, '#fff8'));
-
 const taskIcons = {
   coin: art('coin', 110), decor: art('paintbrush', 110), super_hard: art('skull', 110), merge: art('wrapped-gift', 110),
-  element: greenPiece.size(100, 100), book: art('green-book', 110), boom: art('bomb', 110), rocket: art('rocket', 110),
-  color: art('rainbow', 110), package: art('package', 110),
+  // The specials and the green piece as the board draws them.
+  element: board['element_pic/piece_4'].size(104, 104), book: art('green-book', 110), boom: effects['special/tnt'].size(124, 124),
+  rocket: effects['special/rocket'].size(118, 118), color: effects['special/ball'].size(112, 112), package: art('package', 110),
 };
 
 export default {

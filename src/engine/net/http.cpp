@@ -69,6 +69,11 @@ class Http::Transfer {
     done_ = true;
   }
 
+  void AbortUnsent(std::string error) {
+    Abort(std::move(error));
+    response_.unsent = true;
+  }
+
   bool done() const { return done_; }
 
   void Deliver() const {
@@ -161,7 +166,7 @@ Http::~Http() = default;
 
 void Http::Send(HttpRequest request, OnResponse on_response) {
   Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(std::move(on_response)));
-  if (offline_) return transfer.Abort("The network is unreachable");
+  if (offline_) return transfer.AbortUnsent("The network is unreachable");
   if (BreaksHeaderLine(request)) return transfer.Abort("A header holds a line break");
   if (!transport_) transport_ = std::make_unique<Transport>();
   transport_->Start(transfer, request, wait_limit_);

@@ -28,6 +28,8 @@ struct HttpResponse {
   std::string body;
   /// What went wrong: the connection, or an error status. Empty on success.
   std::string error;
+  /// Never sent, because the network is switched off: a failure that is expected, and not worth a log line.
+  bool unsent = false;
 
   bool ok() const { return error.empty(); }
 };
@@ -53,6 +55,7 @@ class Http : public Singleton<Http> {
 
   /// While offline, every new request fails without being sent.
   void SetOffline(bool offline) { offline_ = offline; }
+  bool offline() const { return offline_; }
 
   /// The requests whose callback is still to come.
   int pending() const { return static_cast<int>(transfers_.size()); }

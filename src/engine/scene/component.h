@@ -11,6 +11,8 @@ class Node;
 class Component : public Object {
  public:
   Node& node() const { return *node_; }
+  /// From OnAttached on.
+  bool attached() const { return node_ != nullptr; }
   bool started() const { return started_; }
   /// Removes this component alone, at the end of the frame.
   void Remove();

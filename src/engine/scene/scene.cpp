@@ -42,6 +42,8 @@ Signal<const std::string&>& OnSceneLoaded() { return Stage::Current().on_scene_l
 Node& Build(NodeRef parent, std::string_view name, const Builder& builder) {
   Node& root = parent->AddChild(name);
   Stage::Current().RunBuilder(root, builder);
+  // A read of a place while it was built may have laid the parent out around half of it.
+  parent->RequestLayout();
   return root;
 }
 

@@ -112,6 +112,8 @@ void Label::SetText(Wording wording) {
   wording_ = std::move(wording);
   cache_->translation.reset();
   cache_->ForgetShaping();
+  // For what arranges itself around the text, such as a list whose labels share one size.
+  if (attached()) node().RequestLayout();
 }
 
 const std::string& Label::text() const {

@@ -70,7 +70,11 @@ void AddLayouts() {
   catalog.AddScreen(kAlbumGuidePath, BuildAlbumGuide);
   catalog.AddScreen(PasterReward::kPath, BuildPasterReward,
                     WithSampleAlbum([] { PasterReward::Open(*Global().UIRoot, PasterReward::kPackKinds); }));
-  catalog.AddScreen(PasterGroupReward::kPath, BuildPasterGroupReward, [] { PasterGroupReward::Open(kSampleSet); });
+  catalog.AddScreen(PasterGroupReward::kPath, BuildPasterGroupReward, WithSampleAlbum([] {
+                      // The set that it celebrates is whole.
+                      PasterManager::Instance().Paster_Arr[kSampleSet].fill(1);
+                      PasterGroupReward::Open(kSampleSet);
+                    }));
   catalog.AddScreen(PasterRecycle::kPath, BuildPasterRecycle, WithSampleAlbum([] { OpenPopup(PasterRecycle::kPath); }));
   catalog.AddScreen(PasterLayer::kPath, BuildPasterLayer, WithSampleAlbum([] { PasterLayer::Open(kSampleSet); }));
   catalog.AddScreen(PasterShowCard::kPath, BuildPasterShowCard, WithSampleAlbum(OpenSampleShowCard));

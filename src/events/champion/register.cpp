@@ -18,12 +18,15 @@ void OpenSampleRanking() {
   constexpr int kOwnRow = 3;
   const MyTeam::UserInfo& own = UserManager::Instance().GetUserInfo();
   const std::string names[] = {"Amelia", "Jonas", "Priya", own.name, "Mateo"};
+  const auto score = [](int row) { return 240 - 45 * row; };
+  // The player's own score, above the list, agrees with the player's row.
+  Wallet().championCount = score(kOwnRow);
   auto& page = OpenPopup<ChampionRank>(ChampionRank::kPath);
   for (int i = 0; i < std::ssize(names); ++i) {
     MyTeam::PlayerInfo player;
     player.name = names[i];
     player.avatar = i == kOwnRow ? own.avatar : i;
-    player.champion = 240 - 45 * i;
+    player.champion = score(i);
     player.isGoldenPass = player.teamId = i % 2 == 0;
     player.teamName = "Night Owls";
     ChampionsItem& row = page.AddRow();

@@ -24,7 +24,6 @@ namespace {
 constexpr float kAttributedPrice = 4.99f;
 constexpr float kReportedPrice = 4.9f;
 constexpr float kDetailDrop = 100;
-constexpr Vec2 kTipPlace{80, 120};
 
 }  // namespace
 
@@ -51,14 +50,7 @@ void BuyRaceItem::SetHasReward() {
   node().BringToFront();
 }
 
-void BuyRaceItem::OnClickEvent() {
-  if (isClaim && !isLocked) return OnTap({}, this, this);
-  // Either tip stands at the same place over the row.
-  ShowTextObj& tip =
-      Utils::ShowBoxText(Key(isClaim ? "Buy now to claim this reward!" : "Collect flags to unlock!"), this);
-  tip.node().SetLocalPosition(kTipPlace);
-  tip.MiddleDown();
-}
+void BuyRaceItem::OnClickEvent() { OnTap(Key("Collect flags to unlock!")); }
 
 void BuyRaceItem::Claim() {
   AudioManger::PlaySound("reward2");

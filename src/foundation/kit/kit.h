@@ -31,6 +31,9 @@ Built<Image> Background(NodeRef parent, std::string_view name, std::string_view 
 Built<Image> Wash(NodeRef parent, std::string_view name, Color top, Color bottom);
 /// Give it a size: the text shrinks to fit, which is what keeps other languages inside the layout.
 Built<Label> Text(NodeRef parent, std::string_view name, const TextStyle& style, Wording wording = {});
+/// A line through the text of `label`, an old price's, as long as the text and across the middle of its letters,
+/// whatever it says. Tilted by `degrees`.
+Built<RoundedBox> StrikeThrough(const Built<Label>& label, Color color, float thickness, float degrees = 0);
 /// 200 x 200. For the style see Raised, Matte, Flat and Rimmed.
 Built<RoundedBox> Panel(NodeRef parent, std::string_view name, const BoxStyle& style);
 /// A sunken area on paper, 200 x 200.
@@ -108,6 +111,9 @@ Built<Node> Column(NodeRef parent, std::string_view name, float spacing = 20);
 Built<Node> Cells(NodeRef parent, std::string_view name, Vec2 cell, int columns, Vec2 spacing = {20, 20});
 /// A scrolling column that covers its parent. Add rows to `list->content()`.
 Built<ScrollView> List(NodeRef parent, std::string_view name, float spacing = 16, Insets padding = Insets::All(16));
+/// Gives the labels named `label` anywhere under `list` one height of type, the largest at which every one fits, so
+/// that its rows read alike. Follows rows that come and go, and texts that change.
+void OneTypeSize(NodeRef list, std::string_view label);
 /// A card as wide as its list, less a margin.
 Built<RoundedBox> ListRow(NodeRef content, std::string_view name, float height, const Tone& tone = kPaper);
 

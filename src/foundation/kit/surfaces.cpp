@@ -1,8 +1,74 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/animation/particles.h"
 #include "engine/animation/rig.h"
+#include "engine/ui/label.h"
+#include "foundation/kit/fitting.h"
 #include "foundation/kit/kit.h"
 
 namespace orvane::kit {
+namespace {
+
+/// Fits the type of its labels together: each at the size that its own layout gave it, and then all at the smallest
+/// size that any of them shrank to.
+class TypeShare : public Component {
+ public:
+  explicit TypeShare(std::string label) : label_(std::move(label)) {}
+
+ protected:
+  void OnAttached() override { node().WatchLayout(); }
+  void OnLayout() override;
+
+ private:
+  struct Member {
+    Handle<Label> label;
+    TextStyle style;
+  };
+
+  std::string label_;
+  std::vector<Member> members_;
+};
+
+/// Tells its list when a label's text or room has changed.
+class TypeShareMember : public Component {
+ public:
+  explicit TypeShareMember(Handle<Node> list) : list_(std::move(list)) {}
+
+ protected:
+  void OnAttached() override { node().WatchLayout(); }
+  void OnLayout() override {
+    if (list_) list_->RequestLayout();
+  }
+
+ private:
+  Handle<Node> list_;
+};
+
+void TypeShare::OnLayout() {
+  std::erase_if(members_, [](const Member& member) { return !member.label; });
+  node().Visit([&](Node& below) {
+    if (below.name() != label_) return;
+    const Handle<Label> label = below.TryGet<Label>();
+    if (!label || std::ranges::any_of(members_, [&](const Member& member) { return member.label == label; })) return;
+    members_.push_back({label, label->style()});
+    below.Add<TypeShareMember>(Handle<Node>(&node()));
+  });
+  float shared = 0;
+  for (const Member& member : members_) {
+    member.label->SetStyle(member.style);
+    if (member.label->text().empty()) continue;
+    const float own = member.label->shown_size();
+    shared = shared > 0 ? std::min(shared, own) : own;
+  }
+  if (shared <= 0) return;
+  for (const Member& member : members_) {
+    if (shared < member.style.size) member.label->SetStyle(member.style.Sized(shared));
+  }
+}
+
+}  // namespace
 
 Built<Image> Picture(NodeRef parent, std::string_view name, std::string_view path) {
   return parent->AddChild(name).Add<Image>(path);
@@ -26,6 +92,21 @@ Built<Label> Text(NodeRef parent, std::string_view name, const TextStyle& style,
 
 Built<RoundedBox> Panel(NodeRef parent, std::string_view name, const BoxStyle& style) {
   return Built(parent->AddChild(name).Add<RoundedBox>(style)).Size(200);
+}
+
+Built<RoundedBox> StrikeThrough(const Built<Label>& label, Color color, float thickness, float degrees) {
+  const auto stroke = Panel(label, "stroke", Flat(color, kRound)).Size(0, thickness).Rotate(degrees);
+  label->node().Add<Arranger>([label = Handle<Label>(label), stroke, thickness](Vec2) {
+    if (!label) return;
+    const std::string& text = label->text();
+    const Rect first = label->CaretAt(0);
+    const Rect last = label->CaretAt(text.size());
+    // A little past both ends, as a pen would draw it.
+    const float overhang = first.size().y * 0.15f;
+    stroke.Size(text.empty() ? 0 : last.min.x - first.min.x + 2 * overhang, thickness)
+        .At((first.min.x + last.min.x) / 2, first.centre().y);
+  });
+  return stroke;
 }
 
 Built<RoundedBox> Well(NodeRef parent, std::string_view name) { return Panel(parent, name, Flat(kWellColor)); }
@@ -87,6 +168,8 @@ Built<Node> Column(NodeRef parent, std::string_view name, float spacing) {
   column->Add<StackLayout>(Axis::kVertical, StackOptions{.spacing = spacing});
   return column;
 }
+
+void OneTypeSize(NodeRef list, std::string_view label) { list->Add<TypeShare>(std::string(label)); }
 
 Built<Node> Cells(NodeRef parent, std::string_view name, Vec2 cell, int columns, Vec2 spacing) {
   const auto cells = Group(parent, name);

@@ -20,14 +20,17 @@ void MilestoneRow::SetUnLock(bool isAni) {
   }
 }
 
-void MilestoneRow::OnTap(Wording not_reached, NodeRef not_reached_at, NodeRef locked_at) {
-  if (!isClaim) {
-    widgets::TextBubble(not_reached_at, std::move(not_reached));
-  } else if (isLocked) {
-    widgets::TextBubble(locked_at, Key("Buy now to claim this reward!"));
-  } else if (!std::exchange(hasReward, true)) {
-    Claim();
+void MilestoneRow::OnTap(Wording not_reached) {
+  if (isClaim && !isLocked) {
+    if (!std::exchange(hasReward, true)) Claim();
+    return;
   }
+  // Always over the same spot of the row, pointing down at it.
+  constexpr Vec2 kTipAt{80, 120};
+  ShowTextObj& tip =
+      Utils::ShowBoxText(isClaim ? Key("Buy now to claim this reward!") : std::move(not_reached), node());
+  tip.node().SetLocalPosition(kTipAt);
+  tip.MiddleDown();
 }
 
 Task MilestoneRow::PlayClaim(RewardStep won, Handle<Node> won_at) {

@@ -32,8 +32,8 @@ class MilestoneRow : public Component {
  protected:
   explicit MilestoneRow(Parts parts) : parts_(std::move(parts)) {}
 
-  /// Explains why the row cannot be claimed yet, in a bubble over one of its parts, or claims it once.
-  void OnTap(Wording not_reached, NodeRef not_reached_at, NodeRef locked_at);
+  /// Explains why the row cannot be claimed yet, in a bubble over the row, or claims it once.
+  void OnTap(Wording not_reached);
   /// Grants the row, and plays its claim. By then the row counts as claimed.
   virtual void Claim() = 0;
   /// Ticks the row, shows `won` popping up over `won_at`, and folds the row away to the end of its list; it then shows

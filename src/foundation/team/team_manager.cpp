@@ -37,7 +37,7 @@ void Send(HttpRequest request, TeamManager::OnReply on_reply, Callback on_failur
   const bool logs_reply = request.method == HttpMethod::kPost;
   Http::Instance().Send(std::move(request), [=](const HttpResponse& response) {
     if (!response.ok()) {
-      LogError("{}\n{}", response.error, TeamReply(response.body).ForLog());
+      if (!response.unsent) LogError("{}\n{}", response.error, TeamReply(response.body).ForLog());
       if (on_failure) on_failure();
       return;
     }
@@ -84,6 +84,7 @@ void TeamManager::GetTokenRequest() {
   Http::Instance().Send(TeamRequest(HttpMethod::kPost, "/app/account/login", ToJsonText(MyTeam::Identity{login_id})),
                         [this](const HttpResponse& response) {
                           isConnect = false;
+                          if (response.unsent) return;
                           if (!response.ok()) return LogError("The login failed: {}", response.error);
                           TokenAction(response.body);
                         });
@@ -149,7 +150,8 @@ Task TeamManager::GetAfterLogin(std::string path, OnReply on_reply, Callback on_
     Send(TeamRequest(HttpMethod::kGet, path), on_reply, on_failure);
     co_return;
   }
-  LogError("Not logged in, so {} is not requested", path);
+  // With the network switched off, no login was ever tried.
+  if (!Http::Instance().offline()) LogError("Not logged in, so {} is not requested", path);
   if (on_failure) After(0, on_failure);
 }
 

@@ -19,6 +19,11 @@ constexpr float kBoardY = 296;
 constexpr float kTasksY = -400;
 constexpr Color kSkyTop = Rgb(0xbfeaff);
 constexpr Color kGrassBottom = Rgb(0x3f9e3a);
+// The colours at the meadow's top and bottom edges, which carry it on beyond them.
+constexpr Color kMeadowSky = Rgb(0xaee6ff);
+constexpr Color kMeadowGrass = Rgb(0x2a9d1c);
+/// Beyond the meadow, above and below, enough to reach the edges of any window while the scene has the screen.
+constexpr Vec2 kBeyondSize{3240, 3000};
 
 /// Where a box stands along the bar: at its share of the week's points.
 float BoxX(int box) { return kBarWidth * (static_cast<float>(AnimalBoxThreshold(box)) / AnimalBoxThreshold(3) - 0.5f); }
@@ -57,6 +62,8 @@ void BuildSaveAnimals(Node& root) {
   kit::Ribbon(title, "ribbon", Key("save_animals_title"), kAnimalsTone).Size(700, 150);
   AddBoard(area.node(), ui);
   const auto tasks = kit::Column(area, "taskPanel", 14).At(0, kTasksY).Size(kRowSize.x, 1040);
+  kit::OneTypeSize(tasks, "detail");
+  kit::OneTypeSize(tasks, "score");
   ui.taskPanel = tasks.node();
 
   const auto buttons = kit::DesignArea(root, "buttons");
@@ -74,7 +81,7 @@ void BuildAnimalTaskItem(Node& root) {
   ui.frame = kit::Panel(button, "frame", kit::Matte(kit::kPaper, 40, 10)).Fill();
   kit::Panel(button, "well", kit::Flat(kit::kWellColor, kit::kRound)).At(-370, 0).Size(160);
   ui.iconImage = kit::Picture(button, "icon", "UI/animals/task_coin").At(-370, 0).Size(150);
-  ui.detailText = kit::Text(button, "detail", kit::kHeading).At(-25, 45).Size(530, 72);
+  ui.detailText = kit::Text(button, "detail", kit::kHeading).At(-20, 45).Size(500, 72);
   ui.barImage = kit::Bar(button, "bar", kit::kGo).At(-40, -40).Size(500, 54);
 
   const auto points = Group(button, "points").At(350, 0).Size(200, 100);
@@ -103,6 +110,12 @@ void BuildAnimalPoint(Node& root) { kit::Picture(root, "paw", kAnimalPointsPictu
 
 void BuildAnimalScene(Node& root, int animal, bool rescued) {
   root.SetSize(kSceneSize);
+  // Overlapping the meadow a little, so that no seam shows between them at any scale.
+  const float beyond_y = (kMeadowSize.y + kBeyondSize.y) / 2 - 2;
+  kit::Panel(root, "skyAbove", kit::Flat(kMeadowSky, 0)).At(0, beyond_y).Size(kBeyondSize);
+  kit::Panel(root, "grassBelow", {.top = kMeadowGrass, .bottom = kGrassBottom, .radius = 0})
+      .At(0, -beyond_y)
+      .Size(kBeyondSize);
   kit::Picture(root, "meadow", "UI/animals/meadow").Size(kMeadowSize);
   if (rescued) {
     kit::Rays(root, "rays", Rgb(0xfff3b0)).At(0, -20).Size(620);

@@ -27,9 +27,10 @@
 namespace orvane {
 namespace {
 
-constexpr float kDetailX = -40;
+constexpr float kDetailX = -20;
 constexpr float kDetailProgressY = 45;
-constexpr float kDetailClaimableY = -40;
+// Level with a claimed row's: lower, it would sit on the row's edge beside the icon.
+constexpr float kDetailClaimableY = 0;
 constexpr int kMostPoints = 3000;
 constexpr int kSuperHardOpenLevel = 69;
 constexpr int kPointsPerClaim = 5;

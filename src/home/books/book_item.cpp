@@ -2,8 +2,18 @@
 
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/show_boxes.h"
+#include "foundation/util/utils.h"
+#include "foundation/widgets/bubble.h"
 
 namespace orvane {
+namespace {
+
+/// In world units, from the middle of the screen.
+constexpr float kBubbleBelowFromY = -1;
+constexpr float kBubbleX = 70;
+constexpr float kBubbleY = 150;
+
+}  // namespace
 
 void BookItem::InitData(int level, const RewardStep& reward) {
   ui_.m_levelText->SetNumber(level);
@@ -25,11 +35,19 @@ void BookItem::SetCompleted() {
 }
 
 void BookItem::Explain() {
+  ShowTextObj* bubble = nullptr;
   if (m_rewardList.size() > 1) {
-    widgets::RewardBubble(ui_.m_rewardItem, m_rewardList);
+    auto& boxes = Spawn<ShowBoxes>(ShowBoxes::kPath, node());
+    boxes.SetReward(m_rewardList);
+    bubble = &boxes;
   } else if (hasShowTip) {
-    widgets::TextBubble(ui_.m_rewardItem, "Collect more Books to unlock this stage!");
+    bubble = &Utils::ShowBoxText(Key("Collect more Books to unlock this stage!"), node());
   }
+  if (!bubble) return;
+  // A row in the upper part of the screen has its bubble hang below it, a lower one has it stand above.
+  const bool high = node().world_position().y >= kBubbleBelowFromY;
+  bubble->node().SetLocalPosition({kBubbleX, high ? -kBubbleY : kBubbleY});
+  high ? bubble->MiddleUp() : bubble->MiddleDown();
 }
 
 BookItem& AddTrackRow(Node& content, const TrackRowLook& look) {

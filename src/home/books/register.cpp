@@ -70,7 +70,11 @@ void RegisterBooks() {
   catalog.AddScreen(LoseBooks::kSamplePath, BuildLoseBooksSample, [] {
     Global().bookScore = kSampleBooks;
     Single().winCount = 2;
-    Spawn(LoseBooks::kSamplePath, *Global().UIRoot);
+    Node& popup = Spawn(LoseBooks::kSamplePath, *Global().UIRoot);
+    // Priced as for a first paid revive, and still on its warning.
+    popup.Get<FuhuoLayer>().SetFuhuoNum(0, 0);
+    popup.FindDeep("panel1")->Hide();
+    popup.FindDeep("panel2")->Show();
   });
   catalog.AddLayout(Prefab("BigBook"), BuildBigBook);
   catalog.AddLayout(Prefab("bookNode"), BuildBookNode);

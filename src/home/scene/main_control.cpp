@@ -102,7 +102,7 @@ void MainControl::InitUi() {
 void MainControl::InitChampion() {
   if (!Wallet().isChampion) return;
   ui_.m_levelText->SetNumber(Wallet().championLv);
-  ui_.m_levelLabel->SetText(Key("champin_round"));
+  ui_.m_levelLabel->SetText("Round");  // The same word in every language.
 }
 
 void MainControl::InitRoom() {

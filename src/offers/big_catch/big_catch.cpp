@@ -45,7 +45,7 @@ void BigCatchItem::SetHasReward() {
   node().BringToFront();
 }
 
-void BigCatchItem::OnClickEvent() { OnTap(Key("Win level to unlock!"), ui_.detailText, ui_.detailText); }
+void BigCatchItem::OnClickEvent() { OnTap(Key("Win level to unlock!")); }
 
 void BigCatchItem::Claim() {
   // The week may have turned under an open list, and paid this row with its leftovers.

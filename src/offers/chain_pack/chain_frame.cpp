@@ -21,8 +21,25 @@ constexpr size_t kMostRewardsSpreadOut = 5;
 constexpr double kGapBetweenRewards = 0.1;
 constexpr Vec2 kFlyOutLift{0, 0.6f * kCanvasUnitsPerWorldUnit};
 constexpr std::string_view kLockedTip = "Claim previous offer to unlock!";
+constexpr float kChestBubbleArrow = 120;
+constexpr Vec2 kChestBubbleShift{120, 220};
 
 }  // namespace
+
+void CicleFrame6::ToggleChestBubble() {
+  if (chest_bubble_) return std::exchange(chest_bubble_, {})->Destroy();
+  AudioManger::PlayButtonSound();
+  auto& bubble = Spawn<ShowBoxes>(ShowBoxes::kPath, node());
+  bubble.SetReward(m_step.list);
+  bubble.SetPoint(kChestBubbleArrow);
+  // Towards the middle of the screen, from whichever side the chest stands on.
+  const Node& chest = ui_.chest->node();
+  const bool right = chest.world_position().x > 0;
+  bubble.node().SetLocalPosition(node().FromWorld(chest.world_position()) +
+                                 Vec2(right ? -kChestBubbleShift.x : kChestBubbleShift.x, kChestBubbleShift.y));
+  right ? bubble.RightDown() : bubble.LeftDown();
+  chest_bubble_ = bubble.node();
+}
 
 void CicleFrame6::SetData(int index, const BookStep& step) {
   m_curIndex = index;
@@ -33,10 +50,7 @@ void CicleFrame6::SetData(int index, const BookStep& step) {
   } else {
     ui_.chest->node().Show();
     ui_.chest->InitBox(step.boxKind);
-    ui_.chest->node().Add<Button>().OnClick(this, [this] {
-      AudioManger::PlayButtonSound();
-      widgets::RewardBubble(ui_.chest, m_step.list);
-    });
+    ui_.chest->node().Add<Button>().OnClick(this, &CicleFrame6::ToggleChestBubble);
   }
 
   const bool paid = IsPaidChainStep(step);

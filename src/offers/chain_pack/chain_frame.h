@@ -36,8 +36,10 @@ class CicleFrame6 : public Component {
   Vec2 RewardPlace(int reward) const;
   void LightUp();
   void ShowPriceLocked(bool locked);
+  void ToggleChestBubble();
 
   Widgets ui_;
+  Handle<Node> chest_bubble_;
   BookStep m_step;
   int m_curIndex = 0;
   bool isUnLock = false;

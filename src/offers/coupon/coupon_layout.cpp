@@ -52,7 +52,7 @@ void BuildCouponPanel(Node& root) {
 void AddCouponTag(Node& offer, Label& coin_text, int coins) {
   const auto tag = OfferSticker(offer, {}).Anchor(anchor::kTopLeft).At(56, -50).Scale(0.72f);
   const auto old_coins = kit::Text(coin_text, "oldCoins", kit::Outlined(34), std::to_string(coins)).At(0, 50);
-  kit::Panel(old_coins, "stroke", kit::Flat(kit::kAlert.bottom, kit::kRound)).Size(120, 4).Rotate(8);
+  kit::StrikeThrough(old_coins, kit::kAlert.bottom, 4, 8);
   offer.Add<CouponCtrl>(CouponCtrl::Widgets{tag->Child("burst/Text").Get<Label>(), coin_text, old_coins.node()}, coins);
 }
 

@@ -7,7 +7,7 @@ namespace {
 Built<Label> StruckPrice(NodeRef card) {
   const auto price =
       kit::Text(card, "oldPrice", kit::kHeading.Colored(kWhite)).Anchor(anchor::kBottom).At(0, 192).Size(260, 70);
-  kit::Panel(price, "stroke", kit::Flat(kit::kInk, kit::kRound)).Size(180, 5).Rotate(9);
+  kit::StrikeThrough(price, kit::kInk, 5, 9);
   return price;
 }
 

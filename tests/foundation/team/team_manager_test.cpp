@@ -153,6 +153,20 @@ TEST_F(TeamManagerTest, NeverLogsTheTokenOrALoginId) {
                                                             Not(HasSubstr("s3cret")), Not(HasSubstr("android_"))));
 }
 
+TEST_F(TeamManagerTest, OfflineTheRequestsFailWithoutAnErrorInTheLog) {
+  Http::Instance().SetOffline(true);
+  SetLogLevel(LogLevel::kInfo);
+  testing::internal::CaptureStderr();
+  client().ContinueNet();
+  bool failed = false;
+  client().GetNetDate([](const std::string&) { ADD_FAILURE(); }, [&] { failed = true; });
+  client().GetUserInfo();
+  Settle();
+  Http::Instance().SetOffline(false);
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("error")));
+}
+
 TEST_F(TeamManagerTest, ARefusalIsAReplyAndAnErrorStatusAFailure) {
   const TeamServer server({});
   LogInTo(server.origin());

@@ -214,5 +214,30 @@ TEST(GiftCatalogueTest, GiftsNamedAfterAPriceCostThatPrice) {
   }
 }
 
+TEST_F(WidgetTest, TheLabelsOfAListShareTheSizeOfTheOneThatShrankMost) {
+  const auto list = kit::Column(root(), "list", 10).Size(600, 400);
+  kit::OneTypeSize(list, "detail");
+  const auto row = [&](std::string_view name, Wording text) {
+    const auto card = Group(list, name).Size(600, 80);
+    kit::Text(card, "score", kit::kHeading, "+10").At(250, 0).Size(100, 60);
+    return kit::Text(card, "detail", kit::kHeading, std::move(text)).Size(400, 60);
+  };
+  const auto short_one = row("a", "Short");
+  const auto long_one = row("b", "A far longer text than fits at full size");
+  Frame();
+  const float shared = long_one->shown_size();
+  EXPECT_LT(shared, kit::kHeading.size * 0.8f);
+  EXPECT_FLOAT_EQ(short_one->shown_size(), shared);
+  EXPECT_FLOAT_EQ(list->FindDeep("score")->Get<Label>().shown_size(), kit::kHeading.size);
+
+  // A row that comes later, and a text that changes, fit again.
+  const auto later = row("c", "Later");
+  Frame();
+  EXPECT_FLOAT_EQ(later->shown_size(), shared);
+  long_one->SetText("Short again");
+  Frame();
+  for (const auto& label : {short_one, long_one, later}) EXPECT_FLOAT_EQ(label->shown_size(), kit::kHeading.size);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -188,7 +188,17 @@ Task DecorPanel::UnLockNextRoom() {
 void ShowDecorBoxReward::OnShowBox() {
   if (kuangObj) return kuangObj->Destroy();
   AudioManger::PlayButtonSound();
-  kuangObj = widgets::RewardBubble(this, boxList).node();
+  auto& bubble = Spawn<ShowBoxes>(ShowBoxes::kPath, node());
+  bubble.SetReward(boxList);
+  // Below the marker; the full bar's marker stands at the right end, so its bubble keeps to the left.
+  if (m_index == 1) {
+    bubble.node().SetLocalPosition({-60, -120});
+    bubble.RightUp();
+  } else {
+    bubble.node().SetLocalPosition({0, -120});
+    bubble.MiddleUp();
+  }
+  kuangObj = bubble.node();
 }
 
 }  // namespace orvane

@@ -71,13 +71,15 @@ class DecorPanel : public Component {
 /// A chest on the view's progress bar, whose button previews what it holds.
 class ShowDecorBoxReward : public Component {
  public:
-  explicit ShowDecorBoxReward(std::vector<RewardStep> rewards) : boxList(std::move(rewards)) {}
+  /// `m_index` is 1 for the marker of the full bar, at its right end.
+  ShowDecorBoxReward(std::vector<RewardStep> rewards, int index) : m_index(index), boxList(std::move(rewards)) {}
 
   void OnShowBox();
 
  private:
   void OnStarted() override { node().Get<Button>().OnClick(this, &ShowDecorBoxReward::OnShowBox); }
 
+  int m_index = 0;
   std::vector<RewardStep> boxList;
   Handle<Node> kuangObj;
 };

@@ -17,7 +17,9 @@ Node& BuildBoxMarker(NodeRef plate, std::string_view name, AreaBox box) {
   const BookStep& reward = AreaBoxReward(box);
   const bool is_full = box == AreaBox::kFull;
   const auto marker = kit::PictureButton(plate, name, SmallChestPath(reward.boxKind)).Size(is_full ? 136 : 108);
-  marker.At(kBarPlace + Vec2(is_full ? kBarSize.x / 2 : 0, 6)).node().Add<ShowDecorBoxReward>(reward.list);
+  marker.At(kBarPlace + Vec2(is_full ? kBarSize.x / 2 : 0, 6))
+      .node()
+      .Add<ShowDecorBoxReward>(reward.list, is_full ? 1 : 0);
   return marker.node();
 }
 
