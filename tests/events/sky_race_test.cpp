@@ -99,15 +99,33 @@ TEST_F(SkyRaceTest, QuittingRightAfterTheClaimNeitherRepeatsNorLosesAnything) {
   EXPECT_EQ(SkyRace().stage, 10);
 }
 
-TEST_F(SkyRaceTest, AStageIsLostOnlyWhenAllFourOpponentsAreAhead) {
+TEST_F(SkyRaceTest, AFinishedOpponentInFourthPlaceEndsTheStageAndAnOfferedClaimStillPays) {
   StartStage();
+  FinishOpponents(2);
   SkyRace().score = 100;
-  Run("tap startBtn\nuntil EndSkyRaceOwn\nhome quiet");
-  FinishOpponents(4);
-  Run("tap startBtn\nuntil EndSkyRaceUser\nwait 1");
-  EXPECT_TRUE(SkyRace().isOpen);
+  Run("tap startBtn\nuntil EndSkyRaceOwn\nwait 1\nhome quiet");
+  EXPECT_TRUE(SkyRace().isOpen);  // Third, behind the two.
 
-  manager().SetSkyRaceOver();
+  // The third opponent finishes after the player, in fourth place: four have finished, so the stage ends while the
+  // screen still offers the player's place.
+  SkyRace().userLists[2].score = 100;
+  Run("tap RaceBtn\nuntil \"text:Congratulations! You finished Third place! \"\nwait 2.5");
+  EXPECT_FALSE(SkyRace().isOpen);
+  EXPECT_EQ(SkyRace().stage, 0);
+  Run("tap text:Claim");
+  TapThroughRewards();
+  EXPECT_EQ(packs, std::vector{1});
+  Run("until claimBtn\nwait 0.5\ntap claimBtn");
+  TapThroughRewards();
+  EXPECT_EQ(SkyRace().stage, 1);
+  EXPECT_EQ(Wallet().coin, 1000 + 60 + 50);
+}
+
+TEST_F(SkyRaceTest, AStageIsLostWhenFourOpponentsFinishFirst) {
+  StartStage();
+  FinishOpponents(4);
+  Run("home quiet\ntap startBtn\nuntil EndSkyRaceUser\nwait 2.5");
+  EXPECT_FALSE(SkyRace().isOpen);  // Seen on the level start popup, where no screen offers a place.
   Run("home quiet\ntap startBtn\ntap RaceBeginPanel/raceStartBtn\nuntil SkyRace 2\nwait 0.5\nexpect no StartLayer");
   SkyRace().score = 99;
   FinishOpponents(4);

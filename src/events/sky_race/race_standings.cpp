@@ -47,11 +47,14 @@ void RaceStandings::SetRank() {
   std::vector<Handle<RaceUserItem>> lanes = ui_.userListItems;
   lanes.push_back(ui_.ownUserItem);
   std::ranges::stable_sort(lanes, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-  for (int rank = 0; rank < kRacers; ++rank) lanes[rank]->SetRank(rank);
-
-  // A player who finished ahead of the last opponent keeps the stage until the claim.
-  const bool beaten_by_all = lanes.back() == ui_.ownUserItem && lanes[kRaceOpponents - 1]->isComplete;
-  if (beaten_by_all) SkyRaceManager::Instance().SetSkyRaceOver();
+  for (int rank = 0; rank < kRacers; ++rank) {
+    RaceUserItem& lane = *lanes[rank];
+    lane.SetRank(rank);
+    // Four have finished, the fourth of them an opponent: the stage is over. A player placed ahead has been told the
+    // place already, and a screen that offers its claim still pays it.
+    if (rank == kRaceOpponents - 1 && lane.isComplete && lanes[rank] != ui_.ownUserItem)
+      SkyRaceManager::Instance().SetSkyRaceOver();
+  }
 }
 
 }  // namespace orvane
