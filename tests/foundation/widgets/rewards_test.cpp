@@ -161,6 +161,8 @@ TEST_F(RewardsTest, AChestOpensOnTheFirstTapAndIsClaimedOnALaterOneWithoutGranti
     Wait(2);
     app().PrepareToDraw();
     ASSERT_EQ(popup->node().AllBelow<RewardItem>().size(), 3u);
+    // The third of three stands above the other two, at the popup's own units.
+    EXPECT_EQ(popup->node().AllBelow<RewardItem>()[2]->node().position(), Vec2(0, 200));
     EXPECT_EQ(claims_, kind);
     Tap({0, 0});
     Wait(1);
