@@ -12,7 +12,6 @@
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
@@ -95,7 +94,7 @@ Task HunderdLevel::DoFireWork() {
   co_await Seconds(0.1);
   for (int fired = 0; fired < kFireworks; ++fired) {
     Node& firework = Spawn("game_prefabs/FireWork", this);
-    firework.SetPosition(DesignToCanvas(Vec2(CosmeticRng().Int(-200, 200), CosmeticRng().Int(100, 400))));
+    firework.SetPosition({CosmeticRng().Int(-200, 200), CosmeticRng().Int(100, 400)});
     firework.DestroyAfter(2);
     co_await Seconds(0.2);
   }

@@ -3,14 +3,12 @@
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/reward_look.h"
 #include "foundation/rewards/reward_widgets.h"
-#include "foundation/util/screen_fit.h"
 
 namespace orvane {
 namespace {
 
-/// The bar's steps are in design units.
-constexpr float kBarScale = kCanvasPerDesignUnit;
-constexpr Vec2 kBarStart{-385, -215};
+constexpr float kBarScale = 1.4f;
+constexpr Vec2 kBarStart{-350, -215};
 constexpr float kChestSize = 160;
 
 /// Grander from one to the next.

@@ -13,7 +13,6 @@
 #include "foundation/language/language_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 #include "level/outcome/revive_rules.h"
 
@@ -23,11 +22,9 @@ namespace {
 constexpr std::array<int, kMaxCountedRevives + 1> kRevivePrices = {900, 1500, 2100, 3000, 5000};
 /// Of the row of gifts, by the number of specials in it.
 constexpr std::array kRowScales = {1.f, 0.9f, 0.75f};
-/// Alone, the pay button keeps the height of the pair and moves to the middle.
 constexpr Vec2 kLonePayPlace{0, -282};
-/// Where the bonus for repeated failures appears, in design units.
 constexpr Vec2 kStepUpPlace{0, 350};
-/// How far the panel makes way for the packs, in design units.
+/// How far the panel makes way for the packs.
 constexpr float kPacksLift = 180;
 
 void ShowSpecial(Image& icon, Node& plus_sign, SpecialType special) {
@@ -92,8 +89,7 @@ void FuhuoLayer::ShowExtraMoves() {
 Task FuhuoLayer::PlayStepUp(int moves) {
   co_await Seconds(0.3);
   AudioManger::PlaySound("booster_appear");
-  const Handle<Node> bonus =
-      Group(this, "bonusMoves").At(DesignToCanvas(kStepUpPlace)).Size(ui_.m_iconImage2->node().size());
+  const Handle<Node> bonus = Group(this, "bonusMoves").At(kStepUpPlace).Size(ui_.m_iconImage2->node().size());
   bonus->Add<Image>(ReviveMovesPicture(moves - kReviveMovesStep));
   Utils::PopScale(bonus, 0, 0.85f);
   co_await Seconds(0.5);
@@ -114,7 +110,7 @@ void FuhuoLayer::OnStarted() {
 void FuhuoLayer::InitRevivePack() {
   const auto& add_packs = LevelPopupFeatures::Instance().add_revive_packs;
   if (!add_packs) return;
-  bg->SetY(bg->position().y + DesignToCanvas(kPacksLift) * scale);
+  bg->SetY(bg->position().y + kPacksLift * scale);
   add_packs(*bg, m_fuhuoNum);
 }
 

@@ -2,22 +2,18 @@
 
 #include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
-#include "foundation/util/screen_fit.h"
 
 namespace orvane {
 namespace {
 
-/// Where the banner waits above the screen.
 constexpr float kOffScreen = 1250;
-/// Where it leaves to, below the screen: 1250 units of the design.
-constexpr float kExit = DesignToCanvas(-1250);
 
 }  // namespace
 
 void OutOfMove::OnStarted() {
   Sequence(this)
       .Insert(0.4, MoveYTo(this, 0, 0.6).With(Ease::kOutBack))
-      .Insert(1.8, MoveYTo(this, kExit, 0.6).With(Ease::kInBack))
+      .Insert(1.8, MoveYTo(this, -kOffScreen, 0.6).With(Ease::kInBack))
       .Then([this] { node().Destroy(); });
 }
 

@@ -16,7 +16,6 @@
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
@@ -25,10 +24,9 @@ namespace {
 constexpr std::string_view kComingSoonPath = "UI/layer/ComingSoon";
 constexpr std::string_view kMoreLivesPath = "UI/layer/MoreLives";
 
-/// Between the target boxes, by their number less one, in design units.
+/// Between the target boxes, by their number less one.
 constexpr std::array<float, kMaxTargets> kTargetSpacing = {0, 50, 30, 20};
-/// How far the panel makes way for the race. Our panel is taller than the design's, so this is the design's 275 units
-/// as they stand rather than converted: converted, the panel's title would go under the top bar.
+/// How far the panel makes way for the race.
 constexpr float kRaceLift = 275;
 
 bool IsPastLastLevel() { return Wallet().curLevel > GameConfig::MaxLevel && !Wallet().isChampion; }
@@ -99,8 +97,7 @@ std::vector<Target> StartLayer::InitTarget() {
     ui_.m_targetBox[i]->node().Show();
     ui_.m_targetText[i]->SetNumber(targets[i].num);
   }
-  ui_.m_targetBox.front()->node().parent().Get<StackLayout>().SetSpacing(
-      DesignToCanvas(At(kTargetSpacing, targets.size() - 1)));
+  ui_.m_targetBox.front()->node().parent().Get<StackLayout>().SetSpacing(At(kTargetSpacing, targets.size() - 1));
   return targets;
 }
 

@@ -5,14 +5,12 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
 namespace {
 
-/// The panel slides up into place from this far below it: 500 units of the design.
-constexpr float kSlideDistance = DesignToCanvas(500);
+constexpr float kSlideDistance = 500;
 constexpr double kExplanationBeat = 0.2;
 
 int SavedStreak() { return std::clamp(Single().winCount, 0, kMaxWinStreak); }

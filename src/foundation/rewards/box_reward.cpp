@@ -7,7 +7,6 @@
 #include "foundation/rewards/reward_look.h"
 #include "foundation/rewards/reward_places.h"
 #include "foundation/rewards/reward_widgets.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
@@ -17,8 +16,6 @@ constexpr std::string_view kTapToClaimKey = "rankup_interface3";
 constexpr float kEntryScale = 0.85f;
 constexpr double kEntryGap = 0.05;
 constexpr double kFlightSeconds = 0.8;
-/// Without the chest, the entries stand lower by this many design units.
-constexpr float kNoChestDrop = 100;
 
 }  // namespace
 
@@ -41,7 +38,7 @@ void ChestPopup::OnTap() {
 double ChestPopup::SpringOut(const std::vector<Vec2>& places, float scale) {
   for (int i = 0; i < entry_count(); ++i) {
     const RewardItem& entry = AddEntry(m_bookStep.list[i], {0, 0});
-    MoveTo(entry, DesignToCanvas(places[i]), 0.2).Delay(kEntryGap * i);
+    MoveTo(entry, places[i], 0.2).Delay(kEntryGap * i);
     Utils::PopScale(entry, kEntryGap * i, scale * m_scale);
   }
   return kEntryGap * entry_count() + 0.3;
@@ -50,7 +47,7 @@ double ChestPopup::SpringOut(const std::vector<Vec2>& places, float scale) {
 Task ChestPopup::Spill(std::vector<Vec2> places, float flash_y) {
   AudioManger::PlaySound("chest_open");
   const double settling = SpringOut(places, kEntryScale);
-  Spawn("UI/boxreward/BoxOpen", this).SetY(DesignToCanvas(flash_y));
+  Spawn("UI/boxreward/BoxOpen", this).SetY(flash_y);
   co_await Seconds(settling);
   texts_.m_continueText->SetText(Key(kTapToClaimKey));
   ScaleTo(texts_.m_continueText, m_scale, 0.2);
@@ -96,8 +93,7 @@ void BoxReward::SetRewardNoBox(ClaimCallback action, BookStep step) {
 
 Task BoxReward::LayOutWithoutChest() {
   co_await Seconds(0.2);
-  const double settling =
-      SpringOut(Lowered(BoxRewardPlaces(entry_count()), kNoChestDrop), entry_count() == 1 ? 1 : kEntryScale);
+  const double settling = SpringOut(Lowered(BoxRewardPlaces(entry_count()), 100), entry_count() == 1 ? 1 : kEntryScale);
   co_await Seconds(settling);
   texts_.m_continueText->SetText(Key(kTapToClaimKey));
   Utils::PopScale(texts_.m_continueText, 0.2);

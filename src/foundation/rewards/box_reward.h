@@ -25,10 +25,9 @@ class ChestPopup : public ClaimPopup {
   virtual Task Claim() = 0;
 
   void WaitClosed(ClaimCallback action, BookStep step);
-  /// Throws the entries from the centre to their places, given in design units, and gives the seconds until they have
-  /// settled.
+  /// Throws the entries from the centre to their places, and gives the seconds until they have settled.
   double SpringOut(const std::vector<Vec2>& places, float scale);
-  /// The sound, the flash and the entries of an opening chest, placed in design units; then it asks for the claim.
+  /// The sound, the flash and the entries of an opening chest; then it asks for the claim.
   Task Spill(std::vector<Vec2> places, float flash_y);
   void PutChestAway();
 

@@ -7,16 +7,13 @@
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
 namespace {
 
-// In design units.
-constexpr float kEntryLift = 10;
-constexpr float kLightDrop = 40;
-constexpr float kFloatAway = 100;
+/// The cluster is measured for entries two thirds the size of ours, which would overlap in it.
+constexpr float kClusterSpread = 1.5f;
 
 }  // namespace
 
@@ -36,10 +33,10 @@ void DoubleClaim::SetReward(ClaimCallback action, const std::vector<RewardStep>&
   for (size_t i = 0; i < list.size(); ++i) {
     // On the second root, so that they can float away after the popup has gone.
     auto& entry = Spawn<RewardItem>(RewardItem::kPath, Global().UIRoot2);
-    entry.node().SetLocalPosition(DesignToCanvas(places[i] + Vec2(0, kEntryLift)));
+    entry.node().SetLocalPosition(places[i] * kClusterSpread + Vec2(0, 10));
     entry.InitStep(list[i]);
     Node& light = Spawn("Reward/RewardLight", entry.node().Child(0));
-    light.SetY(-DesignToCanvas(kLightDrop));
+    light.SetY(-40);
     entry.ShowGlow(alone ? 1 : 0.8f);
     Utils::PopScale(entry, 0.1, alone ? 1.2f : 1);
     m_rewardItmes.push_back(entry);
@@ -69,7 +66,7 @@ void DoubleClaim::Claim(bool doubled) {
   std::vector<RewardStep> granted;
   for (const Handle<RewardItem>& entry : m_rewardItmes) {
     granted.push_back(entry->m_step);
-    Sequence(entry).Wait(0.3).Append(FadeTo(entry, 0, 0.3)).Join(MoveBy(entry, {0, DesignToCanvas(kFloatAway)}, 0.3));
+    Sequence(entry).Wait(0.3).Append(FadeTo(entry, 0, 0.3)).Join(MoveBy(entry, {0, 100}, 0.3));
     entry->node().DestroyAfter(0.6);
   }
   SaveManager::Instance().SaveRewardData(granted, "video_double");

@@ -9,7 +9,6 @@
 #include "foundation/rewards/reward_places.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/save/save_manager.h"
-#include "foundation/util/screen_fit.h"
 #include "foundation/util/utils.h"
 
 namespace orvane {
@@ -17,7 +16,7 @@ namespace {
 
 /// A longer list pushes the texts apart.
 constexpr int kMostInThreeRows = 9;
-constexpr float kExtraRoom = DesignToCanvas(100);
+constexpr float kExtraRoom = 100;
 constexpr float kCardPackScale = 1.2f;
 
 struct EntryScale {
@@ -107,7 +106,7 @@ Task RewardCtrl::Claim() {
 Task RewardCtrl::DoFireWork() {
   co_await Seconds(0.2);
   Node& burst = Spawn("game_prefabs/FireWork", this);
-  burst.SetLocalPosition(DesignToCanvas(Vec2(CosmeticRng().Int(-100, 100), CosmeticRng().Int(50, 300))));
+  burst.SetLocalPosition({CosmeticRng().Int(-100, 100), CosmeticRng().Int(50, 300)});
   burst.DestroyAfter(2);
   co_await Seconds(0.6);
 }

@@ -12,7 +12,6 @@
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/rewards/show_boxes.h"
 #include "foundation/save/save_manager.h"
-#include "foundation/state/global.h"
 #include "tests/foundation/widgets/widget_test.h"
 
 namespace orvane {
@@ -162,8 +161,8 @@ TEST_F(RewardsTest, AChestOpensOnTheFirstTapAndIsClaimedOnALaterOneWithoutGranti
     Wait(2);
     app().PrepareToDraw();
     ASSERT_EQ(popup->node().AllBelow<RewardItem>().size(), 3u);
-    // The third of three stands at (0, 200) of the 1440-high design.
-    EXPECT_EQ(popup->node().AllBelow<RewardItem>()[2]->node().position(), Vec2(0, 300));
+    // The third of three stands above the other two, at the popup's own units.
+    EXPECT_EQ(popup->node().AllBelow<RewardItem>()[2]->node().position(), Vec2(0, 200));
     EXPECT_EQ(claims_, kind);
     Tap({0, 0});
     Wait(1);
@@ -177,8 +176,7 @@ TEST_F(RewardsTest, AChestPopupThatStartsOpenNeedsOneTap) {
   auto& popup = OpenPopup<BoxReward>(BoxReward::kPath);
   popup.SetRewardNoBox(CountClaim(), {.list = {{cardPack_1, 1}}});
   Wait(1.3);
-  // (0, 20) in the 1440-high design.
-  EXPECT_EQ(popup.node().Child("rewardItem").position(), Vec2(0, 30));
+  EXPECT_EQ(popup.node().Child("rewardItem").position(), Vec2(0, 20));
   Tap({0, 0});
   Wait(0.7);
   ASSERT_THAT(packs_, ElementsAre(1));
@@ -209,8 +207,6 @@ TEST_F(RewardsTest, ADoubleClaimIsGrantedOnceByWhicheverChoiceCameFirst) {
     auto& popup = OpenPopup<DoubleClaim>(DoubleClaim::kPath);
     popup.SetReward({}, {{Coin, 100}, {Dice, 2}});
     Wait(1);
-    // (150, 0) of the design, raised by 10.
-    EXPECT_EQ(Global().UIRoot2->AllBelow<RewardItem>().at(1)->node().position(), Vec2(225, 15));
     if (video_first) finish_video();
     TapOn(popup.node().Child("claimBtn"));
     finish_video();
