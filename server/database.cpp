@@ -1,10 +1,14 @@
 #include "server/database.h"
 
+#include <filesystem>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "server/team_server.h"
@@ -44,6 +48,18 @@ Json CurrentRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// The database holds digests of credentials. SQLite gives its journal, log and shared-memory files the database's
+// mode, so a database made private first keeps them all private; an older one is tightened, with what lies beside it.
+void MakePrivate(const std::filesystem::path& file) {
+  const int made = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (made >= 0) ::close(made);
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    std::error_code ignored;
+    std::filesystem::permissions(file.string() + suffix,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+  }
+}
+
 }  // namespace
 
 void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -51,6 +67,7 @@ void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(co
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::filesystem::path& file) {
+  if (!file.empty()) MakePrivate(file);
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &connection,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -8,17 +10,38 @@
 namespace orvane::server {
 
 // An HTTP server on threads of its own, set up to start and stop at once.
+//
+// One thread gathers every connection's request, headers and body, while a few workers answer the requests that
+// have arrived whole. A client that trickles its request in therefore holds no worker, and one that has not finished
+// within the time limit is answered 408 and dropped.
 class HttpListener : public httplib::Server {
  public:
+  static constexpr std::chrono::milliseconds kDefaultRequestTimeLimit{10'000};
+  // Connections whose requests are still arriving; a new one beyond this drops the oldest.
+  static constexpr size_t kMaxGathering = 512;
+
   HttpListener();
   ~HttpListener() override;
 
+  // How long a whole request may take to arrive, from its connection's accept. Set it before Start.
+  void set_request_time_limit(std::chrono::milliseconds limit) { time_limit_ = limit; }
+
   // Returns the port that was bound; 0 asks for a free one. Throws std::runtime_error when it cannot listen.
   int Start(const std::string& host, int port);
-  // Returns when the requests being served have been answered.
+  // Returns when the requests being served have been answered; those still arriving are dropped.
   void Stop();
 
  private:
+  class Gatherer;
+
+  // Called on the accept thread for each new connection; hands it to the gatherer.
+  bool process_and_close_socket(socket_t sock) override;
+  // Called on a worker with the whole request that arrived on a connection; answers it and closes the connection.
+  void Answer(socket_t sock, const std::string& request);
+
+  std::chrono::milliseconds time_limit_ = kDefaultRequestTimeLimit;
+  std::unique_ptr<httplib::ThreadPool> workers_;
+  std::unique_ptr<Gatherer> gatherer_;
   std::thread thread_;
 };
 

@@ -37,7 +37,9 @@ bool HidesBodySize(const httplib::Request& request) {
 // Carries requests between HTTP and the API.
 class TeamServer::Listener : public server::HttpListener {
  public:
-  Listener(const std::filesystem::path& database, Clock clock) : api_(database, std::move(clock)) {
+  Listener(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds time_limit)
+      : api_(database, std::move(clock)) {
+    set_request_time_limit(time_limit);
     set_payload_max_length(kMaxBodyBytes);
     set_pre_routing_handler([this](const auto& request, auto& response) { return Route(request, response); });
     Post(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
@@ -76,7 +78,8 @@ class TeamServer::Listener : public server::HttpListener {
 };
 
 TeamServer::TeamServer(Options options)
-    : listener_(std::make_unique<Listener>(options.database, options.clock ? options.clock : SystemLocalTime)),
+    : listener_(std::make_unique<Listener>(options.database, options.clock ? options.clock : SystemLocalTime,
+                                           options.request_time_limit)),
       port_(listener_->Start(options.host, options.port)),
       origin_(fmt::format("http://{}:{}", options.host, port_)) {}
 

@@ -20,6 +20,8 @@ class TeamServer {
     int port = 0;                    // 0 takes any free port.
     std::filesystem::path database;  // Empty keeps everything in memory.
     Clock clock;                     // Empty reads the system's clock.
+    // How long a request, headers and body, may take to arrive; a slower one is answered 408 and dropped.
+    std::chrono::milliseconds request_time_limit{10'000};
   };
 
   // The database file holds something else, or is corrupt.

@@ -23,7 +23,11 @@ std::unique_ptr<TeamServer> StartServer() {
     return std::make_unique<TeamServer>(options);
   } catch (const TeamServer::DamagedDatabase& error) {
     LogError("{} cannot be read ({}) and is set aside", kDatabaseName, error.what());
-    std::filesystem::rename(options.database, options.database.string() + ".damaged");
+    const std::string aside = options.database.string() + ".damaged";
+    std::filesystem::rename(options.database, aside);
+    std::error_code ignored;
+    std::filesystem::permissions(aside, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
     return std::make_unique<TeamServer>(options);
   }
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/animation/rig.h"
@@ -422,6 +423,76 @@ TEST_F(DrawingTest, ADamagedPictureIsOneFaultAndAFailedSaveIsReported) {
   builder_.Build();
   EXPECT_EQ(TakeFaults(), 1);
   EXPECT_FALSE(SaveScreenshot(data_folder() / "no folder" / "shot.png"));
+}
+
+TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
+  AddPicture("panel", Painted(120, 120, [](int, int) { return kGreenPixel; }), 40);
+  AddPicture("tile", Painted(64, 64, [](int, int) { return kGreenPixel; }));
+  struct Area {
+    Vec2 centre, size;
+  };
+  // On a screen of 1.5 units to the pixel: a row of tiles that meet at the middle of the screen, as a board's cells
+  // do; nine-slice panels; two squares that meet a fraction into a pixel; a square wider than the software cut.
+  constexpr float kTile = 114.6f;
+  const Area row = {{0, -400}, {8 * kTile, kTile}};
+  std::vector<Area> panels;
+  for (int i = 0; i < 4; ++i) panels.push_back({{-405 + 270.7f * i, 700.5f + 1.1f * i}, {170.6f + 1.3f * i, 200.3f}});
+  const Area meeting[] = {{{-298.4f, 0}, {302.4f, 300}}, {{4, 0}, {302.4f, 300}}};
+  const Area both = {{-147.2f, 0}, {604.8f, 300}};
+  const Area wide = {{3.3f, -700.2f}, {1050.5f, 101.7f}};
+  // All in a scaled group, as a board or a popup is, so that edges that meet come out a rounding error apart.
+  constexpr float kScale = 0.955f;
+
+  options_.window_pixels = {720, 1440};
+  const char* const driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string old_driver = driver ? driver : "";
+  for (const bool software : {false, true}) {
+    SCOPED_TRACE(software ? "software" : "OpenGL");
+    if (software) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+      unsetenv("SDL_VIDEODRIVER");
+    }
+    Restart();
+    Group(root(), "paper").Fill()->Add<Image>();
+    const auto scaled = Group(root(), "scaled").Scale(kScale);
+    const auto place = [&](const Area& area, std::string_view picture) {
+      const auto node = Group(scaled, "part").Size(area.size / kScale).At(area.centre / kScale);
+      if (picture.empty()) {
+        node->Add<Image>().SetColor(kGreen);
+      } else {
+        node->Add<Image>(picture);
+      }
+    };
+    for (int i = 0; i < 8; ++i) place({{(i - 3.5f) * kTile, row.centre.y}, Vec2(kTile)}, "tile");
+    for (const Area& panel : panels) place(panel, "panel");
+    for (const Area& square : meeting) place(square, "");
+    place(wide, "");
+
+    const Bitmap shot = TakeScreenshot();
+    std::vector<Area> areas = panels;
+    areas.insert(areas.end(), {row, both, wide});
+    for (const Area& area : areas) {
+      // A pixel in from the edges, which are drawn part covered.
+      const glm::ivec2 low = glm::ivec2(glm::ceil(CanvasToPixels(area.centre - area.size / 2.f))) + 1;
+      const glm::ivec2 high = glm::ivec2(glm::floor(CanvasToPixels(area.centre + area.size / 2.f))) - 2;
+      int off = 0;
+      std::string first;
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+          const Pixel seen = shot.at(x, shot.height() - 1 - y);
+          if (seen.r <= 6 && seen.g >= 249 && seen.b <= 6) continue;
+          if (off++ == 0) first = fmt::format("pixel ({}, {}) is #{:02x}{:02x}{:02x}", x, y, seen.r, seen.g, seen.b);
+        }
+      }
+      EXPECT_EQ(off, 0) << "in the area at " << area.centre.x << ", " << area.centre.y << ": " << first;
+    }
+  }
+  if (driver) {
+    setenv("SDL_VIDEODRIVER", old_driver.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
 }
 
 double TwiceTheArea(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {

@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include <sys/wait.h>
@@ -22,6 +23,11 @@ struct Jar {
   int coins = 0;
   std::vector<int> marks{0, 0};
   ORVANE_FIELDS(coins, marks)
+};
+
+// A record that has no fields yet.
+struct Nothing {
+  ORVANE_FIELDS()
 };
 
 class StorageTest : public EngineTest {
@@ -113,6 +119,41 @@ TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndCountsAsMissing) {
     EXPECT_FALSE(file.Exists());
     EXPECT_EQ(storage().Read("jar.damaged"), bytes);
   }
+}
+
+TEST_F(StorageTest, AFileThatHoldsNoneOfItsRecordsFieldsIsDamaged) {
+  const std::string unknown_only = JsonValue::Object({{"coin", 5}, {"marks2", 1}}).ToCbor();
+  for (const std::string& bytes : {unknown_only, JsonValue::Object().ToCbor(), JsonValue::Array().ToCbor()}) {
+    storage().WriteNow("jar", bytes);
+    SaveFile<Jar> file("jar", [] { return Jar{.coins = 1000}; });
+    EXPECT_EQ(file->coins, 1000);
+    EXPECT_EQ(storage().Read("jar.damaged"), bytes);
+  }
+  // One known field is enough, and a record without fields, or a map, is whole when empty, as the game writes them.
+  storage().WriteNow("jar", JsonValue::Object({{"coins", 5}, {"coin", 6}}).ToCbor());
+  EXPECT_EQ(SaveFile<Jar>("jar")->coins, 5);
+  const std::string empty = JsonValue::Object().ToCbor();
+  storage().WriteNow("nothing", empty);
+  storage().WriteNow("map", empty);
+  EXPECT_TRUE(SaveFile<Nothing>("nothing").Load());
+  EXPECT_TRUE((SaveFile<std::map<std::string, int>>("map").Load()));
+  SaveFile<Nothing> written("written");
+  written.Save();
+  Frame();
+  EXPECT_EQ(storage().Read("written"), empty);
+  EXPECT_TRUE(SaveFile<Nothing>("written").Load());
+  for (const char* name : {"nothing.damaged", "map.damaged", "written.damaged"}) EXPECT_FALSE(storage().Exists(name));
+}
+
+TEST_F(StorageTest, TheFilesAndFoldersItMakesAreThePlayersAlone) {
+  ASSERT_TRUE(storage().WriteNow("Resources/levels/level1.txt", "1"));
+  storage().WriteNow("jar", "unreadable");
+  EXPECT_FALSE(SaveFile<Jar>("jar").Load());
+  const auto mode = [&](const char* name) {
+    return static_cast<int>(fs::status(data_folder() / name).permissions() & fs::perms::all);
+  };
+  for (const char* folder : {"", "Resources", "Resources/levels"}) EXPECT_EQ(mode(folder), 0700) << folder;
+  for (const char* file : {"Resources/levels/level1.txt", "jar.damaged"}) EXPECT_EQ(mode(file), 0600) << file;
 }
 
 TEST_F(StorageTest, PreferencesSurviveARestartAndKeepTheirKinds) {

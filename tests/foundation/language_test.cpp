@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <map>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
 #include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/label.h"
 #include "foundation/events/events.h"
 #include "foundation/language/language_manager.h"
@@ -109,6 +111,39 @@ TEST_F(LanguageTest, CountdownsWriteTheirUnitsInThePlayersLanguage) {
     EXPECT_EQ(FormatHoursCountdown(kTwoHoursFiveMinutes), hours) << tag;
   }
   EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::IsEmpty());
+}
+
+TEST_F(LanguageTest, CountsGroupTheirDigitsAsThePlayersLanguageDoes) {
+  const std::string nbsp = "\u00a0";
+  const std::map<std::string_view, std::vector<std::string>> cases = {
+      {"en", {"999", "1,000", "25,000", "1,234,567", "-1,000"}},
+      {"zh-Hans", {"999", "1,000", "25,000", "1,234,567", "-1,000"}},
+      {"zh-Hant", {"999", "1,000", "25,000", "1,234,567", "-1,000"}},
+      {"ja", {"999", "1,000", "25,000", "1,234,567", "-1,000"}},
+      {"ko", {"999", "1,000", "25,000", "1,234,567", "-1,000"}},
+      {"de", {"999", "1.000", "25.000", "1.234.567", "-1.000"}},
+      {"it", {"999", "1.000", "25.000", "1.234.567", "-1.000"}},
+      {"pt", {"999", "1.000", "25.000", "1.234.567", "-1.000"}},
+      {"es", {"999", "1000", "25.000", "1.234.567", "-1000"}},
+      {"fr", {"999", "1" + nbsp + "000", "25" + nbsp + "000", "1" + nbsp + "234" + nbsp + "567", "-1" + nbsp + "000"}},
+      {"ru", {"999", "1" + nbsp + "000", "25" + nbsp + "000", "1" + nbsp + "234" + nbsp + "567", "-1" + nbsp + "000"}},
+  };
+  ASSERT_EQ(cases.size(), kGameLanguages.size());
+  for (const GameLanguage& language : kGameLanguages) {
+    const std::vector<std::string>& expected = cases.at(language.tag);
+    const std::int64_t numbers[] = {999, 1000, 25'000, 1'234'567, -1000};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(GroupDigits(numbers[i], language.tag), expected[i]) << language.tag;
+    }
+  }
+  Single().languageId = kGerman;
+  LanguageManager::Instance().LoadLanguage2();
+  EXPECT_EQ(GroupDigits(50'000), "50.000");
+  // The no-break space is drawn by the game's own font, not a fallback.
+  const Glyph space = Fonts::Instance().Find(U'\u00a0', Face::kMain);
+  EXPECT_EQ(space.character, U'\u00a0');
+  EXPECT_EQ(space.face, Face::kMain);
+  EXPECT_NEAR(space.advance, Fonts::Instance().Find(U' ', Face::kMain).advance, 0.01f);
 }
 
 }  // namespace

@@ -166,5 +166,45 @@ TEST_F(SaveTest, AnEncryptedFileHoldsEscapesAndItsTextIsNeverLogged) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("Gr")));
 }
 
+TEST_F(SaveTest, ImpossibleCountsInTheMainSaveAreReadAsZeroWithAWarning) {
+  Wallet().coin = -1'000'000;
+  Wallet().potion = -7;
+  Wallet().energy = -1;
+  Wallet().tool_game_1.num = -3;
+  Wallet().tool_bring_2.num = 4;
+  Wallet().exp = -2;  // No count of anything the player spends.
+  saves().SaveDataFile();
+
+  SetLogLevel(LogLevel::kWarning);
+  testing::internal::CaptureStderr();
+  saves().LoadGameData();
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const char* name : {"coin", "potion", "energy", "tool_game_1"}) {
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("of {}, which cannot be", name)));
+  }
+  EXPECT_EQ((std::vector{Wallet().coin, Wallet().potion, Wallet().energy, Wallet().tool_game_1.num}),
+            (std::vector{0, 0, 0, 0}));
+  EXPECT_EQ(Wallet().tool_bring_2.num, 4);
+  EXPECT_EQ(Wallet().exp, -2);
+  EXPECT_FALSE(Storage::Instance().Exists("GameConfig.save.damaged"));
+}
+
+TEST_F(SaveTest, AMainSaveThatHoldsNoneOfItsRecordsIsSetAsideAsDamaged) {
+  const auto wallet = [](int coin) { return JsonValue::Object({{"coin", coin}}); };
+  const std::string strangers = JsonValue::Object({{"wallet", wallet(5)}, {"level", 40}}).ToCbor();
+  const std::string one_of_three = JsonValue::Object({{"walletData", wallet(7)}, {"level", 40}}).ToCbor();
+  for (const std::string& bytes : {strangers, JsonValue::Object().ToCbor()}) {
+    Storage::Instance().WriteNow("GameConfig.save", bytes);
+    saves().LoadGameData();
+    EXPECT_EQ(Wallet().coin, 1000);
+    EXPECT_EQ(Storage::Instance().Read("GameConfig.save.damaged"), bytes);
+    Storage::Instance().Remove("GameConfig.save.damaged");
+  }
+  Storage::Instance().WriteNow("GameConfig.save", one_of_three);
+  saves().LoadGameData();
+  EXPECT_EQ(Wallet().coin, 7);
+  EXPECT_FALSE(Storage::Instance().Exists("GameConfig.save.damaged"));
+}
+
 }  // namespace
 }  // namespace orvane

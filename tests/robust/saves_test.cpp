@@ -4,7 +4,9 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "dev/drive/driver.h"
@@ -146,7 +148,14 @@ TEST_F(SavesTest, ADamagedSaveFileCostsOnlyItsOwnProgress) {
          }
          return bad;
        }},
+      {"only unknown fields",
+       [](const std::string& good) {
+         const JsonValue strangers = JsonValue::Object({{"campaign", 40}, {"wallet", JsonValue::Object()}});
+         return JsonValue::ParseCbor(good) ? strangers.ToCbor() : strangers.ToText();
+       }},
   };
+  // Key-value files have no fields of their own, so any keys are theirs.
+  const std::set<std::string> maps = {"Preferences.save"};
   int damaged_files = 0;
   for (const auto& [name, bytes] : played) {
     if (!IsSave(name)) continue;
@@ -157,6 +166,9 @@ TEST_F(SavesTest, ADamagedSaveFileCostsOnlyItsOwnProgress) {
       files[name] = damage(bytes);
       WriteFolder(files);
       const Files after = start_again();
+      if (std::string_view(how) == "only unknown fields" && !maps.contains(name)) {
+        EXPECT_TRUE(after.contains(name + ".damaged")) << "not set aside";
+      }
       for (const auto& [other, good] : untouched) {
         if (!IsSave(other) || (other == name && !after.contains(other))) continue;
         ASSERT_TRUE(after.contains(other)) << other << " is gone";
@@ -169,6 +181,33 @@ TEST_F(SavesTest, ADamagedSaveFileCostsOnlyItsOwnProgress) {
     }
   }
   EXPECT_GE(damaged_files, 5);
+}
+
+TEST_F(SavesTest, EveryFileInTheDataFolderIsThePlayersAlone) {
+  // As an earlier version left them: the folder and the event log open to all.
+  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  std::ofstream(folder_ / "events.jsonl") << "{}\n";
+  fs::permissions(folder_ / "events.jsonl",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  std::ofstream(folder_ / "UserConfig.save") << "not a save";
+  Start();
+  Run("set GameConfig.walletData.curLevel 40\nhome quiet\nmonkey 30");
+  Quit();
+
+  const auto mode = [](const fs::path& path) {
+    return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
+  };
+  EXPECT_EQ(mode(folder_), "700");
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+    const std::string name = fs::relative(entry.path(), folder_).string();
+    names.insert(name);
+    EXPECT_EQ(mode(entry.path()), entry.is_directory() ? "700" : "600") << name;
+  }
+  for (const char* name : {"GameConfig.save", "UserConfig.save.damaged", "events.jsonl", "team-server.db"}) {
+    EXPECT_TRUE(names.contains(name)) << name << " is missing from " << fmt::format("{}", fmt::join(names, " "));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/shop/shop_layer.h"
 #include "foundation/kit/kit.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/rewards/reward_widgets.h"
 #include "foundation/store/buy_btn_price.h"
 #include "foundation/widgets/counters.h"
@@ -28,11 +29,6 @@ constexpr BundleLook kFurtherBundles[] = {
 constexpr GiftID kCoinPacks[] = {GiftID::coins1000,  GiftID::coins5000,  GiftID::coins10000,
                                  GiftID::coins25000, GiftID::coins50000, GiftID::coins100000};
 
-/// "25,000".
-std::string Grouped(int coins) {
-  return coins < 1000 ? std::to_string(coins) : fmt::format("{},{:03}", Grouped(coins / 1000), coins % 1000);
-}
-
 std::string PictureOf(GiftID gift) { return fmt::format("shop/{}", GiftName(gift)); }
 
 Handle<Node> AddBundle(Node& list, const BundleLook& look) {
@@ -42,8 +38,8 @@ Handle<Node> AddBundle(Node& list, const BundleLook& look) {
   kit::Rays(paper, "rays").At(-325, 5).Size(300);
   kit::Picture(paper, "picture", PictureOf(look.gift)).At(-325, 18).Size(290, 232);
   const int coins = std::exchange(bundle.coin, 0);
-  AddCouponTag(paper.node(), *kit::Text(paper, "coins", kit::Outlined(62), Grouped(coins)).At(-325, -98).Size(280, 80),
-               coins);
+  AddCouponTag(paper.node(),
+               *kit::Text(paper, "coins", kit::Outlined(62), GroupDigits(coins)).At(-325, -98).Size(280, 80), coins);
   widgets::Rewards(kit::Well(paper, "well").At(150, 0).Size(630, 254), "goods", {610, 244}, 150)->Set(bundle);
   kit::Text(card, "name", kit::Outlined(56, look.tone.lip).Left(), Key("shop_" + bundle.title))
       .At(-170, -144)
@@ -61,7 +57,7 @@ void AddCoinPacks(Node& list) {
     kit::Picture(card, "glow", "kit/glow").At(0, 80).Size(300)->SetColor(kit::kReward.top);
     kit::Picture(card, "picture", PictureOf(gift)).At(0, 90).Size(280, 224);
     const int coins = ShopBundle(gift).coin;
-    AddCouponTag(card.node(), *kit::Text(card, "coins", kit::Outlined(60), Grouped(coins)).At(0, -38).Size(280, 76),
+    AddCouponTag(card.node(), *kit::Text(card, "coins", kit::Outlined(60), GroupDigits(coins)).At(0, -38).Size(280, 76),
                  coins);
     widgets::MoneyButton(card, "buyBtn", gift, {276, 104}).At(0, -132);
   }

@@ -94,6 +94,7 @@ void Renderer::Draw(Vec2 screen_corner) {
     }
     SoftwareTriangles& cut = software_triangles_;
     cut.Prepare(list.vertices(batch), list.indices(batch), Vec2(width, height));
+    cut.SnapToPixels();
     if (cut.indices.empty()) continue;
     SDL_RenderGeometry(sdl_, texture, reinterpret_cast<const SDL_Vertex*>(cut.vertices.data()),
                        static_cast<int>(cut.vertices.size()), cut.indices.data(), static_cast<int>(cut.indices.size()));
@@ -120,6 +121,10 @@ void SoftwareTriangles::Prepare(std::span<const DrawVertex> from, std::span<cons
     const DrawVertex c = from[triangles[first + 2]];
     if (WithinReach(a) && WithinReach(b) && WithinReach(c)) Add(a, b, c, target);
   }
+}
+
+void SoftwareTriangles::SnapToPixels() {
+  for (DrawVertex& vertex : vertices) vertex.position = glm::round(vertex.position);
 }
 
 void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target) {

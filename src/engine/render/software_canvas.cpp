@@ -49,6 +49,7 @@ void SoftwareCanvas::Record() {
     Parts::Batch& copy =
         parts_->recorded.emplace_back(Parts::Batch{.texture = parts_->renderer->Upload(*batch.texture)});
     copy.triangles.Prepare(list.vertices(batch), list.indices(batch), target);
+    copy.triangles.SnapToPixels();
   }
 }
 

@@ -53,6 +53,12 @@ bool FieldReader::operator()(std::string_view names, std::initializer_list<Field
          });
 }
 
+bool FieldFinder::operator()(std::string_view names, std::initializer_list<Field> fields) const {
+  return fields.size() == 0 || (json.IsObject() && std::ranges::any_of(fields, [&](const Field& field) {
+                                  return json.Find(TakeStoredName(names, field)) != nullptr;
+                                }));
+}
+
 JsonValue FieldWriter::operator()(std::string_view names, std::initializer_list<Field> fields) const {
   auto object = JsonValue::Object();
   for (const Field& field : fields) {

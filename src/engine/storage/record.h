@@ -93,6 +93,11 @@ struct FieldWriter {
   JsonForm form;
   JsonValue operator()(std::string_view names, std::initializer_list<Field> fields) const;
 };
+/// True when `json` is an object that holds at least one of the fields, or when there are none to hold.
+struct FieldFinder {
+  const JsonValue& json;
+  bool operator()(std::string_view names, std::initializer_list<Field> fields) const;
+};
 
 template <class T>
 concept Record = requires(T value, FieldWriter writer) {
@@ -225,6 +230,18 @@ bool FromJson(const JsonValue& json, T& value) {
   if (!record_detail::Read(json, changed)) return false;
   value = std::move(changed);
   return true;
+}
+
+/// Whether `json` holds any of the record's own fields at its top level. The full form always writes them all, so an
+/// object that holds none of them (only unknown members, or none) was not written for this record. A record without
+/// fields, and anything that is no record, always passes.
+template <class T>
+bool HoldsAnyField(const JsonValue& json, T& value) {
+  if constexpr (record_detail::Record<T>) {
+    return value.VisitFields(record_detail::FieldFinder{json});
+  } else {
+    return true;
+  }
 }
 
 /// One line, with the fields in the order of their list.

@@ -69,10 +69,16 @@ class SaveFile final : public SaveFileBase {
 
   bool loaded() const { return record_ != nullptr; }
 
-  /// Reads the file, replacing what is in memory. Returns false when first-run values had to serve.
+  /// Reads the file, replacing what is in memory. Returns false when first-run values had to serve. A file that holds
+  /// none of the record's fields counts as damaged, as one that cannot be read does. A record may mend values that
+  /// cannot be with an AfterRead() member, which is called on what was read.
   bool Load() {
     Record stored{};
-    const bool found = ReadFile([&](const JsonValue& json) { return FromJson(json, stored); });
+    const bool found =
+        ReadFile([&](const JsonValue& json) { return HoldsAnyField(json, stored) && FromJson(json, stored); });
+    if constexpr (requires { stored.AfterRead(); }) {
+      if (found) stored.AfterRead();
+    }
     if (found) {
       Replace(std::move(stored));
     } else {

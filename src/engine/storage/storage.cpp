@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -33,9 +34,18 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+constexpr auto kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
+
+// Makes the folders that are missing, readable by the player alone. Opening the file reports a failure.
+void MakePrivateFolders(const fs::path& folder) {
+  std::error_code error;
+  if (folder.empty() || fs::exists(folder, error)) return;
+  MakePrivateFolders(folder.parent_path());
+  ::mkdir(folder.c_str(), S_IRWXU);
+}
+
 bool WriteFile(const fs::path& path, std::string_view bytes, bool sync) {
-  std::error_code ignored;  // Opening reports it.
-  fs::create_directories(path.parent_path(), ignored);
+  MakePrivateFolders(path.parent_path());
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) return false;
   const bool written = WriteAll(file, bytes) && (!sync || ::fsync(file) == 0);
@@ -71,6 +81,10 @@ Storage& Storage::Instance() { return AppStorage::Instance().storage; }
 Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
   std::error_code error;
   fs::create_directories(folder(), error);
+  // The saves hold the login identity, which is all the proof of who the player is. Files written before this was
+  // so keep their modes, but no one else can reach them through the folder.
+  std::error_code ignored;
+  if (!error) fs::permissions(folder(), fs::perms::owner_all, ignored);
   folder_lock_ = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_lock_ < 0) {
     throw DataFolderError(fmt::format("Cannot open the data folder {}: {}", folder().string(),
@@ -105,6 +119,7 @@ bool Storage::Load(std::string_view name, const std::function<bool(std::string_v
   const fs::path aside = WithSuffix(path, ".damaged");
   std::error_code error;
   fs::rename(path, aside, error);
+  if (!error) fs::permissions(aside, kPrivateFile, error);
   LogWarning("{} cannot be read and counts as missing; {}", path.filename().string(),
              error ? "moving it aside failed: " + error.message() : "it is kept as " + aside.filename().string());
   return false;

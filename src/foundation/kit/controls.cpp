@@ -25,16 +25,21 @@ void ProgressBar::SetCount(int count, int goal) {
   SetText(fmt::format("{}/{}", count, goal));
 }
 
+// The fill runs the bar's whole length, so that a fraction of the bar is that fraction of its size, and sits a
+// groove's width in from its long sides.
 void ProgressBar::OnLayout() {
-  constexpr float kMargin = 6;
-  const Vec2 room = glm::max(node().size() - 2 * kMargin, 0.f);
-  const int along = room.y > room.x ? 1 : 0;
-  const float thickness = room[1 - along];
-  Vec2 size = room;
-  size[along] = std::max(thickness, room[along] * progress_);  // Shorter than its round ends, it would look crushed.
+  constexpr float kGroove = 6;
+  const Vec2 whole = node().size();
+  const int along = whole.y > whole.x ? 1 : 0;
+  const float thickness = std::max(whole[1 - along] - 2 * kGroove, 0.f);
+  Vec2 size;
+  size[1 - along] = thickness;
+  size[along] = std::max(thickness, whole[along] * progress_);  // Shorter than its round ends, it would look crushed.
   fill_->SetActive(progress_ > 0);
   fill_->SetSize(size);
-  fill_->SetPosition((size - room) / 2.f);
+  Vec2 place(0);
+  place[along] = (size[along] - whole[along]) / 2;
+  fill_->SetPosition(place);
 }
 
 void Switch::OnAttached() {

@@ -67,6 +67,27 @@ void LanguageManager::LoadTexts() {
   EventManager::TriggerEvent(events::kOnChangeLanguage);
 }
 
+std::string GroupDigits(std::int64_t number, std::string_view tag) {
+  // The font has the plain no-break space but not the narrow one that French type would use.
+  constexpr std::string_view kNoBreakSpace = "\u00a0";
+  std::string_view separator = ",";
+  std::size_t fewest_digits = 4;  // The shortest count that is grouped.
+  if (tag == "de" || tag == "it" || tag == "pt" || tag == "es") separator = ".";
+  if (tag == "fr" || tag == "ru") separator = kNoBreakSpace;
+  if (tag == "es") fewest_digits = 5;
+
+  const std::string digits = std::to_string(number < 0 ? -static_cast<std::uint64_t>(number) : number);
+  std::string grouped = number < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const std::size_t left = digits.size() - i;
+    if (i > 0 && left % 3 == 0 && digits.size() >= fewest_digits) grouped += separator;
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string GroupDigits(std::int64_t number) { return GroupDigits(number, Translator::Instance().language()); }
+
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
   constexpr std::size_t kPlaceholderLength = 3;
   std::string filled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -54,6 +55,13 @@ class LanguageManager : public BaseSingelton<LanguageManager> {
   std::optional<std::map<std::string, std::string, std::less<>>> texts_;
   std::set<std::string, std::less<>> missing_keys_;
 };
+
+/// A count with its digits grouped as the language writes them: "25,000" in English, Chinese, Japanese and Korean,
+/// "25.000" in German, Italian, Portuguese and Spanish, and "25 000" with a no-break space in French and Russian.
+/// Spanish leaves a count of four digits whole ("1000"). `tag` is one of kGameLanguages'; any other is English.
+std::string GroupDigits(std::int64_t number, std::string_view tag);
+/// The same in the player's language, for counts whose text no feature fixes.
+std::string GroupDigits(std::int64_t number);
 
 /// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values);

@@ -11,6 +11,10 @@ struct SaveData {
   WalletData walletData;
   SingleData singleData;
   GameProgress gameProgress;
+
+  /// Reads a negative count of coins, potions, lives or a booster, which no play can make, as 0, with a warning.
+  void AfterRead();
+
   ORVANE_FIELDS(walletData, singleData, gameProgress)
 };
 

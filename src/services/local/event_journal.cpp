@@ -36,6 +36,8 @@ void EventJournal::Open(std::ios::openmode mode) {
   file_.open(path_, mode);
   if (!file_) LogWarning("Cannot write {}; events are dropped.", path_.string());
   std::error_code error;
+  // The events carry the login identity. Also tightens a file that an earlier version made readable.
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
   const auto size = std::filesystem::file_size(path_, error);
   bytes_ = error ? 0 : size;
 }

@@ -37,6 +37,24 @@ TEST_F(WidgetTest, TheCoinCounterEndsOnTheWalletAfterChangesInQuickSuccession) {
   EXPECT_EQ(counter->m_coinText->text(), "100");
 }
 
+TEST_F(WidgetTest, ABarFillsItsFractionOfItsOwnLength) {
+  const auto bar = widgets::LoadBar(root(), "bar", {642, 40});
+  const auto upright = kit::Bar(root(), "upright").Size(30, 500);
+  const Node& fill = *bar.node().Find("fill");
+  const Node& upright_fill = *upright.node().Find("fill");
+  bar->SetCount(3, 5);
+  upright->SetProgress(0.25f);
+  Frame();
+  EXPECT_FLOAT_EQ(fill.size().x, 385.2f);
+  EXPECT_FLOAT_EQ(fill.size().y, 28);
+  EXPECT_FLOAT_EQ(fill.position().x, (385.2f - 642) / 2);  // From the left end.
+  EXPECT_FLOAT_EQ(upright_fill.size().y, 125);
+  EXPECT_FLOAT_EQ(upright_fill.position().y, (125.f - 500) / 2);  // From the bottom.
+  bar->SetPercent(1.5f);
+  Frame();
+  EXPECT_FLOAT_EQ(fill.size().x, 642);
+}
+
 TEST_F(WidgetTest, OnlyAFullRingQueuesTheGoldenPass) {
   const auto ring = widgets::ProgressRing(root(), "ring", 100);
   ring->CircleRoll(0.5f);

@@ -1,0 +1,126 @@
+#include <chrono>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tests/server/server_fixture.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A raw loopback connection, for clients that speak HTTP badly.
+class Connection {
+ public:
+  explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+  Connection(const Connection&) = delete;
+  ~Connection() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+
+  bool connected() const { return connected_; }
+  bool Send(std::string_view text) const {
+    return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+  }
+  // All that the server sends until it closes the connection, or until the wait runs out.
+  std::string ReceiveUntilClosed(std::chrono::milliseconds wait) const {
+    std::string received;
+    const auto end = Clock::now() + wait;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+      if (left <= 0ms || ::poll(&entry, 1, static_cast<int>(left.count())) <= 0) return received + "<still open>";
+      char chunk[512];
+      const ssize_t count = ::recv(socket_, chunk, sizeof chunk, 0);
+      if (count <= 0) return received;
+      received.append(chunk, static_cast<size_t>(count));
+    }
+  }
+
+ private:
+  int socket_;
+  bool connected_ = false;
+};
+
+constexpr std::string_view kSlowHeaders = "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+constexpr std::string_view kSlowBody =
+    "POST /kestrin/app/user/update HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: x\r\n"
+    "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n{";
+
+class SlowClientTest : public ServerTest {
+ protected:
+  // Half trickle their headers in and half their bodies, a byte each per period, until the test ends.
+  void OpenSlowClients(int count, std::chrono::milliseconds period) {
+    for (int i = 0; i < count; ++i) {
+      slow.emplace_back(server.port());
+      ASSERT_TRUE(slow.back().connected());
+      ASSERT_TRUE(slow.back().Send(i % 2 == 0 ? kSlowHeaders : kSlowBody));
+    }
+    trickle = std::jthread([this, period](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        for (const Connection& connection : slow) connection.Send("a");
+        std::this_thread::sleep_for(period);
+      }
+    });
+  }
+
+  std::vector<Connection> slow;
+  std::jthread trickle;  // Ends before the connections close.
+};
+
+TEST_F(SlowClientTest, ManySlowClientsLeaveHonestRequestsAnswered) {
+  OpenSlowClients(64, 200ms);
+  std::this_thread::sleep_for(300ms);  // Every slow client has begun.
+
+  auto slowest = Clock::duration::zero();
+  for (int round = 0; round < 10; ++round) {
+    const auto start = Clock::now();
+    EXPECT_TRUE(ann.GetDate().Succeeded());
+    EXPECT_EQ(bob.Profile()["name"], "Bob");
+    slowest = std::max(slowest, Clock::now() - start);
+  }
+  EXPECT_LT(slowest, 1s) << "the slowest pair of honest requests took "
+                         << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+  trickle = {};
+}
+
+TEST(SlowRequestTest, IsCutOffAtTheTimeLimitWhileAPromptOneIsAnswered) {
+  const TeamServer server({.request_time_limit = 400ms});
+  const Connection headers(server.port());
+  const Connection body(server.port());
+  const Connection prompt(server.port());
+  ASSERT_TRUE(headers.Send(kSlowHeaders));
+  ASSERT_TRUE(body.Send(kSlowBody));
+  // A request in two parts that together arrive within the limit.
+  ASSERT_TRUE(prompt.Send("GET /social_app/app/common/date HTTP/1.1\r\n"));
+  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(prompt.Send("Host: 127.0.0.1\r\n\r\n"));
+  EXPECT_THAT(prompt.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+
+  const auto start = Clock::now();
+  for (const Connection* slow : {&headers, &body}) {
+    EXPECT_EQ(slow->ReceiveUntilClosed(2s).substr(0, 12), "HTTP/1.1 408");
+  }
+  const auto waited = Clock::now() - start;
+  EXPECT_GT(waited, 200ms);
+  EXPECT_LT(waited, 1s);
+}
+
+}  // namespace
+}  // namespace orvane
