@@ -60,10 +60,11 @@ TEST_F(FeedTest, AHelpBarFillsItsShareOfItsFullWidth) {
     std::string path;
     int helps;
     Vec2 fill;
-  } cases[] = {{"team/chat/askingItem", 3, {385.2f, 71}},
-               {"team/chat/askingItem", 5, {642, 71}},
-               {"team/chat/potionItem", 1, {128.4f, 42}},
-               {"team/chat/potionItem", 4, {513.6f, 42}}};
+  } cases[] = {// The fill keeps the groove only along the bar's long sides.
+               {"team/chat/askingItem", 3, {385.2f, 59}},
+               {"team/chat/askingItem", 5, {642, 59}},
+               {"team/chat/potionItem", 1, {128.4f, 30}},
+               {"team/chat/potionItem", 4, {513.6f, 30}}};
   for (const auto& [path, helps, fill] : cases) {
     Node& row = Spawn(path, SceneRoot());
     MyTeam::LivesInfo request;

@@ -15,11 +15,8 @@ constexpr float kBannerHeight = 190;
 constexpr float kFooterHeight = 230;
 constexpr Vec2 kActionSize{240, 120};
 constexpr float kActionX = 372;
-/// The fill of a help bar is this wide at five helps; the bar's track keeps a margin of 6 units around it.
-constexpr float kHelpBarFill = 642;
-constexpr float kBarMargin = 6;
-
-Vec2 HelpBarTrack(float fill_height) { return Vec2(kHelpBarFill, fill_height) + 2 * kBarMargin; }
+/// A help bar is this long, and its fill runs the whole of it at five helps.
+constexpr float kHelpBarLength = 642;
 
 const kit::Tone& RowTone(bool own) { return own ? team_look::kOwnTone : kit::kPaper; }
 
@@ -51,7 +48,7 @@ FeedAuthor RequestCard(Node& root, float height, bool own, std::string_view key)
 
 void BuildLivesRow(Node& root, bool own) {
   const FeedAuthor author = RequestCard(root, 290, own, "team_asks_lives");
-  const auto bar = kit::Bar(root, "bar", kit::kRose).At(-120, -72).Size(HelpBarTrack(71));
+  const auto bar = kit::Bar(root, "bar", kit::kRose).At(-120, -72).Size(kHelpBarLength, 71);
   kit::Picture(root, "heart", "icons/heart").At(-440, -72).Size(104);
   if (own) kit::Picture(root, "letter", "team/letter").At(kActionX, 4).Size(200);
   const auto help = kit::TextButton(root, "helpBtn", Key("team_help")).At(kActionX, 4).Size(kActionSize);
@@ -61,7 +58,7 @@ void BuildLivesRow(Node& root, bool own) {
 
 void BuildPotionRow(Node& root, bool own) {
   const FeedAuthor author = RequestCard(root, 270, own, "team_asks_potions");
-  const auto bar = kit::Bar(root, "bar").At(-120, -72).Size(HelpBarTrack(42));
+  const auto bar = kit::Bar(root, "bar").At(-120, -72).Size(kHelpBarLength, 42);
   kit::Picture(root, "potion", "icons/potion").At(-446, -72).Size(90);
   const auto help = kit::TextButton(root, "helpBtn", Key(own ? "reward_claim" : "team_help"));
   kit::SetAvailable(help.At(kActionX, 4).Size(kActionSize), !own);
