@@ -1,5 +1,5 @@
 // The obstacles of one or two cells. A number is the hits that one still needs.
-import { alpha, art, circle, darken, each, ellipse, line, linear, mix, palette, path, radial, rect, shaded, shine, sparkle, star, theme, times } from '#art';
+import { alpha, art, circle, darken, each, ellipse, layers, line, linear, mix, palette, path, radial, rect, shaded, shine, sparkle, star, theme, times } from '#art';
 import {
   CELL, COLOURS, barrel, china, crack, cream, daisy, darkWood, diePlaces, draw, edge, emblem, faint, gleam, gold, groundShadow, iron, kernel,
   loose, moved, pane, pipe, popcornHeap, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, turned, within,
@@ -275,7 +275,12 @@ const missile = (index) =>
   );
 
 const BOX_NAMES = ['red', 'yellow', 'bule', 'green', 'pink'];
-const colourBoxes = (name, index) => each(5, (n) => [`BoxItem_box_${name}${n - 1}`, cell(crate(COLOURS[index], n), emblem(index, 80, 75, 30))]);
+// The board shows a colour box 94 units wide, over its neighbours' edges; the box itself is only a little larger than
+// a crate, in a clear margin, so that a row of them still reads as separate boxes.
+const COLOUR_BOX = 188;
+const COLOUR_BOX_SCALE = 1.025;
+const colourBoxes = (name, index) =>
+  each(5, (n) => [`BoxItem_box_${name}${n - 1}`, layers(COLOUR_BOX, cell(crate(COLOURS[index], n), emblem(index, 80, 75, 30)).size(CELL * COLOUR_BOX_SCALE))]);
 
 export default {
   ...each(5, (n) => [`wood_${n}`, cell(crate(palette.wood, n))]),
