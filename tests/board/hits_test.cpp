@@ -517,6 +517,33 @@ TEST_F(ThrowsTest, AnAlienDropsTheSpecialOfItsReelsOnThreePieces) {
   EXPECT_EQ(Left(Type::kYellow), 4);
 }
 
+TEST_F(ThrowsTest, LandingListsKeepToTheirBoundsAndTheirOwnReservations) {
+  Enter(LevelSketch({"RYBGRYBGR", "YBGRYBGRY", "BGRYBGRYB"}));
+  const auto line = [](int c, int from, int to) {
+    std::vector<Cell> cells;
+    for (int r = from; r <= to; ++r) cells.push_back({r, c});
+    return cells;
+  };
+  // Eight at most, from the top line's left.
+  EXPECT_EQ(InitTopList(board()), line(2, 0, 7));
+  // A bag lies across two columns up to the right edge, and stands over two lines from the third line up.
+  EXPECT_EQ(InitPopcornBagVec2(board()).size(), 3u * 8);
+  EXPECT_EQ(InitPopcornBagVec1(board()), line(2, 0, 8));
+
+  // A grass patch in flight keeps only grass away; a piece in flight keeps all but grass away.
+  board().Jump_Arr[{0, 2}] = Reservation::kGrassPatch;
+  board().Jump_Arr[{1, 2}] = Reservation::kItem;
+  const auto has = [](const std::vector<Cell>& list, Cell cell) { return std::ranges::count(list, cell) == 1; };
+  EXPECT_TRUE(has(InitBoxListNotType(board(), PieceColor::kPink), {0, 2}));
+  EXPECT_FALSE(has(InitBoxListNotType(board(), PieceColor::kPink), {1, 2}));
+  EXPECT_TRUE(has(InitTopList(board()), {0, 2}));
+  EXPECT_FALSE(has(InitTopList(board()), {1, 2}));
+  EXPECT_EQ(InitTopList(board()).size(), 8u);
+  EXPECT_FALSE(has(InitGrassVec(board()), {0, 2}));
+  EXPECT_TRUE(has(InitGrassVec(board()), {1, 2}));
+  EXPECT_EQ(InitPopcornBagVec1(board()), line(2, 2, 8));
+}
+
 TEST_F(ThrowsTest, LandingCellsFallBackWhenTheGoodOnesRunShort) {
   Enter(LevelSketch({"PRP|", "YPBP"}).Curtain({3, 0}, {1, 1}, "RED", 5));
   EXPECT_EQ(InitBoxListNotType(board(), PieceColor::kPink), std::vector({Cell{0, 0}, {2, 0}, {1, 1}}));

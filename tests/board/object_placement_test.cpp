@@ -5,6 +5,7 @@
 #include "board/layers/macaroon_bg.h"
 #include "board/layers/roof_item.h"
 #include "board/layers/weizhang_obs.h"
+#include "board/obstacles/small/bubble_gun_obs.h"
 #include "engine/ui/image.h"
 #include "level/algorithm_dda.h"
 #include "tests/support/board_test.h"
@@ -123,6 +124,36 @@ TEST_F(ObjectPlacementTest, ARulerIsTurnedAndSetBackByItsDirection) {
   }
 }
 
+TEST_F(ObjectPlacementTest, TheEndsAndBendsOfTubesAndTracksSitOffTheMiddle) {
+  struct Case {
+    Kind kind;
+    int part;
+    int shape;
+    Vec2 place;
+  };
+  const std::vector<Case> cases = {
+      {Kind::kBubbleGun, 1, 1, {-10, -9}},    {Kind::kBubbleGun, 1, 2, {10, 9}},   {Kind::kBubbleGun, 1, 3, {5, -5}},
+      {Kind::kBubbleGun, 1, 4, {-5, -5}},     {Kind::kBubbleGun, 2, 1, {0, 0}},    {Kind::kBubbleGun, 3, 1, {5.5f, 9}},
+      {Kind::kBubbleGun, 3, 2, {-9, 5.5f}},   {Kind::kBubbleGun, 3, 3, {9, -5}},   {Kind::kBubbleGun, 4, 4, {-10, -9}},
+      {Kind::kMacaroon, 1, 1, {-1, -2}},      {Kind::kMacaroon, 1, 2, {-1, 2}},    {Kind::kMacaroon, 1, 3, {2, 0}},
+      {Kind::kMacaroon, 1, 4, {-2, 0}},       {Kind::kMacaroon, 2, 3, {0, 0}},     {Kind::kMacaroon, 3, 1, {3, 2.5f}},
+      {Kind::kMacaroon, 3, 2, {-3.8f, 2.5f}}, {Kind::kMacaroon, 3, 3, {2.5f, -3}}, {Kind::kMacaroon, 5, 4, {-2.5f, -3}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("kind {} part {} shape {}", static_cast<int>(test.kind), test.part, test.shape));
+    Enter(Blank().Obstacle(test.kind, {3, 3}, test.part, test.shape));
+    const Node& picture =
+        test.kind == Kind::kMacaroon ? board().m_macaroonBgs[{3, 3}]->node().Child("tile") : ObstacleIn({3, 3}).body();
+    EXPECT_EQ(picture.position(), test.place);
+  }
+  // A head that turns at a bend takes the place of its new heading.
+  Enter(Blank().Obstacle(Kind::kBubbleGun, {3, 3}, 1, 3));
+  auto& head = static_cast<BubbleGunObs&>(ObstacleIn({3, 3}));
+  head.m_level = static_cast<int>(GunHeading::kUp);
+  head.InitHead(true);
+  EXPECT_EQ(head.body().position(), Vec2(10, 9));
+}
+
 TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
   SetLogLevel(LogLevel::kSilent);
   MapData level = Blank()
@@ -199,6 +230,11 @@ TEST_F(ObjectPlacementTest, FramesAndRoofsJoinTheirOwnNeighbours) {
   EXPECT_EQ(PictureOf(*board().m_cupBroad[{1, 0}]), "matches/cup/cupboard_0100");
   EXPECT_TRUE((board().m_cupBroad[{0, 0}]->Find("bend")));
   EXPECT_FALSE((board().m_iceBroad[{4, 0}]->Find("bend")));
+  // Tiles are shown at 0.572 of the size they are drawn at, which is just over a cell.
+  for (const Node* frame : {&*board().m_cupBroad[{0, 0}], &*board().m_iceBroad[{4, 0}]}) {
+    EXPECT_EQ(frame->scale(), Vec2(0.572f));
+    EXPECT_NEAR(frame->size().x * frame->scale().x, kCellSize + 1, 0.5f);
+  }
   RoofItem& roof = *board().m_roofObjs[{1, 3}];
   EXPECT_TRUE(roof.m_left && !roof.m_right && !roof.m_top && !roof.m_down);
   // The ridge quarters that end the roof sit a little lower; a redraw starts from where they rest.

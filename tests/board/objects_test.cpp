@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "board/obstacles/big/alien_obs.h"
 #include "board/obstacles/big/color_keyed.h"
 #include "board/reactions/algorithm_do_obj.h"
+#include "board/scene/object_look.h"
 #include "engine/ui/image.h"
 #include "foundation/events/events.h"
 #include "tests/support/board_test.h"
@@ -252,6 +255,24 @@ TEST_F(ObjectsTest, TheMagicHatSquashesStifferThanTheOtherPots) {
     const Vec2 scale = ObstacleIn(kSpot).body().scale();
     EXPECT_NEAR(scale.x, stretched.x, 0.01f) << static_cast<int>(kind);
     EXPECT_NEAR(scale.y, stretched.y, 0.01f) << static_cast<int>(kind);
+  }
+}
+
+TEST_F(ObjectsTest, ShakesSwingByWholeDegreesExceptTheCactus) {
+  // A whole range reaches both its ends; the cactus stops between whole degrees as well.
+  const std::pair<ShakeRange, bool> cases[] = {{kHeavyShake, true}, {kCactusShake, false}};
+  for (const auto& [range, whole] : cases) {
+    bool reached_max = false;
+    bool between = false;
+    for (int i = 0; i < 400; ++i) {
+      const float angle = ShakeAngle(range);
+      ASSERT_GE(angle, range.min);
+      ASSERT_LE(angle, range.max);
+      reached_max |= angle == range.max;
+      between |= angle != std::floor(angle);
+    }
+    EXPECT_EQ(reached_max, whole) << range.max;
+    EXPECT_EQ(between, !whole) << range.max;
   }
 }
 

@@ -38,6 +38,20 @@ TEST_F(TargetsTest, SlotsOfOneTypeFillInOrderAndTheWinDoesNotWaitForTheIcons) {
   EXPECT_EQ(Shown(1), "1");
 }
 
+TEST_F(TargetsTest, AnIconDipsAndBobsBackUpAsItSetsOff) {
+  Enter(QuietBoard().Target(Type::kRed, 5));
+  const size_t flying = board().m_targetRoot->children().size();
+  Collect(Type::kRed);
+  ASSERT_EQ(board().m_targetRoot->children().size(), flying + 1);
+  const Node& icon = board().m_targetRoot->Child(static_cast<int>(flying));
+  const float start = icon.world_position().y;
+  Wait(0.2);
+  const float dipped = icon.world_position().y;
+  EXPECT_LT(dipped, start);
+  Wait(0.08);
+  EXPECT_GT(icon.world_position().y, dipped);
+}
+
 TEST_F(TargetsTest, AGrassSlotIsNotDoneWhileMoreCanGrow) {
   Enter(QuietBoard()
             .Item(PieceKind::kFlowerPot, {0, 0})

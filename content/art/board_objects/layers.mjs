@@ -2,7 +2,7 @@
 import { across, alpha, circle, each, ellipse, line, linear, palette, path, rect, theme, times } from '#art';
 import items from './items.mjs';
 import {
-  CELL, PIECES, barrel, china, crack, daisy, darkWood, draw, edge, faint, gold, iron, pipe, put, recess, slab, soil, sticker, stud, tuft, within,
+  CELL, PIECES, barrel, china, crack, daisy, darkWood, draw, edge, faint, gold, iron, moved, pipe, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, within,
 } from './parts.mjs';
 import { BODY_PATHS, CORNER_PATHS } from './small_obstacles.mjs';
 
@@ -53,8 +53,12 @@ const roofQuarter = (side, ridge) =>
 const slat = theme('#a98cf5', '#6f4fd0', '#43308f');
 const curtainLock = (picture) => draw([116, 132], slab(2, 4, 112, 126, gold, 26, 8), recess(11, 12, 94, 102, 18, '#fff6e3'), put(picture, 58, 46));
 
-const track = (d) => cell([[darkWood.lip, 152], [palette.pink.top, 144], [palette.pink.lip, 124], ['#5c3a78', 116], ['#6f4a8f', 84]].map(([colour, width]) => line(d, colour, width)));
+const track = (d, place = [0, 0]) =>
+  cell(shownMovedBy(place, [[darkWood.lip, 152], [palette.pink.top, 144], [palette.pink.lip, 124], ['#5c3a78', 116], ['#6f4a8f', 84]].map(([colour, width]) => line(d, colour, width))));
 const HEAD_PATHS = ['M80 80V180', 'M80 80V-20', 'M80 80H180', 'M80 80H-20'];
+/** By orientation: where the board shows an end and a bend of a track, in units right and up. */
+const TRACK_HEAD_PLACES = [[-1, -2], [-1, 2], [2, 0], [-2, 0]];
+const TRACK_BEND_PLACES = [[3, 2.5], [-3.8, 2.5], [2.5, -3], [-2.5, -3]];
 
 export function bedCurtain([columns, rows]) {
   const [width, height] = [columns * CELL, rows * CELL];
@@ -72,17 +76,24 @@ export function bedCurtain([columns, rows]) {
   );
 }
 
+// The board shows a group's tiles at 0.572 of their size, so they are drawn that much larger than the cell: a tile
+// reaches half a unit past its cell on each side (162 of 160 pixels) and a crack covers the cell.
+const FRAME_SCALE = 0.572;
+const FRAME = Math.round(162 / FRAME_SCALE);
+const CRACK = Math.round(CELL / FRAME_SCALE);
+const enlarged = (size, drawnAt, ...parts) => draw(size, moved(0, 0, size / drawnAt, parts));
+
 /** The sixteen tiles of a group's frame, and the inside of its bends. */
 function frameSet(folder, name, rim, inside, ...fittings) {
   const tile = (code) => {
     const [below, left, above, right] = [...code].map((digit) => (digit === '1' ? 40 : 0));
     const box = (inset, radius, style) => rect(inset - left, inset - above, 162 - 2 * inset + left + right, 162 - 2 * inset + above + below, radius, style);
-    return draw(162, box(1, 20, rim.lip), box(3, 18, rim.top), box(8, 14, rim.bottom), box(13, 10, inside), within(box(13, 10), fittings));
+    return enlarged(FRAME, 162, box(1, 20, rim.lip), box(3, 18, rim.top), box(8, 14, rim.bottom), box(13, 10, inside), within(box(13, 10), fittings));
   };
   const codes = times(16, (i) => i.toString(2).padStart(4, '0'));
   return {
     ...each(codes, (code) => [`matches/${folder}/${name}_${code}`, tile(code)]),
-    [`matches/${folder}/bend`]: draw(162, [[14, rim.bottom], [9, rim.top], [4, rim.lip]].map(([radius, colour]) => circle(161, 1, radius - 1, colour))),
+    [`matches/${folder}/bend`]: enlarged(FRAME, 162, [[14, rim.bottom], [9, rim.top], [4, rim.lip]].map(([radius, colour]) => circle(161, 1, radius - 1, colour))),
   };
 }
 
@@ -91,7 +102,7 @@ const FLAWS = ['M30 40l30 24-8 30 34 26', 'M130 34l-34 30 10 26-40 34', 'M28 96l
 export const frames = {
   ...frameSet('cup', 'cupboard', palette.wood, '#5f3524', times(4, (i) => rect(20 + i * 40, 0, 3, 162, 0, '#3f201c')), rect(0, 132, 162, 14, 0, pipe(palette.wood))),
   ...frameSet('ice', 'ice_broad', theme('#ffffff', '#bfe9fb', '#5aa9d6'), '#3f8fd1'),
-  ...each(FLAWS.length, (n) => [`matches/ice/crack_${n}`, cell(crack(FLAWS[n - 1], '#bfe9fb', 3))]),
+  ...each(FLAWS.length, (n) => [`matches/ice/crack_${n}`, enlarged(CRACK, CELL, crack(FLAWS[n - 1], '#bfe9fb', 3))]),
 };
 
 export default {
@@ -108,9 +119,9 @@ export default {
   curtain_link: draw([24, 58], rect(4, 3, 16, 34, 8, edge(gold.top, 5)), rect(9, 28, 6, 30, 3, across(gold.lip, gold.top))),
   ...each(5, (n) => [`curtain_lock_${n}`, curtainLock(sticker(PIECES[n - 1], 58).picture)]),
   curtain_lock_51: curtainLock(items.Shell2.size(66)),
-  ...each(4, (n) => [`track_head_${n}`, track(HEAD_PATHS[n - 1])]),
+  ...each(4, (n) => [`track_head_${n}`, track(HEAD_PATHS[n - 1], TRACK_HEAD_PLACES[n - 1])]),
   ...each(4, (n) => [`track_body_${n}`, track(BODY_PATHS[n - 1])]),
-  ...each(4, (n) => [`track_corner_${n}`, track(CORNER_PATHS[n - 1])]),
+  ...each(4, (n) => [`track_corner_${n}`, track(CORNER_PATHS[n - 1], TRACK_BEND_PLACES[n - 1])]),
   track_arrow: draw([28, 44], line('M7 8l14 14-14 14', china.top, 8)),
   ...each([[1, 2], [1, 3], [1, 5], [2, 1], [3, 1]], (size, i) => [`bed_curtain_${i + 1}`, bedCurtain(size)]),
   // The largest frame is five cells wide, around four cells of bubbles.

@@ -46,6 +46,12 @@ export const edge = (stroke, strokeWidth, opacity = 1) => ({ fill: 'none', strok
 export const turned = (degrees, x, y, ...parts) => group({ transform: `rotate(${degrees} ${x} ${y})` }, parts);
 export const moved = (x, y, scale, ...parts) => group({ transform: `translate(${x} ${y}) scale(${scale})` }, parts);
 export const within = (clip, ...parts) => group({ clip }, parts);
+/**
+ * Shapes that fill their cell once the board shows the picture moved by (x, y) units, right and up: drawn that far
+ * the other way, and cut at the cell's edge.
+ */
+export const shownMovedBy = ([x, y], ...parts) =>
+  group({ transform: `translate(${(-x * CELL) / 80} ${(y * CELL) / 80})` }, within(rect(0, 0, CELL, CELL), parts));
 
 /** An upright round body, lit from the right. */
 export const barrel = ({ top, bottom, lip }) =>

@@ -1,8 +1,8 @@
 // The obstacles of one or two cells. A number is the hits that one still needs.
-import { alpha, art, circle, darken, each, ellipse, line, linear, mix, palette, path, radial, rect, shaded, shine, sparkle, star, theme, times } from '#art';
+import { alpha, art, circle, darken, each, ellipse, layers, line, linear, mix, palette, path, radial, rect, shaded, shine, sparkle, star, theme, times } from '#art';
 import {
   CELL, COLOURS, barrel, china, crack, cream, daisy, darkWood, diePlaces, draw, edge, emblem, faint, gleam, gold, groundShadow, iron, kernel,
-  loose, moved, pane, pipe, popcornHeap, put, recess, slab, soil, sticker, stud, tuft, turned, within,
+  loose, moved, pane, pipe, popcornHeap, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, turned, within,
 } from './parts.mjs';
 
 const cell = (...parts) => draw(CELL, parts);
@@ -230,14 +230,26 @@ function ruler(name, housing, tape) {
 /** From the middle of a cell to its edges, by shape; a head has only one. */
 export const BODY_PATHS = ['M80-20V180', 'M80-20V180', 'M-20 80H180', 'M-20 80H180'];
 export const CORNER_PATHS = ['M80-20V10A70 70 0 0 0 150 80H180', 'M80-20V10A70 70 0 0 1 10 80H-20', 'M80 180V150A70 70 0 0 1 150 80H180', 'M80 180V150A70 70 0 0 0 10 80H-20'];
-const tube = (d, bubbles) =>
+const tube = (d, bubbles, place = [0, 0]) =>
   cell(
-    [['#1f6fb8', 120], ['#bff0ff', 110], ['#4fb8f0', 96], ['#6fd0fa', 66], ['#8fe0ff', 30]].map(([colour, width]) => line(d, colour, width)),
-    bubbles.map((place) => bubbleShapes(...place)),
+    shownMovedBy(
+      place,
+      [['#1f6fb8', 120], ['#bff0ff', 110], ['#4fb8f0', 96], ['#6fd0fa', 66], ['#8fe0ff', 30]].map(([colour, width]) => line(d, colour, width)),
+      bubbles.map((place) => bubbleShapes(...place)),
+    ),
   );
 const straightTube = (n) => tube(BODY_PATHS[n - 1], [[70, 36, 28], [94, 92, 22], [66, 132, 17]].map(([x, y, radius]) => (n > 2 ? [y, x, radius] : [x, y, radius])));
-const bentTube = (n) => tube(CORNER_PATHS[n - 1], [[96, 62, 30], [74, 18, 14], [142, 88, 14]].map(([x, y, radius]) => [n % 2 ? x : CELL - x, n > 2 ? CELL - y : y, radius]));
-const gunHead = cell(
+/** By shape: where the board shows a bend of the tube, in units right and up. */
+const BEND_PLACES = [[5.5, 9], [-9, 5.5], [9, -5], [-10, -9]];
+const bentTube = (n) =>
+  tube(CORNER_PATHS[n - 1], [[96, 62, 30], [74, 18, 14], [142, 88, 14]].map(([x, y, radius]) => [n % 2 ? x : CELL - x, n > 2 ? CELL - y : y, radius]), BEND_PLACES[n - 1]);
+// The board moves a head 5 units forward and 5 to its right when it runs along a row, and 9 forward and 10 to its
+// right along a column; it is drawn half-way between, a little larger than a cell so that it still reaches back to
+// its tube.
+const GUN_HEAD = 200;
+const gunHead = draw(
+  GUN_HEAD,
+  moved((GUN_HEAD - CELL) / 2 - 14, (GUN_HEAD - CELL) / 2 - 15, 1,
   turned(14, 44, 100, slab(24, 88, 42, 64, palette.purple, 14, 6)),
   rect(24, 8, 54, 34, 15, pipe(palette.ice)),
   path('M96 58l44-32v108l-44-32Z', pipe(gold)),
@@ -245,6 +257,7 @@ const gunHead = cell(
   rect(136, 16, 23, 128, 11, pipe(palette.orange)),
   circle(54, 73, 25, palette.blue),
   bubbleShapes(54, 73, 25),
+  ),
 );
 
 const missile = (index) =>
@@ -262,7 +275,12 @@ const missile = (index) =>
   );
 
 const BOX_NAMES = ['red', 'yellow', 'bule', 'green', 'pink'];
-const colourBoxes = (name, index) => each(5, (n) => [`BoxItem_box_${name}${n - 1}`, cell(crate(COLOURS[index], n), emblem(index, 80, 75, 30))]);
+// The board shows a colour box 94 units wide, over its neighbours' edges; the box itself is only a little larger than
+// a crate, in a clear margin, so that a row of them still reads as separate boxes.
+const COLOUR_BOX = 188;
+const COLOUR_BOX_SCALE = 1.025;
+const colourBoxes = (name, index) =>
+  each(5, (n) => [`BoxItem_box_${name}${n - 1}`, layers(COLOUR_BOX, cell(crate(COLOURS[index], n), emblem(index, 80, 75, 30)).size(CELL * COLOUR_BOX_SCALE))]);
 
 export default {
   ...each(5, (n) => [`wood_${n}`, cell(crate(palette.wood, n))]),

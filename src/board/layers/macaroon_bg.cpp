@@ -13,12 +13,18 @@ namespace {
 constexpr std::array kSteps = {Cell{}, kStepDown, kStepUp, kStepLeft, kStepRight};
 /// The arrow lies near the tile's edge, where the macaroon leaves it in view.
 constexpr float kArrowOffset = 33;
+/// By orientation: where an end's and a bend's pictures sit in their cells. The pictures are drawn to meet their
+/// neighbours from there.
+constexpr std::array kHeadPlaces = {Vec2{-1, -2}, Vec2{-1, 2}, Vec2{2, 0}, Vec2{-2, 0}};
+constexpr std::array kCornerPlaces = {Vec2{3, 2.5f}, Vec2{-3.8f, 2.5f}, Vec2{2.5f, -3}, Vec2{-2.5f, -3}};
 
 }  // namespace
 
 void MacaroonBg::Init(TrackPart tt, int index) {
   constexpr std::array kPictures = {"element_pic/track_head_", "element_pic/track_body_", "element_pic/track_corner_"};
-  AddObjectPicture(node(), "tile", At(kPictures, static_cast<int>(tt) - 1), index);
+  Node& tile = AddObjectPicture(node(), "tile", At(kPictures, static_cast<int>(tt) - 1), index).node();
+  if (tt == TrackPart::kHead) tile.SetPosition(At(kHeadPlaces, index - 1));
+  if (tt != TrackPart::kHead && tt != TrackPart::kBody) tile.SetPosition(At(kCornerPlaces, index - 1));
   arrow_ = AddObjectPicture(node(), "arrow", "element_pic/track_arrow").Hidden().node();
 }
 

@@ -69,9 +69,14 @@ void HitShake(NodeRef node, ShakeRange range) {
   HitShakeIfStill(node, range);
 }
 
+float ShakeAngle(ShakeRange range) {
+  if (!range.whole) return CosmeticRng().Float(static_cast<float>(range.min), static_cast<float>(range.max));
+  return static_cast<float>(CosmeticRng().Int(range.min, range.max + 1));
+}
+
 void HitShakeIfStill(NodeRef node, ShakeRange range) {
   if (IsTweening(node)) return;
-  PunchRotation(node, -CosmeticRng().Int(range.min, range.max + 1), kShakeTime, kShakeSwings).With(Ease::kInSine);
+  PunchRotation(node, -ShakeAngle(range), kShakeTime, kShakeSwings).With(Ease::kInSine);
 }
 
 void HitSquash(NodeRef node, SquashShape shape) {

@@ -34,16 +34,22 @@ Built<Image> AddObjectPicture(NodeRef parent, std::string_view name, std::string
 /// The number of items that an object still wants.
 Built<Label> AddObjectCounter(NodeRef parent);
 
-/// How far a shake may swing, in degrees.
+/// How far a shake may swing, in degrees: a whole number from min to max, both included, or any angle between them.
 struct ShakeRange {
   int min = 0;
   int max = 0;
+  bool whole = true;
 };
 
 inline constexpr ShakeRange kHeavyShake{2, 4};
 inline constexpr ShakeRange kMediumShake{4, 6};
 inline constexpr ShakeRange kLightShake{7, 11};
 inline constexpr ShakeRange kPieceShake{10, 17};
+/// The cactus's, which may stop anywhere in its range.
+inline constexpr ShakeRange kCactusShake{2, 5, false};
+
+/// Draws the swing of one shake.
+float ShakeAngle(ShakeRange range);
 
 /// Starts over from upright.
 void HitShake(NodeRef node, ShakeRange range);

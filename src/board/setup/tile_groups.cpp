@@ -20,6 +20,9 @@ struct FramePictures {
   std::string_view bend;
 };
 
+/// The tiles are drawn larger than a cell, and shown at this share of their size.
+constexpr float kFrameScale = 0.572f;
+
 constexpr FramePictures kCupboard{"matches/cup/cupboard_", "matches/cup/bend"};
 constexpr FramePictures kIceSheet{"matches/ice/ice_broad_", "matches/ice/bend"};
 
@@ -28,6 +31,7 @@ Node& AddFrame(GameControl& board, const Grid<int>& groups, Cell cell, const Fra
   const std::string tile = fmt::format("{}{:d}{:d}{:d}{:d}", pictures.tiles, joins(kStepDown), joins(kStepLeft),
                                        joins(kStepUp), joins(kStepRight));
   Node& frame = AddObjectPicture(board.m_obstacleRoot, "frame", tile).At(board.GetPoint(cell)).node();
+  frame.SetScale(kFrameScale);
   frame.SendToBack();
   for (Cell corner : {Cell{1, 1}, Cell{-1, 1}, Cell{1, -1}, Cell{-1, -1}}) {
     if (joins({corner.r, 0}) && joins({0, corner.c}) && !joins(corner)) {

@@ -53,7 +53,7 @@ void CactusObs::SetLevel() {
   ScaleTo(flowerObjs[m_level], 1, 0.15);
   StopTweens(headObjs[m_level]);
   ScaleTo(headObjs[m_level], {0.2f, 0}, 0.15);
-  HitShake(body(), {2, 5});
+  HitShake(body(), kCactusShake);
   ResetClearingSoon();
 }
 

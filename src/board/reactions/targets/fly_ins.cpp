@@ -135,11 +135,11 @@ Node& MakeFlyIn(Cell cell, TargetType type) {
 void SwoopToSlot(Node& item, Cell from, Vec2 slot, const SwoopStyle& style, Callback arrive) {
   const double seconds = 0.8 + CosmeticRng().Float(0, kSpread);
   const Vec2 dip(0, CosmeticRng().Int(-50, -30));
+  // The curve is drawn from where the item was, so it bobs back up out of its dip as it sets off.
+  const std::vector<Vec2> path = SwoopPath(item.world_position(), from, slot);
   MoveBy(item, dip, style.wind_up);
   ScaleTo(item, style.swollen_scale, style.wind_up);
-  MoveAlong(item, SwoopPath(item.ToWorld(dip), from, slot), seconds, Space::kWorld)
-      .With(Ease::kInQuad)
-      .Delay(style.wind_up);
+  MoveAlong(item, path, seconds, Space::kWorld).With(Ease::kInQuad).Delay(style.wind_up);
   ScaleTo(item, style.arrival_scale, seconds).Delay(style.wind_up);
   EndFlight(item, style.wind_up + seconds, std::move(arrive));
 }
