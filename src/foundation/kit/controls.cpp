@@ -25,14 +25,32 @@ void ProgressBar::SetCount(int count, int goal) {
   SetText(fmt::format("{}/{}", count, goal));
 }
 
+void ProgressBar::SetCutsFill() {
+  if (cut_) return;
+  Node& cut = node().AddChild("cut");
+  cut.SetClips(true);
+  cut.SetSiblingIndex(fill_->sibling_index());
+  fill_->SetParent(cut, Keep::kLocalPlace);
+  cut_ = cut;
+  node().RequestLayout();
+}
+
 void ProgressBar::OnLayout() {
   constexpr float kMargin = 6;
   const Vec2 room = glm::max(node().size() - 2 * kMargin, 0.f);
   const int along = room.y > room.x ? 1 : 0;
   const float thickness = room[1 - along];
   Vec2 size = room;
-  size[along] = std::max(thickness, room[along] * progress_);  // Shorter than its round ends, it would look crushed.
+  size[along] = room[along] * progress_;
   fill_->SetActive(progress_ > 0);
+  if (cut_) {
+    cut_->SetSize(size);
+    cut_->SetPosition((size - room) / 2.f);
+    fill_->SetSize(room);
+    fill_->SetPosition((room - size) / 2.f);
+    return;
+  }
+  size[along] = std::max(thickness, size[along]);  // Shorter than its round ends, it would look crushed.
   fill_->SetSize(size);
   fill_->SetPosition((size - room) / 2.f);
 }
