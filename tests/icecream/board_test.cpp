@@ -357,12 +357,17 @@ TEST_F(IceCreamBoard, ItemsReadTheirIdsAndMergeOnlyWithTheirOwnKind) {
     int level;
     int locks;
     const char* saved;
+    Vec2 icon;
   };
   const Case cases[] = {
-      {"213", IceCreamItem::ItemType::Normal, 13, 2, "213"},    {"13", IceCreamItem::ItemType::Normal, 13, 0, "13"},
-      {"seed", IceCreamItem::ItemType::Seed, 1, 0, "seed"},     {"box3", IceCreamItem::ItemType::Box, 1, 0, "box_1"},
-      {"box_0", IceCreamItem::ItemType::Box, 1, 0, "box_1"},    {"pig_2", IceCreamItem::ItemType::Pig, 2, 0, "pig_2"},
-      {"coin_3", IceCreamItem::ItemType::Coin, 3, 0, "coin_3"},
+      {"213", IceCreamItem::ItemType::Normal, 13, 2, "213", {130, 130}},
+      {"13", IceCreamItem::ItemType::Normal, 13, 0, "13", {130, 130}},
+      {"seed", IceCreamItem::ItemType::Seed, 1, 0, "seed", {125, 140}},
+      {"box3", IceCreamItem::ItemType::Box, 1, 0, "box_1", {122, 122}},
+      {"box_0", IceCreamItem::ItemType::Box, 1, 0, "box_1", {122, 122}},
+      {"pig_2", IceCreamItem::ItemType::Pig, 2, 0, "pig_2", {135, 135}},
+      {"tool_2", IceCreamItem::ItemType::Tool, 2, 0, "tool_2", {135, 135}},
+      {"coin_3", IceCreamItem::ItemType::Coin, 3, 0, "coin_3", {148, 148}},
   };
   IceCreamScene& board = Open(Board(1, 1, {}));
   for (const Case& c : cases) {
@@ -372,6 +377,7 @@ TEST_F(IceCreamBoard, ItemsReadTheirIdsAndMergeOnlyWithTheirOwnKind) {
     EXPECT_EQ(item.lockLv, c.locks) << c.id;
     EXPECT_EQ(item.GetSaveId(), c.saved) << c.id;
     EXPECT_EQ(item.maxLevel, item.IsBasicElement() ? 13 : item.IsSeedElement() ? 1 : 3) << c.id;
+    EXPECT_EQ(item.node().Child("icon").size(), c.icon) << c.id;
     item.node().Destroy();
   }
 

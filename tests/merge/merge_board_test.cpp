@@ -364,6 +364,21 @@ TEST_F(MergeBoardTest, ARecordedFreeItemHasAnEmptyBar) {
   EXPECT_EQ(board.GetMergeItem(0, 0)->ui.jinduBar->progress(), 0.f);
 }
 
+TEST_F(MergeBoardTest, ALockedItemsBarShowsItsShareOfTheEnergyHoweverSmall) {
+  StartSeason({Locked("10002", 0, 0, 14), Locked("10003", 1, 0, 14)});
+  MergeControl& board = OpenBoard();
+  const auto shown_width = [&](int r) {
+    const Node& fill = *board.GetMergeItem(r, 0)->ui.jinduBar->node().FindDeep("fill");
+    // What the fill shows is what its parent lets through.
+    return fill.canvas_rect().Intersection(fill.parent().canvas_rect()).size().x;
+  };
+  board.GetMergeItem(0, 0)->AddEnergy(1);
+  board.GetMergeItem(1, 0)->AddEnergy(7);
+  Wait(1);
+  // 1 of 14 is a seventh of 7 of 14, though a seventh of the bar is narrower than the bar is high.
+  EXPECT_NEAR(shown_width(0) / shown_width(1), 1.f / 7, 0.005f);
+}
+
 TEST_F(MergeBoardTest, TheOrderStepOfTheGuideWorksOnAReopenedBoard) {
   StartSeason({Free("10002", 0, 0), Free("10002", 1, 0)}, 1);
   MergeControl& board = OpenBoard();

@@ -50,6 +50,17 @@ TEST_F(TeamListsTest, TheJoinPanelSelectedTwiceAtOnceListsEachTeamOnce) {
   EXPECT_EQ(NodeAt("TeamListItem").parent().children().size(), 1u);
 }
 
+// With no team on the server, the join panel's list stays empty, and nothing is said about it.
+TEST_F(TeamPlayTest, AJoinPanelWithoutTeamsShowsAnEmptyListAndNoWord) {
+  Set("GameConfig.walletData.curLevel", JsonValue(120));
+  Run("home quiet\ntap teamTab\nuntil JoinPanel 3\nwait 1\nexpect no LoadTeam\nexpect no TeamListItem");
+  for (const Node* child : NodeAt("JoinPanel").children()) {
+    if (child->shown()) {
+      EXPECT_EQ(child->name(), "teams");
+    }
+  }
+}
+
 TEST_F(TeamListsTest, FromTheFourthPlaceTheLeaderboardsShowABareNumberAndTheMemberListABadge) {
   Run("home quiet");
   const auto shown = [this](std::string_view path, int index) {

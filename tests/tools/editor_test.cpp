@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/app.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "foundation/save/save_manager.h"
@@ -214,9 +215,21 @@ TEST_F(EditorTest, EachPreviewStandsFromItsCellAndSpansTheCellsOfItsKind) {
         fmt::format("layer {} kind {} level {}", static_cast<int>(layer), object.kind, object.level);
     EXPECT_NEAR(shown.local_position().x - cell.x, offset.x, 0.01f) << name;
     EXPECT_NEAR(shown.local_position().y - cell.y, offset.y, 0.01f) << name;
-    EXPECT_NEAR(shown.Child("picture").size().x, size.x, 0.01f) << name;
-    EXPECT_NEAR(shown.Child("picture").size().y, size.y, 0.01f) << name;
+    const Node& picture = shown.Child("picture");
+    EXPECT_NEAR(picture.size().x * picture.scale().x, size.x, 0.01f) << name;
+    EXPECT_NEAR(picture.size().y * picture.scale().y, size.y, 0.01f) << name;
   }
+
+  // The alien's square picture is stretched to the three cells and a little less than the two rows it stands on.
+  LevelDocument document(6, 6);
+  document.Place(BIGOBSTACLE, {.kind = 11, .type = 1, .level = 1, .x = 1, .y = 4});
+  preview.Show(document, config);
+  const Node& alien = preview.node().Child("previews/object/picture");
+  const PictureAsset& art = *alien.Get<Image>().picture();
+  ASSERT_EQ(art.size.x, art.size.y);
+  const float fit = std::min(alien.size().x, alien.size().y) / art.size.x;
+  EXPECT_NEAR(art.size.x * fit * alien.scale().x, 240, 0.01f);
+  EXPECT_NEAR(art.size.y * fit * alien.scale().y, 224, 0.01f);
 }
 
 TEST_F(EditorTest, TheSummaryCountsEachKindInTheOrderThatItFirstAppearsFromTheTop) {

@@ -25,6 +25,16 @@ void ProgressBar::SetCount(int count, int goal) {
   SetText(fmt::format("{}/{}", count, goal));
 }
 
+void ProgressBar::SetCutsFill() {
+  if (cut_) return;
+  Node& cut = node().AddChild("cut");
+  cut.SetClips(true);
+  cut.SetSiblingIndex(fill_->sibling_index());
+  fill_->SetParent(cut, Keep::kLocalPlace);
+  cut_ = cut;
+  node().RequestLayout();
+}
+
 // The fill runs the bar's whole length, so that a fraction of the bar is that fraction of its size, and sits a
 // groove's width in from its long sides.
 void ProgressBar::OnLayout() {
@@ -32,13 +42,25 @@ void ProgressBar::OnLayout() {
   const Vec2 whole = node().size();
   const int along = whole.y > whole.x ? 1 : 0;
   const float thickness = std::max(whole[1 - along] - 2 * kGroove, 0.f);
-  Vec2 size;
-  size[1 - along] = thickness;
-  size[along] = std::max(thickness, whole[along] * progress_);  // Shorter than its round ends, it would look crushed.
-  fill_->SetActive(progress_ > 0);
-  fill_->SetSize(size);
+  Vec2 room;  // The fill at the whole of the goal.
+  room[1 - along] = thickness;
+  room[along] = whole[along];
+  Vec2 size = room;
+  size[along] = whole[along] * progress_;
   Vec2 place(0);
   place[along] = (size[along] - whole[along]) / 2;
+  fill_->SetActive(progress_ > 0);
+  if (cut_) {
+    // The whole fill stays, and a window of the share's length shows it.
+    cut_->SetSize(size);
+    cut_->SetPosition(place);
+    fill_->SetSize(room);
+    fill_->SetPosition(-place);
+    return;
+  }
+  size[along] = std::max(thickness, size[along]);  // Shorter than its round ends, it would look crushed.
+  place[along] = (size[along] - whole[along]) / 2;
+  fill_->SetSize(size);
   fill_->SetPosition(place);
 }
 

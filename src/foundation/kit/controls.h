@@ -37,6 +37,8 @@ class ProgressBar : public Component {
   void SetCount(int count, int goal);
   void SetText(Wording wording) { label_->SetText(std::move(wording)); }
   Label& label() const { return *label_; }
+  /// Cuts the fill off at its share of the track, however short, where it would otherwise keep its round ends whole.
+  void SetCutsFill();
 
  protected:
   void OnAttached() override { node().WatchLayout(); }
@@ -45,6 +47,8 @@ class ProgressBar : public Component {
  private:
   Handle<Node> fill_;
   Handle<Label> label_;
+  /// Holds the fill and shows no more of it than the progress.
+  Handle<Node> cut_;
   float progress_ = 0;
 };
 

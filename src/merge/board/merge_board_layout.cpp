@@ -103,6 +103,7 @@ void BuildMergeItem(Node& root) {
   const auto tick = kit::Picture(root, "gou", "icons/check").At(44, -44).Size(52).Hidden();
   const auto bar_group = Group(root, "jinduBg").At(0, -48).Size(130, 40).Hidden();
   const auto bar = kit::Bar(bar_group, "bar", kit::kReward).Size(130, 40);
+  bar->SetCutsFill();
   root.Add<MergeItem>(MergeItem::Widgets{.iconImage = icon,
                                          .greyBg = grey.node(),
                                          .jinduBg = bar_group.node(),

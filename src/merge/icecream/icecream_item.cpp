@@ -23,18 +23,18 @@ constexpr double kEffectLife = 2;
 struct KindLook {
   std::string_view prefix;
   std::string_view table;
-  float icon;
+  Vec2 icon;
   bool always_star;
 };
 
 const KindLook& LookOf(IceCreamItem::ItemType type) {
   static const KindLook kLooks[] = {
-      {"", "UI/icecream_merge/MergeImageConfig1", 130, false},
-      {"seed", "", 125, true},
-      {"box_", "UI/icecream_merge/MergeImageConfigBox", 122, true},
-      {"pig_", "UI/icecream_merge/MergeImageConfigPig", 135, true},
-      {"coin_", "UI/icecream_merge/MergeImageConfigCoin", 148, false},
-      {"tool_", "UI/icecream_merge/MergeImageConfigTool", 135, false},
+      {"", "UI/icecream_merge/MergeImageConfig1", {130, 130}, false},
+      {"seed", "", {125, 140}, true},
+      {"box_", "UI/icecream_merge/MergeImageConfigBox", {122, 122}, true},
+      {"pig_", "UI/icecream_merge/MergeImageConfigPig", {135, 135}, true},
+      {"coin_", "UI/icecream_merge/MergeImageConfigCoin", {148, 148}, false},
+      {"tool_", "UI/icecream_merge/MergeImageConfigTool", {135, 135}, false},
   };
   return kLooks[static_cast<int>(type)];
 }
@@ -105,7 +105,7 @@ void IceCreamItem::Init(int newRow, int newCol, std::string_view idstr) {
     ui_.iconImage->node().Hide();
     return;
   }
-  ui_.iconImage->node().SetSize(Vec2(look.icon));
+  ui_.iconImage->node().SetSize(look.icon);
   RefreshIcon();
   RefreshLockState();
   if (look.always_star) {

@@ -51,12 +51,11 @@ void TeamFinder::ClearRows() { m_scrollRect->content().DestroyChildren(); }
 
 void TeamJoinView::OnShown() {
   ClearRows();
-  none_->Hide();
   FindRandomTeams();
 }
 
 void TeamJoinView::ShowTeams(const std::vector<MyTeam::TeamData>& teams) {
-  none_->SetActive(teams.empty());
+  // An empty answer leaves the list empty, without a word.
   for (const MyTeam::TeamData& team : teams) {
     if (team.capacity < MyTeam::kMaxTeamMembers) AddRow(team);
   }

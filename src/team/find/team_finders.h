@@ -58,14 +58,11 @@ class TeamJoinView : public TeamFinder {
  public:
   static constexpr std::string_view kPath = "team/JoinPanel";
 
-  /// `none` is shown when there is no team to join.
-  TeamJoinView(Handle<ScrollView> list, Handle<Node> none) : TeamFinder(list), none_(none) {}
+  explicit TeamJoinView(Handle<ScrollView> list) : TeamFinder(list) {}
 
  private:
   void OnShown() override;
   void ShowTeams(const std::vector<MyTeam::TeamData>& teams) override;
-
-  Handle<Node> none_;
 };
 
 /// Finds teams by a part of their name.

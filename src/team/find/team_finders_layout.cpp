@@ -27,8 +27,7 @@ Built<Node> Placard(NodeRef parent, std::string_view name, std::string_view key)
 
 void BuildJoinPanel(Node& root) {
   root.Fill({.top = team_look::kPanelTop});
-  const auto none = Placard(root, "none", "team_none").Hidden();
-  root.Add<TeamJoinView>(kit::List(root, "teams"), none);
+  root.Add<TeamJoinView>(kit::List(root, "teams"));
 }
 
 void BuildSearchPanel(Node& root) {

@@ -99,8 +99,10 @@ void BoardPreview::AddObject(ObjectType layer, const ObjElement& object, const s
   const Vec2 size = place.scale * kCellSize;
   const auto preview = Group(previews_, "object").At(GetPoint(object.cell()) + place.offset);
   if (Catalog::Instance().FindPicture(picture)) {
+    // The picture is drawn as on the brush, one cell across, and stretched each way by its own scale.
     const bool veils = layer == RUBBER && object.kind != kBedCurtain;
-    kit::Picture(preview, "picture", picture).Size(size).Alpha(veils ? 0.5f : 1);
+    const auto shown = kit::Picture(preview, "picture", picture).Size(kCellSize).Alpha(veils ? 0.5f : 1);
+    shown.node().SetScale(place.scale);
   }
   const std::string label = LabelOf(layer, object);
   if (!label.empty()) kit::Text(preview, "Text", kit::Outlined(26), label).Size(size);
