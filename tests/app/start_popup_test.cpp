@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/storage/storage.h"
 #include "tests/app/level_popups_test.h"
 
 namespace orvane {
@@ -74,6 +76,22 @@ TEST_F(StartPopupTest, WithoutLivesPlayOffersTheDailyGiftAndThenTheRefill) {
   Single().free_reward_lives = 0;
   Run("tap playBtn2\nuntil FreeLivesReward 1\nwait 1.2\ntap at:360,700\ntap playBtn2\nuntil LoadingLayer 1");
   EXPECT_TRUE(Single().unlimitOpen);
+}
+
+TEST_F(StartPopupTest, ALevelThatTheBoardRefusesCostsNoLife) {
+  // Too wide for the board: the popup opens, but the board goes back home at once.
+  Storage::Instance().WriteNow("Resources/maps/map10.txt", R"({"width": 10, "height": 9, "move": 20})");
+  Wallet().curLevel = 10;
+  Run("home quiet\ntap startBtn\nuntil StartLayer\nwait 0.5\ntap playBtn");
+  ASSERT_TRUE(driver().WaitUntil([] { return SceneName() == "GameScene"; }, 5));
+  ASSERT_TRUE(driver().WaitUntil([] { return SceneName() == "MainScene"; }, 5));
+  EXPECT_EQ(Wallet().energy, 5);
+
+  Wallet().energy = 3;
+  OpenStartPopup(10);
+  Run("tap playBtn");
+  AwaitBoard();
+  EXPECT_EQ(Wallet().energy, 2);
 }
 
 TEST_F(StartPopupTest, PastTheLastLevelItShowsNoTargetsAndStartsNothing) {

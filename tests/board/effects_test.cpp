@@ -97,5 +97,22 @@ TEST_F(BoardEffectTest, ASpecialFinishesItsBuildAnimationBeforeAnyOther) {
   EXPECT_EQ(rig->current(), "V_Fall_Loop");
 }
 
+TEST_F(BoardEffectTest, TheRocketOfARocketAndTntSwingsOutBehindTheTntAndIsPulledInInFront) {
+  Enter(Field());
+  Node& pair = AlgorithmAction::Instance().Place("game/effects/boomcolSkel2", {0, 0});
+  const Node& rocket = pair.Child("rocket");
+  const Node& tnt = pair.Child("tnt");
+  const auto in_front = [&] { return rocket.sibling_index() > tnt.sibling_index(); };
+  // Halfway back from its swing to the right, and halfway through the pull-in.
+  Wait(0.3);
+  EXPECT_FALSE(in_front());
+  Wait(0.2);
+  EXPECT_TRUE(in_front());
+  EXPECT_LT(rocket.position().x, 0);
+  Wait(0.3);
+  EXPECT_TRUE(in_front());
+  EXPECT_NEAR(rocket.position().x, 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace orvane

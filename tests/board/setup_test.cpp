@@ -5,6 +5,7 @@
 #include "board/scene/map_ground.h"
 #include "board/scene/object_pool_manager.h"
 #include "engine/core/random.h"
+#include "engine/ui/image.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "level/algorithm_validate.h"
@@ -101,6 +102,35 @@ TEST_F(BoardSetupTest, ALayerOutlineAppearsOnFirstUse) {
     board().m_jamGround->JihuoBorad(board().JamBg_Arr);
     EXPECT_EQ(shown_tiles(), tiles);
   }
+}
+
+TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {
+  const TargetType kinds[] = {TargetType::kRed, TargetType::kYellow, TargetType::kBlue, TargetType::kGreen};
+  // The gap between two icons, in cells of 115.
+  const std::pair<int, float> gaps[] = {{1, 0}, {2, 30.f / 115}, {3, 25.f / 115}};
+  float one_cell = 0;
+  for (const auto& [count, gap] : gaps) {
+    LevelSketch sketch = LevelSketch::Filled(3, 3);
+    for (int i = 0; i < count; ++i) sketch.Target(kinds[i], 5);
+    Enter(sketch);
+    const Node& first = board().m_targetBox[0]->node();
+    if (count == 1) one_cell = first.size().x;
+    EXPECT_FLOAT_EQ(first.size().x, one_cell) << count;
+    for (int slot = 1; slot < count; ++slot) {
+      const Node& icon = board().m_targetBox[slot]->node();
+      EXPECT_FLOAT_EQ(icon.size().x, one_cell) << count;
+      EXPECT_NEAR((icon.position().x - board().m_targetBox[slot - 1]->node().position().x) / one_cell - 1, gap, 1e-5)
+          << count;
+    }
+  }
+  // Four keep a smaller row of their own, which the bar holds.
+  LevelSketch four = LevelSketch::Filled(3, 3);
+  for (const TargetType kind : kinds) four.Target(kind, 5);
+  Enter(four);
+  EXPECT_LT(board().m_targetBox[0]->node().size().x, one_cell);
+  const float row = board().m_targetBox[3]->node().position().x - board().m_targetBox[0]->node().position().x +
+                    board().m_targetBox[0]->node().size().x;
+  EXPECT_LE(row, board().m_targetBg->size().x);
 }
 
 TEST_F(BoardSetupTest, APoolKeepsNoMoreThanItsMaximum) {

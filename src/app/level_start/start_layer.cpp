@@ -147,7 +147,7 @@ void StartLayer::VideoSuccess() {
 
 void StartLayer::EnterLevel() {
   if (std::exchange(isPlaying, true)) return;
-  LifeManager::Instance().UseLife(1);
+  Global().lifeSpent = LifeManager::Instance().UseLife(1);
   LoadingLayer::Create(node().parent()).EnterGame();
   Global().doubleReward = Wallet().tool_double_reward.isUnlimit;
 }

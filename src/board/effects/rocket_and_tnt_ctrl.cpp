@@ -27,8 +27,8 @@ void RocketAndTntCtrl::FlyAction() {
         .Join(RotateTo(rocket, side * kSwingTilt, kSwingTime))
         .Call([rocket, side] { side > 0 ? rocket->SendToBack() : rocket->BringToFront(); });
   }
-  // It is pulled in from behind the TNT, as it swung out.
-  swing.Call([rocket] { rocket->SendToBack(); }).Append(MoveXTo(rocket, 0, kPullInTime).With(Ease::kInBack));
+  // It swings out behind the TNT and back in front of it, and is pulled in still in front.
+  swing.Append(MoveXTo(rocket, 0, kPullInTime).With(Ease::kInBack));
 }
 
 }  // namespace orvane

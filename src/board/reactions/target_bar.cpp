@@ -17,8 +17,19 @@ struct SlotLayout {
   float pitch;
 };
 
-// By the number of targets, from one.
-constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{{92, 0}, {88, 135}, {78, 103}, {66, 79}}};
+// The bar is a grid of square cells of one size for up to three targets, closer together for three. At full size
+// three cells would reach past the moves counter; the design shows the grid at about two thirds, which leaves the
+// row of three as wide as the design's, and room around it in the bar.
+constexpr float kCell = 115;
+constexpr std::array<float, 3> kCellSpacing = {0, 30, 25};
+constexpr float kGridScale = 0.65f;
+
+constexpr SlotLayout GridSlots(int count) {
+  return {kCell * kGridScale, (kCell + kCellSpacing[count - 1]) * kGridScale};
+}
+
+// By the number of targets, from one. Four keep a row of their own, smaller, that fits the bar.
+constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{GridSlots(1), GridSlots(2), GridSlots(3), {66, 79}}};
 // The number and the check mark sit on the icon's lower right corner.
 constexpr Vec2 kCheckMarkOffset{-10, 6};
 constexpr Vec2 kNumberOffset{-18, 6};

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "board/effects/algorithm_action.h"
 #include "board/game_control.h"
 #include "board/model/map_manager.h"
@@ -13,6 +15,7 @@
 #include "board/setup/first_fill.h"
 #include "board/setup/object_placement.h"
 #include "engine/scene/scene.h"
+#include "foundation/lives/life_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "level/algorithm_ai.h"
@@ -61,7 +64,11 @@ void GameControl::OnStarted() {
   if (!Wallet().isChampion) global.curLevel = Wallet().curLevel;
   curLevel = Wallet().isChampion ? MapManager::Instance().GetRandomLv() : global.curLevel;
   const auto level = MapManager::Instance().GetMapData(curLevel);
-  if (!level) return LoadScene("MainScene");
+  const bool life_spent = std::exchange(global.lifeSpent, false);
+  if (!level) {
+    if (life_spent) LifeManager::Instance().GiveBackLife();
+    return LoadScene("MainScene");
+  }
 
   AlgorithmDda::Instance().toasterCount = 0;
   AlgorithmDda::Instance().magicCount = 0;

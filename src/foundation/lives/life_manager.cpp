@@ -21,11 +21,14 @@ void LifeManager::AddLife(int num) {
   SetLives(std::min(SaturatingAdd(Wallet().energy, num), Max_Life));
 }
 
-void LifeManager::UseLife(int num) {
-  if (Single().unlimitOpen) return;
+bool LifeManager::UseLife(int num) {
+  if (Single().unlimitOpen) return false;
   if (IsFullLife()) Single().lastTime = Now();
   SetLives(SaturatingAdd(Wallet().energy, -num));
+  return true;
 }
+
+void LifeManager::GiveBackLife() { SetLives(SaturatingAdd(Wallet().energy, 1)); }
 
 void LifeManager::RestoreMaxLife() {
   if (!IsFullLife()) SetLives(Max_Life);

@@ -13,8 +13,10 @@ class LifeManager : public BaseSingelton<LifeManager> {
 
   /// Never ends above the maximum, even from a count that stood above it.
   void AddLife(int num);
-  /// Taking a life from a full count starts the refill clock.
-  void UseLife(int num);
+  /// Taking a life from a full count starts the refill clock. False when unlimited lives took nothing.
+  bool UseLife(int num);
+  /// Undoes UseLife(1) for a level that could not be played: the count stands where it stood, even above the maximum.
+  void GiveBackLife();
   void RestoreMaxLife();
 
   /// Lengthens a running window of unlimited lives, or starts one now.

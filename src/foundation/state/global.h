@@ -26,6 +26,7 @@ struct GlobalState {
   bool freeBoosts = false;            // A video paid for them.
   bool doubleReward = false;
   bool isOpenBooks = false;
+  bool lifeSpent = false;  // The board gives it back if the level cannot be played.
 
   // Out of a level; whoever takes one of these clears it.
   bool playNext = false;  // It was won.
@@ -99,13 +100,13 @@ struct GlobalState {
   bool firstPopHighAdView = false;
   int dda_percent = 0;
 
-  ORVANE_FIELDS(curLevel, curPart, isGaming, bringBoosts, freeBoosts, doubleReward, isOpenBooks, playNext, coinNum,
-                potionNum, bookScore, taskNum, championtGet, fuhuo_step, left_step, firstLogin, playCount, winCount,
-                isShowInters, popLayerNum, firstPopLayer, popHardLevelPack, isOpenDreamPass, WelcomeType, coinPos,
-                lifePos, diamondPos, expPos, BottomPos1, startBtnPos, team_prefix_string, versions, NetTime, IsNetTime,
-                adIndexofReward, adIndexofInter, adIndexofBanner, is_adv_cache_finish, life_login_time, watch_adv_time,
-                cache_time_reward, cache_time_interval, highRewardAdTime, isDebug, isTestDevice, isOpenAutoTestMode,
-                isEdiorMode)
+  ORVANE_FIELDS(curLevel, curPart, isGaming, bringBoosts, freeBoosts, doubleReward, isOpenBooks, lifeSpent, playNext,
+                coinNum, potionNum, bookScore, taskNum, championtGet, fuhuo_step, left_step, firstLogin, playCount,
+                winCount, isShowInters, popLayerNum, firstPopLayer, popHardLevelPack, isOpenDreamPass, WelcomeType,
+                coinPos, lifePos, diamondPos, expPos, BottomPos1, startBtnPos, team_prefix_string, versions, NetTime,
+                IsNetTime, adIndexofReward, adIndexofInter, adIndexofBanner, is_adv_cache_finish, life_login_time,
+                watch_adv_time, cache_time_reward, cache_time_interval, highRewardAdTime, isDebug, isTestDevice,
+                isOpenAutoTestMode, isEdiorMode)
 };
 
 GlobalState& Global();
