@@ -52,6 +52,18 @@ TEST_F(LevelEndTest, RevivesGrowDearerUntilThePlayerGivesUpAndTriesAgain) {
   EXPECT_EQ(Moves(), 1);
 }
 
+TEST_F(LevelEndTest, TheReviveCoinCounterLiesClearOfTheBoardsTopBar) {
+  EnterAt(11, Hopeless());
+  RunOutOfMoves();
+  const Rect counter = NodeAt("coinBar").canvas_rect();
+  for (const std::string_view part : {"topBg/frame", "topBg/role"}) {
+    const Rect bar = NodeAt(part).canvas_rect();
+    const bool apart = counter.max.x <= bar.min.x || bar.max.x <= counter.min.x || counter.max.y <= bar.min.y ||
+                       bar.max.y <= counter.min.y;
+    EXPECT_TRUE(apart) << part;
+  }
+}
+
 TEST_F(LevelEndTest, ThreeVideosReviveAndAPurchaseRevivesOnceWithTheMovesShown) {
   SavedProgress().levelFailCount = 5;
   Single().total_activity_day = 1;

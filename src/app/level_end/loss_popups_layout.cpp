@@ -29,7 +29,13 @@ void BuildFuhuoLayer(Node& root) {
   const auto buttons = Group(popup.bg, "buttons").At(0, -79);
   const auto pay = kit::CoinButton(Group(buttons, "pay").At(-200, -282), "playBtn", 0).Size(430, 170);
   const auto video = kit::AdvertButton(Group(buttons, "video").At(228, -282), "freeBtn", "+3").Size(374, 170);
-  widgets::CoinCounter(root, "coinBar").Anchor(anchor::kTopLeft).At(195, -120).node().SetTouchable(false);
+  // In the paper's corner: at the top of the screen it would lie over the bar of the screen beneath.
+  widgets::CoinCounter(popup.paper, "coinBar")
+      .Anchor(anchor::kTopLeft)
+      .At(128, -52)
+      .Scale(0.8f)
+      .node()
+      .SetTouchable(false);
 
   auto& layer = root.Add<FuhuoLayer>(FuhuoLayer::Widgets{
       .m_playBtn = pay,

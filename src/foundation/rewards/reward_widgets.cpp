@@ -40,6 +40,11 @@ void RewardView::Display(std::string_view picture, const std::string& count) {
   m_numText->node().SetActive(!count.empty());
 }
 
+void RewardView::SetCountWidth(float width) {
+  count_width_ = width;
+  node().RequestLayout();
+}
+
 void RewardItem::InitStep(const RewardStep& step) {
   m_step = step;
   Display(RewardIconPath(step.type), IsCardPackReward(step.type) ? "" : CountOrTime(step));
@@ -144,8 +149,12 @@ void RewardList::Set(const std::vector<RewardStep>& list) {
   }
 
   const std::vector<Vec2> places = CentredRows(count, columns, pitch);
+  // A count is wider than its icon, and in some languages a time needs all of it: kept inside the item's share of
+  // the row, so that it does not run into its neighbour or past the edge.
+  const float count_width = std::min(pitch.x, area.x) * kIconShare;
   for (int i = 0; i < count; ++i) {
     items_.push_back(widgets::Reward(this, fmt::format("reward{}", i), icon, list[i]).At(places[i]));
+    items_.back()->SetCountWidth(count_width);
   }
 }
 

@@ -30,8 +30,15 @@ class RewardView : public Component {
   Handle<Image> m_iconImage;
   Handle<Label> m_numText;
 
+  /// The count is no wider than this, whatever the view's size; 0 leaves it to the size.
+  void SetCountWidth(float width);
+  float count_width() const { return count_width_; }
+
  protected:
   void Display(std::string_view picture, const std::string& count);
+
+ private:
+  float count_width_ = 0;
 };
 
 /// The usual view of an entry: "x3", "500", "15m", "2h". Its first child is a glow, which is hidden until ShowGlow.

@@ -20,10 +20,11 @@ View& BuildView(Node& root) {
   glow->SetColor(kit::kReward.top.WithAlpha(0.6f));
   const auto icon = kit::Picture(root, "icon", RewardIconPath(RewardType::Coin)).Fill();
   const auto count = kit::Text(root, "numText", kit::kNumber);
-  root.Add<kit::Arranger>([=](Vec2 size) {
+  root.Add<kit::Arranger>([=, &root](Vec2 size) {
     const float side = std::min(size.x, size.y);
+    const float limit = root.Get<View>().count_width();
     glow.Size(side * 1.7f);
-    count.At(0, -0.39f * side).Size(side * 1.1f, side * 0.46f);
+    count.At(0, -0.39f * side).Size(limit > 0 ? std::min(side * 1.1f, limit) : side * 1.1f, side * 0.46f);
     kit::ResizeType(*count, 12 + side * 0.23f);
   });
   return root.Add<View>(icon, count);

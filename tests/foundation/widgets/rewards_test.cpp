@@ -117,6 +117,24 @@ TEST_F(RewardsTest, AListOfAnyLengthKeepsInsideItsArea) {
   }
 }
 
+TEST_F(RewardsTest, CountsInACrowdedRowKeepClearOfEachOther) {
+  // Two columns in the well of a pack card, and four in a row: narrower than the icons would like. Two long times
+  // side by side, in Russian, would read as one.
+  for (const Vec2 area : {Vec2(348, 380), Vec2(700, 200)}) {
+    const auto list = widgets::Rewards(root(), "rewards", area, 150);
+    list->Set(std::vector<RewardStep>{{Coin, 1000}, {Rocket, -30}, {TNT, -30}, {Hammer, 1}});
+    Frame();
+    const auto& items = list->items();
+    for (size_t i = 1; i < items.size(); ++i) {
+      if (items[i]->node().position().y != items[i - 1]->node().position().y) continue;
+      const float gap =
+          items[i]->m_numText->node().canvas_rect().min.x - items[i - 1]->m_numText->node().canvas_rect().max.x;
+      EXPECT_GE(gap, 20) << area.x << " " << i;
+    }
+    list.node().Destroy();
+  }
+}
+
 TEST(RewardPlacesTest, NoTwoEntriesOfAChestShareAPlace) {
   for (int count = 1; count <= 12; ++count) {
     const std::vector<Vec2> places = BoxRewardPlaces(count);
