@@ -7,6 +7,7 @@
 #include "engine/ui/text_field.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/cosmetics/cosmetic_rewards.h"
+#include "foundation/cosmetics/cosmetic_views.h"
 #include "foundation/events/events.h"
 #include "foundation/state/global.h"
 #include "foundation/team/team_manager.h"
@@ -108,6 +109,9 @@ void SettingName::ShowChoices() {
   CheckOnly(ui_.bannerList, bannerIndex);
   CheckOnly(ui_.charmList, charmIndex - 1);
   ui_.portrait->Set(avatorIndex, bannerIndex, charmIndex);
+  // Each banner is tried on around the avatar the player has chosen.
+  for (int id = 0; id < std::ssize(ui_.bannerList); ++id)
+    ui_.bannerList[id]->node().Child("picture").Get<FramedAvatar>().Set(avatorIndex, id);
 }
 
 void SettingName::ShowPanel(ProfileTab tab) {

@@ -19,6 +19,7 @@ struct PickerLook {
 
 void DrawAvatar(Node& cell, int id) { widgets::Avatar(cell, "picture", 164)->SetAvator(id); }
 
+/// The popup puts the player's avatar inside once it knows it.
 void DrawBanner(Node& cell, int id) { widgets::Portrait(cell, "picture", 164)->Set(-1, id); }
 
 void DrawCharm(Node& cell, int id) {
