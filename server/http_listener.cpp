@@ -217,11 +217,12 @@ class HttpListener::Gatherer {
     }
     if (connection.needed == 0) {
       const size_t end = connection.bytes.find(kHeaderEnd);
-      if (end == std::string::npos) {
-        if (connection.bytes.size() <= kMaxHeaderBytes) return true;
+      // However the block came in, whole or in pieces.
+      if (end == std::string::npos ? connection.bytes.size() > kMaxHeaderBytes : end > kMaxHeaderBytes) {
         SendAndClose(connection.sock, kHeadersTooLarge);
         return false;
       }
+      if (end == std::string::npos) return true;
       connection.needed = end + kHeaderEnd.size() + DeclaredBody(std::string_view(connection.bytes).substr(0, end));
     }
     if (connection.bytes.size() >= connection.needed) {
