@@ -71,6 +71,19 @@ std::optional<std::string_view> HeaderValue(std::string_view headers, std::strin
   return std::nullopt;
 }
 
+// Takes out an "Expect: 100-continue" header, which the gatherer has met by the time the request is whole: left in,
+// the parser would answer it a second time, and after the body too.
+void DropExpectation(std::string& request) {
+  const size_t header_end = request.find(kHeaderEnd);
+  if (header_end == std::string::npos) return;
+  const auto expect = HeaderValue(std::string_view(request).substr(0, header_end), "Expect");
+  if (!expect || !EqualsIgnoringCase(*expect, "100-continue")) return;
+  const size_t value_at = static_cast<size_t>(expect->data() - request.data());
+  const size_t line_start = request.rfind("\r\n", value_at) + 2;
+  const size_t line_end = request.find("\r\n", value_at);
+  request.erase(line_start, line_end + 2 - line_start);
+}
+
 // Feeds the gathered request to the request parser and writes the answer to the connection.
 class GatheredStream : public httplib::Stream {
  public:
@@ -204,14 +217,16 @@ class HttpListener::Gatherer {
     }
     if (connection.needed == 0) {
       const size_t end = connection.bytes.find(kHeaderEnd);
-      if (end == std::string::npos) {
-        if (connection.bytes.size() <= kMaxHeaderBytes) return true;
+      // However the block came in, whole or in pieces.
+      if (end == std::string::npos ? connection.bytes.size() > kMaxHeaderBytes : end > kMaxHeaderBytes) {
         SendAndClose(connection.sock, kHeadersTooLarge);
         return false;
       }
+      if (end == std::string::npos) return true;
       connection.needed = end + kHeaderEnd.size() + DeclaredBody(std::string_view(connection.bytes).substr(0, end));
     }
     if (connection.bytes.size() >= connection.needed) {
+      DropExpectation(connection.bytes);
       arrived_(connection.sock, std::move(connection.bytes));
       return false;
     }

@@ -183,6 +183,23 @@ TEST_F(SavesTest, ADamagedSaveFileCostsOnlyItsOwnProgress) {
   EXPECT_GE(damaged_files, 5);
 }
 
+// No play makes these negative, so a file that holds one is read as holding none, wherever it is kept.
+TEST_F(SavesTest, NegativeCountsOfCurrenciesBoostersAndLivesAreReadAsZero) {
+  const std::vector<std::string> counts = {
+      "GameConfig.walletData.coin",   "GameConfig.walletData.potion",
+      "GameConfig.walletData.energy", "GameConfig.walletData.tool_game_4.num",
+      "pack-data.piggy_coin",         "pack-data.icecream_milk_count",
+      "PasterConfigs.totalStar",      "MergeConfigs.mergeBoxNum",
+  };
+  Start();
+  for (const std::string& key : counts) Run(fmt::format("set {} -5", key));
+  Run("set GameConfig.walletData.tool_bring_1.num 3");
+  Quit();
+  Start();
+  for (const std::string& key : counts) EXPECT_EQ(GetInt(key), 0) << key;
+  EXPECT_EQ(GetInt("GameConfig.walletData.tool_bring_1.num"), 3);
+}
+
 TEST_F(SavesTest, EveryFileInTheDataFolderIsThePlayersAlone) {
   // As an earlier version left them: the folder and the event log open to all.
   fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |

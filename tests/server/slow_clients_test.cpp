@@ -122,5 +122,45 @@ TEST(SlowRequestTest, IsCutOffAtTheTimeLimitWhileAPromptOneIsAnswered) {
   EXPECT_LT(waited, 1s);
 }
 
+// A client that waits for leave to send its body is given it once, and one that sent it anyway is not told to go on.
+TEST_F(ServerTest, ExpectContinueIsAnsweredOnce) {
+  constexpr std::string_view kHeaders =
+      "POST /kestrin/app/user/update HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: x\r\nContent-Type: application/json\r\n"
+      "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n";
+  const Connection waiting(server.port());
+  ASSERT_TRUE(waiting.Send(kHeaders));
+  EXPECT_EQ(waiting.ReceiveUntilClosed(300ms), "HTTP/1.1 100 Continue\r\n\r\n<still open>");
+  ASSERT_TRUE(waiting.Send("{}"));
+  EXPECT_THAT(waiting.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+
+  const Connection eager(server.port());
+  ASSERT_TRUE(eager.Send(std::string(kHeaders) + "{}"));
+  EXPECT_THAT(eager.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// Header lines that together take at least `bytes`.
+std::string Padding(size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += "X-Pad: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n";
+  return text;
+}
+
+TEST_F(ServerTest, HeaderBlocksOver16KiBAreRefused) {
+  const std::string start = "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const Connection at_once(server.port());
+  ASSERT_TRUE(at_once.Send(start + Padding(16 * 1024) + "\r\n"));
+  EXPECT_THAT(at_once.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 431"));
+
+  const Connection in_pieces(server.port());
+  ASSERT_TRUE(in_pieces.Send(start + Padding(16 * 1024)));
+  std::this_thread::sleep_for(100ms);
+  in_pieces.Send("\r\n");
+  EXPECT_THAT(in_pieces.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 431"));
+
+  const Connection under(server.port());
+  ASSERT_TRUE(under.Send(start + Padding(15 * 1024) + "\r\n"));
+  EXPECT_THAT(under.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+}
+
 }  // namespace
 }  // namespace orvane

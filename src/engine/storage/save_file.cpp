@@ -1,8 +1,17 @@
 #include "engine/storage/save_file.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/storage.h"
 
 namespace orvane {
+
+void ReadNegativeCountsAsZero(std::string_view file, std::initializer_list<NeverNegative> counts) {
+  for (const auto& [name, count] : counts) {
+    if (*count >= 0) continue;
+    LogWarning("{} holds {} of {}, which cannot be; it is read as 0", file, *count, name);
+    *count = 0;
+  }
+}
 
 bool SaveFileBase::Exists() const { return Storage::Instance().Exists(name_); }
 void SaveFileBase::Save(std::string_view success_line) { Storage::Instance().Write(name_, Encoder(), success_line); }

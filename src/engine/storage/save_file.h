@@ -1,13 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/storage/record.h"
 
 namespace orvane {
+
+/// A count that no play can make negative, by its name in the file.
+struct NeverNegative {
+  std::string_view name;
+  int* count;
+};
+/// For an AfterRead() member: reads each negative count as 0, with a warning that names `file`.
+void ReadNegativeCountsAsZero(std::string_view file, std::initializer_list<NeverNegative> counts);
 
 enum class SaveFormat { kCbor, kJsonText };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/storage/save_file.h"
 #include "foundation/rewards/reward_model.h"
 #include "foundation/util/vector2_int_new.h"
 
@@ -73,6 +74,8 @@ struct PasterGameData {
   bool bigReward = false;         // The album's reward has been paid.
   std::vector<int> smallRewards;  // The sets whose reward has been paid.
   int avatar_change_index = 0;    // Which of the four avatars the full album awards.
+  /// Stars cannot be fewer than none.
+  void AfterRead() { ReadNegativeCountsAsZero("The album's save", {{"totalStar", &totalStar}}); }
   ORVANE_FIELDS(dataList, totalStar, startMonth, frameType, bigReward, smallRewards, avatar_change_index)
 };
 

@@ -1,9 +1,7 @@
 #include "foundation/save/save_data.h"
 
-#include <utility>
-
-#include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/storage/save_file.h"
 #include "foundation/util/saturating.h"
 
 namespace orvane {
@@ -21,24 +19,17 @@ int Booster::CloseSpentWindow() {
 
 void SaveData::AfterRead() {
   WalletData& wallet = walletData;
-  const std::pair<const char*, int*> counts[] = {
-      {"coin", &wallet.coin},
-      {"potion", &wallet.potion},
-      {"energy", &wallet.energy},
-      {"tool_bring_1", &wallet.tool_bring_1.num},
-      {"tool_bring_2", &wallet.tool_bring_2.num},
-      {"tool_bring_3", &wallet.tool_bring_3.num},
-      {"tool_game_1", &wallet.tool_game_1.num},
-      {"tool_game_2", &wallet.tool_game_2.num},
-      {"tool_game_3", &wallet.tool_game_3.num},
-      {"tool_game_4", &wallet.tool_game_4.num},
-      {"tool_double_reward", &wallet.tool_double_reward.num},
-  };
-  for (const auto& [name, count] : counts) {
-    if (*count >= 0) continue;
-    LogWarning("The main save holds {} of {}, which cannot be; it is read as 0", *count, name);
-    *count = 0;
-  }
+  ReadNegativeCountsAsZero("The main save", {{"coin", &wallet.coin},
+                                             {"potion", &wallet.potion},
+                                             {"energy", &wallet.energy},
+                                             {"tool_bring_1", &wallet.tool_bring_1.num},
+                                             {"tool_bring_2", &wallet.tool_bring_2.num},
+                                             {"tool_bring_3", &wallet.tool_bring_3.num},
+                                             {"tool_game_1", &wallet.tool_game_1.num},
+                                             {"tool_game_2", &wallet.tool_game_2.num},
+                                             {"tool_game_3", &wallet.tool_game_3.num},
+                                             {"tool_game_4", &wallet.tool_game_4.num},
+                                             {"tool_double_reward", &wallet.tool_double_reward.num}});
 }
 
 DateTime NeverPurchasedTime() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage/record.h"
+#include "engine/storage/save_file.h"
 #include "foundation/util/vector2_int_new.h"
 
 namespace orvane {
@@ -77,6 +78,9 @@ struct MergeConfigData {
   std::optional<std::vector<int>>& UnlockItems(int kind);
   /// The open flag of kinds 3 to 6; none for kinds 1 and 2, which are always open.
   bool* KindFlag(int kind);
+
+  /// Boxes cannot be fewer than none.
+  void AfterRead() { ReadNegativeCountsAsZero("The merge board's save", {{"mergeBoxNum", &mergeBoxNum}}); }
 
   ORVANE_FIELDS(dataList, order_max_level, order_unlock_3, order_unlock_4, order_unlock_5, order_unlock_6, order_datas,
                 seedCount, hasSeed, seedVec, shopLists, shopRefleshDay, mergeBoxNum, merge_open, merge_type,

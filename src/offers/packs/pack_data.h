@@ -4,6 +4,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/storage/record.h"
+#include "engine/storage/save_file.h"
 
 namespace orvane {
 
@@ -58,6 +59,13 @@ struct PackData {
   DateTime choose_start_day;
   bool choose_buy_pack = false;
   int choose_rmb_level = 0;
+
+  /// Coins in the piggy bank and milk cannot be fewer than none.
+  void AfterRead() {
+    ReadNegativeCountsAsZero(
+        "The packs' save",
+        {{"piggy_coin", &piggy_coin}, {"piggy_get", &piggy_get}, {"icecream_milk_count", &icecream_milk_count}});
+  }
 
   ORVANE_FIELDS(bigcatch_start_day, bigcatch_start_level, bigcatch_claim_lv_list, bigcatch_is_buy, bigcatch_buy_count,
                 cicle_pack_index, cicle_pack_buy, cicle_pack_start_day, cicle_type, cicle_first, cicle_pop_day,
