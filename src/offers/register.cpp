@@ -1,5 +1,7 @@
 #include "offers/register.h"
 
+#include <utility>
+
 #include "app/level_popup_features.h"
 #include "app/shop/shop_layer.h"
 #include "engine/catalog/catalog.h"
@@ -7,6 +9,7 @@
 #include "foundation/popups/popup_roots.h"
 #include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
+#include "foundation/state/global.h"
 #include "home/scene/home_features.h"
 #include "home/scene/progress_badges.h"
 #include "offers/big_catch/big_catch.h"
@@ -35,6 +38,13 @@ void OpenSampleSecondChance() {
   for (const bool reached : {true, false, true, false}) offer.AddDoneList(reached);
 }
 
+/// The pack greets a player who has just passed a hundredth level, and shows how many are behind them.
+void OpenSampleHundredLevelPack() {
+  const int level = std::exchange(Global().curLevel, 101);
+  OpenPopup(HundredLevelPack::kPath);
+  Global().curLevel = level;
+}
+
 void RegisterScreens(Catalog& catalog) {
   catalog.AddScreen(BigCatchPack::kPath, BuildBigCatchPack);
   catalog.AddScreen(WeekendPack::kPath, BuildWeekendPack);
@@ -44,7 +54,7 @@ void RegisterScreens(Catalog& catalog) {
   catalog.AddScreen(RemoveAdsPack::kPath, BuildRemoveAdsPack);
   catalog.AddScreen(HardLevelOffer::kPath, BuildHardLevelOffer);
   catalog.AddScreen(SecondChanceCtrl::kPath, BuildSecondChance, OpenSampleSecondChance);
-  catalog.AddScreen(HundredLevelPack::kPath, BuildHundredLevelPack);
+  catalog.AddScreen(HundredLevelPack::kPath, BuildHundredLevelPack, OpenSampleHundredLevelPack);
   catalog.AddScreen(HundredLevelLastChance::kPath, BuildHundredLevelLastChance);
   catalog.AddScreen(BreakIcePack::kPath, BuildBreakIcePack);
   catalog.AddScreen(LuckyCoupon::kPath, BuildLuckyCoupon);

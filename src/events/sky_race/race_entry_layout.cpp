@@ -66,7 +66,7 @@ void BuildRaceBeginPanel(Node& root) {
   AddVista(root).At(-220, -36).Scale(0.56f);
   kit::Text(root, "title", kit::Outlined(64, kRaceTone.lip), Key("race_title")).At(-220, 152).Size(440, 84);
   AddRaceTime(root).At(240, 146);
-  root.Add<RaceBeginPanel>(AddStartButton(root, {370, 140}).At(226, -100),
+  root.Add<RaceBeginPanel>(AddStartButton(root, {420, 140}).At(226, -100),
                            kit::Text(root, "stage", kit::Outlined(54, kRaceTone.lip)).At(226, 56).Size(400, 70));
 }
 
