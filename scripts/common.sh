@@ -34,7 +34,7 @@ missing_debian_packages() {
 
 # install_debian_packages LIST
 install_debian_packages() {
-  command -v dpkg-query >/dev/null || die "this needs Debian 12; elsewhere, see scripts/debian-packages.txt and use CMake"
+  command -v dpkg-query >/dev/null || die "this needs Debian 12 or 13; elsewhere, see scripts/debian-packages.txt and use CMake"
   local missing
   mapfile -t missing < <(missing_debian_packages "$1")
   ((${#missing[@]} > 0)) || return 0

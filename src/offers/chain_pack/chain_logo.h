@@ -16,7 +16,8 @@ class CicleLogoBar : public Component {
  public:
   struct Widgets {
     Handle<LoadBarCtrl> m_loadBarCtrl;
-    Handle<RewardItem> m_rewardItem;
+    // Qualified, as the bar's method of that name would change what the name means in here.
+    Handle<orvane::RewardItem> m_rewardItem;
     Handle<Node> logoObj;
     Handle<Node> m_logoPanel;
     Handle<Button> m_barBtn;
