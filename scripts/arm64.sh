@@ -16,8 +16,11 @@ make_arm64_sysroot() {
   local apt=(apt-get --quiet -o APT::Architecture=arm64 -o APT::Architectures=arm64 -o Debug::NoLocking=true
     -o APT::Sandbox::User="$(id --user --name)" -o Dir::State="$state" -o Dir::State::status="$state/status"
     -o Dir::Cache="$state")
+  # The C++ library that goes with the release's cross compiler: 12 on Debian 12, 14 on Debian 13.
+  local compiler
+  compiler=$(aarch64-linux-gnu-g++ -dumpversion | cut -d. -f1)
   "${apt[@]}" update
-  "${apt[@]}" install --yes --download-only --no-install-recommends libstdc++-12-dev "${libraries[@]}"
+  "${apt[@]}" install --yes --download-only --no-install-recommends "libstdc++-$compiler-dev" "${libraries[@]}"
 
   step "Unpacking them"
   local package link
