@@ -57,7 +57,8 @@ void AddScreens(Catalog& catalog) {
   catalog.AddScreen(OutOfMove::kPath, BuildOutOfMove);
   catalog.AddScreen(FuhuoLayer::kPath, BuildFuhuoLayer, [] { ShowRevive({[] {}, [] {}, [] {}, 2, 0}); });
   catalog.AddScreen(QuitLayer::kPath, BuildQuitLayer);
-  catalog.AddScreen(LoseLayer::kPath, BuildLoseLayer, [] { ShowLose({true, false}); });
+  // A lost level has a target left: the first is not met, and a second, if there is one, is.
+  catalog.AddScreen(LoseLayer::kPath, BuildLoseLayer, [] { ShowLose({false, true}); });
   catalog.AddScreen(WinLayer2::kPath, BuildWinLayer2, [] { OpenSampleWin(WinLayer2::kPath); });
   catalog.AddScreen(WinLayer::kPath, BuildWinLayer, [] { OpenSampleWin(WinLayer::kPath); });
   catalog.AddScreen(StreakGiftLayer::kPath, BuildStreakGiftLayer);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/level_end/fuhuo_layer.h"
 #include "app/level_popup_features.h"
 #include "app/shop/shop_layer.h"
 #include "engine/catalog/catalog.h"
@@ -45,6 +46,14 @@ void OpenSampleHundredLevelPack() {
   Global().curLevel = level;
 }
 
+/// The packs are met only under the revive popup, which makes room for them; alone they would float over the home
+/// screen. This is a level's first revive.
+void OpenSampleRevivePacks() {
+  auto& revive = OpenPopup<FuhuoLayer>(FuhuoLayer::kPath);
+  revive.Init([] {}, [] {}, [] {});
+  revive.SetFuhuoNum(0, 0);
+}
+
 void RegisterScreens(Catalog& catalog) {
   catalog.AddScreen(BigCatchPack::kPath, BuildBigCatchPack);
   catalog.AddScreen(WeekendPack::kPath, BuildWeekendPack);
@@ -59,8 +68,7 @@ void RegisterScreens(Catalog& catalog) {
   catalog.AddScreen(BreakIcePack::kPath, BuildBreakIcePack);
   catalog.AddScreen(LuckyCoupon::kPath, BuildLuckyCoupon);
   catalog.AddScreen(DecorationFund::kPath, BuildDecorationFund);
-  catalog.AddScreen(RevivePackPanel::kPath, BuildRevivePackPanel,
-                    [] { OpenPopup<RevivePackPanel>(RevivePackPanel::kPath).SetFunhuoNum(0); });
+  catalog.AddScreen(RevivePackPanel::kPath, BuildRevivePackPanel, OpenSampleRevivePacks);
   catalog.AddLayout(GiftPanelCtrl::kPath, BuildGiftPanel);
 }
 

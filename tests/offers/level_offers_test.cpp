@@ -71,7 +71,7 @@ TEST_F(LevelOffersTest, TheCarouselTurnsByItselfAndByDrags) {
   EXPECT_TRUE(panel.FindDeep("pack3")->active());
   Wait(5.5);
   EXPECT_EQ(pages.currentPageIndex, 1);
-  Run("drag at:200,700 at:500,700\nwait 4");
+  Run("drag at:200,1200 at:500,1200\nwait 4");  // Across the cards, under the revive popup.
   EXPECT_EQ(pages.currentPageIndex, 0);
   EXPECT_FLOAT_EQ(pages.node().Get<ScrollView>().progress(), 0);
 

@@ -2,6 +2,7 @@
 import { art, circle, each, ellipse, glossy, halo, layers, linear, palette, path, radial, rect, svg, times } from '#art';
 import board from '../board/manifest.mjs';
 import effects from '../board_effects/manifest.mjs';
+import icons from '../icons/manifest.mjs';
 
 // In the order of the animals' numbers, which the charms share.
 const animals = ['penguin', 'dog', 'cat', 'duck', 'pig', 'rabbit', 'hedgehog', 'chipmunk', 'deer', 'fox'];
@@ -41,7 +42,8 @@ const meadow = svg([1620, 680],
   times(21, (i) => circle(40 + i * 74, 570 + (i % 3) * 36, 9, i % 2 ? '#fff' : '#ffdd55')));
 
 const taskIcons = {
-  coin: art('coin', 110), decor: art('paintbrush', 110), super_hard: art('skull', 110), merge: art('wrapped-gift', 110),
+  // The wallet's coin, as the top bar and the rewards show it.
+  coin: icons['icons/coin'].size(110, 110), decor: art('paintbrush', 110), super_hard: art('skull', 110), merge: art('wrapped-gift', 110),
   // The specials and the green piece as the board draws them.
   element: board['element_pic/piece_4'].size(104, 104), book: art('green-book', 110), boom: effects['special/tnt'].size(124, 124),
   rocket: effects['special/rocket'].size(118, 118), color: effects['special/ball'].size(112, 112), package: art('package', 110),

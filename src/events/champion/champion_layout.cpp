@@ -30,6 +30,8 @@ void AddPointsTable(NodeRef parent, float y) {
     kit::Picture(card, "trophy", "icons/trophy").At(0, -10).Size(92);
     kit::Text(card, "points", kit::Outlined(56), fmt::format("+{}", kind.points)).At(0, -70);
   }
+  // A name that has to shrink takes the others down with it, so that the three cards read alike.
+  kit::OneTypeSize(row, "name");
 }
 
 void AddCup(NodeRef parent, float y, float size) {

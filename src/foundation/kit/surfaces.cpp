@@ -11,6 +11,18 @@
 namespace orvane::kit {
 namespace {
 
+/// Enough for labels that may take two lines to settle together.
+constexpr int kShareRounds = 4;
+constexpr float kShareTolerance = 0.01f;
+
+/// `style` at a smaller `size`, still taking a second line only where one line would leave its type below the same
+/// height as at its own size.
+TextStyle SizedAlike(const TextStyle& style, float size) {
+  TextStyle sized = style.Sized(size);
+  if (style.wrap_below > 0) sized.wrap_below = std::min(1.f, style.wrap_below * style.size / size);
+  return sized;
+}
+
 /// Fits the type of its labels together: each at the size that its own layout gave it, and then all at the smallest
 /// size that any of them shrank to.
 class TypeShare : public Component {
@@ -55,16 +67,26 @@ void TypeShare::OnLayout() {
     members_.push_back({label, label->style()});
     below.Add<TypeShareMember>(Handle<Node>(&node()));
   });
-  float shared = 0;
-  for (const Member& member : members_) {
-    member.label->SetStyle(member.style);
-    if (member.label->text().empty()) continue;
-    const float own = member.label->shown_size();
-    shared = shared > 0 ? std::min(shared, own) : own;
-  }
-  if (shared <= 0) return;
-  for (const Member& member : members_) {
-    if (shared < member.style.size) member.label->SetStyle(member.style.Sized(shared));
+  const auto smallest = [&] {
+    float shown = 0;
+    for (const Member& member : members_) {
+      if (member.label->text().empty()) continue;
+      const float own = member.label->shown_size();
+      shown = shown > 0 ? std::min(shown, own) : own;
+    }
+    return shown;
+  };
+  for (const Member& member : members_) member.label->SetStyle(member.style);
+  // A label that may take a second line can settle on one line once its type is smaller, and shrink below the others
+  // there; each round lowers the shared size to that, until every label shows it.
+  float shared = smallest();
+  for (int round = 0; round < kShareRounds && shared > 0; ++round) {
+    for (const Member& member : members_) {
+      if (shared < member.style.size) member.label->SetStyle(SizedAlike(member.style, shared));
+    }
+    const float shown = smallest();
+    if (shown >= shared * (1 - kShareTolerance)) return;
+    shared = shown;
   }
 }
 

@@ -257,5 +257,18 @@ TEST_F(WidgetTest, TheLabelsOfAListShareTheSizeOfTheOneThatShrankMost) {
   for (const auto& label : {short_one, long_one, later}) EXPECT_FLOAT_EQ(label->shown_size(), kit::kHeading.size);
 }
 
+TEST_F(WidgetTest, LabelsThatMayTakeTwoLinesShareOneSizeToo) {
+  // Once the shared size is smaller, a name that took two lines at its own size fits on one, shrinking further.
+  const auto row = kit::Row(root(), "row", 20);
+  kit::OneTypeSize(row, "name");
+  std::vector<Built<Label>> names;
+  for (const char* text : {"Раунд", "Сложный уровень", "Очень сложный"}) {
+    const auto card = Group(row, "card").Size(244, 240);
+    names.push_back(kit::Text(card, "name", kit::Outlined(36).WrappedBelow(0.8f), text).Size(224, 72));
+  }
+  Frame();
+  for (const auto& name : names) EXPECT_NEAR(name->shown_size(), names[0]->shown_size(), 0.5f) << name->text();
+}
+
 }  // namespace
 }  // namespace orvane
