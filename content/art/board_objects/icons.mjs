@@ -100,7 +100,7 @@ const TARGETS = {
   52: all.macaroon_2,
   53: all.tea_cup_1,
   54: all.pingzi4,
-  55: draw(CELL, put(all.mogufloor, 80, 80), put(art('brown-mushroom', 92).recolour('#ff8a3d'), 80, 78)),
+  55: all.mogufloor,
   56: WHOLE.bed_curtain,
 };
 
