@@ -15,6 +15,8 @@ const assembled = (side, ...parts) =>
     return put(degrees ? all[name].rotate(degrees) : all[name], side / 2 + x, side / 2 + y);
   })).size(CELL);
 
+// Spines of the cabinets' own books, in a row on one shelf.
+const books = assembled(140, ['book_2', -43], ['book_7', 0], ['book_1', 43]);
 const ruler = (name) => assembled(322, [`${name}_end`, 80], [`${name}_head`, -80]);
 const roof = assembled(176, ['roof_left_0', -40, -40], ['roof_right_0', 40, -40], ['roof_left_1', -40, 40], ['roof_right_1', 40, 40], ['roof_eaves', 0, 74]);
 
@@ -50,12 +52,13 @@ const WHOLE = {
 const TARGETS = {
   ...each(PIECES, (name, i) => [i + 1, art(name)]),
   6: all.wood_2,
-  7: all.grass_floor_2,
-  8: art('books'),
+  // A layered floor or obstacle counts when its last layer goes, so that layer is what the bar shows.
+  7: all.grass_floor_1,
+  8: books,
   9: draw(CELL, toastShapes),
   10: all.item_claw,
   11: all.fridge_bottle_3,
-  12: all.stone_2,
+  12: all.stone_1,
   13: all.grass1,
   14: jam,
   15: all.trunk_4,
@@ -97,7 +100,7 @@ const TARGETS = {
   52: all.macaroon_2,
   53: all.tea_cup_1,
   54: all.pingzi4,
-  55: draw(CELL, put(all.mogufloor, 80, 80), put(art('brown-mushroom', 92).recolour('#ff8a3d'), 80, 78)),
+  55: all.mogufloor,
   56: WHOLE.bed_curtain,
 };
 

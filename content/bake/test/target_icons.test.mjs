@@ -1,0 +1,60 @@
+// Every target is shown in the board's own picture of it: in the target bar, on the start popup and as it flies in.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import sharp from 'sharp';
+import boardObjects from '../../art/board_objects/manifest.mjs';
+import { renderPng } from '../art/render.mjs';
+
+/** The sum of the solid pixels' colours, and their count. */
+async function solidPixels(name) {
+  const png = await renderPng(boardObjects[name].recipe);
+  const { data } = await sharp(png).raw().toBuffer({ resolveWithObject: true });
+  const sum = [0, 0, 0];
+  let count = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i + 3] < 200) continue;
+    for (let c = 0; c < 3; c += 1) sum[c] += data[i + c];
+    count += 1;
+  }
+  return { sum, count };
+}
+
+/** The average colour of the solid pixels of all the pictures. */
+async function meanColour(...names) {
+  const parts = await Promise.all(names.map(solidPixels));
+  const count = parts.reduce((total, part) => total + part.count, 0);
+  return [0, 1, 2].map((c) => parts.reduce((total, part) => total + part.sum[c], 0) / count);
+}
+
+// A layered floor or obstacle is counted when its last layer goes: the icon is that layer, not one before it.
+const LAYERED = {
+  7: ['grass_floor_1', 'grass_floor_2', 'grass_floor_3'],
+  12: ['stone_1', 'stone_2', 'stone_3', 'stone_4', 'stone_5'],
+  50: ['Lfloor1', 'Lfloor2'],
+};
+
+for (const [code, layers] of Object.entries(LAYERED)) {
+  test(`target ${code} looks like its last layer, ${layers[0]}`, async () => {
+    const icon = await meanColour(`target/${code}`);
+    const distances = await Promise.all(
+      layers.map(async (layer) => Math.hypot(...(await meanColour(`element_pic/${layer}`)).map((c, i) => c - icon[i]))),
+    );
+    const nearest = layers[distances.indexOf(Math.min(...distances))];
+    assert.equal(nearest, layers[0], `the icon is nearest ${nearest} (distances ${distances.map(Math.round)})`);
+  });
+}
+
+// Targets drawn from the board's pictures of them, with nothing added.
+const DRAWN_FROM = {
+  8: ['book_2', 'book_7', 'book_1'],
+  55: ['mogufloor'],
+};
+
+for (const [code, pictures] of Object.entries(DRAWN_FROM)) {
+  test(`target ${code} is drawn from ${pictures.join(', ')}`, async () => {
+    const icon = await meanColour(`target/${code}`);
+    const mixed = await meanColour(...pictures.map((name) => `element_pic/${name}`));
+    const distance = Math.hypot(...mixed.map((c, i) => c - icon[i]));
+    assert.ok(distance < 8, `the icon's colour ${icon.map(Math.round)} is ${Math.round(distance)} from theirs`);
+  });
+}
