@@ -1,6 +1,7 @@
 #include "merge/board/merge_board.h"
 
 #include "app/profile/setting_name.h"
+#include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
@@ -97,6 +98,37 @@ TEST_F(MergeBoardTest, DropsMergeSwapOrReturn) {
   Wait(1);
   // The merge saved; the plain move after it is not saved by itself.
   EXPECT_EQ(Get("MergeConfigs.dataList").size(), 5u);
+}
+
+// A finger's drag, through the input as a player's would come.
+TEST_F(MergeBoardTest, AnItemMovedByDragStaysSelectedAndItsFrameReturns) {
+  StartSeason({Free("20003", 0, 0)});
+  MergeControl& board = OpenBoard();
+  const auto on_screen = [&](int r, int c) {
+    return CanvasToPixels(board.ui.boradRoot->to_canvas().Apply(merge_rules::CellCentre(r, c)));
+  };
+  Input& input = Input::Instance();
+  input.PointerDown(on_screen(0, 0));
+  Wait(0.05);
+  for (int step = 1; step <= 10; ++step) {
+    input.PointerMove(glm::mix(on_screen(0, 0), on_screen(2, 1), step / 10.f));
+    Wait(0.02);
+  }
+  MergeItem* item = board.GetMergeItem(0, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->ui.selectObj->active());  // Hidden while it is carried.
+  input.PointerUp(on_screen(2, 1));
+  Wait(0.02);
+  ASSERT_EQ(board.GetMergeItem(2, 1), item);
+  Node& frame = *item->ui.selectObj;
+  EXPECT_TRUE(frame.active());
+  EXPECT_EQ(board.selectMergeItem.get(), item);
+  // It waits a tenth of a second, then swells to 1.1 and settles back by 0.3 s.
+  EXPECT_FLOAT_EQ(frame.scale().x, 1.f);
+  Wait(0.18);
+  EXPECT_GT(frame.scale().x, 1.05f);
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(frame.scale().x, 1.f);
 }
 
 TEST_F(MergeBoardTest, AFullBoardKeepsTheBoxWaitingUntilCellsFree) {

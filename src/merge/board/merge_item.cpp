@@ -150,15 +150,20 @@ void MergeItem::OnDown(const Pointer&) {
 }
 
 void MergeItem::OnUp(const Pointer&) {
-  if (isSeed || isDelivering || dragging) return;
+  if (isSeed || isDelivering) return;
   if (isLocked) {
     ShowLockedBubble();
     return;
   }
   Node& frame = *ui.selectObj;
-  frame.Show();
-  Sequence(this).Append(ScaleTo(frame, 1.1f, 0.1)).Append(ScaleTo(frame, 1.f, 0.1));
-  JumpTo(*ui.iconImage, {0, 0}, 10, 0.2);
+  if (frame.active()) {
+    Sequence(this).Append(ScaleTo(frame, 1.1f, 0.1)).Append(ScaleTo(frame, 1.f, 0.1));
+    JumpTo(*ui.iconImage, {0, 0}, 10, 0.2);
+  } else {
+    // A drag hid the frame; the item stays selected where it lands, and its frame comes back a moment later.
+    frame.Show();
+    Sequence(this).Wait(0.1).Append(ScaleTo(frame, 1.1f, 0.1)).Append(ScaleTo(frame, 1.f, 0.1));
+  }
   if (MergeControl::Instance) MergeControl::Instance->ResetTip();
 }
 
@@ -231,7 +236,6 @@ void MergeItem::OnDragEnd(const Pointer&) {
     ui.gouObj->Show();
   }
   if (MergeControl::Instance) MergeControl::Instance->DropItem(*this, node().local_position());
-  if (MergeControl::Instance) MergeControl::Instance->ResetTip();
 }
 
 void MergeItem::UpdateLevel() {
