@@ -9,7 +9,10 @@
 #include "foundation/state/global.h"
 #include "home/rooms/room_manager.h"
 #include "home/scene/bottom_ctrl.h"
+#include "home/scene/home_features.h"
 #include "home/scene/return_sequence.h"
+#include "merge/board/merge_manager.h"
+#include "offers/packs/pack_manager.h"
 #include "tests/support/game_test.h"
 
 namespace orvane {
@@ -156,6 +159,25 @@ TEST_F(HomeSceneTest, AWinIsShownAndClearedBeforeThePopupsGoOn) {
   EXPECT_FALSE(Global().touchPanel->shown());
   EXPECT_EQ(Global().coinNum + Global().potionNum + Global().taskNum, 0);
   Run("until text:1000 2");
+}
+
+TEST_F(HomeSceneTest, AnOpenMergeGameHoldsThePopupsAfterAWinEvenWithoutItems) {
+  const struct {
+    bool merge, icecream;
+    int items;
+    bool holds;
+  } wins[] = {{false, false, 0, false}, {true, false, 0, true}, {false, true, 0, true}, {true, false, 2, true}};
+  Run("home quiet");
+  Node& column = Global().UIRoot->AddChild("column");
+  const HomePanels panels{column, column, column};
+  for (const auto& win : wins) {
+    MergeRecord().merge_open = win.merge;
+    Packs().icecream_open = win.icecream;
+    SavedProgress().get_item_count = win.items;
+    bool holds = false;
+    for (const auto& entry : HomeFeatures::Instance().progress) holds |= entry.second(panels);
+    EXPECT_EQ(holds, win.holds) << win.merge << win.icecream << win.items;
+  }
 }
 
 TEST(RatePromptTest, ComesEveryTwentyLevelsAndLaterEveryFifty) {

@@ -115,7 +115,8 @@ void PlugIntoHome() {
     AddHomeButton(panels.left, kButtonPath, "MergeBtn");
   };
   home.progress[ProgressStep::kMerge] = [](const HomePanels& panels) {
-    if (!MergeRecord().merge_open || SavedProgress().get_item_count <= 0) return false;
+    // An open season holds the popups a moment even when the level won no items, as the ice-cream game does.
+    if (!MergeRecord().merge_open) return false;
     FlyWonItems(panels.left, "MergeBtn", kBadgePath);
     return true;
   };
