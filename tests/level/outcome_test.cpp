@@ -188,6 +188,18 @@ TEST_F(OutcomeTest, RandomTouchesNeverStallALevelOrEndItTwice) {
   }
 }
 
+TEST_F(OutcomeTest, EachDifficultyWinsItsCoinsAndMultiplier) {
+  const struct {
+    int difficulty, coins, multiple;
+  } cases[] = {{kNormalDifficulty, 10, 1}, {kHardDifficulty, 100, 3}, {kSuperHardDifficulty, 150, 5}};
+  for (const auto& [difficulty, coins, multiple] : cases) {
+    SCOPED_TRACE(difficulty);
+    WinWithMovesLeft(0, difficulty);
+    EXPECT_EQ(board().m_coinNum, coins);
+    EXPECT_EQ(board().m_multiple, multiple);
+  }
+}
+
 TEST(ReviveRulesTest, MovesGrowWithTheFailures) {
   const struct {
     int failures, threshold, moves;
