@@ -1,3 +1,5 @@
+#include "engine/core/calendar.h"
+#include "engine/storage/record.h"
 #include "tests/team/team_play_test.h"
 
 namespace orvane {
@@ -73,6 +75,19 @@ TEST_F(CardsTest, ARequestForNoCardOfTheAlbumGetsNoRow) {
   Run("wait 46\nexpect askCardItem");
   EXPECT_EQ(Get("PasterConfigs.dataList"), album);
   EXPECT_FALSE(Visible("CardReceived"));
+}
+
+// A request that no one has answered is withdrawn once more than a day has passed since it was made, by however little.
+// Each home scene sets the row up anew, and so looks again; from the time set here, that takes a tenth of a second.
+TEST_F(CardsTest, AnUnansweredRequestIsWithdrawnAsSoonAsADayIsOver) {
+  CreateFoxes();
+  const int foxes = TeamNamed("Foxes")["id"];
+  SameDevice(Get("UserConfig.userInfo.loginId").AsString()).AskForCard(foxes, "30007");
+  for (const auto& [age, withdrawn] : {std::pair{kSecondsPerDay - 0.5, 0}, std::pair{double{kSecondsPerDay}, 1}}) {
+    Set("UserConfig.requestPotionTime", ToJson(Calendar()->Now().AddSeconds(-age)));
+    Run("home quiet\ntap teamTab\nuntil askCardItem_own 3\nwait 1");
+    EXPECT_EQ(Sent("/app/team/gift/delete"), withdrawn) << age;
+  }
 }
 
 }  // namespace

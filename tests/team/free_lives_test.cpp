@@ -63,5 +63,17 @@ TEST_F(FreeLivesTest, ALifeOnItsWayIsPaidAndRecordedWhenThePopupCloses) {
   Run("tap lifeBar\nuntil MoreLives 3\ntap freeBtn\nuntil FreeLives 3\nexpect text:Cal\nexpect no text:Bea");
 }
 
+// The heart pays on arrival, then fades for a tenth of a second; only then is the list built again without its row.
+TEST_F(FreeLivesTest, ALifeIsPaidWhenItsHeartArrivesAndItsRowGoesOnceTheHeartHasFaded) {
+  OpenWithLives(0);
+  Run("tap LiveItem/addBtn\nwait 1.05");
+  EXPECT_EQ(Get("GameConfig.walletData.energy").AsInt(), 1);
+  EXPECT_TRUE(Used(7));
+  EXPECT_TRUE(Visible("text:Bea"));
+  Run("wait 0.1");
+  EXPECT_FALSE(Visible("text:Bea"));
+  EXPECT_TRUE(Visible("text:Cal"));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -91,7 +91,7 @@ void AskCardItem::GetCardHelpsSuccess(const TeamReply& reply) {
   const auto request = reply.Data<MyTeam::TeamCardInfo>();
   if (!request || IsSettled(requestId)) return;
   if (request->toUserId.empty()) {
-    if (kCardCooldown.SecondsLeft() < 0) TeamManager::Instance().DeleteCard(requestId);
+    if (kCardCooldown.Exceeded()) TeamManager::Instance().DeleteCard(requestId);
     return;
   }
   Settle(requestId);

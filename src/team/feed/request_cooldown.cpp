@@ -10,6 +10,8 @@ int64_t RequestCooldown::SecondsLeft() const {
   return int64_t{seconds} - Now().WholeSecondsSince(TeamProfile().*last_request);
 }
 
+bool RequestCooldown::Exceeded() const { return Now().SecondsSince(TeamProfile().*last_request) > seconds; }
+
 void RequestCooldown::Start() const {
   TeamProfile().*last_request = Now();
   SaveTeamProfile();

@@ -12,6 +12,9 @@ struct RequestCooldown {
 
   /// Negative once it is over.
   int64_t SecondsLeft() const;
+  /// Whether more than the whole cooldown has passed, to the tick: a wait that is over by half a second is exceeded,
+  /// though it has no whole second left over.
+  bool Exceeded() const;
   /// From now, and saves.
   void Start() const;
 };

@@ -98,13 +98,15 @@ void LiveItem::OnAddLivesEvent() {
   Sequence(heart)
       .Wait(0.4)
       .Append(MoveTo(heart, Global().lifePos, 0.6, Space::kWorld))
-      .Call([id = help_id_, action = m_action] {
+      .Call([id = help_id_] {
         Burst(Global().lifePos);
         CollectLife(id);
-        action();
       })
       .Append(FadeTo(heart, 0, 0.1))
-      .Then([heart = Handle<Node>(heart)] { heart->Destroy(); });
+      .Then([heart = Handle<Node>(heart), action = m_action] {
+        heart->Destroy();
+        action();
+      });
 }
 
 }  // namespace orvane
