@@ -39,6 +39,10 @@ void SaveData::AfterRead() {
     LogWarning("The main save holds {} of {}, which cannot be; it is read as 0", *count, name);
     *count = 0;
   }
+  if (wallet.curLevel < 1) {
+    LogWarning("The main save is at level {}, which cannot be; it is read as level 1", wallet.curLevel);
+    wallet.curLevel = 1;
+  }
 }
 
 DateTime NeverPurchasedTime() {
