@@ -38,6 +38,8 @@ class Connection {
   bool Send(std::string_view text) const {
     return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
   }
+  // Tells the server that nothing more comes, while the answer can still be read.
+  void StopSending() const { ::shutdown(socket_, SHUT_WR); }
   // All that the server sends until it closes the connection, or until the wait runs out.
   std::string ReceiveUntilClosed(std::chrono::milliseconds wait) const {
     std::string received;
@@ -120,6 +122,30 @@ TEST(SlowRequestTest, IsCutOffAtTheTimeLimitWhileAPromptOneIsAnswered) {
   const auto waited = Clock::now() - start;
   EXPECT_GT(waited, 200ms);
   EXPECT_LT(waited, 1s);
+}
+
+TEST(HalfClosedRequestTest, AWholeRequestIsAnsweredAndAPartOneIsDropped) {
+  const TeamServer server({});
+  const Connection whole(server.port());
+  ASSERT_TRUE(whole.Send("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  whole.StopSending();
+  EXPECT_THAT(whole.ReceiveUntilClosed(2s), testing::StartsWith("HTTP/1.1 200"));
+
+  const Connection part(server.port());
+  ASSERT_TRUE(part.Send(kSlowBody));
+  part.StopSending();
+  EXPECT_EQ(part.ReceiveUntilClosed(2s), "");
+}
+
+TEST(LongHeadersTest, AreAnswered431WhetherTheyArriveAtOnceOrInParts) {
+  const TeamServer server({});
+  const std::string headers = "GET /social_app/app/common/date HTTP/1.1\r\nX-Pad: " + std::string(20'000, 'a');
+  const Connection at_once(server.port());
+  ASSERT_TRUE(at_once.Send(headers + "\r\n\r\n"));
+  EXPECT_THAT(at_once.ReceiveUntilClosed(2s), testing::StartsWith("HTTP/1.1 431"));
+  const Connection unfinished(server.port());
+  ASSERT_TRUE(unfinished.Send(headers));
+  EXPECT_THAT(unfinished.ReceiveUntilClosed(2s), testing::StartsWith("HTTP/1.1 431"));
 }
 
 }  // namespace
