@@ -203,6 +203,9 @@ class HttpListener::Gatherer {
   // Reads what has come; false when the connection is finished with, one way or the other.
   bool Read(Connection& connection) {
     char chunk[kReadChunk];
+    // A client may stop sending once its request is out and still wait for the answer, so the end of its data
+    // only drops a request that is not whole.
+    bool ended = false;
     for (;;) {
       const ssize_t count = ::recv(connection.sock, chunk, sizeof chunk, MSG_DONTWAIT);
       if (count > 0) {
@@ -210,15 +213,26 @@ class HttpListener::Gatherer {
         if (connection.bytes.size() >= kMaxHeaderBytes + max_body_) break;
         continue;
       }
-      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-      if (count < 0 && errno == EINTR) continue;
-      Close(connection.sock);  // The client went away, or the connection broke.
+      if (count == 0) {
+        ended = true;
+        break;
+      }
+      if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+      if (errno == EINTR) continue;
+      Close(connection.sock);  // The connection broke.
       return false;
     }
     if (connection.needed == 0) {
       const size_t end = connection.bytes.find(kHeaderEnd);
-      // However the block came in, whole or in pieces.
-      if (end == std::string::npos ? connection.bytes.size() > kMaxHeaderBytes : end > kMaxHeaderBytes) {
+      if (end == std::string::npos) {
+        if (connection.bytes.size() > kMaxHeaderBytes) {
+          SendAndClose(connection.sock, kHeadersTooLarge);
+        } else if (ended) {
+          Close(connection.sock);
+        }
+        return !ended && connection.bytes.size() <= kMaxHeaderBytes;
+      }
+      if (end > kMaxHeaderBytes) {
         SendAndClose(connection.sock, kHeadersTooLarge);
         return false;
       }
@@ -228,6 +242,10 @@ class HttpListener::Gatherer {
     if (connection.bytes.size() >= connection.needed) {
       DropExpectation(connection.bytes);
       arrived_(connection.sock, std::move(connection.bytes));
+      return false;
+    }
+    if (ended) {
+      Close(connection.sock);  // The client went away before its request was whole.
       return false;
     }
     if (!connection.continued) {

@@ -189,6 +189,20 @@ TEST_F(SaveTest, ImpossibleCountsInTheMainSaveAreReadAsZeroWithAWarning) {
   EXPECT_FALSE(Storage::Instance().Exists("GameConfig.save.damaged"));
 }
 
+TEST_F(SaveTest, ACurrentLevelBelowTheFirstIsReadAsTheFirst) {
+  // The home screen would offer "Level -42", whose Play finds no level.
+  for (const int level : {0, -42, INT32_MIN}) {
+    Wallet().curLevel = level;
+    saves().SaveDataFile();
+    saves().LoadGameData();
+    EXPECT_EQ(Wallet().curLevel, 1) << level;
+  }
+  Wallet().curLevel = 37;
+  saves().SaveDataFile();
+  saves().LoadGameData();
+  EXPECT_EQ(Wallet().curLevel, 37);
+}
+
 TEST_F(SaveTest, AMainSaveThatHoldsNoneOfItsRecordsIsSetAsideAsDamaged) {
   const auto wallet = [](int coin) { return JsonValue::Object({{"coin", coin}}); };
   const std::string strangers = JsonValue::Object({{"wallet", wallet(5)}, {"level", 40}}).ToCbor();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -259,6 +260,33 @@ TEST_F(AnimalsTest, AnUnreadableFileGivesAFreshWeek) {
   ASSERT_EQ(data().stepLists.size(), kAnimalTasksPerWeek);
   EXPECT_EQ(data().stepLists[0].num, 0);
   EXPECT_EQ(data().animal_type, 1);
+}
+
+TEST_F(AnimalsTest, AFileWithValuesOutOfRangeIsMendedAndTheScreenOpens) {
+  struct Case {
+    const char* name;
+    std::function<void(AnimalSaveData&)> damage;
+  };
+  const Case cases[] = {
+      {"no such animal", [](AnimalSaveData& file) { file.animal_type = -6; }},
+      {"the largest animal", [](AnimalSaveData& file) { file.animal_type = INT32_MAX; }},
+      {"a page before the first", [](AnimalSaveData& file) { file.pageIndex = -3; }},
+      {"a page past the rescue", [](AnimalSaveData& file) { file.pageIndex = 99; }},
+      {"a task of no kind", [](AnimalSaveData& file) { file.stepLists[2].type = AnimalTaskType{77}; }},
+      {"six tasks", [](AnimalSaveData& file) { file.stepLists.push_back(file.stepLists[0]); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWeek({5, 5, 5, 5, 5}, 1, 200);
+    c.damage(data());
+    AnimalManager::Instance().SaveData();
+    Run("wait 0.5\nkill\nset GameConfig.walletData.curLevel 14\nhome quiet");
+    OpenScreen();
+    EXPECT_THAT(data().animal_type, testing::AllOf(testing::Ge(1), testing::Le(kAnimalCount)));
+    EXPECT_THAT(data().pageIndex, testing::AllOf(testing::Ge(0), testing::Le(kAnimalPages)));
+    EXPECT_EQ(data().stepLists.size(), kAnimalTasksPerWeek);
+    Run("kill");
+  }
 }
 
 TEST_F(AnimalsTest, TheButtonCountsDownToMondayAndOpensAtLevelFive) {

@@ -238,5 +238,16 @@ TEST_F(BooksTest, TheGiveUpWarningNamesTheFirstTwoLosses) {
   EXPECT_EQ(LoseBooks::Stakes(), (std::array<bool, LoseBooks::kLosses>{false, false, true, true}));
 }
 
+TEST_F(BooksTest, TheGiveUpWarningOfAStreakBeyondTheLongestShowsTheLongestsBox) {
+  // No play makes such a streak, but a damaged main save can hold one.
+  Run("home quiet");
+  for (const int streak : {4, INT32_MAX}) {
+    Single().winCount = streak;
+    Node& popup = Spawn(LoseBooks::kSamplePath, *Global().UIRoot);
+    EXPECT_NE(popup.FindDeep("gift"), nullptr) << streak;
+    popup.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -38,6 +38,8 @@ class Connection {
   bool Send(std::string_view text) const {
     return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
   }
+  // Tells the server that nothing more comes, while the answer can still be read.
+  void StopSending() const { ::shutdown(socket_, SHUT_WR); }
   // All that the server sends until it closes the connection, or until the wait runs out.
   std::string ReceiveUntilClosed(std::chrono::milliseconds wait) const {
     std::string received;
@@ -160,6 +162,19 @@ TEST_F(ServerTest, HeaderBlocksOver16KiBAreRefused) {
   const Connection under(server.port());
   ASSERT_TRUE(under.Send(start + Padding(15 * 1024) + "\r\n"));
   EXPECT_THAT(under.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(HalfClosedRequestTest, AWholeRequestIsAnsweredAndAPartOneIsDropped) {
+  const TeamServer server({});
+  const Connection whole(server.port());
+  ASSERT_TRUE(whole.Send("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  whole.StopSending();
+  EXPECT_THAT(whole.ReceiveUntilClosed(2s), testing::StartsWith("HTTP/1.1 200"));
+
+  const Connection part(server.port());
+  ASSERT_TRUE(part.Send(kSlowBody));
+  part.StopSending();
+  EXPECT_EQ(part.ReceiveUntilClosed(2s), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/save/save_data.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/storage/save_file.h"
 #include "foundation/util/saturating.h"
@@ -30,6 +31,10 @@ void SaveData::AfterRead() {
                                              {"tool_game_3", &wallet.tool_game_3.num},
                                              {"tool_game_4", &wallet.tool_game_4.num},
                                              {"tool_double_reward", &wallet.tool_double_reward.num}});
+  if (wallet.curLevel < 1) {
+    LogWarning("The main save is at level {}, which cannot be; it is read as level 1", wallet.curLevel);
+    wallet.curLevel = 1;
+  }
 }
 
 DateTime NeverPurchasedTime() {

@@ -12,7 +12,8 @@ struct SaveData {
   SingleData singleData;
   GameProgress gameProgress;
 
-  /// Reads a negative count of coins, potions, lives or a booster, which no play can make, as 0, with a warning.
+  /// Reads a negative count of coins, potions, lives or a booster, which no play can make, as 0, and a current level
+  /// below the first as 1, with a warning.
   void AfterRead();
 
   ORVANE_FIELDS(walletData, singleData, gameProgress)

@@ -1,5 +1,8 @@
 #include "home/animals/animal_data.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/table.h"
 #include "events/album/paster_manager.h"
@@ -20,6 +23,26 @@ std::vector<AnimalTaskType> TaskPool(int level) {
 }
 
 }  // namespace
+
+void AnimalSaveData::AfterRead() {
+  if (animal_type < 1 || animal_type > kAnimalCount) {
+    LogWarning("The animals' save names the animal {}, which is none; the first is taken", animal_type);
+    animal_type = 1;
+  }
+  if (pageIndex < 0 || pageIndex > kAnimalPages) {
+    LogWarning("The animals' save is on page {}, which is none; it is read as the nearest", pageIndex);
+    pageIndex = std::clamp(pageIndex, 0, kAnimalPages);
+  }
+  const bool known_tasks = std::ranges::all_of(stepLists, [](const AnimalDataStep& step) {
+    return step.type >= AnimalTaskType::coin && step.type <= AnimalTaskType::package;
+  });
+  if (!stepLists.empty() && (std::ssize(stepLists) != kAnimalTasksPerWeek || !known_tasks)) {
+    LogWarning("The animals' save holds tasks that no week draws; the week's tasks are drawn again");
+    stepLists.clear();
+  }
+  for (AnimalDataStep& step : stepLists) step.num = std::max(step.num, 0);
+  animal_total_count = std::max(animal_total_count, 0);
+}
 
 const AnimalTask& AnimalTaskOf(AnimalTaskType type) {
   return At(Table<AnimalData>("UI/animals/AnimalData").tasks, RowOf(type));

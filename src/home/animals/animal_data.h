@@ -52,6 +52,9 @@ struct AnimalSaveData {
   std::array<bool, kAnimalTasksPerWeek> hasItemRewards{};  ///< Claimed on the current page.
 
   bool rescued() const { return pageIndex >= kAnimalPages; }
+  /// Mends what no play writes: an animal or a page out of range, and tasks that are not the week's five of known
+  /// kinds, which are drawn afresh. The screens index their tables with these.
+  void AfterRead();
   ORVANE_FIELDS(animal_open, animal_type, animal_day, animal_total_count, first_open, guide_tip, stepLists, pageIndex,
                 hasBoxRewards, hasItemRewards)
 };

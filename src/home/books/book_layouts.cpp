@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/boosters/video_button.h"
 #include "app/streak/win_streak.h"
 #include "engine/animation/rig.h"
@@ -123,7 +125,8 @@ void BuildLoseBooks(Node& panel) {
   const auto icons = kit::Row(panel, "icons", 40).At(0, 80);
   const auto super_ball = kit::Picture(icons, "superBall", "element/super_lightball").Size(240).Hidden();
   const auto light = kit::Picture(icons, "light", "duel/lightning").Size(240).Hidden();
-  const auto gift = kit::Picture(icons, "gift", StreakBoxPath(std::max(Single().winCount, 1))).Size(240).Hidden();
+  const auto gift =
+      kit::Picture(icons, "gift", StreakBoxPath(std::clamp(Single().winCount, 1, kMaxWinStreak))).Size(240).Hidden();
   const auto book = kit::Picture(icons, "book", "books/book").Size(240).Hidden();
   for (const Built<Image>& icon : {super_ball, gift, light, book}) {
     kit::Picture(icon, "cross", "icons/cross").At(85, -85).Size(100);
