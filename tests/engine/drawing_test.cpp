@@ -430,9 +430,13 @@ TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
   AddPicture("tile", Painted(64, 64, [](int, int) { return kGreenPixel; }));
   struct Area {
     Vec2 centre, size;
+    float radius = 0;
+    float alpha = 1;
   };
   // On a screen of 1.5 units to the pixel: a row of tiles that meet at the middle of the screen, as a board's cells
-  // do; nine-slice panels; two squares that meet a fraction into a pixel; a square wider than the software cut.
+  // do; nine-slice panels; two squares that meet a fraction into a pixel; a square wider than the software cut; and
+  // rounded cards a little more than four times as wide as the software cut, whose level bands the cut must halve at
+  // the same points on both sides of each band's edge.
   constexpr float kTile = 114.6f;
   const Area row = {{0, -400}, {8 * kTile, kTile}};
   std::vector<Area> panels;
@@ -440,6 +444,10 @@ TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
   const Area meeting[] = {{{-298.4f, 0}, {302.4f, 300}}, {{4, 0}, {302.4f, 300}}};
   const Area both = {{-147.2f, 0}, {604.8f, 300}};
   const Area wide = {{3.3f, -700.2f}, {1050.5f, 101.7f}};
+  std::vector<Area> cards;
+  for (int i = 0; i < 4; ++i) cards.push_back({{-5.3f * i, 210 + 112.3f * i}, {776.5f + 4.9f * i, 96.2f}, 36});
+  // A translucent one, where a pixel drawn twice shows as much as one left out.
+  cards.push_back({{0, -860.4f}, {1050.3f, 40.2f}, 20, 0.5f});
   // All in a scaled group, as a board or a popup is, so that edges that meet come out a rounding error apart.
   constexpr float kScale = 0.955f;
 
@@ -458,7 +466,10 @@ TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
     const auto scaled = Group(root(), "scaled").Scale(kScale);
     const auto place = [&](const Area& area, std::string_view picture) {
       const auto node = Group(scaled, "part").Size(area.size / kScale).At(area.centre / kScale);
-      if (picture.empty()) {
+      if (area.radius > 0) {
+        const Color color = kGreen.WithAlpha(area.alpha);
+        node->Add<RoundedBox>(BoxStyle{.top = color, .bottom = color, .radius = area.radius / kScale});
+      } else if (picture.empty()) {
         node->Add<Image>().SetColor(kGreen);
       } else {
         node->Add<Image>(picture);
@@ -468,20 +479,30 @@ TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
     for (const Area& panel : panels) place(panel, "panel");
     for (const Area& square : meeting) place(square, "");
     place(wide, "");
+    for (const Area& card : cards) place(card, "");
 
     const Bitmap shot = TakeScreenshot();
     std::vector<Area> areas = panels;
     areas.insert(areas.end(), {row, both, wide});
+    areas.insert(areas.end(), cards.begin(), cards.end());
     for (const Area& area : areas) {
       // A pixel in from the edges, which are drawn part covered.
       const glm::ivec2 low = glm::ivec2(glm::ceil(CanvasToPixels(area.centre - area.size / 2.f))) + 1;
       const glm::ivec2 high = glm::ivec2(glm::floor(CanvasToPixels(area.centre + area.size / 2.f))) - 2;
+      // And, in the corners of a card, two pixels in from the curve.
+      const Vec2 centre = CanvasToPixels(area.centre);
+      const float radius = area.radius / 1.5f;
+      const Vec2 straight = area.size / 3.f - radius;
       int off = 0;
       std::string first;
       for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
+          const Vec2 beyond = glm::max(glm::abs(Vec2(x, y) + 0.5f - centre) - straight, 0.f);
+          if (radius > 0 && glm::length(beyond) > radius - 2) continue;
           const Pixel seen = shot.at(x, shot.height() - 1 - y);
-          if (seen.r <= 6 && seen.g >= 249 && seen.b <= 6) continue;
+          // Green over white paper.
+          const float white = 255 * (1 - area.alpha);
+          if (std::abs(seen.r - white) <= 6 && seen.g >= 249 && std::abs(seen.b - white) <= 6) continue;
           if (off++ == 0) first = fmt::format("pixel ({}, {}) is #{:02x}{:02x}{:02x}", x, y, seen.r, seen.g, seen.b);
         }
       }
@@ -520,11 +541,9 @@ TEST(SoftwareTrianglesTest, CutsLongRaysSmallAndDropsWhatCannotShow) {
     const DrawVertex& a = cut.vertices[cut.indices[first]];
     const DrawVertex& b = cut.vertices[cut.indices[first + 1]];
     const DrawVertex& c = cut.vertices[cut.indices[first + 2]];
+    // Small enough for the rasteriser, though a thin one may stay long.
+    EXPECT_LE(TwiceTheArea(a, b, c), SoftwareTriangles::kLargestTwiceArea);
     for (const DrawVertex* p : {&a, &b, &c}) {
-      for (const DrawVertex* q : {&a, &b, &c}) {
-        EXPECT_LE(std::abs(p->position.x - q->position.x), SoftwareTriangles::kLargestSide);
-        EXPECT_LE(std::abs(p->position.y - q->position.y), SoftwareTriangles::kLargestSide);
-      }
       // Colours and the picture follow the cut.
       EXPECT_EQ(p->color.g, 226);
       EXPECT_GE(p->uv.y, 0.43f);

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -53,6 +54,25 @@ bool WithinReach(const DrawVertex& vertex) {
          std::abs(vertex.position.x) < kSoftwareReach && std::abs(vertex.position.y) < kSoftwareReach;
 }
 
+/// Whether the side from p to q is to be halved; the same either way round. A long side is halved where that leaves
+/// the halves on it once the corners are rounded to pixels: when it is level or upright, or steep enough that the
+/// triangles beside it are far wider than the pixel it may move. A long, nearly level side is left whole: it belongs
+/// to a thin triangle, which is small, and a point moved off such a side would fold the triangle over its neighbour.
+bool TooLong(const DrawVertex& p, const DrawVertex& q) {
+  const Vec2 span = glm::abs(p.position - q.position);
+  const float longer = std::max(span.x, span.y);
+  const float shorter = std::min(span.x, span.y);
+  return longer > SoftwareTriangles::kLargestSide && (shorter == 0 || shorter > SoftwareTriangles::kThinSide);
+}
+
+/// Twice the area, in square pixels.
+float TwiceTheArea(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  const Vec2 ab = b.position - a.position;
+  const Vec2 ac = c.position - a.position;
+  return std::abs(ab.x * ac.y - ab.y * ac.x);
+}
+
+/// The same either way round, to the last bit, so that two triangles that share a side cut it at the same point.
 DrawVertex Midway(const DrawVertex& p, const DrawVertex& q) {
   const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
   return {.position = (p.position + q.position) / 2.f,
@@ -132,7 +152,30 @@ void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const Draw
   const Vec2 high = glm::max(glm::max(a.position, b.position), c.position);
   // A triangle wholly beside the target draws nothing anyway.
   if (high.x < 0 || high.y < 0 || low.x > target.x || low.y > target.y) return;
-  if (high.x - low.x > kLargestSide || high.y - low.y > kLargestSide) {
+  // Each side is halved by its own length alone, so that the triangle beside it halves it at the same points. Were the
+  // triangle's size to decide, as it once did, a neighbour could cut a side that this one leaves whole: the point
+  // between them would then be rounded off the line, and a row of pixels along the side would be left uncovered.
+  bool cut_ab = TooLong(a, b);
+  bool cut_bc = TooLong(b, c);
+  bool cut_ca = TooLong(c, a);
+  if (!cut_ab && !cut_bc && !cut_ca && TwiceTheArea(a, b, c) > kLargestTwiceArea) {
+    // Large and slanting: cut as it must be, though a neighbour may cut the same side elsewhere.
+    const auto long_side = [](const DrawVertex& p, const DrawVertex& q) {
+      const Vec2 span = glm::abs(p.position - q.position);
+      return std::max(span.x, span.y) > kLargestSide;
+    };
+    cut_ab = long_side(a, b);
+    cut_bc = long_side(b, c);
+    cut_ca = long_side(c, a);
+  }
+  const int cuts = cut_ab + cut_bc + cut_ca;
+  if (cuts == 0) {
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c});
+    indices.insert(indices.end(), {first, first + 1, first + 2});
+    return;
+  }
+  if (cuts == 3) {
     const DrawVertex ab = Midway(a, b);
     const DrawVertex bc = Midway(b, c);
     const DrawVertex ca = Midway(c, a);
@@ -142,9 +185,22 @@ void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const Draw
     Add(ab, bc, ca, target);
     return;
   }
-  const int first = static_cast<int>(vertices.size());
-  vertices.insert(vertices.end(), {a, b, c});
-  indices.insert(indices.end(), {first, first + 1, first + 2});
+  // Turned so that the side from p to q is cut, and, when two are, the side from r to p too.
+  const int turns = cuts == 1 ? (cut_ab ? 0 : cut_bc ? 1 : 2) : (!cut_bc ? 0 : !cut_ca ? 1 : 2);
+  const std::array<const DrawVertex*, 3> corners = {&a, &b, &c};
+  const DrawVertex& p = *corners[turns];
+  const DrawVertex& q = *corners[(turns + 1) % 3];
+  const DrawVertex& r = *corners[(turns + 2) % 3];
+  const DrawVertex pq = Midway(p, q);
+  if (cuts == 1) {
+    Add(p, pq, r, target);
+    Add(pq, q, r, target);
+    return;
+  }
+  const DrawVertex rp = Midway(r, p);
+  Add(p, pq, rp, target);
+  Add(pq, q, r, target);
+  Add(pq, r, rp, target);
 }
 
 void Renderer::FreeEndedTextures() {

@@ -18,6 +18,11 @@ namespace orvane {
 /// and none so large that the rasteriser overruns its buffers, which it does on some long ones.
 struct SoftwareTriangles {
   static constexpr float kLargestSide = 128;
+  /// A long side is halved only if it rises, or runs across, by more than this, or not at all.
+  static constexpr float kThinSide = 64;
+  /// Whatever its sides, a triangle is cut below this, in square pixels, where SDL's picture coordinates overflow
+  /// with four times the room.
+  static constexpr float kLargestTwiceArea = 65536;
 
   void Prepare(std::span<const DrawVertex> from, std::span<const int> triangles, Vec2 target);
   /// Moves every corner to the nearest pixel corner. SDL's software renderer cuts the fractions off its corners, and

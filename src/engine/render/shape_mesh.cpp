@@ -94,11 +94,14 @@ void ShapeMesh::PrepareArc(float radius) {
   if (std::ssize(arc_) == segments + 1) return;
   const Vec2 turn(std::cos(kPi / 2 / segments), std::sin(kPi / 2 / segments));
   arc_.assign(segments + 1, {1, 0});
-  for (int i = 1; i < segments; ++i) {
+  for (int i = 1; 2 * i <= segments; ++i) {
     const Vec2 last = arc_[i - 1];
     arc_[i] = {last.x * turn.x - last.y * turn.y, last.x * turn.y + last.y * turn.x};
   }
-  arc_.back() = {0, 1};
+  // The second half mirrors the first, so that the points of the left and the right side of a shape, which the bands
+  // join, are level to the last bit, and stay level when the corners are rounded to pixels.
+  for (int i = 0; 2 * i < segments; ++i) arc_[segments - i] = {arc_[i].y, arc_[i].x};
+  if (segments % 2 == 0) arc_[segments / 2] = Vec2(std::sqrt(0.5f));
 }
 
 ShapeMesh::Contour ShapeMesh::Trace(const RoundedRect& shape, float pixels, const Shading& shading, int quarters) {
