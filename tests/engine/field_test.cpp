@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Utf8Test, KeepsGoodTextAndReplacesMalformedBytes) {
-  const std::pair<std::string_view, std::string_view> cases[] = {{"aé你😀", "aé你😀"},      {"\xe4\xbd", "��"},
+  const std::pair<std::string_view, std::string_view> cases[] = {{"aé你😀", "aé你😀"},    {"\xe4\xbd", "��"},
                                                                  {"\xe4z", "�z"},         {"\xc0\xaf", "��"},
                                                                  {"\xed\xa0\x80", "���"}, {"\xff", "�"}};
   for (const auto& [bytes, expected] : cases) {
@@ -69,11 +69,8 @@ TEST_F(TextFieldTest, GivesUpTheKeyboardOnEnterATapElsewhereOrHiding) {
   std::vector<std::string> heard;
   field_.on_submit.Add(box_, [&](const std::string&) { heard.push_back("submit"); });
   field_.on_edit_end.Add(box_, [&](const std::string&) { heard.push_back("end"); });
-  for (const Callback& ending : std::vector<Callback>{[&] { Press({EditKey::kEnter}); },
-                                                      [&] {
-                                                        Tap({0, 500});
-                                                      },
-                                                      [&] { box_.Hide(); }}) {
+  for (const Callback& ending :
+       std::vector<Callback>{[&] { Press({EditKey::kEnter}); }, [&] { Tap({0, 500}); }, [&] { box_.Hide(); }}) {
     Tap({0, 0});
     Tap({0, 0});
     EXPECT_TRUE(Input::Instance().text_input_area());

@@ -51,18 +51,10 @@ TEST_F(TouchTest, WhatLetsATouchThrough) {
       {"transparent", [](Node& over) { over.Add<Image>().SetAlpha(0), over.SetAlpha(0); }, "over"},
       {"hidden", [](Node& over) { over.Hide(); }, "under"},
       {"destroyed", [](Node& over) { over.parent().Destroy(); }, "under"},
-      {"scale 0",
-       [](Node& over) {
-         over.parent().SetScale({1, 0});
-       },
-       "under"},
+      {"scale 0", [](Node& over) { over.parent().SetScale({1, 0}); }, "under"},
       {"untouchable", [](Node& over) { over.parent().SetTouchable(false); }, "under"},
       {"graphic off", [](Node& over) { over.Add<Image>().SetEnabled(false); }, "under"},
-      {"turned away",
-       [](Node& over) {
-         over.SetSize({400, 20}), over.SetRotation(90);
-       },
-       "under"},
+      {"turned away", [](Node& over) { over.SetSize({400, 20}), over.SetRotation(90); }, "under"},
       {"clipped", [](Node& over) { over.parent().SetClips(true); }, "under"},
       {"lifted out of the clip", [](Node& over) { over.parent().SetClips(true), over.SetSortOrder(0); }, "over"},
       {"sorted down", [](Node& over) { over.parent().SetSortOrder(-1); }, "under"},
@@ -195,16 +187,10 @@ TEST_F(TouchTest, AButtonSpringsBackHoweverTheTouchLeavesIt) {
   Node& box = Box(list, "box");
   box.Add<Button>();
   const std::pair<const char*, Callback> endings[] = {
-      {"its list was dragged",
-       [&] {
-         Move({0, 50});
-       }},
+      {"its list was dragged", [&] { Move({0, 50}); }},
       {"cancelled", [] { Input::Instance().PointerCancel(); }},
       {"hidden", [&] { list.Hide(), list.Show(); }},
-      {"slid off",
-       [&] {
-         list.Get<TouchArea>().Remove(), Frame(), Move({500, 0});
-       }},
+      {"slid off", [&] { list.Get<TouchArea>().Remove(), Frame(), Move({500, 0}); }},
   };
   for (const auto& [name, ending] : endings) {
     Down({0, 0});

@@ -165,7 +165,7 @@ TEST_F(TextTest, CapitalsSitCentredInsideTheirOutline) {
   Group(root(), "label").Size(1000, 600)->Add<Label>(style, "HIH");
 
   const Bitmap shot = TakeScreenshot();
-  const auto ink_of = [&](uint8_t Pixel::*channel) {
+  const auto ink_of = [&](uint8_t Pixel::* channel) {
     Rect ink{Vec2(shot.width(), shot.height()), {0, 0}};
     for (int y = 0; y < shot.height(); ++y) {
       for (int x = 0; x < shot.width(); ++x) {

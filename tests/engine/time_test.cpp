@@ -163,20 +163,11 @@ TEST_F(TimeTest, EachKindOfTweenEndsOnItsTarget) {
     Tween (*start)(Node& node);
     bool (*ended)(const Node& node);
   } cases[] = {
-      {"jump",
-       [](Node& node) {
-         return JumpTo(node, {100, 0}, 50, 0.3, Space::kAnchored, 2);
-       },
+      {"jump", [](Node& node) { return JumpTo(node, {100, 0}, 50, 0.3, Space::kAnchored, 2); },
        [](const Node& node) { return node.position() == Vec2(100, 0); }},
-      {"path",
-       [](Node& node) {
-         return MoveAlong(node, {{0, 100}, {100, 100}, {100, 0}}, 0.3);
-       },
+      {"path", [](Node& node) { return MoveAlong(node, {{0, 100}, {100, 100}, {100, 0}}, 0.3); },
        [](const Node& node) { return glm::distance(node.position(), Vec2(100, 0)) < 0.001f; }},
-      {"size",
-       [](Node& node) {
-         return SizeTo(node, {30, 40}, 0.3);
-       },
+      {"size", [](Node& node) { return SizeTo(node, {30, 40}, 0.3); },
        [](const Node& node) { return node.size() == Vec2(30, 40); }},
       {"fill", [](Node& node) { return FillTo(node, 0.25f, 0.3); },
        [](const Node& node) { return node.Get<Image>().fill() == 0.25f; }},

@@ -61,10 +61,7 @@ const Damage kDamagedSaves[] = {
     {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
     {"random", [](const std::string&) { return kRandomBytes; }},
     {"JSON text", [](const std::string&) { return std::string(R"({"walletData": {"coin": 5}})"); }},
-    {"another shape",
-     [](const std::string&) {
-       return JsonValue::Array({1, "two", 3.5}).ToCbor();
-     }},
+    {"another shape", [](const std::string&) { return JsonValue::Array({1, "two", 3.5}).ToCbor(); }},
     {"mistyped fields",
      [](const std::string& good) { return Mistyped(JsonValue::ParseCbor(good).value_or(JsonValue())).ToCbor(); }},
 };

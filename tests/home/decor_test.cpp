@@ -159,7 +159,9 @@ TEST_F(DecorTest, AStepPaidBeforeACrashIsRevealedForFreeAndPaysNoChestEarly) {
 }
 
 TEST_F(DecorTest, OnlyACompleteRoomBeforeTheLastLeadsOnAndOnlyOnce) {
-  const struct { int room, done, rooms_after; } cases[] = {{3, 8, 3}, {3, 99, 4}, {16, 99, 16}};
+  const struct {
+    int room, done, rooms_after;
+  } cases[] = {{3, 8, 3}, {3, 99, 4}, {16, 99, 16}};
   for (const auto& test : cases) {
     Reach(test.room, test.done);
     for (int press = 0; press < 3; ++press) {

@@ -92,11 +92,7 @@ TEST(LevelCheckTest, RefusesEveryFieldOutsideItsRange) {
       {502, Entry(kCages, 1, text("abc")), "needs a group from 1, a direction and an end point"},
       {502, Entry(kCages, 1, text("1:2:3")), "needs a group from 1, a direction and an end point"},
       {502, Entry(kCages, 1, type(0)), "needs a group from 1, a direction and an end point"},
-      {502,
-       [](MapData& m) {
-         m.objCage.push_back({1, 1, 1, "", 2, 0});
-       },
-       "stands on no track tile"},
+      {502, [](MapData& m) { m.objCage.push_back({1, 1, 1, "", 2, 0}); }, "stands on no track tile"},
       // Covers.
       {142, Entry(kCovers, 1, level(10)), "its number must be 1 to 9"},
       {142, [](MapData& m) { std::ranges::find(m.objRubber, "", &ObjElement::specified)->specified = "RED:1:1:1"; },

@@ -111,15 +111,9 @@ TEST(LevelDocumentTest, AFileIsCheckedBeforeItIsOpened) {
       [](MapData& level) { level.boradData.pop_back(); },
       [](MapData& level) { level.boradData[0] = CellCode(-4); },
       [](MapData& level) { level.groundData.pop_back(); },
-      [](MapData& level) {
-        level.targets.push_back({TargetType(57), 1});
-      },
-      [](MapData& level) {
-        level.creators.push_back({CreatorCode(0), 1});
-      },
-      [](MapData& level) {
-        level.creators.push_back({CreatorCode(18), 1});
-      },
+      [](MapData& level) { level.targets.push_back({TargetType(57), 1}); },
+      [](MapData& level) { level.creators.push_back({CreatorCode(0), 1}); },
+      [](MapData& level) { level.creators.push_back({CreatorCode(18), 1}); },
       [](MapData& level) { level.objBoxes[0].x = 2; },
       [](MapData& level) { level.objFloor.push_back({.x = 0, .y = -1}); },
       [](MapData& level) { level.objTp[0].type = 3; },

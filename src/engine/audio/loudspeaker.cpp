@@ -94,8 +94,7 @@ void Loudspeaker::Route(Player player, ForChannel for_channel, ForMusic for_musi
 
 void Loudspeaker::SetVolume(Player player, float volume) {
   const int level = MixerVolume(volume);
-  Route(
-      player, [&](int channel) { Mix_Volume(channel, level); }, [&] { Mix_VolumeMusic(level); });
+  Route(player, [&](int channel) { Mix_Volume(channel, level); }, [&] { Mix_VolumeMusic(level); });
 }
 
 void Loudspeaker::SetPaused(Player player, bool paused) {

@@ -25,13 +25,14 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* object) : Handle(object, object ? object->lifeline() : nullptr) {}
   template <class U>
-  requires std::convertible_to<U*, T*> Handle(U& object) : Handle(static_cast<T*>(&object)) {}
+    requires std::convertible_to<U*, T*>
+  Handle(U& object) : Handle(static_cast<T*>(&object)) {}
   Handle(const Handle& other) : Handle(other.object_, other.line_) {}
   Handle(Handle&& other) noexcept
       : object_(std::exchange(other.object_, nullptr)), line_(std::exchange(other.line_, nullptr)) {}
   template <class U>
-  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
-      : Handle(static_cast<T*>(other.get())) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
   ~Handle() {
     if (line_) line_->Release();
   }

@@ -42,8 +42,9 @@ class Object {
   /// callback that is handed to another object.
   template <class Fn>
   auto WhileAlive(Fn callback) {
-    return [ self = Handle<Object>(this), callback = std::move(callback) ]<class... Args>(
-        Args && ... args) requires std::invocable<const Fn&, Args...> {
+    return [self = Handle<Object>(this), callback = std::move(callback)]<class... Args>(Args&&... args)
+      requires std::invocable<const Fn&, Args...>
+    {
       if (self) callback(std::forward<Args>(args)...);
     };
   }

@@ -61,7 +61,7 @@ class Blend {
 };
 
 Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d) {
-  const auto mean = [&](uint8_t Pixel::*part) {
+  const auto mean = [&](uint8_t Pixel::* part) {
     return static_cast<uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
   };
   // Most of any picture is evenly opaque or evenly clear, and needs no weights.

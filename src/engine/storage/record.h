@@ -55,22 +55,17 @@ concept Nullable = requires(T value) {
   *value;
 };
 template <class T>
-concept Map = requires {
-  typename T::mapped_type;
-};
+concept Map = requires { typename T::mapped_type; };
 template <class T>
-concept FixedArray = requires {
-  std::tuple_size<T>::value;
-};
+concept FixedArray = requires { std::tuple_size<T>::value; };
 template <class T>
-concept Collection = requires(T value) {
-  value.begin();
-};
+concept Collection = requires(T value) { value.begin(); };
 
 /// One field of one record, with its type erased so that the code that walks a record is compiled once.
 struct Field {
   template <class T>
-  requires(!std::same_as<std::remove_const_t<T>, Field>) Field(T& value, const char* name = nullptr)
+    requires(!std::same_as<std::remove_const_t<T>, Field>)
+  Field(T& value, const char* name = nullptr)
       : address(&value),
         stored_name(name),
         nullable(Nullable<T>),
@@ -100,9 +95,7 @@ struct FieldFinder {
 };
 
 template <class T>
-concept Record = requires(T value, FieldWriter writer) {
-  value.VisitFields(writer);
-};
+concept Record = requires(T value, FieldWriter writer) { value.VisitFields(writer); };
 
 bool ReadPlain(const JsonValue& json, bool& value);
 bool ReadPlain(const JsonValue& json, float& value);

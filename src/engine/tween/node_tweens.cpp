@@ -54,8 +54,7 @@ Tween MoveAxisTo(NodeRef node, int axis, float to, double seconds, Space space) 
     position[axis] = value;
     PlaceIn(target, space, position);
   };
-  return Change(
-      node, to, seconds, [=](const Node& target) { return PositionIn(target, space)[axis]; }, set);
+  return Change(node, to, seconds, [=](const Node& target) { return PositionIn(target, space)[axis]; }, set);
 }
 
 Graphic& GraphicOf(const Node& node) {
@@ -133,8 +132,7 @@ Tween RotateTo(NodeRef node, float degrees, double seconds) {
 }
 
 Tween RotateBy(NodeRef node, float degrees, double seconds) {
-  return Blend(
-      node, seconds, [=](float way) { return degrees * way; }, AddToRotation);
+  return Blend(node, seconds, [=](float way) { return degrees * way; }, AddToRotation);
 }
 
 Tween SizeTo(NodeRef node, Vec2 size, double seconds) {

@@ -80,7 +80,7 @@ struct TextStyle {
 
  private:
   template <class T>
-  constexpr TextStyle With(T TextStyle::*member, T value) const {
+  constexpr TextStyle With(T TextStyle::* member, T value) const {
     TextStyle style = *this;
     style.*member = value;
     return style;

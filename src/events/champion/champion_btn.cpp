@@ -10,8 +10,7 @@
 namespace orvane {
 
 void ChampionBtn::OnStarted() {
-  Countdown::Start(
-      this, m_timeText, [] { return SecondsLeftInEventWeek(Now()); }, [this] { node().Hide(); });
+  Countdown::Start(this, m_timeText, [] { return SecondsLeftInEventWeek(Now()); }, [this] { node().Hide(); });
   if (m_isIcon) node().Get<Button>().OnClick(this, &ChampionBtn::OnShowLayer);
 }
 

@@ -25,8 +25,7 @@ void TaskIconImage::OnCreated() { node().Get<Image>().SetPicture(TaskIconPath(Da
 
 void TaskBtnCtrl::OnCreated() {
   // The day's task runs out at midnight, and the next one begins with a whole day.
-  Countdown::Start(
-      this, ui_.m_timeText, [] { return SecondsToDayEnd(Now()); }, {}, FormatClockCountdown);
+  Countdown::Start(this, ui_.m_timeText, [] { return SecondsToDayEnd(Now()); }, {}, FormatClockCountdown);
   if (!m_isIcon) return;
   time_text_y_ = ui_.m_timeText->node().parent().position().y;
   ui_.button->OnClick(this, &TaskBtnCtrl::OnShowLayer);

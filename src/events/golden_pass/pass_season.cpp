@@ -56,7 +56,7 @@ void MergePassReward(std::vector<RewardStep>& list, RewardStep reward) {
 std::vector<RewardStep> UnclaimedPassRewards(const PassData& data, const PassSeason& season) {
   LogInfo("passLv {}", data.passLv);
   std::vector<RewardStep> list;
-  const auto gather = [&](PassReward PassLevel::*row, const std::vector<int>& claimed) {
+  const auto gather = [&](PassReward PassLevel::* row, const std::vector<int>& claimed) {
     for (int level = 1; level <= data.passLv; ++level) {
       if (std::ranges::count(claimed, level) > 0) continue;
       for (const RewardStep& reward : (At(season, level - 1).*row).list) MergePassReward(list, reward);

@@ -13,7 +13,7 @@ namespace {
 
 struct LevelBand {
   int first_level;
-  std::optional<AdSwitchData> AdSwitchConfig::*profile;
+  std::optional<AdSwitchData> AdSwitchConfig::* profile;
 };
 
 constexpr LevelBand kBands[] = {

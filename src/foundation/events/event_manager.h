@@ -29,8 +29,8 @@ class EventManager : public BaseSingelton<EventManager> {
  public:
   /// The handler takes the payload, or nothing.
   template <class Payload, class Handler>
-  requires(!std::is_member_pointer_v<Handler>) static void AddEventListener(GameEvent<Payload> event, Owner owner,
-                                                                            Handler handler) {
+    requires(!std::is_member_pointer_v<Handler>)
+  static void AddEventListener(GameEvent<Payload> event, Owner owner, Handler handler) {
     Add(event.name, std::move(owner), [handler = std::move(handler)](const void* payload) {
       if constexpr (std::invocable<const Handler&>) {
         handler();
@@ -41,7 +41,7 @@ class EventManager : public BaseSingelton<EventManager> {
   }
 
   template <class Payload, class Listener, class Method>
-  requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
   static void AddEventListener(GameEvent<Payload> event, Listener* listener, Method method) {
     AddEventListener(event, listener, std::bind_front(method, listener));
   }

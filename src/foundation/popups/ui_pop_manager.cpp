@@ -18,7 +18,7 @@ struct QueuedPopup {
   std::string_view name;
   /// Empty for a popup that shows only through its feature's opener.
   std::string_view layout;
-  Handle<Node> GlobalState::*root = &GlobalState::UIRoot;
+  Handle<Node> GlobalState::* root = &GlobalState::UIRoot;
 };
 
 // In the order of PopLayerName.

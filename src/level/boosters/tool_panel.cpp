@@ -21,9 +21,8 @@ void ToolPanel::SetTitle(int index) {
 
 void Board::OnAttached() {
   node().SetSize({kCellSize, kCellSize});
-  Touches(node()).on_click.Add(this, [this](const Pointer&) {
-    EventManager::TriggerEvent(events::kBoostClick, Cell{row, col}.ToVec());
-  });
+  Touches(node()).on_click.Add(
+      this, [this](const Pointer&) { EventManager::TriggerEvent(events::kBoostClick, Cell{row, col}.ToVec()); });
 }
 
 }  // namespace orvane

@@ -18,7 +18,7 @@ constexpr int kUnlimitedLivesMinutes = 30;
 struct DayGift {
   int coins;
   RewardType booster;
-  bool GameProgress::*claimed;
+  bool GameProgress::* claimed;
 };
 
 constexpr std::array<DayGift, BreakIcePack::kDays> kGifts = {{

@@ -7,7 +7,7 @@ namespace orvane {
 
 /// How long a player waits between two requests of one kind.
 struct RequestCooldown {
-  DateTime UserConfig::*last_request;
+  DateTime UserConfig::* last_request;
   int seconds;
 
   /// Negative once it is over.

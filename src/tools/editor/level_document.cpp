@@ -11,7 +11,7 @@ using enum ObjectType;
 
 struct LayerList {
   ObjectType layer;
-  std::vector<ObjElement> MapData::*list;
+  std::vector<ObjElement> MapData::* list;
 };
 
 // In the order in which an opened file's objects are placed.

@@ -44,8 +44,7 @@ class TeamManagerTest : public EngineTest {
   template <class... Parameters>
   TeamReply Ask(void (TeamManager::*operation)(Parameters...), const auto&... arguments) {
     std::string text;
-    (client().*operation)(
-        arguments..., [&](const std::string& reply) { text = reply; }, [] { ADD_FAILURE(); });
+    (client().*operation)(arguments..., [&](const std::string& reply) { text = reply; }, [] { ADD_FAILURE(); });
     Settle();
     return text;
   }
@@ -173,8 +172,7 @@ TEST_F(TeamManagerTest, ARefusalIsAReplyAndAnErrorStatusAFailure) {
   EXPECT_TRUE(Ask(&TeamManager::KickOut, 5).refused());
 
   int failures = 0;
-  client().RemoveActtractData(
-      7, [](const std::string&) { ADD_FAILURE(); }, [&] { ++failures; });
+  client().RemoveActtractData(7, [](const std::string&) { ADD_FAILURE(); }, [&] { ++failures; });
   client().GetActtractList([](const std::string&) { ADD_FAILURE(); });
   Settle();
   EXPECT_EQ(failures, 1);

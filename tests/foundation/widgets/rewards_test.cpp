@@ -90,9 +90,8 @@ TEST_F(RewardsTest, APreviewBreaksItsRowsByTheNumberOfEntries) {
 TEST_F(RewardsTest, APreviewStaysOnScreenAndOutlivesOnlyTheTouchThatOpenedIt) {
   const auto chest = Group(root(), "chest").At(480, 1000).Size(100).Scale(0.5f);
   Handle<ShowBoxes> bubble;
-  chest->Add<Button>().OnClick(root(), [&] {
-    bubble = widgets::RewardBubble(chest, std::vector<RewardStep>(3, {Dice, 1}));
-  });
+  chest->Add<Button>().OnClick(root(),
+                               [&] { bubble = widgets::RewardBubble(chest, std::vector<RewardStep>(3, {Dice, 1})); });
   TapOn(chest);
   Wait(1);
   ASSERT_TRUE(bubble);
