@@ -9,6 +9,11 @@ namespace orvane {
 namespace {
 
 constexpr float kSummaryHeight = 620;
+/// The team's type is a word ("Geschlossen", "Закрытая") where the other figures are short numbers, so its cell takes
+/// the room the others can spare and its word keeps near the numbers' height of type.
+constexpr float kFigureWidth = 178;
+constexpr float kTypeFigureWidth = 260;
+constexpr float kFigureGap = 8;
 
 void BuildMemberRow(Node& root) {
   root.SetSize({1032, team_look::kRowHeight});
@@ -36,9 +41,9 @@ void BuildTeamInfo(Node& root) {
   card.Anchor(anchor::kTop).Pivot(anchor::kTop).At(0, -24).Size(1032, kSummaryHeight);
   kit::Rays(card, "rays").At(-365, 165).Size(300);
 
-  const auto figures = kit::Row(card, "figures", 10).At(0, -50);
-  const auto figure = [&](std::string_view name, std::string_view key) -> Label& {
-    return team_look::Figure(figures, name, Key(key))->label();
+  const auto figures = kit::Row(card, "figures", kFigureGap).At(0, -50);
+  const auto figure = [&](std::string_view name, std::string_view key, float width = kFigureWidth) -> Label& {
+    return team_look::Figure(figures, name, Key(key)).Size(width, 120)->label();
   };
   const auto actions = kit::Row(card, "actions", 30).At(0, -208);
   const auto action = [&](std::string_view name, std::string_view key, const kit::Tone& tone) {
@@ -57,7 +62,7 @@ void BuildTeamInfo(Node& root) {
       .m_requireLvText = figure("required", "team_required_level"),
       .m_capacityText = figure("capacity", "team_members"),
       .m_scoreText = figure("score", "team_score"),
-      .m_typeText = figure("type", "team_type"),
+      .m_typeText = figure("type", "team_type", kTypeFigureWidth),
       .weekhelpText = figure("weekHelps", "team_helps"),
   });
 }
