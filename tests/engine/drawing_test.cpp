@@ -450,6 +450,12 @@ TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
   cards.push_back({{0, -860.4f}, {1050.3f, 40.2f}, 20, 0.5f});
   // All in a scaled group, as a board or a popup is, so that edges that meet come out a rounding error apart.
   constexpr float kScale = 0.955f;
+  // By the screen's sides, columns of tiles turned and mirrored as a board's ground is, that meet on the middles of
+  // pixels, each a rounding error short, as tiles that reach their edges through transforms of their own come out.
+  constexpr float kTurnedTile = 75;
+  constexpr int kTurnedTiles = 15;
+  const Area columns[] = {{{-497.25f, -36.75f}, {kTurnedTile, kTurnedTiles * kTurnedTile}},
+                          {{497.25f, -36.75f}, {kTurnedTile, kTurnedTiles * kTurnedTile}}};
 
   options_.window_pixels = {720, 1440};
   const char* const driver = std::getenv("SDL_VIDEODRIVER");
@@ -480,11 +486,21 @@ TEST_F(DrawingTest, NoSeamOpensBetweenPicturesThatMeetInEitherRenderer) {
     for (const Area& square : meeting) place(square, "");
     place(wide, "");
     for (const Area& card : cards) place(card, "");
+    for (const Area& column : columns) {
+      for (int j = 0; j < kTurnedTiles; ++j) {
+        const Vec2 centre(column.centre.x, column.centre.y + (j - (kTurnedTiles - 1) / 2.f) * kTurnedTile);
+        const auto tile = Group(scaled, "turned").Size((kTurnedTile - 0.0004f) / kScale).At(centre / kScale);
+        tile.Rotate(90.f * (j % 4) - 90);
+        if (j % 3 == 1) tile.Mirror();
+        tile->Add<Image>("tile");
+      }
+    }
 
     const Bitmap shot = TakeScreenshot();
     std::vector<Area> areas = panels;
     areas.insert(areas.end(), {row, both, wide});
     areas.insert(areas.end(), cards.begin(), cards.end());
+    areas.insert(areas.end(), std::begin(columns), std::end(columns));
     for (const Area& area : areas) {
       // A pixel in from the edges, which are drawn part covered.
       const glm::ivec2 low = glm::ivec2(glm::ceil(CanvasToPixels(area.centre - area.size / 2.f))) + 1;

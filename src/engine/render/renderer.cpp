@@ -144,7 +144,9 @@ void SoftwareTriangles::Prepare(std::span<const DrawVertex> from, std::span<cons
 }
 
 void SoftwareTriangles::SnapToPixels() {
-  for (DrawVertex& vertex : vertices) vertex.position = glm::round(vertex.position);
+  // First to a 256th of a pixel, as a graphics card does, so that a corner that two pictures reach by different
+  // transforms, a rounding error to either side of a pixel's middle, goes the same way for both.
+  for (DrawVertex& vertex : vertices) vertex.position = glm::round(glm::round(vertex.position * 256.f) / 256.f);
 }
 
 void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target) {

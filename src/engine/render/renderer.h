@@ -27,7 +27,8 @@ struct SoftwareTriangles {
   void Prepare(std::span<const DrawVertex> from, std::span<const int> triangles, Vec2 target);
   /// Moves every corner to the nearest pixel corner. SDL's software renderer cuts the fractions off its corners, and
   /// off the sides of what it draws as a rectangle, each on its own, so two pictures whose edges meet a rounding error
-  /// apart, or at a fraction of a pixel, would leave a column of pixels between them that neither covers.
+  /// apart, or at a fraction of a pixel, would leave a column of pixels between them that neither covers. Corners are
+  /// first rounded to a 256th of a pixel, so that two a rounding error to either side of a pixel's middle go together.
   void SnapToPixels();
 
   std::vector<DrawVertex> vertices;
