@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -134,10 +135,16 @@ class GatheredStream : public httplib::Stream {
   size_t position_ = 0;
 };
 
+// Older releases of the HTTP library return nothing from enqueue, newer ones whether the task was taken.
+using EnqueueResult = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
+
 // Runs each connection's task at once on the accept thread; the task only hands the connection on.
 class HandOver : public httplib::TaskQueue {
  public:
-  void enqueue(std::function<void()> fn) override { fn(); }
+  EnqueueResult enqueue(std::function<void()> fn) override {
+    fn();
+    return static_cast<EnqueueResult>(true);  // Taken, where the library asks.
+  }
   void shutdown() override {}
 };
 
@@ -371,7 +378,18 @@ bool HttpListener::process_and_close_socket(socket_t sock) {
 void HttpListener::Answer(socket_t sock, const std::string& request) {
   GatheredStream stream(sock, request);
   bool closed = false;
-  process_request(stream, true, closed, nullptr);
+  // Newer releases of the HTTP library are given both ends' addresses instead of asking the stream.
+  [&](auto& server) {
+    if constexpr (requires { server.process_request(stream, true, closed, nullptr); }) {
+      server.process_request(stream, true, closed, nullptr);
+    } else {
+      std::string remote_ip, local_ip;
+      int remote_port = 0, local_port = 0;
+      stream.get_remote_ip_and_port(remote_ip, remote_port);
+      stream.get_local_ip_and_port(local_ip, local_port);
+      server.process_request(stream, remote_ip, remote_port, local_ip, local_port, true, closed, nullptr);
+    }
+  }(*this);
   Close(sock);
 }
 
