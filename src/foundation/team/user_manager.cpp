@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/live_state.h"
 #include "foundation/team/team_manager.h"
+#include "foundation/team/value_check.h"
 
 namespace orvane {
 namespace {
@@ -26,6 +27,24 @@ UserConfig FirstRunProfile() {
 }
 
 }  // namespace
+
+void UserConfig::AfterRead() {
+  ValueCheck check;
+  userInfo.CheckValues(check);  // A refused id or team is kept as 0: the player has no other profile.
+  std::erase_if(helpInfoList, [&](MyTeam::HelpInfo& help) {
+    check.NextRecord();
+    help.CheckValues(check);
+    return check.refused();
+  });
+  for (std::vector<int>* ids : {&helpList, &sendCardList, &orderList}) {
+    std::erase_if(*ids, [&](int& id) {
+      check.NextRecord();
+      check.Id("a settled id", id);
+      return check.refused();
+    });
+  }
+  check.Warn("The team profile");
+}
 
 UserManager::UserManager() : _userConfig("UserConfig.save", FirstRunProfile) {}
 
