@@ -94,9 +94,10 @@ struct Framing {
   bool encoded = false;            // Transfer-Encoding, whatever its value.
 };
 
-// Nothing when the block can be read in more than one way: a bare line break, a folded line, a name with blanks
-// before its colon, a length that is not plain digits, two lengths, or a length beside an encoding. A proxy in front
-// could read such a request differently from this server, so that a request hides inside another.
+// Nothing when the block can be read in more than one way: a bare line break or another control character, a folded
+// line, a name with blanks before its colon, a length that is not plain digits, two lengths, or a length beside an
+// encoding. A proxy in front could read such a request differently from this server, so that a request hides inside
+// another.
 std::optional<Framing> ReadFraming(std::string_view headers) {
   Framing framing;
   size_t line_start = headers.find("\r\n");  // Skips the request line.
