@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/catalog/catalog.h"
@@ -36,10 +38,12 @@ void UserConfig::AfterRead() {
     help.CheckValues(check);
     return check.refused();
   });
-  for (std::vector<int>* ids : {&helpList, &sendCardList, &orderList}) {
+  const std::pair<std::string_view, std::vector<int>*> kIdLists[] = {
+      {"helpList", &helpList}, {"sendCardList", &sendCardList}, {"orderList", &orderList}};
+  for (const auto& [name, ids] : kIdLists) {
     std::erase_if(*ids, [&](int& id) {
       check.NextRecord();
-      check.Id("a settled id", id);
+      check.Id(name, id);
       return check.refused();
     });
   }
