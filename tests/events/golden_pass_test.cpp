@@ -1,12 +1,16 @@
 #include "events/golden_pass/golden_pass.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/level_end/fuhuo_layer.h"
 #include "board/game_control.h"
+#include "engine/scene/app.h"
 #include "events/album/paster_manager.h"
 #include "events/golden_pass/pass_manager.h"
 #include "events/golden_pass/pass_popups.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/events.h"
 #include "foundation/hooks/card_pack_hook.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
@@ -164,6 +168,23 @@ TEST_F(GoldenPassTest, CrownsAreSavedBeforeTheyLandAndStopAtTheTop) {
   Run("kill\nexpect Pass-data.getExp == 10\nset Pass-data.passLv 30");
   ReturnFromWin(5);
   Run("expect Pass-data.getExp == 10");
+}
+
+TEST_F(GoldenPassTest, TheProgressComesEightTenthsAfterTheLastCrownIsLaunched) {
+  StartAt(40, 0);
+  Node& panel = SceneRoot().FindDeep("passBtn")->parent();
+  std::optional<int64_t> raised_at;
+  EventManager::AddEventListener(events::kAddProgress, SceneOwner(), [&] { raised_at = StepCount(); });
+  // A 0.4 s lead, 0.2 s between launches and 0.8 s after the last: in steps of 1/60 s.
+  for (const auto& [crowns, steps] : {std::pair{1, 72}, std::pair{5, 120}}) {
+    raised_at.reset();
+    SavedProgress().get_item_count = crowns;
+    const int64_t start = StepCount();
+    PassManager::Instance().AddPassCount(panel);
+    Wait(3);
+    ASSERT_TRUE(raised_at.has_value()) << crowns << " crowns";
+    EXPECT_NEAR(*raised_at - start, steps, 1) << crowns << " crowns";
+  }
 }
 
 TEST_F(GoldenPassTest, ClosingTheScreenLosesNeitherRewardNorCardPack) {
