@@ -206,6 +206,23 @@ TEST_F(GoldenPassTest, ClosingTheScreenLosesNeitherRewardNorCardPack) {
   EXPECT_EQ(Owned(Hammer), hammers);  // The pack took its place.
 }
 
+TEST_F(GoldenPassTest, APackOpensAfterTheRewardsBesideItAndAtOnceWhenItTookTheirPlace) {
+  std::vector<int> packs;
+  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
+    packs.push_back(pack);
+    on_closed();
+    return {};
+  };
+  StartAt(43, 5);
+  PasterManager::Instance().openCardPack = true;
+  Run("tap passBtn\ntap level3/free/claimBtn");
+  EXPECT_EQ(packs.size(), 1u) << "in the step of the claim";
+  Run("tap level5/free/claimBtn");
+  EXPECT_EQ(packs.size(), 1u) << "before the rewards beside it have popped out";
+  Wait(0.5);
+  EXPECT_EQ(packs.size(), 2u);
+}
+
 TEST_F(GoldenPassTest, TheMonthsEndPaysOnce) {
   StartAt(40, 4);
   const int coins = Wallet().coin;
