@@ -95,10 +95,22 @@ class GoldenPassTest : public HomeVisitTest {
     Set("pref.guide_pass_first", 1);
     Set("Pass-data.passLv", pass_level);
   }
+  /// At pass level 5 in a month of the album, where an opening pack is only noted, and closes at once.
+  void StartWithPacksNoted() {
+    CardPackHook::Instance().open = [this](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
+      opened_packs.push_back(pack);
+      on_closed();
+      return {};
+    };
+    StartAt(43, 5);
+    PasterManager::Instance().openCardPack = true;
+  }
   static int Owned(RewardType type) { return SaveManager::Instance().GetTool(type).num; }
   static int WaitingRewards() {
     return std::stoi(SceneRoot().FindDeep("passBtn")->Child("dot/num").Get<Label>().text());
   }
+
+  std::vector<int> opened_packs;
 };
 
 TEST_F(GoldenPassTest, TheShippedSeasonCanBeShownAndPaid) {
@@ -188,39 +200,25 @@ TEST_F(GoldenPassTest, TheProgressComesEightTenthsAfterTheLastCrownIsLaunched) {
 }
 
 TEST_F(GoldenPassTest, ClosingTheScreenLosesNeitherRewardNorCardPack) {
-  std::vector<int> packs;
-  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
-    packs.push_back(pack);
-    on_closed();
-    return {};
-  };
-  StartAt(43, 5);
-  PasterManager::Instance().openCardPack = true;
+  StartWithPacksNoted();
   const int coins = Wallet().coin, hammers = Owned(Hammer);
   Run("tap passBtn\ntap level3/free/claimBtn\nwait 0.2\ntap level5/free/claimBtn");
   NodeAt("GoldenPass").Destroy();
   Wait(0.5);
-  EXPECT_EQ(packs, (std::vector{1, 1}));
+  EXPECT_EQ(opened_packs, (std::vector{1, 1}));
   Run("kill");
   EXPECT_EQ(Wallet().coin, coins + 100);
   EXPECT_EQ(Owned(Hammer), hammers);  // The pack took its place.
 }
 
 TEST_F(GoldenPassTest, APackOpensAfterTheRewardsBesideItAndAtOnceWhenItTookTheirPlace) {
-  std::vector<int> packs;
-  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
-    packs.push_back(pack);
-    on_closed();
-    return {};
-  };
-  StartAt(43, 5);
-  PasterManager::Instance().openCardPack = true;
+  StartWithPacksNoted();
   Run("tap passBtn\ntap level3/free/claimBtn");
-  EXPECT_EQ(packs.size(), 1u) << "in the step of the claim";
+  EXPECT_EQ(opened_packs.size(), 1u) << "in the step of the claim";
   Run("tap level5/free/claimBtn");
-  EXPECT_EQ(packs.size(), 1u) << "before the rewards beside it have popped out";
+  EXPECT_EQ(opened_packs.size(), 1u) << "before the rewards beside it have popped out";
   Wait(0.5);
-  EXPECT_EQ(packs.size(), 2u);
+  EXPECT_EQ(opened_packs.size(), 2u);
 }
 
 TEST_F(GoldenPassTest, TheMonthsEndPaysOnce) {
