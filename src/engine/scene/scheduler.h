@@ -24,6 +24,7 @@ struct TaskState {
   /// Empty while the coroutine is executing.
   std::optional<TaskWait::Kind> waiting_for;
   std::function<bool()> condition;
+  std::function<int64_t()> since;
   bool stopped = false;
 };
 
@@ -38,6 +39,16 @@ class Scheduler {
   double now() const { return static_cast<double>(step_) / kStepsPerSecond; }
   void Advance() { ++step_; }
 
+  /// The tick that what starts now counts from: while a timer's or a tween's callback runs, the moment that it was
+  /// due, which may lie a little before the step; otherwise the step's own. So a chain of delays is as long as their
+  /// sum, and does not round up to a whole step at each link.
+  int64_t moment() const { return moment_ ? *moment_ : step_ * kTicksPerStep; }
+  /// Runs the callback as of `tick`, which is no later than the step.
+  void RunAt(int64_t tick, const Callback& callback);
+
+  /// A delay of 0 is due at the next step. A longer one fires in the first step at or after moment() + delay, which
+  /// may be later in this very step when the moment lies before it, but never inside the call. A repeating timer is
+  /// next due a period after it was last due, whenever it fired.
   TimerId AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback);
   void CancelTimer(uint64_t id);
   bool HasTimer(uint64_t id) const;
@@ -65,6 +76,7 @@ class Scheduler {
   using Due = std::pair<int64_t, uint64_t>;
 
   int64_t step_ = 0;
+  std::optional<int64_t> moment_;
   uint64_t last_timer_ = 0;
   std::unordered_map<uint64_t, Timer> timers_;
   std::priority_queue<Due, std::vector<Due>, std::greater<>> due_;
