@@ -142,6 +142,16 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
          });
        },
        {"maker@8", "short@8", "none@9"}},
+      {"no delay in a chain",
+       [&] {
+         root().After(0.125, [&] {
+           root().After(0, [&] {
+             Note("none")();
+             root().After(0.125, Note("after"));  // 0.25 s from the start.
+           });
+         });
+       },
+       {"none@9", "after@15"}},
   };
   for (const auto& [chain, start, trace] : cases) {
     trace_.clear();

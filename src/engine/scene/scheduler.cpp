@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/moment.h"
+
 namespace orvane {
 namespace {
 
@@ -29,9 +31,10 @@ void TaskState::Discard() {
 TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback) {
   if (!callback) return {};
   const uint64_t id = ++last_timer_;
-  timers_.emplace(id, Timer{std::move(owner), period ? Period(*period) : 0, std::move(callback)});
   const int64_t wait = TicksOf(delay);
-  due_.emplace(wait > 0 ? moment() + wait : (step_ + 1) * kTicksPerStep, id);
+  const int64_t due = moment() + std::max<int64_t>(wait, 0);
+  timers_.emplace(id, Timer{std::move(owner), period ? Period(*period) : 0, std::move(callback), due});
+  due_.emplace(wait > 0 ? due : step_ * kTicksPerStep + 1, id);
   return TimerId(id);
 }
 
@@ -51,12 +54,14 @@ bool Scheduler::HasTimer(uint64_t id) const {
 void Scheduler::FireTimers() {
   const int64_t now = step_ * kTicksPerStep;
   while (!due_.empty() && due_.top().first <= now) {
-    const auto [due, id] = due_.top();
+    const uint64_t id = due_.top().second;
     due_.pop();
     const auto found = timers_.find(id);
     if (found == timers_.end()) continue;
+    const int64_t due = found->second.due;
     if (found->second.period > 0 && found->second.owner.alive()) {
-      due_.emplace(due + found->second.period, id);
+      found->second.due += found->second.period;
+      due_.emplace(found->second.due, id);
       RunAt(due, Callback(found->second.callback));  // A copy, since the callback may cancel its own timer.
     } else {
       const auto timer = timers_.extract(found);
@@ -99,6 +104,11 @@ void Scheduler::Clear() {
     const auto tweens = std::exchange(tweens_, {});
   }
   due_ = {};
+}
+
+void AsOfThisStep(const Callback& callback) {
+  Scheduler& scheduler = App::Current().scheduler();
+  scheduler.RunAt(scheduler.step() * kTicksPerStep, callback);
 }
 
 }  // namespace orvane

@@ -46,9 +46,9 @@ class Scheduler {
   /// Runs the callback as of `tick`, which is no later than the step.
   void RunAt(int64_t tick, const Callback& callback);
 
-  /// A delay of 0 is due at the next step. A longer one fires in the first step at or after moment() + delay, which
-  /// may be later in this very step when the moment lies before it, but never inside the call. A repeating timer is
-  /// next due a period after it was last due, whenever it fired.
+  /// A timer is due at moment() + delay, and fires in the first step at or after that, which may be later in this very
+  /// step when the moment lies before it, but never inside the call. A delay of 0 fires in the next step, and what it
+  /// starts still counts from moment(). A repeating timer is next due a period after it was last due.
   TimerId AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback);
   void CancelTimer(uint64_t id);
   bool HasTimer(uint64_t id) const;
@@ -71,8 +71,11 @@ class Scheduler {
     /// In ticks; 0 for a timer that fires once.
     int64_t period;
     Callback callback;
+    /// The tick that its callback runs as of. It is the tick it fires at, but for a delay of 0, which fires in the
+    /// next step and yet adds nothing to a chain.
+    int64_t due;
   };
-  /// The due tick and the id, which together give the firing order.
+  /// The tick to fire at and the id, which together give the firing order.
   using Due = std::pair<int64_t, uint64_t>;
 
   int64_t step_ = 0;
