@@ -4,9 +4,12 @@
 #include <iterator>
 #include <thread>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/server/server_fixture.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -153,9 +156,78 @@ TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {
   EXPECT_THAT(StoredBytes(), Not(HasSubstr(player.token)));
 }
 
+// A failure that every write meets, as on a full disk, is logged when it begins and again only after a write worked.
+TEST_F(ServerFileTest, ARepeatedFailureIsLoggedOnceUntilAWriteSucceeds) {
+  const TeamServer server(options);
+  const RemotePlayer ann(server.origin(), "Ann");
+  const int team = ann.CreateTeam("Foxes");
+  sqlite3* other = nullptr;  // Another program takes the chat away from under the running server.
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "DROP TABLE chat_lines", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  const auto say = [&] { return ann.Post("/app/chat/save", {{"teamId", team}, {"descn", "Hello"}}); };
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(say().Refused());
+  EXPECT_TRUE(ann.Get("/app/user/info/me").Succeeded());
+  EXPECT_TRUE(say().Refused());
+  ann.Post("/app/user/update/level", {{"level", 5}}).Data();
+  EXPECT_TRUE(say().Refused());
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  size_t told = 0;
+  for (size_t at = log.find("chat/save failed"); at != std::string::npos; at = log.find("chat/save failed", at + 1)) {
+    ++told;
+  }
+  EXPECT_EQ(told, 2u) << log;
+}
+
 TEST_F(ServerFileTest, ReportsAFileThatIsNoDatabase) {
   std::ofstream(options.database) << std::string(4096, 'x');
   EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
+}
+
+TEST_F(ServerFileTest, LeavesAloneADatabaseOrCompanionThatIsNoRegularFile) {
+  namespace fs = std::filesystem;
+  const Decoy decoy;
+  const std::string database = options.database.string();
+  const auto link = [&](const std::string& name) { fs::create_symlink(decoy.file(), name); };
+  const auto hard_link = [&](const std::string& name) { fs::create_hard_link(decoy.file(), name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo(name.c_str(), 0644); };
+  const struct {
+    const char* suffix;
+    std::function<void(const std::string&)> make;
+  } cases[] = {{"", link}, {"", hard_link}, {"", fifo}, {"-wal", link}, {"-shm", fifo}, {"-journal", hard_link}};
+  for (const auto& [suffix, make] : cases) {
+    SCOPED_TRACE(std::string("team.db") + suffix);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    make(database + suffix);
+    const auto type = fs::symlink_status(database + suffix).type();
+    {
+      const HangGuard guard;
+      EXPECT_THROW(TeamServer{options}, std::runtime_error);
+    }
+    EXPECT_EQ(fs::symlink_status(database + suffix).type(), type);
+    EXPECT_EQ(decoy.Changes(), "");
+  }
+}
+
+TEST_F(ServerFileTest, MakesTheDatabaseThePlayersAloneAndTightensAnOlderOne) {
+  namespace fs = std::filesystem;
+  const mode_t umask_before = ::umask(0);
+  {
+    const TeamServer server(options);
+  }
+  ::umask(umask_before);
+  EXPECT_EQ(fs::status(options.database).permissions(), fs::perms(0600));
+  fs::permissions(options.database, fs::perms(0644));
+  {
+    const TeamServer server(options);
+  }
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.symlink_status().permissions(), fs::perms(0600)) << entry.path();
+  }
 }
 
 }  // namespace
