@@ -15,7 +15,8 @@ namespace orvane {
 /// Draws the running app with an SDL renderer, and keeps that renderer's copies of the textures. An app is drawn by
 /// one Renderer only, since a texture hands its pixels over once.
 /// A batch's triangles as SDL's software rasteriser can draw them: none far beyond the target, none wholly beside it,
-/// and none so large that the rasteriser overruns its buffers, which it does on some long ones.
+/// and none large, since the long rays of the win celebration overran its buffers. A thin triangle may keep a long,
+/// nearly level or upright side whole, up to the whole reach: such triangles write into the target only.
 struct SoftwareTriangles {
   static constexpr float kLargestSide = 128;
   /// A long side is halved only if it rises, or runs across, by more than this, or not at all.
