@@ -7,10 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/safe_files.h"
 #include "server/team_server.h"
 
 namespace orvane::server {
@@ -50,13 +49,15 @@ Json CurrentRow(sqlite3_stmt* statement) {
 
 // The database holds digests of credentials. SQLite gives its journal, log and shared-memory files the database's
 // mode, so a database made private first keeps them all private; an older one is tightened, with what lies beside it.
-void MakePrivate(const std::filesystem::path& file) {
-  const int made = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (made >= 0) ::close(made);
+// SQLite opens them by name, so each is checked first: none may be a link, a FIFO or anything but a regular file.
+void CheckFiles(const std::filesystem::path& file) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-    std::error_code ignored;
-    std::filesystem::permissions(file.string() + suffix,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    const std::filesystem::path path = file.string() + suffix;
+    const OpenedFile opened = OpenRegular(path, *suffix ? O_RDWR : O_RDWR | O_CREAT, true);
+    if (opened.found == Found::kRegular || (*suffix && opened.found == Found::kMissing)) continue;
+    throw std::runtime_error(
+        fmt::format("{} {}; it is left alone", path.filename().string(),
+                    opened.found == Found::kOther ? "is " + opened.kind : "cannot be opened: " + opened.Problem()));
   }
 }
 
@@ -67,10 +68,11 @@ void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(co
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::filesystem::path& file) {
-  if (!file.empty()) MakePrivate(file);
+  if (!file.empty()) CheckFiles(file);
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &connection,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result =
+      sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(connection);
   Check(result);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);

@@ -1,5 +1,7 @@
 // Turns the per-feature text files, which hold every language of a key side by side, into one file per language.
 import { assetOfBytes } from './copies.mjs';
+import { markPhrases } from './phrases.mjs';
+import { otherVoiceIn } from './voice.mjs';
 
 /** Language code to the name of the file that the game asks for. */
 export const LANGUAGE_FILES = {
@@ -26,6 +28,11 @@ function problemWith(texts) {
   if (unknown.length > 0) return `has the unknown language ${unknown.join(', ')}`;
   const unlike = CODES.filter((code) => placeholdersOf(texts[code]) !== placeholdersOf(texts.en));
   if (unlike.length > 0) return `has other placeholders in ${unlike.join(', ')} than in English`;
+  const voiced = CODES.map((code) => [code, otherVoiceIn(code, texts[code])]).filter(([, forms]) => forms.length > 0);
+  if (voiced.length > 0) {
+    const list = voiced.map(([code, forms]) => `${code} (${forms.map((form) => `"${form}"`).join(', ')})`);
+    return `speaks in the other voice in ${list.join(', ')}`;
+  }
   return undefined;
 }
 
@@ -43,7 +50,7 @@ export function languageAssets(sources) {
     }
   }
   return CODES.map((code) => {
-    const table = Object.fromEntries([...merged].map(([key, { texts }]) => [key, texts[code]]));
+    const table = Object.fromEntries([...merged].map(([key, { texts }]) => [key, markPhrases(code, texts[code])]));
     const json = `${JSON.stringify({ [code]: table }, null, 1)}\n`;
     return assetOfBytes(`Configs/language/${LANGUAGE_FILES[code]}.json`, 'languages', json);
   });

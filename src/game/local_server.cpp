@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
+#include "engine/storage/safe_files.h"
 #include "engine/storage/storage.h"
 #include "foundation/team/team_manager.h"
 #include "server/team_server.h"
@@ -22,12 +23,8 @@ std::unique_ptr<TeamServer> StartServer() {
   try {
     return std::make_unique<TeamServer>(options);
   } catch (const TeamServer::DamagedDatabase& error) {
-    LogError("{} cannot be read ({}) and is set aside", kDatabaseName, error.what());
-    const std::string aside = options.database.string() + ".damaged";
-    std::filesystem::rename(options.database, aside);
-    std::error_code ignored;
-    std::filesystem::permissions(aside, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ignored);
+    LogError("{} cannot be read ({}); {}", kDatabaseName, error.what(),
+             SetAside(Storage::Instance().descriptor(), std::string(kDatabaseName)));
     return std::make_unique<TeamServer>(options);
   }
 }

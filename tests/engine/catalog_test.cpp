@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/engine_test.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(CatalogTest, ReadsAFileUnderResourcesInPlaceOfTheShippedOneButNothingOuts
   std::ofstream(data_folder() / "secret.txt") << "secret";
   EXPECT_EQ(catalog.Text("settings"), "mine");
   EXPECT_FALSE(catalog.FindText("../secret"));
+}
+
+TEST_F(CatalogTest, ReadsNoLinkUnderResourcesNorAResourcesThatIsALink) {
+  Catalog& catalog = Catalog::Instance();
+  const Decoy decoy;
+  const std::filesystem::path overrides = catalog.override_folder();
+  std::filesystem::create_directories(overrides / "levels");
+  std::filesystem::create_symlink(decoy.file(), overrides / "levels/level1.txt");
+  std::filesystem::create_symlink(decoy.folder(), overrides / "linked");
+  EXPECT_NE(catalog.FindText("levels/level1"), Decoy::kBytes);
+  EXPECT_FALSE(catalog.FindText("linked/file"));
+
+  std::filesystem::remove_all(overrides);
+  std::filesystem::create_directory_symlink(decoy.folder(), overrides);
+  EXPECT_FALSE(catalog.FindText("file"));
+  EXPECT_EQ(decoy.Changes(), "");
 }
 
 }  // namespace

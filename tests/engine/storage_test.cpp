@@ -1,9 +1,12 @@
 #include "engine/storage/storage.h"
 
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <thread>
 
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include "engine/storage/settings.h"
 #include "engine/storage/table.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -208,6 +212,153 @@ TEST_F(StorageTest, LiveStateReadsWritesAndSavesByKey) {
   Restart();
   EXPECT_EQ(SaveFile<Jar>("jar")->marks[1], 8);
   EXPECT_EQ(Preferences::GetInt("fresh"), 2);
+}
+
+// What the game finds in its folder may be anything: a link to a file of the player's elsewhere, a second name of one,
+// a FIFO. It is neither used nor changed, and what lies outside stays as it was.
+class HostileFolderTest : public StorageTest {
+ protected:
+  fs::file_type TypeOf(const std::string& name) const { return fs::symlink_status(data_folder() / name).type(); }
+  void Link(const std::string& name) const { fs::create_symlink(decoy.file(), data_folder() / name); }
+
+  Decoy decoy;
+};
+
+TEST_F(HostileFolderTest, ALinkOrASecondNameInASavesPlaceIsMovedAsideAndWhatItLeadsToStays) {
+  const auto hard_link = [&](const std::string& name) { fs::create_hard_link(decoy.file(), data_folder() / name); };
+  const auto soft_link = [&](const std::string& name) { Link(name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type aside;
+  } cases[] = {{"a link", soft_link, fs::file_type::symlink},
+               {"a file with other names", hard_link, fs::file_type::regular},
+               {"a FIFO", fifo, fs::file_type::fifo}};
+  for (const auto& [what, make, aside] : cases) {
+    SCOPED_TRACE(what);
+    make("jar");
+    testing::internal::CaptureStderr();
+    {
+      const HangGuard guard;
+      EXPECT_EQ(StoredCoins("jar"), 0);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("jar is {} and counts as missing; it is kept as jar.damaged", what)));
+    EXPECT_EQ(TypeOf("jar.damaged"), aside);
+    SaveCoins("jar", 7);
+    Frame();
+    EXPECT_EQ(TypeOf("jar"), fs::file_type::regular);
+    EXPECT_EQ(StoredCoins("jar"), 7);
+    EXPECT_EQ(decoy.Changes(), "");
+    fs::remove(data_folder() / "jar.damaged");
+    fs::remove(data_folder() / "jar");
+  }
+}
+
+TEST_F(HostileFolderTest, NothingIsWrittenReadOrRemovedThroughALink) {
+  Link("jar.tmp");  // A draft that a killed game left, or someone else put there.
+  SaveCoins("jar", 7);
+  Frame();
+  EXPECT_EQ(StoredCoins("jar"), 7);
+  EXPECT_FALSE(storage().Exists("jar.tmp"));
+
+  Link("settings.json");
+  EXPECT_EQ(storage().Read("settings.json"), std::nullopt);
+  storage().Remove("settings.json");
+  EXPECT_FALSE(storage().Exists("settings.json"));
+
+  // A folder on the way that is a link is not entered.
+  fs::create_directory_symlink(decoy.folder(), data_folder() / "Resources");
+  EXPECT_FALSE(storage().WriteNow("Resources/levels/level1.txt", "1"));
+  EXPECT_FALSE(storage().WriteNow("Resources/file", "1"));
+  EXPECT_EQ(storage().Read("Resources/file"), std::nullopt);
+  storage().Remove("Resources/file");
+  EXPECT_EQ(decoy.Changes(), "");
+}
+
+TEST_F(HostileFolderTest, AFolderTheGameDidNotMakeKeepsItsMode) {
+  const struct {
+    const char* folder;
+    int mode;  // -1: the game makes it.
+    int mode_after;
+    bool warned;
+  } cases[] = {{"made/by/the/game", -1, 0700, false},
+               {"shared", 01777, 01777, true},
+               {"readable", 0755, 0755, true},
+               {"private", 0700, 0700, false}};
+  for (const auto& [folder, mode, mode_after, warned] : cases) {
+    SCOPED_TRACE(folder);
+    const fs::path path = data_folder() / folder;
+    if (mode >= 0) {
+      fs::create_directory(path);
+      fs::permissions(path, fs::perms(mode));
+    }
+    testing::internal::CaptureStderr();
+    {
+      Storage files(path);
+      EXPECT_TRUE(files.WriteNow("file", "bytes"));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), mode_after);
+    EXPECT_EQ(static_cast<int>(fs::status(path / "file").permissions()), 0600);
+    EXPECT_EQ(log.find("Others can reach the data folder") != std::string::npos, warned) << log;
+  }
+}
+
+TEST_F(HostileFolderTest, TheStartRemovesTheDraftsThatAKillLeftAndNothingElse) {
+  const fs::path folder = data_folder() / "killed";
+  const auto file = [&](const fs::path& name, fs::perms mode) {
+    fs::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << "draft";
+    fs::permissions(folder / name, mode);
+  };
+  file("jar.tmp", fs::perms(0600));
+  file("Resources/levels/level1.txt.tmp", fs::perms(0600));
+  file("others.tmp", fs::perms(0644));  // Not a draft of ours: the game makes them 0600.
+  file("jar.tmpl", fs::perms(0600));
+  file("Elsewhere/jar.tmp", fs::perms(0600));  // Only the folder and Resources hold drafts.
+  fs::create_directory(folder / "folder.tmp");
+  fs::create_symlink(decoy.file(), folder / "link.tmp");
+
+  Storage files(folder);
+  for (const char* gone : {"jar.tmp", "Resources/levels/level1.txt.tmp"}) EXPECT_FALSE(fs::exists(folder / gone));
+  for (const char* kept : {"others.tmp", "jar.tmpl", "Elsewhere/jar.tmp", "folder.tmp", "link.tmp"}) {
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / kept))) << kept;
+  }
+  EXPECT_EQ(decoy.Changes(), "");
+}
+
+TEST_F(HostileFolderTest, WhatTheGameMadeOpenToOthersIsTightenedWhenItIsUsed) {
+  // As an earlier version left them.
+  fs::create_directories(data_folder() / "Resources/levels");
+  for (const char* folder : {"Resources", "Resources/levels"}) fs::permissions(data_folder() / folder, fs::perms(0777));
+  storage().WriteNow("jar", ToJson(Jar{.coins = 5}).ToCbor());
+  storage().WriteNow("bad", "unreadable");
+  for (const char* file : {"jar", "bad"}) fs::permissions(data_folder() / file, fs::perms(0666));
+
+  EXPECT_EQ(StoredCoins("jar"), 5);
+  EXPECT_FALSE(SaveFile<Jar>("bad").Load());
+  ASSERT_TRUE(storage().WriteNow("Resources/levels/level2.txt", "2"));
+  const auto mode = [&](const char* name) {
+    return static_cast<int>(fs::symlink_status(data_folder() / name).permissions());
+  };
+  for (const char* folder : {"Resources", "Resources/levels"}) EXPECT_EQ(mode(folder), 0700) << folder;
+  for (const char* file : {"jar", "bad.damaged", "Resources/levels/level2.txt"}) EXPECT_EQ(mode(file), 0600) << file;
+}
+
+TEST_F(HostileFolderTest, ADamagedSaveOfAnotherOwnersIsMovedAsideAndSaysItKeepsItsMode) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root can give a file to another owner";
+  storage().WriteNow("jar", "unreadable");
+  fs::permissions(data_folder() / "jar", fs::perms(0644));
+  ASSERT_EQ(::chown((data_folder() / "jar").c_str(), 65534, 65534), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveFile<Jar>("jar").Load());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("jar cannot be read and counts as missing; it is kept as jar.damaged, but its mode "
+                                 "cannot be made the player's alone"));
+  EXPECT_EQ(storage().Read("jar.damaged"), "unreadable");
+  EXPECT_EQ(static_cast<int>(fs::status(data_folder() / "jar.damaged").permissions()), 0644);
 }
 
 }  // namespace

@@ -54,6 +54,40 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
   for (const auto& [text, room_for, lines] : cases) EXPECT_EQ(LinesOf(Shape(text), WidthOf(room_for) + 0.01f), lines);
 }
 
+// Chinese and Japanese texts come with their phrases marked ("/" here). Each case is one that broke inside a word
+// before the marks were read.
+TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
+  const auto marked = [](std::string_view text) {
+    std::string with_marks;
+    for (const char c : text) c == '/' ? with_marks += "\u200b" : with_marks += c;
+    return with_marks;
+  };
+  const struct {
+    std::string_view text;
+    std::string_view room_for;
+    std::string_view lines;
+  } cases[] = {
+      {"毎週/5つの/タスクが/登場。/レベルや/ほかの/イベントで/達成しよう。", "毎週5つのタスクが登",
+       "毎週5つのタスクが|登場。レベルや|ほかのイベントで|達成しよう。"},
+      {"4つの/宝箱を/すべて/開けて、/どうぶつを/助け、/チャームを/もらおう！", "4つの宝箱をすべて開け",
+       "4つの宝箱をすべて|開けて、どうぶつを|助け、チャームを|もらおう！"},
+      {"收集/所有/苹果，/然后/进入/下/一关。", "收集所有苹果，然", "收集所有苹果，|然后进入下一关。"},
+      // Only a phrase wider than the line breaks inside, where the letters allow.
+      {"毎週/達成しよう。", "達成し", "毎週|達成し|よう。"},
+      // A mark does not let a line begin with what may never begin one.
+      {"小動/物/！", "小動物", "小動|物！"},
+  };
+  for (const auto& [text, room_for, lines] : cases) {
+    EXPECT_EQ(LinesOf(Shape(marked(text)), WidthOf(room_for) + 0.01f), lines) << text;
+  }
+
+  const Paragraph phrases = Shape(marked("毎週/達成しよう。"));
+  EXPECT_NEAR(phrases.WidestWord(), WidthOf("達成しよう。"), 0.01f);
+  const TextBlock block = FitText(phrases, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("達成しよ"), 3}});
+  EXPECT_LT(block.size, 0.9f);
+  EXPECT_EQ(block.letters.back().pen.y, block.letters[2].pen.y);
+}
+
 TEST_F(TextTest, MarkupIsReadOnlyWhenAskedForAndBadInputIsHarmless) {
   constexpr std::string_view kMarked = "a<color=#ff0000>b</color>c";
   EXPECT_EQ(LinesOf(Shape(kMarked)), kMarked);

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "events/album/paster_data.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
@@ -12,6 +13,7 @@
 #include "home/books/book_icon.h"
 #include "home/books/book_item.h"
 #include "home/books/book_manager.h"
+#include "home/books/book_panel.h"
 #include "home/books/book_rules.h"
 #include "home/books/book_screens.h"
 #include "home/books/lose_books.h"
@@ -112,6 +114,30 @@ TEST_F(BookTablesTest, TheTracksMatchWhereTheAlbumsMonthsOverlap) {
   EXPECT_EQ(BookStages(Phase::book, true).size(), 31);
   EXPECT_EQ(BookStages(Phase::drone, false).size(), 26);
   EXPECT_EQ(BookStages(Phase::drone, true).size(), 21);
+}
+
+TEST_F(BookTablesTest, TheTrackShowsItsCurrentStageFromItsFirstFrame) {
+  Wallet().curLevel = 30;
+  Run("home quiet");
+  const struct {
+    int level;
+    bool at_bottom;
+  } cases[] = {{0, true}, {10, false}};
+  for (const auto& [level, at_bottom] : cases) {
+    Books().level = level;
+    // Opened inside a step, as a tap opens it: that step's frame is the first to show it.
+    Handle<Node> track;
+    SceneOwner().After(0, [&track] { track = Spawn(BookPanel::kTrackPath, Global().UIRoot2); });
+    driver().Frame();
+    const ScrollView& view = track->FindDeep("list")->Get<ScrollView>();
+    const float first = view.offset();
+    Wait(1);
+    EXPECT_EQ(first, view.offset()) << level;
+    EXPECT_GT(first, 0) << level;
+    EXPECT_EQ(first == view.max_offset(), at_bottom) << level;
+    track->Destroy();
+    Wait(0.1);
+  }
 }
 
 TEST_F(BooksTest, TheFirstHomeScreenStartsTheBookPhaseAndQueuesTheIntro) {

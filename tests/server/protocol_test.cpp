@@ -4,9 +4,11 @@
 #include <iterator>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/server/server_fixture.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -156,6 +158,49 @@ TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {
 TEST_F(ServerFileTest, ReportsAFileThatIsNoDatabase) {
   std::ofstream(options.database) << std::string(4096, 'x');
   EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
+}
+
+TEST_F(ServerFileTest, LeavesAloneADatabaseOrCompanionThatIsNoRegularFile) {
+  namespace fs = std::filesystem;
+  const Decoy decoy;
+  const std::string database = options.database.string();
+  const auto link = [&](const std::string& name) { fs::create_symlink(decoy.file(), name); };
+  const auto hard_link = [&](const std::string& name) { fs::create_hard_link(decoy.file(), name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo(name.c_str(), 0644); };
+  const struct {
+    const char* suffix;
+    std::function<void(const std::string&)> make;
+  } cases[] = {{"", link}, {"", hard_link}, {"", fifo}, {"-wal", link}, {"-shm", fifo}, {"-journal", hard_link}};
+  for (const auto& [suffix, make] : cases) {
+    SCOPED_TRACE(std::string("team.db") + suffix);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    make(database + suffix);
+    const auto type = fs::symlink_status(database + suffix).type();
+    {
+      const HangGuard guard;
+      EXPECT_THROW(TeamServer{options}, std::runtime_error);
+    }
+    EXPECT_EQ(fs::symlink_status(database + suffix).type(), type);
+    EXPECT_EQ(decoy.Changes(), "");
+  }
+}
+
+TEST_F(ServerFileTest, MakesTheDatabaseThePlayersAloneAndTightensAnOlderOne) {
+  namespace fs = std::filesystem;
+  const mode_t umask_before = ::umask(0);
+  {
+    const TeamServer server(options);
+  }
+  ::umask(umask_before);
+  EXPECT_EQ(fs::status(options.database).permissions(), fs::perms(0600));
+  fs::permissions(options.database, fs::perms(0644));
+  {
+    const TeamServer server(options);
+  }
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.symlink_status().permissions(), fs::perms(0600)) << entry.path();
+  }
 }
 
 }  // namespace

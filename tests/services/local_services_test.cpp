@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "tests/support/engine_test.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -17,6 +20,54 @@ TEST_F(LocalServicesTest, TheJournalStaysWithinItsCapAcrossRunsAndKeepsTheLatest
   EXPECT_LE(std::filesystem::file_size(data_folder() / "events.jsonl"), kCap);
   EXPECT_LE(std::filesystem::file_size(data_folder() / "events.old.jsonl"), kCap);
   EXPECT_EQ(EventJournal(data_folder(), kCap).Entries().back()["data"].AsInt(), 49);
+}
+
+TEST_F(LocalServicesTest, TheJournalIsMadeForThePlayerAloneAndAnOlderOneIsTightened) {
+  namespace fs = std::filesystem;
+  const mode_t umask_before = ::umask(0);
+  EventJournal(data_folder()).Record("test", "made");
+  ::umask(umask_before);
+  EXPECT_EQ(fs::status(data_folder() / "events.jsonl").permissions(), fs::perms(0600));
+
+  fs::permissions(data_folder() / "events.jsonl", fs::perms(0644));
+  EventJournal(data_folder()).Record("test", "again");
+  EXPECT_EQ(fs::status(data_folder() / "events.jsonl").permissions(), fs::perms(0600));
+  EXPECT_EQ(EventJournal(data_folder()).Entries().size(), 2);
+}
+
+TEST_F(LocalServicesTest, AJournalThatIsNoRegularFileIsLeftAloneAndTheEventsAreDropped) {
+  namespace fs = std::filesystem;
+  const Decoy decoy;
+  const fs::path journal = data_folder() / "events.jsonl";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    fs::file_type type;
+  } cases[] = {
+      {"a link", [&] { fs::create_symlink(decoy.file(), journal); }, fs::file_type::symlink},
+      {"a file with other names", [&] { fs::create_hard_link(decoy.file(), journal); }, fs::file_type::regular},
+      {"a FIFO", [&] { ::mkfifo(journal.c_str(), 0644); }, fs::file_type::fifo},
+      {"a folder", [&] { fs::create_directory(journal); }, fs::file_type::directory}};
+  for (const auto& [what, make, type] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    {
+      const HangGuard guard;
+      EventJournal events(data_folder(), 100);
+      for (int i = 0; i < 10; ++i) events.Record("test", "tick", i);  // Past the cap, which would rotate the file.
+      EXPECT_TRUE(events.Entries().empty());
+    }
+    EXPECT_EQ(fs::symlink_status(journal).type(), type);
+    EXPECT_FALSE(fs::exists(data_folder() / "events.old.jsonl"));
+    EXPECT_EQ(decoy.Changes(), "");
+    fs::remove(journal);
+  }
+
+  // A link where the full journal goes is replaced, and what it leads to stays.
+  fs::create_symlink(decoy.file(), data_folder() / "events.old.jsonl");
+  for (int i = 0; i < 10; ++i) EventJournal(data_folder(), 100).Record("test", "tick", i);
+  EXPECT_EQ(fs::symlink_status(data_folder() / "events.old.jsonl").type(), fs::file_type::regular);
+  EXPECT_EQ(decoy.Changes(), "");
 }
 
 TEST_F(LocalServicesTest, AdvertsCallBackFromAnotherThreadOnRequest) {

@@ -47,6 +47,23 @@ test('a later bake rewrites only what changed or went missing, and removes what 
   assert.deepEqual(content.outputs().filter((file) => file.endsWith('.txt')), ['a.txt', 'b.txt', 'd.txt']);
 });
 
+test('Chinese and Japanese texts mark their phrases, and no other language does', async () => {
+  const texts = everywhere('Match {0} to win', {
+    ja: '{0}個そろえて<color=#ff0000>クリア</color>しよう！',
+    'zh-Hans': '收集{0}个苹果，然后进入下一关。',
+    'zh-Hant': '請幫忙拯救{0}隻可憐的小動物！',
+    ko: '{0}개를 맞추면 승리!',
+  });
+  const content = project({ 'languages/a.json': { k: texts } });
+  assert.deepEqual((await content.bake()).problems, []);
+  const baked = (file) => Object.values(JSON.parse(content.read(`Configs/language/${file}.json`)))[0].k;
+  const shown = (file) => baked(file).replaceAll('\u200b', '/');
+  assert.equal(shown('日本'), '{0}個そろえて<color=#ff0000>/クリア</color>しよう！');
+  assert.equal(shown('中文简体'), '收集{0}个/苹果，/然后/进入/下/一关。');
+  assert.equal(baked('繁体中文').replaceAll('\u200b', ''), texts['zh-Hant']);
+  for (const file of ['English', '韩语', '德语']) assert.doesNotMatch(baked(file), /\u200b/);
+});
+
 const dot = `a.svg(4, a.circle(2, 2, 2, '#fff'))`;
 const MISTAKES = [
   [{ 'art/x/manifest.mjs': manifest(`p: a.layers(8, a.art('red-aple'))`) }, /x\/manifest.*"red-aple"; try red-apple/],
@@ -61,6 +78,16 @@ const MISTAKES = [
   [{ 'languages/x.json': { k: everywhere('a', { ko: undefined }) } }, /"k" lacks ko/],
   [{ 'languages/x.json': { k: everywhere('{0}', { ru: '{1}' }) } }, /placeholders in ru/],
   [{ 'languages/x.json': { k: everywhere('a') }, 'languages/y.json': { k: everywhere('b') } }, /y.json.*x.json/],
+  // Each language speaks to the player in one voice.
+  [{ 'languages/x.json': { k: everywhere('a', { ru: 'У тебя все жизни.' }) } }, /"k" speaks .* ru \("тебя"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { ru: 'Если сдашься, потеряешь всё!' }) } }, /ru \("сдашься", "потеряешь"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { ru: 'Собери монеты' }) } }, /ru \("Собери"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { de: 'Kommen Sie, hier ist Ihr Preis.' }) } }, /de \("Sie", "Ihr"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { de: 'Rettet sie, sie brauchen euch!' }) } }, /de \("euch"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { fr: 'Touchez pour ouvrir votre coffre' }) } }, /fr \("votre", "Touchez"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { es: 'Gracias a usted' }) } }, /es \("usted"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { it: 'Grazie, il Suo premio' }) } }, /it \("Suo"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { pt: 'Que bom te ver!' }) } }, /pt \("te"\)/],
   [{ 'tables/x.json': '{"a": 1,}' }, /^tables\/x.json: /],
   [{ 'output/thesis.txt': 'precious' }, /not baked/],
 ];

@@ -37,7 +37,11 @@ void DailyBtn::OnStarted() {
     AudioManger::PlayButtonSound();
     OpenPopup(DailyLayer::kPath);
   });
-  Every(0, 1, [this] { node().Child("dot").SetActive(DailyGiftIsDue()); });
+  // At once, so that its first frame already shows the dot of a gift that waits.
+  ShowDot();
+  Every(1, 1, [this] { ShowDot(); });
 }
+
+void DailyBtn::ShowDot() { node().Child("dot").SetActive(DailyGiftIsDue()); }
 
 }  // namespace orvane

@@ -31,6 +31,7 @@ class DailyBtn : public Component {
 
  private:
   void OnStarted() override;
+  void ShowDot();
 };
 
 void BuildDailyLayer(Node& root);

@@ -6,6 +6,7 @@
 
 #include "engine/core/read_file.h"
 #include "engine/scene/app.h"
+#include "engine/storage/safe_files.h"
 
 namespace orvane {
 namespace {
@@ -157,19 +158,29 @@ std::vector<const PictureAsset*> Catalog::PicturesUnder(std::string_view prefix)
 
 fs::path Catalog::TextFile(std::string_view path) const {
   // The folder is searched, and never joined with `path`, so a path cannot lead out of it. It is searched each time
-  // because the level editor writes there while the game runs.
+  // because the level editor writes there while the game runs. Links are not followed, there or below.
   const fs::path overrides = override_folder();
   const std::string key = KeyOf(path);
   std::error_code error;
-  for (fs::recursive_directory_iterator file(overrides, error), end; !error && file != end; file.increment(error)) {
-    if (file->is_regular_file(error) && KeyOf(file->path().lexically_relative(overrides).string()) == key) return *file;
+  if (fs::symlink_status(overrides, error).type() == fs::file_type::directory) {
+    for (fs::recursive_directory_iterator file(overrides, error), end; !error && file != end; file.increment(error)) {
+      if (file->symlink_status(error).type() == fs::file_type::regular &&
+          KeyOf(file->path().lexically_relative(overrides).string()) == key) {
+        return *file;
+      }
+    }
   }
   return entries_->FileIn(entries_->texts, path);
 }
 
 bool Catalog::HasText(std::string_view path) const { return !TextFile(path).empty(); }
 
-std::optional<std::string> Catalog::FindText(std::string_view path) const { return ReadWholeFile(TextFile(path)); }
+std::optional<std::string> Catalog::FindText(std::string_view path) const {
+  const fs::path file = TextFile(path);
+  // The data folder's may have become anything since it was found; the game's content is taken as it is.
+  if (file.native().starts_with(override_folder().native())) return ReadRegularFile(file);
+  return ReadWholeFile(file);
+}
 
 std::string Catalog::Text(std::string_view path) const {
   std::optional<std::string> text = FindText(path);

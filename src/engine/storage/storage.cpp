@@ -12,49 +12,39 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
-#include "engine/core/read_file.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
+#include "engine/storage/safe_files.h"
 
 namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
-fs::path DraftOf(const fs::path& path) { return WithSuffix(path, ".tmp"); }
+constexpr std::string_view kResourceFolder = "Resources";
 
-bool WriteAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    bytes.remove_prefix(written);
-  }
-  return true;
+// Where a name lies: the folder it is in, opened without following a link, and its last part.
+struct Place {
+  Descriptor folder;
+  std::string leaf;
+};
+
+Place PlaceOf(int base, const fs::path& relative, bool make) {
+  return {OpenFolderIn(base, relative.parent_path(), make), relative.filename().string()};
 }
 
-constexpr auto kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
-
-// Makes the folders that are missing, readable by the player alone. Opening the file reports a failure.
-void MakePrivateFolders(const fs::path& folder) {
-  std::error_code error;
-  if (folder.empty() || fs::exists(folder, error)) return;
-  MakePrivateFolders(folder.parent_path());
-  ::mkdir(folder.c_str(), S_IRWXU);
-}
-
-bool WriteFile(const fs::path& path, std::string_view bytes, bool sync) {
-  MakePrivateFolders(path.parent_path());
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file < 0) return false;
-  const bool written = WriteAll(file, bytes) && (!sync || ::fsync(file) == 0);
-  return ::close(file) == 0 && written;
-}
-
-void ReportFailedWrite(const fs::path& path) {
+void ReportFailedWrite(const fs::path& path, int folder) {
   LogError("Cannot write {}: {}", path.string(), std::strerror(errno));
-  ::unlink(DraftOf(path).c_str());
+  if (folder >= 0) ::unlinkat(folder, DraftName(path.filename().string()).c_str(), 0);
+}
+
+// Makes the folders that are missing, readable by the player alone, and says whether `folder` itself was made. A
+// folder that was there keeps its mode: it may be anyone's, such as the system's shared temporary folder.
+bool MakeFolders(const fs::path& folder) {
+  struct stat status{};
+  if (folder.empty() || ::lstat(folder.c_str(), &status) == 0) return false;
+  MakeFolders(folder.parent_path());
+  return ::mkdir(folder.c_str(), S_IRWXU) == 0;
 }
 
 // Ties a Storage to the steps, the focus and the end of the running app.
@@ -79,73 +69,97 @@ Storage& Storage::Instance() { return AppStorage::Instance().storage; }
 
 // The lock is on the folder itself, so the system releases it however the process ends and no file is left behind.
 Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
-  std::error_code error;
-  fs::create_directories(folder(), error);
-  // The saves hold the login identity, which is all the proof of who the player is. Files written before this was
-  // so keep their modes, but no one else can reach them through the folder.
-  std::error_code ignored;
-  if (!error) fs::permissions(folder(), fs::perms::owner_all, ignored);
+  const bool made = MakeFolders(folder());
   folder_lock_ = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_lock_ < 0) {
-    throw DataFolderError(fmt::format("Cannot open the data folder {}: {}", folder().string(),
-                                      error ? error.message() : std::strerror(errno)));
+    throw DataFolderError(fmt::format("Cannot open the data folder {}: {}", folder().string(), std::strerror(errno)));
   }
   if (::flock(folder_lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(folder_lock_);
     throw DataFolderError(fmt::format("Another game is already running on the data folder {}", folder().string()));
+  }
+  // The saves hold the login identity, which is all the proof of who the player is.
+  struct stat status{};
+  if (made) {
+    ::fchmod(folder_lock_, S_IRWXU);
+  } else if (::fstat(folder_lock_, &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    LogWarning(
+        "Others can reach the data folder {} (mode {:o}); it keeps its mode, and the files written there are "
+        "the player's alone",
+        folder().string(), status.st_mode & 07777);
+  }
+  RemoveStaleDrafts(folder_lock_, false);
+  if (const Descriptor resources = OpenFolderIn(folder_lock_, kResourceFolder, false)) {
+    RemoveStaleDrafts(resources.get(), true);
   }
 }
 
 Storage::~Storage() { ::close(folder_lock_); }
 
 bool Storage::Exists(std::string_view name) const {
-  const auto path = PathOf(name);
-  std::error_code error;
-  return path && (pending_.contains(*path) || fs::exists(*path, error));
+  const auto relative = RelativeOf(name);
+  if (!relative) return false;
+  if (pending_.contains(*relative)) return true;
+  const Place place = PlaceOf(folder_lock_, *relative, false);
+  struct stat status{};
+  return place.folder && ::fstatat(place.folder.get(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> Storage::Read(std::string_view name) const {
-  const auto path = PathOf(name);
-  if (!path) return std::nullopt;
-  const auto pending = pending_.find(*path);
-  return pending != pending_.end() ? pending->second.encode() : ReadWholeFile(*path);
+  const auto relative = RelativeOf(name);
+  if (!relative) return std::nullopt;
+  if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
+  const OpenedFile opened = OpenStored(*relative, false);
+  if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.kind);
+  return opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
 }
 
 bool Storage::Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode) {
   if (!Exists(name)) return false;
-  if (const auto bytes = Read(name); bytes && decode(*bytes)) return true;
+  const fs::path relative = *RelativeOf(name);
+  std::string problem = "cannot be read";
+  if (const auto pending = pending_.find(relative); pending != pending_.end()) {
+    if (decode(pending->second.encode())) return true;
+  } else {
+    // A save of an earlier version's may be open to others.
+    const OpenedFile opened = OpenStored(relative, true);
+    if (opened.found == Found::kRegular) {
+      if (const auto bytes = ReadRest(opened.file.get()); bytes && decode(*bytes)) return true;
+    } else if (opened.found == Found::kOther) {
+      problem = "is " + opened.kind;
+    }
+  }
 
-  const fs::path path = *PathOf(name);
-  const fs::path aside = WithSuffix(path, ".damaged");
-  std::error_code error;
-  fs::rename(path, aside, error);
-  if (!error) fs::permissions(aside, kPrivateFile, error);
-  LogWarning("{} cannot be read and counts as missing; {}", path.filename().string(),
-             error ? "moving it aside failed: " + error.message() : "it is kept as " + aside.filename().string());
+  const Place place = PlaceOf(folder_lock_, relative, false);
+  LogWarning("{} {} and counts as missing; {}", place.leaf, problem,
+             place.folder ? SetAside(place.folder.get(), place.leaf) : "moving it aside failed: its folder is gone");
   return false;
 }
 
 void Storage::Write(std::string_view name, Encoder encode, std::string_view success_line) {
-  if (const auto path = PathOf(name)) pending_[*path] = {std::move(encode), std::string(success_line)};
+  if (const auto relative = RelativeOf(name)) pending_[*relative] = {std::move(encode), std::string(success_line)};
   write_due_ = true;
 }
 
 void Storage::WriteWithNext(std::string_view name, Encoder encode) {
-  if (const auto path = PathOf(name)) pending_[*path].encode = std::move(encode);
+  if (const auto relative = RelativeOf(name)) pending_[*relative].encode = std::move(encode);
 }
 
 bool Storage::WriteNow(std::string_view name, std::string_view bytes) {
-  const auto path = PathOf(name);
-  if (!path) return false;
-  pending_.erase(*path);
-  return Replace({{*path, {.encode = [bytes] { return std::string(bytes); }}}});
+  const auto relative = RelativeOf(name);
+  if (!relative) return false;
+  pending_.erase(*relative);
+  return Replace({{*relative, {.encode = [bytes] { return std::string(bytes); }}}});
 }
 
 void Storage::Remove(std::string_view name) {
-  const auto path = PathOf(name);
-  if (!path) return;
-  pending_.erase(*path);
-  ::unlink(path->c_str());
+  const auto relative = RelativeOf(name);
+  if (!relative) return;
+  pending_.erase(*relative);
+  // A link goes, and what it leads to stays.
+  if (const Place place = PlaceOf(folder_lock_, *relative, false); place.folder) {
+    ::unlinkat(place.folder.get(), place.leaf.c_str(), 0);
+  }
 }
 
 void Storage::Flush() {
@@ -153,36 +167,44 @@ void Storage::Flush() {
   if (!pending_.empty()) Replace(std::exchange(pending_, {}));
 }
 
-std::optional<fs::path> Storage::PathOf(std::string_view name) const {
+std::optional<fs::path> Storage::RelativeOf(std::string_view name) const {
   const fs::path relative = fs::path(name).relative_path().lexically_normal();
   if (!relative.has_filename() || relative == "." || *relative.begin() == "..") {
     LogError("'{}' does not name a file in the data folder", name);
     return std::nullopt;
   }
-  return folder() / relative;
+  return relative;
+}
+
+OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
+  const Place place = PlaceOf(folder_lock_, relative, false);
+  if (!place.folder) return {.found = Found::kMissing, .error = ENOENT};
+  return OpenRegularIn(place.folder.get(), place.leaf, O_RDONLY, tighten);
 }
 
 // All the drafts reach the disk before the first is renamed, so files that belong together change almost at once.
 bool Storage::Replace(const Batch& batch) {
-  std::vector<fs::path> drafted;
-  for (const auto& [path, write] : batch) {
-    if (WriteFile(DraftOf(path), write.encode(), sync_)) {
-      drafted.push_back(path);
+  std::vector<std::pair<fs::path, Place>> drafted;
+  for (const auto& [relative, write] : batch) {
+    Place place = PlaceOf(folder_lock_, relative, true);
+    if (place.folder && WriteFreshFile(place.folder.get(), DraftName(place.leaf), write.encode(), sync_)) {
+      drafted.emplace_back(relative, std::move(place));
     } else {
-      ReportFailedWrite(path);
+      ReportFailedWrite(folder() / relative, place.folder.get());
     }
   }
 
   int replaced = 0;
-  for (const fs::path& path : drafted) {
-    if (::rename(DraftOf(path).c_str(), path.c_str()) == 0) {
+  for (const auto& [relative, place] : drafted) {
+    const int in = place.folder.get();
+    if (::renameat(in, DraftName(place.leaf).c_str(), in, place.leaf.c_str()) == 0) {
       ++replaced;
-      if (const std::string& line = batch.at(path).success_line; !line.empty()) LogInfo("{}", line);
+      if (sync_) ::fsync(in);
+      if (const std::string& line = batch.at(relative).success_line; !line.empty()) LogInfo("{}", line);
     } else {
-      ReportFailedWrite(path);
+      ReportFailedWrite(folder() / relative, in);
     }
   }
-  if (sync_) ::fsync(folder_lock_);
   files_written_ += replaced;
   return replaced == std::ssize(batch);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/safe_files.h"
+
 namespace orvane {
 
 /// The data folder cannot be created, or another game is using it. The message is meant for the player.
@@ -34,6 +36,8 @@ class Storage {
   static Storage& Instance();
 
   const std::filesystem::path& folder() const { return folder_; }
+  /// The folder, open, for the calls of safe_files.h.
+  int descriptor() const { return folder_lock_; }
   /// Off skips waiting for the disk, for bot runs and tests.
   void SetSync(bool sync) { sync_ = sync; }
 
@@ -73,7 +77,8 @@ class Storage {
   };
   using Batch = std::map<std::filesystem::path, PendingWrite>;
 
-  std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+  std::optional<std::filesystem::path> RelativeOf(std::string_view name) const;
+  OpenedFile OpenStored(const std::filesystem::path& relative, bool tighten) const;
   bool Replace(const Batch& batch);
 
   std::filesystem::path folder_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/core/utf8.h"
 
@@ -16,6 +17,9 @@ constexpr std::u32string_view kNeverEndLine = U"（「『【《〈〔“‘(";
 /// Set off from their word with a space, at which the line must not break: French punctuation, and the dash that
 /// Russian and German put between words.
 constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";
+/// Marks where one phrase of a Chinese or Japanese text ends and the next begins: the language files carry it, so that
+/// lines break between phrases rather than inside a word. Not shown.
+constexpr char32_t kPhraseBoundary = U'\u200b';
 
 bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
 
@@ -34,14 +38,24 @@ bool IsInvisible(char32_t c) {
          (c >= 0x200b && c <= 0x200f) || (c >= 0x202a && c <= 0x202e) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-  if (before == U'\n') return true;
-  if (after == U' ' || after == U'\n') return false;
-  if (before == U' ') return !IsOneOf(after, kSpacedPunctuation);
-  if (before == U'-') return after > U'9';
-  if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return false;
-  if (IsKatakana(before) && IsKatakana(after)) return false;
-  return !IsOneOf(after, kNeverBeginLine) && !IsOneOf(before, kNeverEndLine);
+/// Where a line may begin, judged by the letters on either side.
+enum class Break {
+  kNever,
+  /// At a space, a newline or a hyphen.
+  kBetweenWords,
+  /// Between two letters of a script that has no spaces, where any two may part.
+  kBetweenLetters,
+};
+
+Break BreakBetween(char32_t before, char32_t after) {
+  if (before == U'\n') return Break::kBetweenWords;
+  if (after == U' ' || after == U'\n') return Break::kNever;
+  if (before == U' ') return IsOneOf(after, kSpacedPunctuation) ? Break::kNever : Break::kBetweenWords;
+  if (before == U'-') return after > U'9' ? Break::kBetweenWords : Break::kNever;
+  if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return Break::kNever;
+  if (IsKatakana(before) && IsKatakana(after)) return Break::kNever;
+  if (IsOneOf(after, kNeverBeginLine) || IsOneOf(before, kNeverEndLine)) return Break::kNever;
+  return Break::kBetweenLetters;
 }
 
 Glyph GlyphOf(char32_t character, Face fallback) {
@@ -68,6 +82,9 @@ size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
 
 Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
   std::vector<Color> colors;
+  // Whether a phrase boundary came before the next letter.
+  bool boundary = false;
+  std::vector<bool> after_boundary;
   for (size_t offset = 0; offset < text.size();) {
     if (const size_t tag = markup ? ReadTag(text.substr(offset), colors) : 0) {
       offset += tag;
@@ -75,10 +92,21 @@ Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
     }
     Letter letter{.offset = offset};
     const char32_t character = NextCodePoint(text, offset);
+    boundary = boundary || character == kPhraseBoundary;
     if (IsInvisible(character)) continue;
     letter.glyph = GlyphOf(character, fallback);
     if (!colors.empty()) letter.color = colors.back();
     Append(letter);
+    after_boundary.push_back(std::exchange(boundary, false));
+  }
+  // A text that marks its phrases keeps them whole where it can; any other breaks between any two such letters.
+  if (std::ranges::find(after_boundary, true) == after_boundary.end()) return;
+  for (size_t i = 1; i < letters_.size(); ++i) {
+    Letter& letter = letters_[i];
+    if (!letter.may_begin_line || after_boundary[i]) continue;
+    if (BreakBetween(letters_[i - 1].glyph.character, letter.glyph.character) != Break::kBetweenLetters) continue;
+    letter.may_begin_line = false;
+    letter.may_split_phrase = true;
   }
 }
 
@@ -86,7 +114,7 @@ void Paragraph::Append(Letter letter) {
   if (!letters_.empty()) {
     const char32_t character = letter.glyph.character;
     const Glyph& before = letters_.back().glyph;
-    letter.may_begin_line = MayBreakBetween(before.character, character);
+    letter.may_begin_line = BreakBetween(before.character, character) != Break::kNever;
     if (before.character != U'\n' && character != U'\n')
       letter.kerning = Fonts::Instance().Kerning(before, letter.glyph);
   }
@@ -117,13 +145,19 @@ float Paragraph::WidestWord() const {
 
 size_t Paragraph::EndOfLine(size_t begin, float width) const {
   size_t last_break = begin;
+  size_t last_split = begin;
   float used = 0;
   for (size_t i = begin; i < letters_.size(); ++i) {
     const Letter& letter = letters_[i];
     if (letter.glyph.character == U'\n') return i;
     if (letter.may_begin_line) last_break = i;
+    if (letter.may_split_phrase) last_split = i;
     used += letter.glyph.advance + (i > begin ? letter.kerning : 0);
-    if (used > width && i > begin && letter.glyph.character != U' ') return last_break > begin ? last_break : i;
+    if (used > width && i > begin && letter.glyph.character != U' ') {
+      // A phrase is split only when the line holds no whole one.
+      if (last_break > begin) return last_break;
+      return last_split > begin ? last_split : i;
+    }
   }
   return letters_.size();
 }

@@ -21,7 +21,10 @@ class Paragraph {
     float kerning = 0;
     /// Set by markup.
     std::optional<Color> color;
+    /// Between words, or between the phrases that a Chinese or Japanese text marks.
     bool may_begin_line = false;
+    /// Inside a marked phrase, where a line begins only when the phrase is wider than the line.
+    bool may_split_phrase = false;
   };
   struct Line {
     std::span<const Letter> letters;
@@ -32,7 +35,8 @@ class Paragraph {
   /// With `markup`, <color=#rrggbb> and </color> are read and not shown.
   Paragraph(std::string_view text, bool markup, Face fallback);
 
-  /// Breaks at each newline, and where a line would pass `width`: between words, or inside one that has no room.
+  /// Breaks at each newline, and where a line would pass `width`: between words or marked phrases, or inside one that
+  /// has no room. U+200B marks the end of a phrase.
   std::vector<Line> BreakLines(float width) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;

@@ -68,11 +68,9 @@ void BookLayer::OnCreated() {
   if (m_level >= static_cast<int>(stages.size())) ui_.m_guangObj->Hide();
   StartCountdown(*this, ui_.progress, data.endDate);
   BuildRows(stages);
-  // The offset counts down from the top, and the content's full length is known once it is laid out.
-  After(0, [this, content_start] {
-    const float bottom = ui_.m_scrollRect->max_offset();
-    if (const auto y = ScrollFor(m_level, content_start)) ui_.m_scrollRect->SetOffset(bottom - (content_start - *y));
-  });
+  // The offset counts down from the top, so it is set once the rows are in: asking for the length lays them out.
+  const float bottom = ui_.m_scrollRect->max_offset();
+  if (const auto y = ScrollFor(m_level, content_start)) ui_.m_scrollRect->SetOffset(bottom - (content_start - *y));
 }
 
 void BookLayer::BuildRows(const std::vector<BookStep>& stages) {

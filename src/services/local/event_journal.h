@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "engine/storage/json_value.h"
+#include "engine/storage/safe_files.h"
 
 namespace orvane {
 
@@ -14,7 +14,8 @@ namespace orvane {
 ///
 ///     {"time":"2026-03-03 12:00:02","service":"analytics","name":"level_start","data":{"level":"1"}}
 ///
-/// A full file becomes "events.old.jsonl", replacing the one before it. Main thread only.
+/// A full file becomes "events.old.jsonl", replacing the one before it. Anything but a regular file in its place is
+/// left alone, and the events are dropped. Main thread only.
 class EventJournal {
  public:
   static constexpr std::size_t kDefaultMaxBytes = 512 * 1024;
@@ -26,13 +27,13 @@ class EventJournal {
   std::vector<JsonValue> Entries() const;
 
  private:
-  void Open(std::ios::openmode mode);
+  void Open(bool fresh);
   void StartNewFile();
 
   std::filesystem::path path_;
   std::size_t max_bytes_;
   std::size_t bytes_ = 0;
-  std::ofstream file_;
+  Descriptor file_;
 };
 
 }  // namespace orvane

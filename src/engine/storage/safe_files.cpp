@@ -1,0 +1,187 @@
+#include "engine/storage/safe_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kPrivateFolder = S_IRWXU;
+constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
+constexpr std::string_view kDraftSuffix = ".tmp";
+
+std::string KindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+bool IsPlayers(const struct stat& status) { return status.st_uid == ::geteuid(); }
+
+// Root may change any file's mode, so a file of someone else's is left as it is.
+void Tighten(int file, const struct stat& status, mode_t wanted) {
+  if (IsPlayers(status) && (status.st_mode & (kOthersBits | S_ISUID | S_ISGID | S_ISVTX)) != 0) ::fchmod(file, wanted);
+}
+
+OpenedFile Refused(std::string kind) { return {.found = Found::kOther, .kind = std::move(kind)}; }
+
+OpenedFile Failed(int error) { return {.found = error == ENOENT ? Found::kMissing : Found::kFailed, .error = error}; }
+
+}  // namespace
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (file_ >= 0) ::close(file_);
+    file_ = other.release();
+  }
+  return *this;
+}
+
+Descriptor::~Descriptor() {
+  if (file_ >= 0) ::close(file_);
+}
+
+std::string OpenedFile::Problem() const { return found == Found::kOther ? kind : std::strerror(error); }
+
+OpenedFile OpenRegularIn(int folder, const std::string& name, int flags, bool tighten) {
+  // A look before opening spares a device the open; the check that counts is on the descriptor.
+  struct stat status{};
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(status.st_mode)) return Refused(KindOf(status.st_mode));
+  } else if (errno != ENOENT || (flags & O_CREAT) == 0) {
+    return Failed(errno);
+  }
+  // O_NONBLOCK keeps a FIFO that took the file's place meanwhile from holding the open up.
+  Descriptor file(::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, kPrivateFile));
+  if (!file) return errno == ELOOP ? Refused("a link") : errno == ENXIO ? Refused("a FIFO") : Failed(errno);
+  if (::fstat(file.get(), &status) != 0) return Failed(errno);
+  if (!S_ISREG(status.st_mode)) return Refused(KindOf(status.st_mode));
+  // A second name may lie outside the folder.
+  if (status.st_nlink > 1) return Refused("a file with other names");
+  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  if (tighten) Tighten(file.get(), status, kPrivateFile);
+  return {.found = Found::kRegular, .file = std::move(file)};
+}
+
+OpenedFile OpenRegular(const fs::path& path, int flags, bool tighten) {
+  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) return Failed(errno);
+  return OpenRegularIn(folder.get(), path.filename().string(), flags, tighten);
+}
+
+Descriptor OpenFolderIn(int base, const fs::path& relative, bool make) {
+  Descriptor folder(::fcntl(base, F_DUPFD_CLOEXEC, 0));
+  for (const fs::path& step : relative) {
+    if (!folder) break;
+    if (step.empty() || step == ".") continue;
+    if (make) ::mkdirat(folder.get(), step.c_str(), kPrivateFolder);
+    folder = Descriptor(::openat(folder.get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status{};
+    if (make && folder && ::fstat(folder.get(), &status) == 0) Tighten(folder.get(), status, kPrivateFolder);
+  }
+  return folder;
+}
+
+std::optional<std::string> ReadRest(int file) {
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t count = ::read(file, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return bytes;
+    bytes.append(buffer, count);
+  }
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+  const OpenedFile opened = OpenRegular(path, O_RDONLY, false);
+  if (opened.found != Found::kRegular) return std::nullopt;
+  return ReadRest(opened.file.get());
+}
+
+std::string DraftName(std::string_view name) { return std::string(name) + std::string(kDraftSuffix); }
+
+bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync) {
+  if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) return false;
+  const Descriptor file(
+      ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, kPrivateFile));
+  if (!file) return false;
+  // The umask may have taken the owner's bits too.
+  if (::fchmod(file.get(), kPrivateFile) != 0) return false;
+  if (!WriteAll(file.get(), bytes) || (sync && ::fsync(file.get()) != 0)) return false;
+  return true;
+}
+
+std::string SetAside(int folder, const std::string& name) {
+  const std::string aside = name + ".damaged";
+  if (::renameat(folder, name.c_str(), folder, aside.c_str()) != 0) {
+    return fmt::format("moving it aside failed: {}", std::strerror(errno));
+  }
+  const std::string kept = "it is kept as " + aside;
+  const OpenedFile moved = OpenRegularIn(folder, aside, O_RDONLY, false);
+  struct stat status{};
+  if (moved.found != Found::kRegular || ::fstat(moved.file.get(), &status) != 0) return kept;
+  if ((status.st_mode & 07777) == kPrivateFile) return kept;
+  const int error = !IsPlayers(status) ? EPERM : ::fchmod(moved.file.get(), kPrivateFile) != 0 ? errno : 0;
+  return error == 0 ? kept
+                    : fmt::format("{}, but its mode cannot be made the player's alone: {}", kept, std::strerror(error));
+}
+
+int RemoveStaleDrafts(int folder, bool deep) {
+  const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (listed < 0) return 0;
+  DIR* entries = ::fdopendir(listed);
+  if (!entries) {
+    ::close(listed);
+    return 0;
+  }
+  std::vector<std::string> drafts;
+  std::vector<std::string> folders;
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat status{};
+    if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(status.st_mode) && deep && IsPlayers(status)) folders.emplace_back(name);
+    const bool drafted = name.size() > kDraftSuffix.size() && name.ends_with(kDraftSuffix);
+    if (drafted && S_ISREG(status.st_mode) && IsPlayers(status) && (status.st_mode & kOthersBits) == 0) {
+      drafts.emplace_back(name);
+    }
+  }
+  ::closedir(entries);
+
+  int removed = 0;
+  for (const std::string& draft : drafts) removed += ::unlinkat(folder, draft.c_str(), 0) == 0;
+  for (const std::string& name : folders) {
+    const Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (inner) removed += RemoveStaleDrafts(inner.get(), true);
+  }
+  return removed;
+}
+
+}  // namespace orvane

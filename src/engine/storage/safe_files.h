@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace orvane {
+
+/// The calls that every file in the data folder goes through. Someone else may have put anything there: a link to a
+/// file elsewhere, a FIFO that would block a reader, a device, a folder. A file is used only when it is a regular file,
+/// which is checked on the open descriptor without following a link and without blocking, and modes are set on the
+/// descriptor, never by name. No file outside the folder is read, written or changed through a name inside it.
+
+/// An open file or folder, closed when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int file) : file_(file) {}
+  Descriptor(Descriptor&& other) noexcept : file_(other.release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  ~Descriptor();
+
+  int get() const { return file_; }
+  explicit operator bool() const { return file_ >= 0; }
+  int release() { return std::exchange(file_, -1); }
+
+ private:
+  int file_ = -1;
+};
+
+enum class Found { kRegular, kMissing, kOther, kFailed };
+
+/// A file that was asked for, or why there is none. `kind` names what stands in a regular file's place.
+struct OpenedFile {
+  Found found = Found::kFailed;
+  Descriptor file;
+  int error = 0;
+  std::string kind;
+
+  /// "a link", "a FIFO"... or the system's words for the error, for a log line.
+  std::string Problem() const;
+};
+
+/// Opens `name`, a plain file name, in the open folder `folder`. `flags` are open's access flags, with O_APPEND or
+/// O_CREAT as wanted; truncate on the descriptor, once it is checked. A file it creates is the player's alone (0600).
+/// `tighten` makes a file of the player's that others can reach 0600. A regular file with a second name counts as
+/// anything else, as that name may lie outside the folder.
+OpenedFile OpenRegularIn(int folder, const std::string& name, int flags, bool tighten);
+/// The same for a whole path, whose folders are taken as they are.
+OpenedFile OpenRegular(const std::filesystem::path& path, int flags, bool tighten);
+
+/// Opens the folder `relative` below the open folder `base`, without following a link on the way. With `make`, the
+/// missing folders are made for the player alone, and the player's own folders on the way that others can reach are
+/// tightened to 0700. Not open when a step is missing or is not a folder.
+Descriptor OpenFolderIn(int base, const std::filesystem::path& relative, bool make);
+
+/// The rest of an open file's bytes.
+std::optional<std::string> ReadRest(int file);
+bool WriteAll(int file, std::string_view bytes);
+
+/// A whole regular file's bytes, the link at its name not followed. Nothing when it is missing or anything else.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
+
+/// Writes `bytes` as a fresh file `name` in `folder`, the player's alone, after removing whatever stood there (a link
+/// is removed, not what it leads to). False, with errno set, when it cannot.
+bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync);
+
+/// Renames `name` in `folder` to `name.damaged`, which moves a link and not what it leads to, and makes a regular file
+/// of the player's 0600. Says what happened, for a log line: "it is kept as NAME.damaged" and whatever went wrong.
+std::string SetAside(int folder, const std::string& name);
+
+/// The name of the draft that is written before it is renamed to `name`.
+std::string DraftName(std::string_view name);
+
+/// Removes the drafts that a killed process left in `folder`, and with `deep` in the folders below it: regular files of
+/// the player's that no one else can reach, as drafts are made. Links are neither removed nor followed. Returns how
+/// many it removed.
+int RemoveStaleDrafts(int folder, bool deep);
+
+}  // namespace orvane

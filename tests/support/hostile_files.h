@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+/// A file of the player's outside the data folder, in a temporary folder of its own that goes with it: what a link or a
+/// second name in the data folder could lead to. Nothing the game does may change it.
+class Decoy {
+ public:
+  static constexpr std::string_view kBytes = "the player's own file\n";
+
+  Decoy();
+  ~Decoy();
+  Decoy(const Decoy&) = delete;
+  Decoy& operator=(const Decoy&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path file() const { return folder_ / "file"; }
+  /// What became different since it was made, the folder's other files included; empty when nothing did.
+  std::string Changes() const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+/// Ends the test program, which fails the test, when the scope is not left within `seconds`: for a FIFO that would
+/// block an open.
+class HangGuard {
+ public:
+  explicit HangGuard(unsigned seconds = 20);
+  ~HangGuard();
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+};
+
+/// Root may change any file's owner, and reads and writes whatever the mode.
+bool RunningAsRoot();
+
+}  // namespace orvane
