@@ -1,8 +1,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <SDL.h>
-
 #include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
 #include "engine/render/atlas.h"
@@ -582,26 +580,12 @@ TEST(SoftwareTrianglesTest, ThinTrianglesAcrossTheWholeReachWriteOnlyIntoTheTarg
   constexpr uint32_t kGuard = 0x5a5a5a5a;
   std::vector<uint32_t> buffer(static_cast<size_t>(kStride) * (kHeight + 2 * kMargin), kGuard);
   uint32_t* const target = buffer.data() + static_cast<size_t>(kMargin) * kStride + kMargin;
-  const std::vector<uint32_t> white(4, 0xffffffff);
   // Draws into a target of that width, in the buffer's rows, and counts the pixels written inside the true target
   // and beside it.
   const auto draw = [&](int width, const std::vector<DrawVertex>& corners) {
     std::fill(buffer.begin(), buffer.end(), kGuard);
     for (int row = 0; row < kHeight; ++row) std::fill_n(target + static_cast<size_t>(row) * kStride, kWidth, 0u);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(target, width, kHeight, 32, kStride * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
-    SDL_UpdateTexture(texture, nullptr, white.data(), 2 * 4);
-    SoftwareTriangles cut;
-    cut.Prepare(corners, std::vector<int>{0, 1, 2}, Vec2(width, kHeight));
-    cut.SnapToPixels();
-    SDL_RenderGeometry(sdl, texture, reinterpret_cast<const SDL_Vertex*>(cut.vertices.data()),
-                       static_cast<int>(cut.vertices.size()), cut.indices.data(), static_cast<int>(cut.indices.size()));
-    SDL_RenderFlush(sdl);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+    DrawInSoftware(corners, std::vector<int>{0, 1, 2}, target, {width, kHeight}, kStride);
     std::pair<int, int> drawn_and_beside;
     for (int y = 0; y < kHeight + 2 * kMargin; ++y) {
       for (int x = 0; x < kStride; ++x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -38,6 +39,12 @@ struct SoftwareTriangles {
  private:
   void Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target);
 };
+
+/// Draws white triangles, tinted by their corners' colours, with SDL's software rasteriser into pixels of the caller's
+/// (ARGB, `stride` pixels from one row to the next), cut and rounded as a software frame is: for trying the rasteriser
+/// on a target whose surroundings the caller can watch.
+void DrawInSoftware(std::span<const DrawVertex> vertices, std::span<const int> triangles, uint32_t* pixels,
+                    glm::ivec2 size, int stride);
 
 class Renderer {
  public:
