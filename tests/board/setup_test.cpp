@@ -5,6 +5,8 @@
 #include "board/scene/map_ground.h"
 #include "board/scene/object_pool_manager.h"
 #include "engine/core/random.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
@@ -102,6 +104,56 @@ TEST_F(BoardSetupTest, ALayerOutlineAppearsOnFirstUse) {
     board().m_jamGround->JihuoBorad(board().JamBg_Arr);
     EXPECT_EQ(shown_tiles(), tiles);
   }
+}
+
+// Honey lies under the pieces, so that a blue piece in it stays blue: wherever a piece hides what is behind it, in the
+// middle of its cell, the honey changes no pixel. Around the pieces the honey shows.
+TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
+  LevelSketch sketch({"RYBGP", "YBGPR", "BGPRY", "GPRYB", "PRYBG"});
+  std::vector<Cell> covered;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
+  }
+  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  Enter(sketch);
+  Node& honey = board().m_jamGround->node();
+  Node& bed = honey.parent().Child("jamBed");
+  Node& ground = board().m_mapGround->node();
+
+  const Bitmap with_honey = TakeScreenshot();
+  honey.Hide();
+  bed.Hide();
+  const Bitmap without = TakeScreenshot();
+  ground.Hide();
+  const Bitmap without_board = TakeScreenshot();
+
+  const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+  int piece_pixels = 0;
+  int honey_pixels = 0;
+  for (const Cell cell : covered) {
+    const Vec2 centre = CanvasToPixels(CellOnCanvas(cell));
+    const std::string where = fmt::format("cell {},{} ({})", cell.r, cell.c, LetterAt(cell));
+    int changed = 0;
+    for (float dy = -0.5f; dy < 0.5f; dy += 1 / cell_size) {
+      for (float dx = -0.5f; dx < 0.5f; dx += 1 / cell_size) {
+        const int x = static_cast<int>(centre.x + dx * cell_size);
+        const int y = with_honey.height() - 1 - static_cast<int>(centre.y + dy * cell_size);
+        const bool middle = std::max(std::abs(dx), std::abs(dy)) < 0.35f;
+        // Of a piece, and opaque: the same over the board as without it.
+        const bool piece = same(without.at(x, y), without_board.at(x, y));
+        if (middle && piece) {
+          ++piece_pixels;
+          changed += !same(with_honey.at(x, y), without.at(x, y));
+        }
+        honey_pixels += !piece && !same(with_honey.at(x, y), without.at(x, y));
+      }
+    }
+    EXPECT_EQ(changed, 0) << where;
+  }
+  const float cell_pixels = cell_size * cell_size * covered.size();
+  EXPECT_GT(piece_pixels, cell_pixels * 0.25f);
+  EXPECT_GT(honey_pixels, cell_pixels * 0.2f);
 }
 
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {
