@@ -8,6 +8,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "level/algorithm_validate.h"
@@ -183,6 +184,28 @@ TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpFo
   const float row = board().m_targetBox[3]->node().position().x - board().m_targetBox[0]->node().position().x +
                     board().m_targetBox[0]->node().size().x;
   EXPECT_LE(row, board().m_targetBg->size().x);
+}
+
+// A count overhangs its icon's lower right corner, but never reaches the next picture, however many targets share the
+// bar and however long the count.
+TEST_F(BoardSetupTest, EachTargetCountStaysClearOfTheNextPicture) {
+  const TargetType kinds[] = {TargetType::kRed, TargetType::kYellow, TargetType::kBlue, TargetType::kGreen};
+  for (const int left : {60, 999}) {
+    for (int count = 2; count <= 4; ++count) {
+      LevelSketch sketch = LevelSketch::Filled(3, 3);
+      for (int i = 0; i < count; ++i) sketch.Target(kinds[i], left);
+      Enter(sketch);
+      for (int slot = 0; slot + 1 < count; ++slot) {
+        const Label& number = *board().m_targeText[slot];
+        const Rect box = number.node().canvas_rect();
+        // The outline of the last figure reaches past the label's box.
+        const float ink = box.max.x + number.style().outline_width * box.size().x / number.node().size().x;
+        EXPECT_GT(box.max.x, board().m_targetBox[slot]->node().canvas_rect().max.x) << count;
+        EXPECT_LT(ink, board().m_targetBox[slot + 1]->node().canvas_rect().min.x)
+            << count << " targets of " << left << ", slot " << slot;
+      }
+    }
+  }
 }
 
 TEST_F(BoardSetupTest, APoolKeepsNoMoreThanItsMaximum) {
