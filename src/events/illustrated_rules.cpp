@@ -20,7 +20,7 @@ void IllustratedRules::OnStarted() {
 
 void BuildIllustratedRules(Node& root, std::string_view title_key, const kit::Tone& tone,
                            std::initializer_list<IllustratedRule> rules) {
-  kit::Backdrop(root, 0.93f);
+  kit::Curtain(root, tone);
   kit::Ribbon(root, "title", Key(title_key), tone).At(0, 860).Size(760, 160);
   const float pitch = kRulesHeight / rules.size();
   float y = (kRulesHeight - pitch) / 2;

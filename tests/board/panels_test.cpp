@@ -41,5 +41,19 @@ TEST_F(PanelsTest, EffectsOfTheBoardPassUnderThePanels) {
   }
 }
 
+TEST_F(PanelsTest, TheEffectsWindowFollowsThePanelsWhenTheWindowIsResized) {
+  Enter(LevelSketch::Filled(9, 11));
+  // Taller, wider, and back: each moves the panels against the board.
+  for (const Vec2 window : {Vec2{1080, 2400}, Vec2{2000, 1000}, Vec2{500, 2000}, Vec2{720, 1440}}) {
+    App::Current().Resize(window);
+    Wait(0.1);
+    const Rect frame = SceneRoot().FindDeep("topBg")->Child("frame").canvas_rect();
+    const Rect tray = SceneRoot().FindDeep("toolBg")->Child("tray").canvas_rect();
+    const Rect shown = board().m_actionWindow->canvas_rect();
+    EXPECT_NEAR(shown.max.y, frame.min.y, 0.5f) << window.x << "x" << window.y;
+    EXPECT_NEAR(shown.min.y, tray.max.y, 0.5f) << window.x << "x" << window.y;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,5 +1,5 @@
 // The five plain pieces, and the tiles that draw the board, its jam and its carpet.
-import { art, circle, each, group, palette, path, rect, svg } from '#art';
+import { alpha, art, circle, each, group, mix, palette, path, rect, svg } from '#art';
 
 const PIECES = ['red-apple', 'star', 'droplet', 'four-leaf-clover', 'cherry-blossom'];
 const piece = (name) => art(name, 128).tight().shadow({ x: 0, y: 4, blur: 2, colour: '#14163c', opacity: 0.55 });
@@ -44,26 +44,31 @@ const boardTile = (tile) =>
     eachCell(tile, (x, y, square) => box([x, y], [x, y], -2.5, 17, square ? palette.cellLight : palette.cell)),
   );
 
-const BUBBLE = { fill: '#fff8d866', stroke: '#fffbe8', strokeWidth: 2 };
+// Honey, in the colours of its target icon. Its body lies under the pieces, amber and thickest at the edge; over them
+// lie only a heavy rim with a glossy edge, so that each piece keeps its colour and shape.
+const HONEY = { deep: '#b8620a', amber: '#f59a14', gold: '#ffd54a', gloss: '#fff6cf' };
 
-// Honey: a thick amber rim and a glossy edge, over a glaze thin enough that every piece keeps its colour and shape.
-const honeyRim = (tile, n) => {
+const jamBedTile = (tile) =>
+  svg(CELL, group({ opacity: 0.78 }, area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.35)), area(tile, -20, 18, HONEY.amber), area(tile, -30, 12, mix(HONEY.amber, HONEY.gold, 0.45))));
+
+const jamTile = (tile, n) => {
   const id = `honey-rim-${n}`;
-  const hole = area(tile, -10, 20, '#000').join('');
-  return [
-    `<mask id="${id}" maskUnits="userSpaceOnUse" x="0" y="0" width="${CELL}" height="${CELL}"><rect width="${CELL}" height="${CELL}" fill="#fff"/>${hole}</mask>`,
-    group({ mask: `url(#${id})` }, area(tile, 2, 30, '#e07708'), area(tile, -2, 27, '#ffb21e'), area(tile, -5, 24, '#ffe27a')),
-  ];
-};
-const jamTile = (tile, n) =>
-  svg(
+  const hole = area(tile, -22, 16, '#000').join('');
+  return svg(
     CELL,
-    group({ opacity: 0.22 }, area(tile, -8, 22, '#ffb21e')),
-    honeyRim(tile, n),
-    Object.keys(tile).length === 4
-      ? [circle(52, 56, 8, BUBBLE), circle(70, 68, 4.5, BUBBLE)]
-      : eachCell(tile, (x, y) => circle(x + 33 * Math.sign(HALF - x), y + 33 * Math.sign(HALF - y), 4, BUBBLE)),
+    `<mask id="${id}" maskUnits="userSpaceOnUse" x="0" y="0" width="${CELL}" height="${CELL}"><rect width="${CELL}" height="${CELL}" fill="#fff"/>${hole}</mask>`,
+    group(
+      { mask: `url(#${id})` },
+      area(tile, 3, 31, HONEY.deep),
+      area(tile, 0, 29, mix(HONEY.amber, HONEY.deep, 0.3)),
+      area(tile, -3, 27, HONEY.amber),
+      area(tile, -6, 25, HONEY.gloss),
+      area(tile, -8, 24, HONEY.gold),
+      area(tile, -11, 22, HONEY.amber),
+      area(tile, -17, 18, alpha(HONEY.amber, 0.55)),
+    ),
   );
+};
 
 const carpetTile = (tile) =>
   svg(
@@ -82,6 +87,7 @@ export default {
   ...each(PIECES.length, (n) => [`element_pic/piece_${n}`, piece(PIECES[n - 1])]),
   ...tileSet('board', boardTile),
   ...tileSet('jam', jamTile),
+  ...tileSet('jam_bed', jamBedTile),
   ...tileSet('carpet', carpetTile),
   'ground/exit': svg(
     64,

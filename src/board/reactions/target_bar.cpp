@@ -28,8 +28,9 @@ constexpr SlotLayout GridSlots(int count) {
   return {kCell * kGridScale, (kCell + kCellSpacing[count - 1]) * kGridScale};
 }
 
-// By the number of targets, from one. Four keep a row of their own, smaller, that fits the bar.
-constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{GridSlots(1), GridSlots(2), GridSlots(3), {66, 79}}};
+// By the number of targets, from one. Four keep a row of their own, smaller, that fits the bar and leaves each
+// number, which overhangs its icon by 12, clear of the next picture.
+constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{GridSlots(1), GridSlots(2), GridSlots(3), {58, 81}}};
 // The number and the check mark sit on the icon's lower right corner.
 constexpr Vec2 kCheckMarkOffset{-10, 6};
 constexpr Vec2 kNumberOffset{-18, 6};

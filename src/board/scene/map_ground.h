@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "board/model/grid.h"
@@ -8,8 +9,9 @@
 
 namespace orvane {
 
-/// The three sets of outline tiles.
-enum class GroundStyle { kBoard, kJam, kCarpet };
+/// The sets of outline tiles. Jam comes in two: its body lies under the pieces, so that each keeps its own colour, and
+/// its rim and gloss over them.
+enum class GroundStyle { kBoard, kJam, kCarpet, kJamBed };
 
 /// One tile of an outline. Its code's last digit picks the picture, and the tens mirror and turn it.
 class Ground : public Component {
@@ -34,11 +36,14 @@ class MapGround : public Component {
   void setData(int w, int h, std::span<const int> codes);
   /// Shows the outline, and draws it around the true cells.
   void JihuoBorad(const Grid<bool>& cells);
+  /// Another layer drawn from the same outline, lower in the board; it follows every change of this one.
+  void SetUnderlay(Handle<MapGround> underlay) { underlay_ = std::move(underlay); }
 
  private:
   void AddLip();
 
   GroundStyle style_;
+  Handle<MapGround> underlay_;
   Cell size_;
   std::vector<Handle<Ground>> m_grassList;
 };

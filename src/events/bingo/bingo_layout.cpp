@@ -81,7 +81,7 @@ void BuildBingoQuit(Node& root) {
 }
 
 void BuildBingoGuide(Node& root) {
-  kit::Backdrop(root, 0.9f);
+  kit::Curtain(root, BingoTone());
   const auto bg = Group(root, "bg");
   kit::Ribbon(bg, "title", Key("bingo_title"), BingoTone()).At(0, 780);
   const std::pair<std::string, const char*> rules[] = {{"bingo/cards", "bingo_rule_flip"},

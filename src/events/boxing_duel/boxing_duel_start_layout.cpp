@@ -93,7 +93,7 @@ void BuildBoxingDuelStart(Node& root) {
 }
 
 void BuildBoxingDuelGuide(Node& root) {
-  kit::Backdrop(root, 0.92f);
+  kit::Curtain(root, kDuelTone);
   const auto bg = Group(root, "bg");  // Without a size, so that a tap anywhere closes the page.
   kit::Ribbon(bg, "title", Key("duel_title"), kDuelTone).At(0, 760).Size(720, 170);
   AddRule(bg, 1, "special/ball", 470);

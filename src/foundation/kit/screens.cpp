@@ -10,6 +10,8 @@ constexpr float kDesignWidth = 1080;
 constexpr float kFrameMargin = 45;
 constexpr float kTitleRoom = 120;
 constexpr Vec2 kHeaderPicture{760, 380};
+/// How much of its tone's lip a curtain shows at the top, fading to the plain shade at the bottom.
+constexpr float kCurtainTint = 0.35f;
 
 }  // namespace
 
@@ -17,6 +19,12 @@ Built<Image> Backdrop(Node& root, float darkness) {
   const auto shade = Built(root.Add<Image>()).Fill().Hittable();
   shade->SetColor(kShade.WithAlpha(darkness));
   return shade;
+}
+
+Built<Image> Curtain(Node& root, const Tone& tone) {
+  const auto curtain = Backdrop(root, 1);
+  curtain->SetGradient(Mix(kShade, tone.lip, kCurtainTint), kShade);
+  return curtain;
 }
 
 PopupParts Popup(Node& root, const PopupOptions& options) {

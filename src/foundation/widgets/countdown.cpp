@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/moment.h"
 #include "engine/scene/node.h"
 
 namespace orvane {
@@ -21,7 +22,8 @@ void Countdown::Start(Owner owner, Handle<Label> label, SecondsLeft seconds_left
   };
   auto& countdown = label->node().GetOrAdd<Countdown>();
   countdown.ticks_.Cancel();
-  countdown.ticks_ = countdown.Every(show() > 0 ? 1 : 0, 1, tick);
+  // The ticks read the calendar, so they count from this step even when a late callback starts them.
+  AsOfThisStep([&] { countdown.ticks_ = countdown.Every(show() > 0 ? 1 : 0, 1, tick); });
 }
 
 void Countdown::Until(Owner owner, Handle<Label> label, DateTime end, Callback on_end, Format format) {

@@ -1,5 +1,7 @@
 #include "level/screen/game_sence.h"
 
+#include <algorithm>
+
 #include "board/board_hooks.h"
 #include "board/game_control.h"
 #include "board/model/map_manager.h"
@@ -42,6 +44,11 @@ void GameSence::OnStarted() {
   ui_.toolPanel->SetY(-kEntryDistance);
   LevelScreens::Instance().fade_loading_cover(*ui_.canvas, WhileAlive([this] { OnCompleteEvent(); }));
   EventManager::AddEventListener(events::kHideGameSceneArea, this, &GameSence::HideGameSceneArea);
+  node().WatchLayout();
+}
+
+void GameSence::OnLayout() {
+  if (panels_in_) KeepEffectsOffThePanels();
 }
 
 void GameSence::OnDestroyed() { ObjectPoolManager::Instance().ReleaseAllPools(); }
@@ -50,6 +57,7 @@ void GameSence::OnCompleteEvent() {
   SlideIn(ui_.gamePanel);
   SlideIn(ui_.targetPanel);
   SlideIn(ui_.toolPanel).Then([this] {
+    panels_in_ = true;
     KeepEffectsOffThePanels();
     GotoBringTool();
   });
@@ -69,18 +77,23 @@ void GameSence::GotoBringTool() {
 }
 
 void GameSence::HideGameSceneArea() {
+  panels_in_ = false;
   ui_.gamePanel->Hide();
   SlideOut(ui_.targetPanel, kExitDistance);
   SlideOut(ui_.toolPanel, -kExitDistance);
 }
 
 void UIAdaptor::OnStarted() {
+  Fit();
+  node().WatchLayout();
+}
+
+void UIAdaptor::Fit() {
   constexpr float kBoardShare = 0.98f;
-  const float scale = ScreenFitScale();
-  if (scale >= 1) return;
+  const float scale = std::min(ScreenFitScale(), 1.f);
   ui_.topBg->SetScale(scale);
   ui_.toolBg->SetScale(scale);
-  ui_.gameRoot->SetScale(kBoardShare * scale);
+  ui_.gameRoot->SetScale(scale < 1 ? kBoardShare * scale : 1);
 }
 
 }  // namespace orvane

@@ -21,6 +21,8 @@ class GameSence : public Component {
  private:
   void OnStarted() override;
   void OnDestroyed() override;
+  /// A new window size moves the panels, so the effects' window follows them.
+  void OnLayout() override;
   /// The loading cover has gone.
   void OnCompleteEvent();
   /// Once the panels are in, the board's effects pass under them.
@@ -29,9 +31,11 @@ class GameSence : public Component {
   void HideGameSceneArea();
 
   Widgets ui_;
+  bool panels_in_ = false;
 };
 
-/// Shrinks the panels and the board on a screen that is taller than 1:2.
+/// Shrinks the panels and the board on a screen that is taller than 1:2, again whenever the window changes shape.
+/// It comes before GameSence on the canvas, so that the effects' window is worked out from the new sizes.
 class UIAdaptor : public Component {
  public:
   struct Widgets {
@@ -44,6 +48,8 @@ class UIAdaptor : public Component {
 
  private:
   void OnStarted() override;
+  void OnLayout() override { Fit(); }
+  void Fit();
 
   Widgets ui_;
 };

@@ -42,7 +42,7 @@ void BuildMergeGuideLayer(Node& root, const OutOfStockLook& look) {
 
 void BuildMergeRules(Node& root, std::string_view title_key, const kit::Tone& tone,
                      const std::array<MergeRule, 4>& rules) {
-  kit::Backdrop(root, 0.88f);
+  kit::Curtain(root, tone);
   const auto bg = Group(root, "bg").Size(1000, 2000);
   kit::Ribbon(bg, "title", Key(title_key), tone).At(0, 880).Size(820, 170);
   float y = 570;
