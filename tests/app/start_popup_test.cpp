@@ -55,6 +55,25 @@ TEST_F(StartPopupTest, AnUnlimitedBoosterStaysSelectedUntilItRunsOutWithNoneLeft
   EXPECT_FALSE(Visible("limitBg"));
 }
 
+// The countdown's first second goes as the popup opens, so the badge never shows the second it opened on.
+TEST_F(StartPopupTest, AnUnlimitedBoostersBadgeCountsItsFirstSecondAtOnce) {
+  Wallet().curLevel = 10;
+  MapManager::Instance().Substitute(10, OneMatch().Build());
+  Run("home quiet");
+  SaveManager::Instance().SetToolUnlimit(RewardType::Rocket, 3601);
+  Run("tap startBtn");
+  std::vector<std::string> shown;
+  driver().WaitUntil(
+      [&] {
+        for (const std::string text : {"01:00:01", "60:00", "59:59", "59:58"}) {
+          if (Visible("text:" + text) && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        }
+        return false;
+      },
+      1.5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"60:00", "59:59"}));
+}
+
 TEST_F(StartPopupTest, TheVideoBringsAFreeBoosterButACoinLevelOffersNeither) {
   OpenStartPopup(20, LevelSketch({"....", "...."}).Target(TargetType::kCoin, 0));
   Run("expect playBtn\nexpect no videoBtn\nexpect no tool1");

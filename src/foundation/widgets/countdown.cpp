@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/moment.h"
 #include "engine/scene/node.h"
 
 namespace orvane {
@@ -27,8 +28,9 @@ void Countdown::Start(Owner owner, Handle<Label> label, SecondsLeft seconds_left
   };
   auto& countdown = label->node().GetOrAdd<Countdown>();
   countdown.ticks_.Cancel();
-  // With no time left the finished look shows at once, and only the end waits for the next step.
-  countdown.ticks_ = countdown.Every(show() > 0 ? 1 : 0, 1, tick);
+  // With no time left the finished look shows at once, and only the end waits for the next step. The ticks read the
+  // calendar, so they count from this step even when a late callback starts them.
+  AsOfThisStep([&] { countdown.ticks_ = countdown.Every(show() > 0 ? 1 : 0, 1, tick); });
 }
 
 void Countdown::Until(Owner owner, Handle<Label> label, DateTime end, Callback on_end, Format format,
