@@ -113,6 +113,27 @@ TEST_F(StartPopupTest, ALevelThatTheBoardRefusesCostsNoLife) {
   EXPECT_EQ(Wallet().energy, 2);
 }
 
+// The home screen, the popup, its offers and the board each ask for the level; only a new attempt reads it again.
+TEST_F(StartPopupTest, ARefusedLevelLogsItsErrorOncePerTap) {
+  Storage::Instance().WriteNow("Resources/maps/map10.txt", R"({"width": 10, "height": 9, "move": 20})");
+  Wallet().curLevel = 10;
+  const auto refusals_during = [&](const std::string& lines) {
+    testing::internal::CaptureStderr();
+    Run(lines);
+    const std::string log = testing::internal::GetCapturedStderr();
+    constexpr std::string_view kRefusal = "maps/map10 is no playable level";
+    int refusals = 0;
+    for (size_t at = log.find(kRefusal); at != std::string::npos; at = log.find(kRefusal, at + 1)) ++refusals;
+    return refusals;
+  };
+  EXPECT_EQ(refusals_during("home quiet"), 1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(refusals_during("tap startBtn\nuntil StartLayer\nwait 0.5"), 1);
+    EXPECT_EQ(refusals_during("tap playBtn\nuntil startBtn 5\nwait 3"), 1);
+    EXPECT_EQ(SceneName(), "MainScene");
+  }
+}
+
 TEST_F(StartPopupTest, PastTheLastLevelItShowsNoTargetsAndStartsNothing) {
   Wallet().curLevel = GameConfig::MaxLevel + 1;
   Run("open UI/layer/StartLayer\nwait 0.5\nexpect no targets\ntap playBtn2\nuntil ComingSoon 1");
