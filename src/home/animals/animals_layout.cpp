@@ -84,9 +84,11 @@ void BuildAnimalTaskItem(Node& root) {
   ui.detailText = kit::Text(button, "detail", kit::kHeading).At(-20, 45).Size(500, 72);
   ui.barImage = kit::Bar(button, "bar", kit::kGo).At(-40, -40).Size(500, 54);
 
+  // The points begin just after the paw, so that a longer number grows away from it.
   const auto points = Group(button, "points").At(350, 0).Size(200, 100);
-  kit::Picture(points, "paw", kAnimalPointsPicture).At(-56, 0).Size(86);
-  ui.scoreText = kit::Text(points, "score", kit::Outlined(52), "+30").At(34, 0).Size(130, 76);
+  kit::Picture(points, "paw", kAnimalPointsPicture).At(-62, 0).Size(80);
+  ui.scoreText =
+      kit::Text(points, "score", kit::Outlined(52).Left(), "+30").Pivot(anchor::kLeft).At(-14, 0).Size(124, 76);
 
   const auto claim = kit::Panel(button, "claim", kit::Raised(kit::kGo, 36, 10)).At(350, 0).Size(210, 110).Hidden();
   kit::Text(claim, "Text", kit::Outlined(44), Key("animal_claim")).Size(180, 70);
