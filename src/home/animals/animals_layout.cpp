@@ -31,18 +31,24 @@ float BoxX(int box) { return kBarWidth * (static_cast<float>(AnimalBoxThreshold(
 std::string ClosedBoxPicture(int box) { return fmt::format("Reward/box_{}_small", AnimalBox(box).boxKind); }
 
 void AddBoard(Node& area, SaveAnimals::Widgets& ui) {
+  // From the bottom up: the bar, each box's number in a row of its own, and the boxes standing on that row.
+  constexpr float kBarY = -86;
+  constexpr float kNumbersY = -38;
+  constexpr float kBoxesY = 52;
   const auto board = kit::Panel(area, "board", kit::Raised(kit::kPaper)).At(0, kBoardY).Size(1000, 270);
-  ui.guangObj = kit::Picture(board, "guang", "kit/glow").At(0, 40).Size(250).node();
+  ui.guangObj = kit::Picture(board, "guang", "kit/glow").At(0, kBoxesY).Size(250).node();
   ui.selectBan =
-      kit::Panel(board, "selectBan", kit::Flat(kit::kReward.bottom, kit::kRound)).At(0, -34).Size(150, 16).node();
-  ui.totalBar = kit::Bar(board, "totalBar", kit::kReward).At(0, -76).Size(kBarWidth, 64);
-  kit::Picture(board, "paw", kAnimalPointsPicture).At(-kBarWidth / 2 - 20, -76).Size(100);
+      kit::Panel(board, "selectBan", kit::Flat(kit::kReward.bottom, kit::kRound)).At(0, kNumbersY).Size(132, 38).node();
+  ui.totalBar = kit::Bar(board, "totalBar", kit::kReward).At(0, kBarY).Size(kBarWidth, 56);
+  kit::Picture(board, "paw", kAnimalPointsPicture).At(-kBarWidth / 2 - 20, kBarY).Size(96);
   for (int box = 0; box < kAnimalPages; ++box) {
     const auto button =
-        kit::PlainButton(board, fmt::format("box{}", box)).At(BoxX(box) - (box == 3 ? 30 : 0), 46).Size(150);
+        kit::PlainButton(board, fmt::format("box{}", box)).At(BoxX(box) - (box == 3 ? 30 : 0), kBoxesY).Size(150);
     ui.boxBtns[box] = button;
     ui.boxImages[box] = kit::Picture(button, "image", ClosedBoxPicture(box)).Size(box == 3 ? 160 : 130);
-    kit::Text(button, "needs", kit::Outlined(30), std::to_string(AnimalBoxThreshold(box))).At(0, -60).Size(140, 40);
+    kit::Text(button, "needs", kit::Outlined(28), std::to_string(AnimalBoxThreshold(box)))
+        .At(0, kNumbersY - kBoxesY)
+        .Size(124, 34);
     button.node().Add<Rig>().Define("breathe", clips::Breathe("image")).Loop("breathe");
   }
 }
