@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kSceneSize{1080, 680};
 constexpr Vec2 kMeadowSize{1620, 680};
+/// The meadow's near side, under it.
+constexpr Vec2 kFrontSize{1620, 900};
 constexpr Vec2 kRowSize{960, 196};
 constexpr float kBarWidth = 800;
 constexpr float kBoardY = 296;
@@ -125,6 +127,9 @@ void BuildAnimalScene(Node& root, int animal, bool rescued) {
       .At(0, -beyond_y)
       .Size(kBeyondSize);
   kit::Picture(root, "meadow", "UI/animals/meadow").Size(kMeadowSize);
+  kit::Picture(root, "front", "UI/animals/meadow_front")
+      .At(0, -(kMeadowSize.y + kFrontSize.y) / 2 + 2)
+      .Size(kFrontSize);
   if (rescued) {
     kit::Rays(root, "rays", Rgb(0xfff3b0)).At(0, -20).Size(620);
     kit::Twinkles(root, "twinkles", {900, 520});
