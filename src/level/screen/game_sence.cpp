@@ -94,6 +94,13 @@ void UIAdaptor::Fit() {
   ui_.topBg->SetScale(scale);
   ui_.toolBg->SetScale(scale);
   ui_.gameRoot->SetScale(scale < 1 ? kBoardShare * scale : 1);
+  // The board sits in the middle of the room that the panels leave, so that what a taller screen adds shows as much
+  // above it as below. Worked out from where the panels rest, as they may still be sliding in.
+  const Node& frame = ui_.topBg->Child("frame");
+  const Node& tray = ui_.toolBg->Child("tray");
+  const float room_top = scale * (frame.position().y - frame.size().y / 2);   // From the screen's top edge.
+  const float room_bottom = scale * (tray.position().y + tray.size().y / 2);  // From its bottom edge.
+  ui_.gameRoot->SetY((room_top + room_bottom) / 2);
 }
 
 }  // namespace orvane
