@@ -11,6 +11,7 @@
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/events/events.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/state/game_config.h"
 #include "foundation/state/global.h"
 #include "foundation/util/screen_fit.h"
 #include "level/algorithm_bring.h"
@@ -94,13 +95,9 @@ void UIAdaptor::Fit() {
   ui_.topBg->SetScale(scale);
   ui_.toolBg->SetScale(scale);
   ui_.gameRoot->SetScale(scale < 1 ? kBoardShare * scale : 1);
-  // The board sits in the middle of the room that the panels leave, so that what a taller screen adds shows as much
-  // above it as below. Worked out from where the panels rest, as they may still be sliding in.
-  const Node& frame = ui_.topBg->Child("frame");
-  const Node& tray = ui_.toolBg->Child("tray");
-  const float room_top = scale * (frame.position().y - frame.size().y / 2);   // From the screen's top edge.
-  const float room_bottom = scale * (tray.position().y + tray.size().y / 2);  // From its bottom edge.
-  ui_.gameRoot->SetY((room_top + room_bottom) / 2);
+  // The board keeps to the tray as on a 1:2 screen, both shrunk towards the bottom edge, so that what a taller screen
+  // adds shows as sky under the target panel and not as a band of ground over the tray.
+  ui_.gameRoot->SetY(-(1 - scale) * ConfigData::designHeight / 2);
 }
 
 }  // namespace orvane
