@@ -83,3 +83,24 @@ run_tests() {
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
     LP_NUM_THREADS="${LP_NUM_THREADS:-0}" ctest --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --no-tests=error --progress --preset "$@"
 }
+
+# The leak checker's own tracer has been seen to crash as a test program ends, beside the software OpenGL driver's
+# threads, after every test in it passed; it prints its fatal error and fails the test. A test whose output shows that
+# and no fault of its own is run once more. Any other failure fails the run at once, so that an intermittent fault is
+# not passed over; the first run's log is kept beside the rerun's.
+run_sanitized_tests() {
+  local logs=build/sanitize/Testing/Temporary verdicts reruns
+  if run_tests sanitize; then return; fi
+  cp "$logs/LastTest.log" "$logs/FirstRun.log"
+  if ! verdicts=$(scripts/tracer-crashes "$logs/FirstRun.log"); then
+    printf '%s\n' "$verdicts" >&2
+    die "tests failed by themselves (see $logs/FirstRun.log); none was run again"
+  fi
+  [[ -n $verdicts ]] || die "the tests failed, but $logs/FirstRun.log names no failed test"
+  reruns=$(sed 's/^rerun //' <<<"$verdicts" | paste -sd, - | sed 's/,/, /g')
+  step "Running again, as the leak checker's tracer crashed as they ended: $reruns"
+  if ! run_tests sanitize --rerun-failed; then
+    die "failed again after the leak checker's tracer crashed in their first run: $reruns (see $logs/LastTest.log)"
+  fi
+  step "Rerun once, as the leak checker's tracer crashed as they ended, and passed: $reruns"
+}

@@ -113,7 +113,7 @@ std::optional<std::string> Api::Answer(const Request& request) {
     } catch (const Refusal& refusal) {
       return RefusalEnvelope(refusal.what());
     } catch (const std::exception& error) {
-      LogError("Team server: {} {} failed: {}", endpoint.method, endpoint.path, error.what());
+      ReportFailure(endpoint, error.what());
       return RefusalEnvelope("server error");
     }
   }
@@ -127,7 +127,17 @@ Json Api::Run(const Endpoint& endpoint, const Request& request, std::string_view
   if (endpoint.access == Access::kLoggedIn) call.caller = Authenticate(database_, request.token);
   Json data = endpoint.handler(call);
   transaction.Commit();
+  // Reads go on working on a full disk, so only a write shows that the failure has passed.
+  if (endpoint.method == "POST") last_failure_.clear();
   return data;
+}
+
+void Api::ReportFailure(const Endpoint& endpoint, const std::string& failure) {
+  const std::lock_guard lock(mutex_);
+  if (failure == last_failure_) return;
+  last_failure_ = failure;
+  LogError("Team server: {} {} failed: {}; the same failure is not told again until a write succeeds", endpoint.method,
+           endpoint.path, failure);
 }
 
 std::string RefusalEnvelope(std::string_view reason) { return Envelope(reason, kRefusalCode, nullptr); }

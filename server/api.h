@@ -28,11 +28,14 @@ class Api {
 
  private:
   Json Run(const Endpoint& endpoint, const Request& request, std::string_view path_id);
+  // Logs a failure unless it is the one that the last request failed with too: a full disk fails every write.
+  void ReportFailure(const Endpoint& endpoint, const std::string& failure);
 
   TeamServer::Clock clock_;
-  std::mutex mutex_;  // Guards the two members below.
+  std::mutex mutex_;  // Guards the members below.
   Database database_;
-  std::minstd_rand random_;  // Only shuffles lists; its fixed seed lets scripted runs repeat.
+  std::minstd_rand random_;   // Only shuffles lists; its fixed seed lets scripted runs repeat.
+  std::string last_failure_;  // Empty once a write has succeeded.
 };
 
 std::string RefusalEnvelope(std::string_view reason);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -31,6 +32,7 @@ constexpr size_t kMaxHeaderBytes = 16 * 1024;
 constexpr size_t kReadChunk = 4096;
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::string_view kTooSlow = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::string_view kHeadersTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -52,37 +54,104 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-// The value of the first header of that name in a header block, without surrounding blanks.
+struct Header {
+  std::string_view name;
+  std::string_view value;  // Without the blanks around it.
+};
+
+// Nothing for a line without a colon.
+std::optional<Header> SplitHeader(std::string_view line) {
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  return Header{.name = line.substr(0, colon), .value = value};
+}
+
+// The value of the first header of that name in a header block.
 std::optional<std::string_view> HeaderValue(std::string_view headers, std::string_view name) {
   size_t line_start = headers.find("\r\n");  // Skips the request line.
   while (line_start != std::string_view::npos) {
     line_start += 2;
     const size_t line_end = std::min(headers.find("\r\n", line_start), headers.size());
-    const std::string_view line = headers.substr(line_start, line_end - line_start);
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos && EqualsIgnoringCase(line.substr(0, colon), name)) {
-      std::string_view value = line.substr(colon + 1);
-      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-      return value;
-    }
+    const auto header = SplitHeader(headers.substr(line_start, line_end - line_start));
+    if (header && EqualsIgnoringCase(header->name, name)) return header->value;
     if (line_end >= headers.size()) break;
     line_start = line_end;
   }
   return std::nullopt;
 }
 
-// Takes out an "Expect: 100-continue" header, which the gatherer has met by the time the request is whole: left in,
-// the parser would answer it a second time, and after the body too.
+// Whether a character may stand in a header's name.
+bool IsNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// Control characters other than the tab end a line for some readers and cut a text short for others.
+bool HoldsControlCharacter(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 0x20 && c != '\t') || code == 0x7f;
+  });
+}
+
+// How a request's body is delimited, as its header block (without the blank line that ends it) declares it.
+struct Framing {
+  std::optional<uint64_t> length;  // Content-Length.
+  bool encoded = false;            // Transfer-Encoding, whatever its value.
+};
+
+// Nothing when the block can be read in more than one way: a bare line break or another control character, a folded
+// line, a name with blanks before its colon, a length that is not plain digits, two lengths, or a length beside an
+// encoding. A proxy in front could read such a request differently from this server, so that a request hides inside
+// another.
+std::optional<Framing> ReadFraming(std::string_view headers) {
+  Framing framing;
+  size_t line_start = headers.find("\r\n");  // Skips the request line.
+  if (HoldsControlCharacter(headers.substr(0, line_start))) return std::nullopt;
+  while (line_start != std::string_view::npos) {
+    line_start += 2;
+    const size_t line_end = std::min(headers.find("\r\n", line_start), headers.size());
+    const std::string_view line = headers.substr(line_start, line_end - line_start);
+    const auto header = SplitHeader(line);
+    if (!header || header->name.empty() || HoldsControlCharacter(line) ||
+        !std::ranges::all_of(header->name, IsNameCharacter)) {
+      return std::nullopt;
+    }
+    const auto [name, value] = *header;
+    if (EqualsIgnoringCase(name, "Transfer-Encoding")) framing.encoded = true;
+    if (EqualsIgnoringCase(name, "Content-Length")) {
+      uint64_t length = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+      const bool digits = !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+      if (framing.length || !digits || error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+      framing.length = length;
+    }
+    if (line_end >= headers.size()) break;
+    line_start = line_end;
+  }
+  if (framing.length && framing.encoded) return std::nullopt;
+  return framing;
+}
+
+// Takes out every "Expect: 100-continue" header, which the gatherer has met by the time the request is whole: one
+// left in, a repeated one too, the parser would answer a second time, and after the body too.
 void DropExpectation(std::string& request) {
-  const size_t header_end = request.find(kHeaderEnd);
+  size_t header_end = request.find(kHeaderEnd);
   if (header_end == std::string::npos) return;
-  const auto expect = HeaderValue(std::string_view(request).substr(0, header_end), "Expect");
-  if (!expect || !EqualsIgnoringCase(*expect, "100-continue")) return;
-  const size_t value_at = static_cast<size_t>(expect->data() - request.data());
-  const size_t line_start = request.rfind("\r\n", value_at) + 2;
-  const size_t line_end = request.find("\r\n", value_at);
-  request.erase(line_start, line_end + 2 - line_start);
+  // Each line is taken with the line break before it, so that the request line stays and the blank line ends the walk.
+  for (size_t line_start = request.find("\r\n"); line_start < header_end;) {
+    const size_t line_end = request.find("\r\n", line_start + 2);
+    const auto header = SplitHeader(std::string_view(request).substr(line_start + 2, line_end - line_start - 2));
+    if (header && EqualsIgnoringCase(header->name, "Expect") && EqualsIgnoringCase(header->value, "100-continue")) {
+      request.erase(line_start, line_end - line_start);
+      header_end -= line_end - line_start;
+    } else {
+      line_start = line_end;
+    }
+  }
 }
 
 // Feeds the gathered request to the request parser and writes the answer to the connection.
@@ -184,7 +253,8 @@ class HttpListener::Gatherer {
     socket_t sock;
     SteadyClock::time_point deadline;
     std::string bytes;
-    size_t needed = 0;  // The whole request's length, once its headers have arrived.
+    size_t header_end = 0;  // Where the blank line after the headers begins, once it has arrived.
+    size_t needed = 0;      // The whole request's length, once its headers have arrived.
     bool continued = false;
   };
 
@@ -243,8 +313,13 @@ class HttpListener::Gatherer {
         SendAndClose(connection.sock, kHeadersTooLarge);
         return false;
       }
-      if (end == std::string::npos) return true;
-      connection.needed = end + kHeaderEnd.size() + DeclaredBody(std::string_view(connection.bytes).substr(0, end));
+      const auto body = DeclaredBody(std::string_view(connection.bytes).substr(0, end));
+      if (!body) {
+        SendAndClose(connection.sock, kBadRequest);
+        return false;
+      }
+      connection.header_end = end;
+      connection.needed = end + kHeaderEnd.size() + *body;
     }
     if (connection.bytes.size() >= connection.needed) {
       DropExpectation(connection.bytes);
@@ -256,7 +331,8 @@ class HttpListener::Gatherer {
       return false;
     }
     if (!connection.continued) {
-      const auto expect = HeaderValue(std::string_view(connection.bytes).substr(0, connection.needed), "Expect");
+      // The body's first bytes may have come, and a line of them may look like a header.
+      const auto expect = HeaderValue(std::string_view(connection.bytes).substr(0, connection.header_end), "Expect");
       if (expect && EqualsIgnoringCase(*expect, "100-continue")) {
         (void)::send(connection.sock, kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
       }
@@ -265,16 +341,13 @@ class HttpListener::Gatherer {
     return true;
   }
 
-  // The body that is worth waiting for. A body that is too long, chunked or unreadably declared is not waited for:
-  // the request goes on without it and the server refuses it.
-  size_t DeclaredBody(std::string_view headers) const {
-    if (HeaderValue(headers, "Transfer-Encoding")) return 0;
-    const auto length = HeaderValue(headers, "Content-Length");
-    if (!length) return 0;
-    size_t value = 0;
-    const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), value);
-    if (error != std::errc{} || end != length->data() + length->size() || value > max_body_) return 0;
-    return value;
+  // The body that is worth waiting for, or nothing when the framing is ambiguous. A body that is too long or
+  // encoded is not waited for: the request goes on without it and the server refuses it.
+  std::optional<size_t> DeclaredBody(std::string_view headers) const {
+    const auto framing = ReadFraming(headers);
+    if (!framing) return std::nullopt;
+    if (framing->encoded || !framing->length || *framing->length > max_body_) return 0;
+    return static_cast<size_t>(*framing->length);
   }
 
   void Run() {
@@ -326,6 +399,8 @@ class HttpListener::Gatherer {
 
 HttpListener::HttpListener() {
   new_task_queue = [] { return new HandOver; };
+  // The library's own default is no limit at all.
+  set_payload_max_length(kLargestBody);
   // Each connection carries one request, so that none stays open between requests.
   set_keep_alive_max_count(1);
   set_tcp_nodelay(true);
@@ -348,6 +423,8 @@ int HttpListener::Start(const std::string& host, int port) {
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
 
   workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
+  // The parser is held to the same limit, so that it never expects a body that was not waited for.
+  payload_max_length_ = std::min(payload_max_length_, kLargestBody);
   gatherer_ = std::make_unique<Gatherer>(time_limit_, payload_max_length_, [this](socket_t sock, std::string request) {
     // The pool takes copyable jobs only.
     auto shared = std::make_shared<std::string>(std::move(request));

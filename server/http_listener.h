@@ -19,6 +19,9 @@ class HttpListener : public httplib::Server {
   static constexpr std::chrono::milliseconds kDefaultRequestTimeLimit{10'000};
   // Connections whose requests are still arriving; a new one beyond this drops the oldest.
   static constexpr size_t kMaxGathering = 512;
+  // The longest body that is waited for, also where set_payload_max_length asks for more: each connection's request
+  // is held whole in memory until it is answered.
+  static constexpr size_t kLargestBody = 1024 * 1024;
 
   HttpListener();
   ~HttpListener() override;

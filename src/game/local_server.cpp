@@ -35,7 +35,8 @@ LocalServer::LocalServer() {
   try {
     server_ = StartServer();
   } catch (const std::runtime_error& error) {
-    LogError("The stand-in team server cannot start: {}", error.what());
+    LogError("The local team server cannot start, so teams are unavailable until the game starts again: {}",
+             error.what());
   }
 }
 

@@ -55,6 +55,25 @@ TEST_F(StartPopupTest, AnUnlimitedBoosterStaysSelectedUntilItRunsOutWithNoneLeft
   EXPECT_FALSE(Visible("limitBg"));
 }
 
+// The countdown's first second goes as the popup opens, so the badge never shows the second it opened on.
+TEST_F(StartPopupTest, AnUnlimitedBoostersBadgeCountsItsFirstSecondAtOnce) {
+  Wallet().curLevel = 10;
+  MapManager::Instance().Substitute(10, OneMatch().Build());
+  Run("home quiet");
+  SaveManager::Instance().SetToolUnlimit(RewardType::Rocket, 3601);
+  Run("tap startBtn");
+  std::vector<std::string> shown;
+  driver().WaitUntil(
+      [&] {
+        for (const std::string text : {"01:00:01", "60:00", "59:59", "59:58"}) {
+          if (Visible("text:" + text) && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        }
+        return false;
+      },
+      1.5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"60:00", "59:59"}));
+}
+
 TEST_F(StartPopupTest, TheVideoBringsAFreeBoosterButACoinLevelOffersNeither) {
   OpenStartPopup(20, LevelSketch({"....", "...."}).Target(TargetType::kCoin, 0));
   Run("expect playBtn\nexpect no videoBtn\nexpect no tool1");
@@ -92,6 +111,27 @@ TEST_F(StartPopupTest, ALevelThatTheBoardRefusesCostsNoLife) {
   Run("tap playBtn");
   AwaitBoard();
   EXPECT_EQ(Wallet().energy, 2);
+}
+
+// The home screen, the popup, its offers and the board each ask for the level; only a new attempt reads it again.
+TEST_F(StartPopupTest, ARefusedLevelLogsItsErrorOncePerTap) {
+  Storage::Instance().WriteNow("Resources/maps/map10.txt", R"({"width": 10, "height": 9, "move": 20})");
+  Wallet().curLevel = 10;
+  const auto refusals_during = [&](const std::string& lines) {
+    testing::internal::CaptureStderr();
+    Run(lines);
+    const std::string log = testing::internal::GetCapturedStderr();
+    constexpr std::string_view kRefusal = "maps/map10 is no playable level";
+    int refusals = 0;
+    for (size_t at = log.find(kRefusal); at != std::string::npos; at = log.find(kRefusal, at + 1)) ++refusals;
+    return refusals;
+  };
+  EXPECT_EQ(refusals_during("home quiet"), 1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(refusals_during("tap startBtn\nuntil StartLayer\nwait 0.5"), 1);
+    EXPECT_EQ(refusals_during("tap playBtn\nuntil startBtn 5\nwait 3"), 1);
+    EXPECT_EQ(SceneName(), "MainScene");
+  }
 }
 
 TEST_F(StartPopupTest, PastTheLastLevelItShowsNoTargetsAndStartsNothing) {

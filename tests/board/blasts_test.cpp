@@ -41,6 +41,36 @@ TEST_F(BlastTest, ARowEmptiesAtOnceAndAColumnOutwards) {
   EXPECT_NEAR(gap_between_removals('|', {0, 8}), 0.24, 0.02);
 }
 
+// Each piece of a rocket's line leaves behind a chain of waits: its strike, 0.03 s a cell away, and then its
+// clearing. The chain keeps its due times, so a row of nine empties in one step, and a column a cell each 1.8 steps.
+TEST_F(BlastTest, ALinesPiecesLeaveOnTheStepsThatTheirWaitsAddUpTo) {
+  const struct {
+    char rocket;
+    Cell step;
+    std::vector<int64_t> left;  // Steps after the blast, which the tap's release starts, for the cells 0 to 8 away.
+  } cases[] = {
+      {'-', {1, 0}, {33, 33, 33, 33, 33, 33, 33, 33, 33}},  // 0.24 s + 0.3 s: 32.4 steps.
+      {'|', {0, 1}, {33, 35, 36, 38, 40, 42, 44, 45, 47}},  // And 1.8 steps more for each cell.
+  };
+  for (const auto& [rocket, step, left] : cases) {
+    Enter(Field().Put({0, 0}, rocket));
+    std::vector<Handle<Element>> pieces;
+    for (int distance = 0; distance <= 8; ++distance) pieces.push_back(Piece(step * distance));
+    std::vector<int64_t> gone(pieces.size(), -1);
+    const int64_t blast = StepCount() + 2;  // A press and a release.
+    Tap({0, 0});
+    driver().WaitUntil(
+        [&] {
+          for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i] && gone[i] < 0) gone[i] = StepCount() - blast;
+          }
+          return std::ranges::count(gone, -1) == 0;
+        },
+        2);
+    EXPECT_EQ(gone, left) << rocket;
+  }
+}
+
 TEST_F(BlastTest, ARocketCarriesCarpetOnwardsFromWhereItMeetsIt) {
   Enter(Field().Put(kMiddle, '-').Floor(FloorEntry::kCarpet, {6, 4}).Target(TargetType::kCarpet, 80));
   const int before = Left(TargetType::kCarpet);

@@ -204,8 +204,8 @@ TEST_F(RefillTest, ASteeredColumnThatMatchesEveryRoundComesToRest) {
   EXPECT_LE(Left(TargetType::kRed), reds - 3) << "the three reds that it was given matched";
 }
 
-// A sequence, spawner or colour list that only ever makes lines would feed the cascade for ever. In time the cell
-// draws from the creators, and then from all five colours.
+// A sequence, spawner or colour list that only ever makes lines would feed the cascade for ever. In time every cell
+// draws from all five colours.
 TEST_F(RefillTest, ACascadeThatTheRefillWouldKeepGoingForEverComesToRest) {
   const Cell top{0, 2};
   const std::vector<Creator> pink_and_blue = {{CreatorCode::kPink, 1}, {CreatorCode::kBlue, 1}};
@@ -219,7 +219,39 @@ TEST_F(RefillTest, ACascadeThatTheRefillWouldKeepGoingForEverComesToRest) {
     SCOPED_TRACE(what);
     Enter(sketch);
     Remove({{0, 0}, {0, 1}, {0, 2}});
-    EXPECT_GE(board().m_combo, 45) << "the cascade ran for a while first";
+    EXPECT_GE(board().m_combo, 20) << "the cascade ran for a while first";
+  }
+}
+
+// Long before that, a cell that has brought in many pieces in one turn gives up its fixed sequence for the creators.
+TEST_F(RefillTest, ACellThatHasBroughtInManyPiecesLeavesItsSequence) {
+  const Cell top{0, 3};
+  const struct {
+    int brought_in;
+    const char* refilled;
+  } cases[] = {{0, "RBYR"}, {147, "RBYP"}};
+  for (const auto& [brought_in, refilled] : cases) {
+    Enter(Column(4).Sequence(top, "132"));
+    board().m_refillsAt[top] = brought_in;
+    EXPECT_EQ(Refilled(), refilled) << brought_in;
+  }
+}
+
+// On a board of one colour every piece that comes in matches. A low board brings in one piece a cell each round, and
+// a tall one takes long over its rounds: either way the turn comes to rest within seconds.
+TEST_F(RefillTest, ATurnOnABoardOfOneColourComesToRestInTime) {
+  const struct {
+    int width, height;
+  } boards[] = {{9, 1}, {1, 11}, {4, 4}, {7, 7}, {8, 11}};
+  for (const auto [width, height] : boards) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    Enter(LevelSketch::Filled(width, height, 'R').Creators({{CreatorCode::kRed, 1}}));
+    const double start = GameTime();
+    Swap({0, 0}, width > 1 ? Cell{1, 0} : Cell{0, 1});
+    ASSERT_TRUE(driver().WaitUntil([] { return board().m_refillingSince.has_value(); }, 2));
+    ASSERT_TRUE(driver().WaitUntil([] { return !board().m_refillingSince; }, 60));
+    EXPECT_LT(GameTime() - start, 20);
+    EXPECT_GE(board().m_combo, 20) << "the cascade ran for a while first";
   }
 }
 

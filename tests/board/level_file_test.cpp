@@ -40,6 +40,7 @@ TEST_F(LevelFileTest, AFailedReadGivesNoLevelAndKeepsTheLastGoodOne) {
   ASSERT_TRUE(first);
   for (const char* text : {"{\"width\":", "[]", R"({"width":2,"height":1,"boradData":[0],"groundData":[8,8,8,8,8,8]})",
                            R"({"width":2,"height":1,"boradData":[0,0],"groundData":[8]})", R"({"width":-1})"}) {
+    maps().Retry();
     WriteResource("maps/map2", text);
     EXPECT_FALSE(maps().GetMapData(2)) << text;
     EXPECT_FALSE(maps().GetMapData(2)) << text;
@@ -47,6 +48,35 @@ TEST_F(LevelFileTest, AFailedReadGivesNoLevelAndKeepsTheLastGoodOne) {
   EXPECT_FALSE(maps().GetMapData(3001));
   EXPECT_EQ(maps().GetDifficulty(2), 0);
   EXPECT_EQ(maps().GetMapData(1), first);
+}
+
+TEST_F(LevelFileTest, ARefusalIsLoggedOnceUntilTheLevelIsTriedAgain) {
+  SetLogLevel(LogLevel::kError);
+  WriteResource("maps/map2", "[]");
+  const auto logged = [](const std::function<void()>& requests) {
+    testing::internal::CaptureStderr();
+    requests();
+    return testing::internal::GetCapturedStderr().find("maps/map2") != std::string::npos;
+  };
+  EXPECT_TRUE(logged([] { maps().GetMapData(2); }));
+  EXPECT_FALSE(logged([] {
+    maps().GetMapData(2);
+    maps().GetDifficulty(2);
+  }));
+  EXPECT_TRUE(logged([] {
+    maps().Retry();
+    maps().GetMapData(2);
+    maps().GetMapData(2);
+  }));
+  EXPECT_TRUE(logged([] {
+    maps().Forget();
+    maps().GetMapData(2);
+  }));
+  // A level that is read again after it was mended plays.
+  WriteResource("maps/map2", LevelText());
+  EXPECT_FALSE(maps().GetMapData(2));
+  maps().Retry();
+  EXPECT_TRUE(maps().GetMapData(2));
 }
 
 TEST_F(LevelFileTest, RefusesABoardTooLargeForTheScreenAndALevelWithoutMoves) {

@@ -23,7 +23,8 @@ TEST_F(MatchTest, ALineCountsEmptiesAndRefills) {
   const Handle<Element> next_red = Piece({0, 0});
   Swap({3, 0}, {2, 0});
   Wait(kSlide);
-  Wait(0.21);
+  Wait(0.2);  // The pieces leave 0.18 s + 0.22 s after the swipe, on its 24th step: the slide's 10.8 steps are not
+              // rounded up.
   EXPECT_TRUE(next_red);
   driver().Frame();
   EXPECT_FALSE(next_red);

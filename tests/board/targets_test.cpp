@@ -132,6 +132,20 @@ TEST_F(TargetsTest, ASweepInAnyDirectionStripsEveryLayerAndLeavesNoHole) {
   }
 }
 
+// A sweep waits 0.18 s and then blasts a cell every 0.06 s; the missile lets go of its cells with the last blast.
+TEST_F(TargetsTest, AMissileLetsGoOfItsCellsWithItsLastBlast) {
+  LevelSketch sketch = QuietBoard();
+  Enter(AddMissile(sketch, {0, 0}, MissileDirection::kUp));
+  const Handle<MissileObs> missile = board().m_missileList[0];
+  Collect(Type::kRed);
+  ASSERT_TRUE(driver().WaitUntil([&] { return missile->m_num == 0; }, 5));
+  const int64_t launched = StepCount();  // Within a step of the arrival that launched it.
+  ASSERT_TRUE(driver().WaitUntil([] { return CellsOf(Kind::kMissile).empty(); }, 5));
+  const double seconds = 0.18 + 0.06 * (board().Col_InMap - 1);  // It sweeps the whole column.
+  EXPECT_NEAR(static_cast<double>(StepCount() - launched) / kStepsPerSecond, seconds, kStepSeconds);
+  Rest();
+}
+
 TEST_F(TargetsTest, ASweepDestroysATrunkThatEarlierWavesHaveHit) {
   LevelSketch sketch = QuietBoard().Obstacle(Kind::kTrunk, {3, 1});
   Enter(AddMissile(sketch, {0, 0}, MissileDirection::kRight));

@@ -157,6 +157,16 @@ TEST_F(DriverTest, AValueIsComparedWithTheOneNotedBefore) {
   EXPECT_THAT(FailureOf("expect pref.count <= noted"), HasSubstr("pref.count is 5"));
 }
 
+// On a fresh install the switches are on, though none has been saved yet.
+TEST_F(DriverTest, ASwitchReadsAsItsDefaultUntilItIsSet) {
+  ASSERT_FALSE(Preferences::HasKey("is_sound"));
+  Run("expect pref.is_sound == 1\nexpect pref.is_music == 1\nexpect pref.is_hint == 1");
+  AudioManger::SetSound(false);
+  Run("expect pref.is_sound == 0\nset pref.is_music 0\nrestart\nexpect pref.is_music == 0\nexpect pref.is_hint == 1");
+  EXPECT_FALSE(AudioManger::isMusic());
+  EXPECT_THAT(FailureOf("get pref.never_set"), HasSubstr("there is no key"));
+}
+
 TEST_F(DriverTest, ASoundCanBeFoundMissingOnceTheLatestAreForgotten) {
   AudioManger::PlaySound("button");
   Run("expect sound button\nexpect no sound coin");

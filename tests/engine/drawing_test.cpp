@@ -569,5 +569,60 @@ TEST(SoftwareTrianglesTest, CutsLongRaysSmallAndDropsWhatCannotShow) {
   EXPECT_NEAR(area, TwiceTheArea(vertices[0], vertices[1], vertices[2]), 1);
 }
 
+// SDL's rasteriser draws into a target whose rows lie inside a larger buffer, so that whatever it writes beside the
+// target lands in a margin that must keep its pattern. Thin triangles reach from one end of the reach to the other,
+// with long sides that are nearly level or upright, which the cut leaves whole.
+TEST(SoftwareTrianglesTest, ThinTrianglesAcrossTheWholeReachWriteOnlyIntoTheTarget) {
+  constexpr int kWidth = 720;
+  constexpr int kHeight = 1440;
+  constexpr int kMargin = 512;
+  constexpr int kStride = kWidth + 2 * kMargin;
+  constexpr uint32_t kGuard = 0x5a5a5a5a;
+  std::vector<uint32_t> buffer(static_cast<size_t>(kStride) * (kHeight + 2 * kMargin), kGuard);
+  uint32_t* const target = buffer.data() + static_cast<size_t>(kMargin) * kStride + kMargin;
+  // Draws into a target of that width, in the buffer's rows, and counts the pixels written inside the true target
+  // and beside it.
+  const auto draw = [&](int width, const std::vector<DrawVertex>& corners) {
+    std::fill(buffer.begin(), buffer.end(), kGuard);
+    for (int row = 0; row < kHeight; ++row) std::fill_n(target + static_cast<size_t>(row) * kStride, kWidth, 0u);
+    DrawInSoftware(corners, std::vector<int>{0, 1, 2}, target, {width, kHeight}, kStride);
+    std::pair<int, int> drawn_and_beside;
+    for (int y = 0; y < kHeight + 2 * kMargin; ++y) {
+      for (int x = 0; x < kStride; ++x) {
+        const bool inside = y >= kMargin && y < kMargin + kHeight && x >= kMargin && x < kMargin + kWidth;
+        const uint32_t pixel = buffer[static_cast<size_t>(y) * kStride + x];
+        (inside ? drawn_and_beside.first : drawn_and_beside.second) += pixel != (inside ? 0 : kGuard);
+      }
+    }
+    return drawn_and_beside;
+  };
+
+  constexpr float kFar = 8191.5f;  // Just within the reach.
+  const auto corner = [](float x, float y) { return DrawVertex{{x, y}, {255, 226, 122, 255}, {0.5f, 0.5f}}; };
+  const struct {
+    const char* what;
+    std::vector<DrawVertex> corners;
+  } cases[] = {
+      {"level, across the whole reach", {corner(-kFar, 700), corner(kFar, 701), corner(kFar, 703)}},
+      {"level, from far beside into a corner", {corner(-kFar, -3), corner(2, 6), corner(kFar, 4)}},
+      {"upright, across the whole reach", {corner(360, -kFar), corner(361, kFar), corner(364, kFar)}},
+      {"upright, from far above into a corner", {corner(-2, -kFar), corner(1, 2), corner(5, kFar)}},
+      {"as slanting as a side is left whole", {corner(-kFar, 600), corner(kFar, 664), corner(kFar, 666)}},
+      {"as steep as a side is left whole", {corner(300, -kFar), corner(364, kFar), corner(367, kFar)}},
+      {"diagonal, corner to corner", {corner(-kFar, -kFar), corner(kFar, kFar), corner(kFar, kFar - 3)}},
+      {"a sliver along the bottom edge",
+       {corner(-kFar, kHeight - 0.5f), corner(kFar, kHeight - 1.5f), corner(kFar, kHeight + 0.5f)}},
+      {"a sliver along the right edge",
+       {corner(kWidth - 0.5f, -kFar), corner(kWidth + 0.5f, kFar), corner(kWidth - 1.5f, kFar)}},
+  };
+  for (const auto& [what, corners] : cases) {
+    const auto [drawn, beside] = draw(kWidth, corners);
+    EXPECT_GT(drawn, 0) << what << ": the triangle shows";
+    EXPECT_EQ(beside, 0) << what << ": pixels written beside the target";
+  }
+  // The margin does see a write beside the target: here SDL is told that the target is wider than it is.
+  EXPECT_GT(draw(kWidth + 8, cases[0].corners).second, 0);
+}
+
 }  // namespace
 }  // namespace orvane

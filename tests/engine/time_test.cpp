@@ -17,7 +17,31 @@ class TimeTest : public EngineTest {
  protected:
   ~TimeTest() override { app_.reset(); }
   Callback Note(std::string what) {
-    return [this, what] { trace_.push_back(fmt::format("{}@{}", what, StepCount())); };
+    return [this, what] { trace_.push_back(fmt::format("{}@{}", what, StepCount() - since_)); };
+  }
+
+  /// Each link waits for its delay and then starts the next.
+  void Chain(std::vector<double> delays, size_t link = 0) {
+    if (link == delays.size()) return;
+    root().After(delays[link], [this, delays, link] {
+      Note(std::to_string(link + 1))();
+      Chain(delays, link + 1);
+    });
+  }
+
+  Task Waits(Owner, std::vector<double> delays) {
+    for (size_t link = 0; link < delays.size(); ++link) {
+      co_await Seconds(delays[link]);
+      Note(std::to_string(link + 1))();
+    }
+  }
+
+  Task MovesThenWaits(Owner, Handle<Node> node) {
+    co_await Seconds(0.11);
+    co_await MoveTo(node, {10, 0}, 0.11);
+    Note("moved")();
+    co_await Seconds(0.11);
+    Note("waited")();
   }
 
   Task Timeline(Owner, Handle<Node> node) {
@@ -40,6 +64,8 @@ class TimeTest : public EngineTest {
   }
 
   std::vector<std::string> trace_;
+  /// The step that Note counts from.
+  int64_t since_ = 0;
   bool go_ = false;
 };
 
@@ -57,6 +83,90 @@ TEST_F(TimeTest, TimersFireByDueTimeThenCreationOrderAndEndWithTheirOwner) {
   doomed->Destroy();
   Wait(1);
   EXPECT_THAT(trace_, ElementsAre("zero@2", "earlier@6", "a@6", "b@6", "tick@12", "tick@15"));
+}
+
+// 0.11 s is 6.6 steps, 0.125 s 7.5 and 0.183 s 10.98: whatever a callback starts counts from when the callback was
+// due, so that the links of a chain do not each round up to a whole step.
+TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
+  const auto node = Group(root(), "node");
+  const struct {
+    const char* chain;
+    std::function<void()> start;
+    std::vector<std::string> trace;
+  } cases[] = {
+      {"one delay", [&] { Chain({0.11}); }, {"1@7"}},
+      {"two delays", [&] { Chain({0.125, 0.125}); }, {"1@8", "2@15"}},
+      {"three delays", [&] { Chain({0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
+      {"odd delays", [&] { Chain({0.05, 0.11, 0.183}); }, {"1@3", "2@10", "3@21"}},
+      {"a task's waits", [&] { Waits(root(), {0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
+      {"a task's tween", [&] { MovesThenWaits(root(), node); }, {"moved@14", "waited@20"}},
+      {"a tween between timers",
+       [&] {
+         root().After(0.125, [&] {
+           Note("timer")();
+           MoveTo(node, {10, 0}, 0.125).Then([&] {
+             Note("tween")();
+             root().After(0.125, Note("after"));
+           });
+         });
+       },
+       {"timer@8", "tween@15", "after@23"}},
+      {"a sequence's call",
+       [&] {
+         root().After(0.125, [&] {
+           Sequence(node).Wait(0.125).Call([&] {
+             Note("call")();
+             root().After(0.125, Note("after"));
+           });
+         });
+       },
+       {"call@15", "after@23"}},
+      {"a repeating timer",
+       [&] {
+         root().After(0.125, [&] {
+           auto ticks = std::make_shared<int>(0);
+           auto every = std::make_shared<TimerId>();
+           *every = root().Every(0.125, 0.125, [this, ticks, every] {
+             Note("tick")();
+             if (++*ticks == 3) every->Cancel();
+           });
+         });
+       },
+       {"tick@15", "tick@23", "tick@30"}},
+      {"no delay, and a short one",
+       [&] {
+         root().After(0.125, [&] {
+           root().After(0, Note("none"));
+           root().After(0.001, Note("short"));  // Due before the step that fired its maker, so later in that step.
+           Note("maker")();
+         });
+       },
+       {"maker@8", "short@8", "none@9"}},
+      {"no delay in a chain",
+       [&] {
+         root().After(0.125, [&] {
+           root().After(0, [&] {
+             Note("none")();
+             root().After(0.125, Note("after"));  // 0.25 s from the start.
+           });
+         });
+       },
+       {"none@9", "after@15"}},
+  };
+  for (const auto& [chain, start, trace] : cases) {
+    trace_.clear();
+    since_ = StepCount();
+    start();
+    Wait(1);
+    EXPECT_EQ(trace_, trace) << chain;
+  }
+}
+
+TEST_F(TimeTest, ARepeatingTimerKeepsItsPeriodEvenWhenItIsShorterThanAStep) {
+  int calls = 0;
+  root().Every(0.007, 0.007, [&] { ++calls; });
+  Wait(1);
+  EXPECT_EQ(calls, 142);  // 1 / 0.007 = 142.9
 }
 
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {

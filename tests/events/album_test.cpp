@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/catalog/catalog.h"
+#include "engine/scene/app.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/table.h"
 #include "engine/ui/label.h"
@@ -148,6 +149,22 @@ TEST_F(AlbumTest, EachMonthStartsWithAPackAndCountsOnlyItsCards) {
   EXPECT_EQ(CopiesHeld(), 4);
   Run(fmt::format("expect text:{}/90\nexpect text:0/9\nexpect no gou\nexpect no text:50",
                   album().GetPasterTotalCount()));
+}
+
+TEST_F(AlbumTest, APacksInsideGoesFourTenthsAfterItsLastCardIsDealt) {
+  GoHome();
+  // The inside shows 0.18 s before the wrapper drops and 0.58 s before the first card; the cards come 0.1 s apart.
+  for (const auto& [pack, seconds] : {std::pair{1, 0.58 + 0.1 + 0.4}, std::pair{6, 0.58 + 0.5 + 0.4}}) {
+    PasterReward& popup = PasterReward::Open(*Global().UIRoot, pack);
+    const Handle<Node> inside = popup.node().FindDeep("kuang");
+    Run("tap PasterReward");
+    ASSERT_FALSE(inside->active());
+    ASSERT_TRUE(driver().WaitUntil([&] { return inside->active(); }, 1));
+    const int64_t shown = StepCount();
+    ASSERT_TRUE(driver().WaitUntil([&] { return !inside->active(); }, 3));
+    EXPECT_NEAR(StepCount() - shown, seconds * kStepsPerSecond, 1) << "pack " << pack;
+    popup.node().Destroy();
+  }
 }
 
 TEST_F(AlbumTest, StarsAreSavedWithTheDrawAndBuyARecycleBox) {

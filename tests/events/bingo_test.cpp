@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "events/bingo/bingo_rules.h"
 #include "events/bingo/bingo_views.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/state/global.h"
 #include "home/scene/main_control.h"
 #include "tests/support/game_test.h"
 
@@ -40,6 +43,30 @@ class BingoTest : public GameTest {
     EXPECT_EQ(SavedProgress().bingoCount + SavedProgress().bingoRewardGet, 0);
   }
 };
+
+TEST_F(BingoTest, AButtonOfAnEventThatIsOverSaysSoInItsFirstFrame) {
+  Run("home quiet");
+  const struct {
+    const char* clock;
+    int type;
+    bool finished;
+  } cases[] = {{"2026-03-06 12:00:00", 0, false}, {"2026-03-03 12:00:00", 0, true}, {"2026-03-07 12:00:00", 0, false}};
+  for (const auto& [clock, type, finished] : cases) {
+    SCOPED_TRACE(clock);
+    Run(fmt::format("clock \"{}\"", clock));
+    SavedProgress().bingo_type = type;
+    SavedProgress().bingo_finish = finished;
+    // Made inside a step, as the game makes it.
+    Handle<Node> made;
+    SceneOwner().After(0, [&] { made = Spawn("UI/LuckyBingo/BingoBtn", Global().UIRoot); });
+    driver().Frame();
+    ASSERT_TRUE(made);
+    Node& button = *made;
+    EXPECT_FALSE(button.active());
+    EXPECT_EQ(button.FindDeep("time")->Child("Text").Get<Label>().text(), "Finish");
+    button.Destroy();
+  }
+}
 
 TEST_F(BingoTest, TwoBingosInOneFlipChangeTheGridOnceAndPayEachBoxOnce) {
   OpenBeforeTheLastCell();

@@ -39,6 +39,16 @@ TEST_F(BoxingDuelTest, RunsFromFridayToSundayFromLevel70) {
   EXPECT_EQ(Wallet().coin, 1000);
 }
 
+TEST_F(BoxingDuelTest, TheOpponentsTimerLandsTheHitsThatFellDueWhileClosedAsItStarts) {
+  StartDuel();
+  BoxingDuel().updateLightTime = 10;
+  BoxingDuelManager::Instance().SaveData();
+  Run("restart\nclock +1m");
+  BoxingDuelManager::Instance().StartTimer();
+  EXPECT_GT(BoxingDuel().userLightNum, 0) << "no hit before the timer's first step";
+  EXPECT_GT(BoxingDuel().updateLightTime, 60);
+}
+
 TEST_F(BoxingDuelTest, AKnockoutFromALevelsSpareMovesPaysOnceAndRaisesTheStakes) {
   GoHomeAt(70);
   Run("tap BoxingBtn\ntap duelBtn\nuntil lightning");

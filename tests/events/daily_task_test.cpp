@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "events/album/paster_manager.h"
 #include "events/daily_tasks/task_manager.h"
+#include "foundation/events/events.h"
 #include "tests/events/home_visit_test.h"
 #include "tests/support/board_test.h"
 
@@ -25,6 +26,16 @@ class DailyTaskTest : public HomeVisitTest {
     Wallet().curLevel = 31;
   }
 };
+
+// Neither pack has a screen in this build, and with no task drawn the task has none: the queue goes on to the next.
+TEST_F(DailyTaskTest, QueuedWithNoTaskDrawnItGivesWayToTheNextPopup) {
+  GoHome();
+  DailyTask() = {};
+  Run("set PopQueue.tail \"TeamPack\"\nset PopQueue.tail \"TaskLayer\"\nset PopQueue.tail \"StarterPack\"");
+  Run("set PopQueue.tail \"Rate\"");
+  EventManager::TriggerEvent(events::kUiPopEvent, PopUIData::Condistion::keep);
+  Run("until RateLayer\nexpect PopQueue.names == []");
+}
 
 TEST_F(DailyTaskTest, TheShippedTableHasOneOrThreeRisingMilestonesARow) {
   const std::vector<TaskStep>& rows = Table<TaskData>("Configs/TaskConfigs").tasks;

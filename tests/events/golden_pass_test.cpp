@@ -1,12 +1,16 @@
 #include "events/golden_pass/golden_pass.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/level_end/fuhuo_layer.h"
 #include "board/game_control.h"
+#include "engine/scene/app.h"
 #include "events/album/paster_manager.h"
 #include "events/golden_pass/pass_manager.h"
 #include "events/golden_pass/pass_popups.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/events.h"
 #include "foundation/hooks/card_pack_hook.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
@@ -91,10 +95,22 @@ class GoldenPassTest : public HomeVisitTest {
     Set("pref.guide_pass_first", 1);
     Set("Pass-data.passLv", pass_level);
   }
+  /// At pass level 5 in a month of the album, where an opening pack is only noted, and closes at once.
+  void StartWithPacksNoted() {
+    CardPackHook::Instance().open = [this](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
+      opened_packs.push_back(pack);
+      on_closed();
+      return {};
+    };
+    StartAt(43, 5);
+    PasterManager::Instance().openCardPack = true;
+  }
   static int Owned(RewardType type) { return SaveManager::Instance().GetTool(type).num; }
   static int WaitingRewards() {
     return std::stoi(SceneRoot().FindDeep("passBtn")->Child("dot/num").Get<Label>().text());
   }
+
+  std::vector<int> opened_packs;
 };
 
 TEST_F(GoldenPassTest, TheShippedSeasonCanBeShownAndPaid) {
@@ -166,23 +182,43 @@ TEST_F(GoldenPassTest, CrownsAreSavedBeforeTheyLandAndStopAtTheTop) {
   Run("expect Pass-data.getExp == 10");
 }
 
+TEST_F(GoldenPassTest, TheProgressComesEightTenthsAfterTheLastCrownIsLaunched) {
+  StartAt(40, 0);
+  Node& panel = SceneRoot().FindDeep("passBtn")->parent();
+  std::optional<int64_t> raised_at;
+  EventManager::AddEventListener(events::kAddProgress, SceneOwner(), [&] { raised_at = StepCount(); });
+  // A 0.4 s lead, 0.2 s between launches and 0.8 s after the last: in steps of 1/60 s.
+  for (const auto& [crowns, steps] : {std::pair{1, 72}, std::pair{5, 120}}) {
+    raised_at.reset();
+    SavedProgress().get_item_count = crowns;
+    const int64_t start = StepCount();
+    PassManager::Instance().AddPassCount(panel);
+    Wait(3);
+    ASSERT_TRUE(raised_at.has_value()) << crowns << " crowns";
+    EXPECT_NEAR(*raised_at - start, steps, 1) << crowns << " crowns";
+  }
+}
+
 TEST_F(GoldenPassTest, ClosingTheScreenLosesNeitherRewardNorCardPack) {
-  std::vector<int> packs;
-  CardPackHook::Instance().open = [&](Node&, int pack, const Callback& on_closed) -> Handle<Node> {
-    packs.push_back(pack);
-    on_closed();
-    return {};
-  };
-  StartAt(43, 5);
-  PasterManager::Instance().openCardPack = true;
+  StartWithPacksNoted();
   const int coins = Wallet().coin, hammers = Owned(Hammer);
   Run("tap passBtn\ntap level3/free/claimBtn\nwait 0.2\ntap level5/free/claimBtn");
   NodeAt("GoldenPass").Destroy();
   Wait(0.5);
-  EXPECT_EQ(packs, (std::vector{1, 1}));
+  EXPECT_EQ(opened_packs, (std::vector{1, 1}));
   Run("kill");
   EXPECT_EQ(Wallet().coin, coins + 100);
   EXPECT_EQ(Owned(Hammer), hammers);  // The pack took its place.
+}
+
+TEST_F(GoldenPassTest, APackOpensAfterTheRewardsBesideItAndAtOnceWhenItTookTheirPlace) {
+  StartWithPacksNoted();
+  Run("tap passBtn\ntap level3/free/claimBtn");
+  EXPECT_EQ(opened_packs.size(), 1u) << "in the step of the claim";
+  Run("tap level5/free/claimBtn");
+  EXPECT_EQ(opened_packs.size(), 1u) << "before the rewards beside it have popped out";
+  Wait(0.5);
+  EXPECT_EQ(opened_packs.size(), 2u);
 }
 
 TEST_F(GoldenPassTest, TheMonthsEndPaysOnce) {

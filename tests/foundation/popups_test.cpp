@@ -14,6 +14,7 @@ namespace orvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class PopupsTest : public EngineTest {
  protected:
@@ -80,6 +81,27 @@ TEST_F(PopupsTest, AnOpenerThatRaisesTheEventAgainRunsOnce) {
   queue().AddPopList(PopLayerName::DreamPassFinish);
   Pop();
   EXPECT_EQ(runs, 1);
+}
+
+// A name whose layout this build lacks, that has no layout, or whose opener declines gives way to the next one in
+// the same event, which is counted once.
+TEST_F(PopupsTest, ANameWithNothingToShowGivesWayToTheNext) {
+  int declined = 0;
+  queue().SetDecliningOpener(PopLayerName::TaskLayer, [&] { return ++declined, false; });
+  for (const PopLayerName name : {PopLayerName::TeamPack, PopLayerName::TaskLayer, PopLayerName::SkyRace,
+                                  PopLayerName(1), PopLayerName::StarterPack, PopLayerName(2)}) {
+    queue().AddPopList(name);
+  }
+  testing::internal::CaptureStderr();
+  Pop();
+  EXPECT_EQ(Global().popLayerNum, 1);
+  EXPECT_EQ(CloseAll(), "12");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(declined, 1);
+  for (const char* name : {"TeamPack", "TaskLayer", "SkyRace", "StarterPack"}) {
+    EXPECT_THAT(log, HasSubstr(fmt::format("The popup {} has nothing to show", name)));
+  }
+  EXPECT_EQ(queue().GetPopListCount(), 0);
 }
 
 TEST_F(PopupsTest, ALayerThatGoesWithItsSceneLeavesTheQueueAlone) {

@@ -1,6 +1,9 @@
 #include "game/local_server.h"
 
+#include <filesystem>
 #include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "engine/net/http.h"
 #include "engine/storage/settings.h"
@@ -41,6 +44,35 @@ TEST_F(LocalServerTest, SetsADamagedDatabaseAside) {
   ChooseTeamServer("");
   EXPECT_EQ(ServerDate(), "2026-03-03 12:00:00");
   EXPECT_TRUE(std::filesystem::exists(data_folder() / "team-server.db.damaged"));
+}
+
+// A server that cannot start, as on a full disk, is told of once; the team requests then fail at once and unsent,
+// each to its caller, with no line of their own.
+TEST_F(LocalServerTest, AServerThatCannotStartIsToldOfOnceAndTheRequestsFailQuietly) {
+  std::filesystem::create_directory(data_folder() / "team-server.db");  // No database can be made here.
+  testing::internal::CaptureStderr();
+  ChooseTeamServer("");
+  TeamManager& client = TeamManager::Instance();
+  client.ContinueNet();
+  int failures = 0;
+  const Callback failed = [&] { ++failures; };
+  for (int round = 0; round < 3; ++round) {
+    client.GetNetDate({}, failed);
+    client.GetUserInfo({}, failed);
+    client.GetTeamListRequest(50, "", {}, failed);
+    client.CreateTeamRequest({.teamName = "Foxes"}, {}, failed);
+    client.UpdateLevel(5);
+  }
+  Wait(0.1);
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(LocalServer::Instance().server());
+  EXPECT_EQ(failures, 12);
+  EXPECT_EQ(Http::Instance().pending(), 0);
+  EXPECT_THAT(log, testing::HasSubstr("The local team server cannot start, so teams are unavailable"));
+  size_t errors = 0;
+  for (size_t at = log.find(" error "); at != std::string::npos; at = log.find(" error ", at + 1)) ++errors;
+  EXPECT_EQ(errors, 1u) << log;
 }
 
 TEST_F(LocalServerTest, StandsInOnlyForAServerWithoutAnAddress) {

@@ -2,7 +2,10 @@
 
 #include "engine/catalog/catalog.h"
 #include "engine/storage/table.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/events.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/popups/popup_roots.h"
 #include "level/outcome/revive_rules.h"
@@ -95,6 +98,27 @@ TEST_F(LevelOffersTest, TheHundredthLevelsPackGrantsItsListThreeTimes) {
   EXPECT_FALSE(Global().UIRoot->FindDeep("100LvPack"));  // Not merely hidden behind the last chance.
   EXPECT_FALSE(Global().UIRoot->FindDeep("100LvLastChance"));
   EXPECT_EQ(Wallet().coin, coins + 3 * 1000);
+}
+
+// The paid box's rewards come out 0.15 s apart, and the padlocks go 0.5 s after the last and 0.1 s apart.
+TEST_F(LevelOffersTest, TheHundredthLevelsPadlocksGoHalfASecondAfterTheLastReward) {
+  Run("home quiet\nopen UI/pack/100LvPack\nwait 0.5");
+  int64_t bought = -1;
+  EventManager::AddEventListener(events::kChangeCoin, SceneOwner(), [&] {
+    if (bought < 0) bought = StepCount();
+  });
+  const Handle<Node> locks[] = {NodeAt("card1/freeBtn/lock"), NodeAt("card2/freeBtn/lock")};
+  Run("tap text:$2.99\ntap at:5,1400");
+  std::vector<int64_t> jumped;
+  driver().WaitUntil(
+      [&] {
+        if (IsTweening(locks[jumped.size()])) jumped.push_back(StepCount() - bought);
+        return jumped.size() == 2;
+      },
+      3);
+  const auto rewards = static_cast<int64_t>(At(Table<BookConfigs>("Configs/100LvPackConfigs").list, 0).list.size());
+  const int64_t last_reward = (rewards - 1) * 9;  // Steps of 1/60 s.
+  EXPECT_EQ(jumped, (std::vector<int64_t>{last_reward + 30, last_reward + 36}));
 }
 
 TEST_F(LevelOffersTest, TheTablesHoldWhatTheOffersSellAndCanGrant) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,6 +154,32 @@ TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {
   EXPECT_THAT(StoredBytes(), HasSubstr("Annabel"));
   EXPECT_THAT(StoredBytes(), Not(HasSubstr("remote_Annabel")));
   EXPECT_THAT(StoredBytes(), Not(HasSubstr(player.token)));
+}
+
+// A failure that every write meets, as on a full disk, is logged when it begins and again only after a write worked.
+TEST_F(ServerFileTest, ARepeatedFailureIsLoggedOnceUntilAWriteSucceeds) {
+  const TeamServer server(options);
+  const RemotePlayer ann(server.origin(), "Ann");
+  const int team = ann.CreateTeam("Foxes");
+  sqlite3* other = nullptr;  // Another program takes the chat away from under the running server.
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "DROP TABLE chat_lines", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  const auto say = [&] { return ann.Post("/app/chat/save", {{"teamId", team}, {"descn", "Hello"}}); };
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(say().Refused());
+  EXPECT_TRUE(ann.Get("/app/user/info/me").Succeeded());
+  EXPECT_TRUE(say().Refused());
+  ann.Post("/app/user/update/level", {{"level", 5}}).Data();
+  EXPECT_TRUE(say().Refused());
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  size_t told = 0;
+  for (size_t at = log.find("chat/save failed"); at != std::string::npos; at = log.find("chat/save failed", at + 1)) {
+    ++told;
+  }
+  EXPECT_EQ(told, 2u) << log;
 }
 
 TEST_F(ServerFileTest, ReportsAFileThatIsNoDatabase) {

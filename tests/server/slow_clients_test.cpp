@@ -4,12 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include "tests/server/raw_connection.h"
 #include "tests/server/server_fixture.h"
 
 namespace orvane {
@@ -17,48 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// A raw loopback connection, for clients that speak HTTP badly.
-class Connection {
- public:
-  explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  }
-  Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
-  Connection(const Connection&) = delete;
-  ~Connection() {
-    if (socket_ >= 0) ::close(socket_);
-  }
-
-  bool connected() const { return connected_; }
-  bool Send(std::string_view text) const {
-    return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
-  }
-  // Tells the server that nothing more comes, while the answer can still be read.
-  void StopSending() const { ::shutdown(socket_, SHUT_WR); }
-  // All that the server sends until it closes the connection, or until the wait runs out.
-  std::string ReceiveUntilClosed(std::chrono::milliseconds wait) const {
-    std::string received;
-    const auto end = Clock::now() + wait;
-    for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-      pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
-      if (left <= 0ms || ::poll(&entry, 1, static_cast<int>(left.count())) <= 0) return received + "<still open>";
-      char chunk[512];
-      const ssize_t count = ::recv(socket_, chunk, sizeof chunk, 0);
-      if (count <= 0) return received;
-      received.append(chunk, static_cast<size_t>(count));
-    }
-  }
-
- private:
-  int socket_;
-  bool connected_ = false;
-};
 
 constexpr std::string_view kSlowHeaders = "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
 constexpr std::string_view kSlowBody =
@@ -124,20 +77,25 @@ TEST(SlowRequestTest, IsCutOffAtTheTimeLimitWhileAPromptOneIsAnswered) {
   EXPECT_LT(waited, 1s);
 }
 
-// A client that waits for leave to send its body is given it once, and one that sent it anyway is not told to go on.
+// A client that waits for leave to send its body is given it once, and one that sent it anyway is not told to go on;
+// an expectation that is repeated is still one.
 TEST_F(ServerTest, ExpectContinueIsAnsweredOnce) {
-  constexpr std::string_view kHeaders =
-      "POST /kestrin/app/user/update HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: x\r\nContent-Type: application/json\r\n"
-      "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n";
-  const Connection waiting(server.port());
-  ASSERT_TRUE(waiting.Send(kHeaders));
-  EXPECT_EQ(waiting.ReceiveUntilClosed(300ms), "HTTP/1.1 100 Continue\r\n\r\n<still open>");
-  ASSERT_TRUE(waiting.Send("{}"));
-  EXPECT_THAT(waiting.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+  for (const std::string_view expectation :
+       {"Expect: 100-continue\r\n", "Expect: 100-continue\r\nX-Pad: a\r\nexpect: 100-continue\r\n"}) {
+    SCOPED_TRACE(expectation);
+    const std::string headers =
+        "POST /kestrin/app/user/update HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: x\r\nContent-Type: application/json\r\n" +
+        std::string(expectation) + "Content-Length: 2\r\n\r\n";
+    const Connection waiting(server.port());
+    ASSERT_TRUE(waiting.Send(headers));
+    EXPECT_EQ(waiting.ReceiveUntilClosed(300ms), "HTTP/1.1 100 Continue\r\n\r\n<still open>");
+    ASSERT_TRUE(waiting.Send("{}"));
+    EXPECT_THAT(waiting.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
 
-  const Connection eager(server.port());
-  ASSERT_TRUE(eager.Send(std::string(kHeaders) + "{}"));
-  EXPECT_THAT(eager.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+    const Connection eager(server.port());
+    ASSERT_TRUE(eager.Send(headers + "{}"));
+    EXPECT_THAT(eager.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+  }
 }
 
 // Header lines that together take at least `bytes`.

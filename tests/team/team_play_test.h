@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -102,8 +103,8 @@ class TeamPlayTest : public GameTest {
     button.Click();
   }
 
-  // Player A, at level 120, creates the Foxes for players from level 100 on.
-  void CreateFoxes() {
+  // Player A, at level 120, creates the Foxes for players from level 100 on; `then` checks the outcome.
+  void CreateFoxes(std::string_view then = "until Myteam 5") {
     Run(R"(set GameConfig.walletData.curLevel 120
 set GameConfig.walletData.coin 150
 home quiet
@@ -114,7 +115,7 @@ type Foxes
 tap required/rightBtn
 tap required/rightBtn
 tap createBtn
-until Myteam 5)");
+)" + std::string(then));
   }
 
   // Finds the Foxes on the search panel and opens their details.

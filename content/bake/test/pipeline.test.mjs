@@ -82,6 +82,8 @@ const MISTAKES = [
   [{ 'languages/x.json': { k: everywhere('a', { ru: 'У тебя все жизни.' }) } }, /"k" speaks .* ru \("тебя"\)/],
   [{ 'languages/x.json': { k: everywhere('a', { ru: 'Если сдашься, потеряешь всё!' }) } }, /ru \("сдашься", "потеряешь"\)/],
   [{ 'languages/x.json': { k: everywhere('a', { ru: 'Собери монеты' }) } }, /ru \("Собери"\)/],
+  [{ 'languages/x.json': { k: everywhere('a', { ru: 'Подготовься! Возьми набор и продолжай.' }) } },
+    /ru \("Подготовься", "Возьми", "продолжай"\)/],
   [{ 'languages/x.json': { k: everywhere('a', { de: 'Kommen Sie, hier ist Ihr Preis.' }) } }, /de \("Sie", "Ihr"\)/],
   [{ 'languages/x.json': { k: everywhere('a', { de: 'Rettet sie, sie brauchen euch!' }) } }, /de \("euch"\)/],
   [{ 'languages/x.json': { k: everywhere('a', { fr: 'Touchez pour ouvrir votre coffre' }) } }, /fr \("votre", "Touchez"\)/],

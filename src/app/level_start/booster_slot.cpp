@@ -8,12 +8,12 @@
 
 namespace orvane {
 
-void BoosterSlot::Show(const Booster& booster, bool selected) {
+void BoosterSlot::Show(const Booster& booster, bool selected, int seconds_left) {
   if (!booster.isUnLock) return ShowLocked();
   kit::SetTone(this, selected ? kit::kGo : kit::kReward);
   ShowDot(booster, selected);
   ui_.time->node().parent().SetActive(booster.isUnlimit);
-  if (booster.isUnlimit) ui_.time->SetText(FormatClockCountdown(booster.UnlimitedSecondsLeft()));
+  if (booster.isUnlimit) ui_.time->SetText(FormatClockCountdown(seconds_left));
 }
 
 void BoosterSlot::ShowLocked() {

@@ -23,7 +23,8 @@ class BoosterSlot : public Component {
   explicit BoosterSlot(Widgets widgets) : ui_(std::move(widgets)) {}
 
   Button& button() const { return node().Get<Button>(); }
-  void Show(const Booster& booster, bool selected);
+  /// `seconds_left` is what the badge shows of an unlimited booster.
+  void Show(const Booster& booster, bool selected, int seconds_left);
 
  private:
   void ShowLocked();

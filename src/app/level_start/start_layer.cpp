@@ -34,6 +34,7 @@ bool IsPastLastLevel() { return Wallet().curLevel > GameConfig::MaxLevel && !Wal
 }  // namespace
 
 void StartLayer::OnStarted() {
+  MapManager::Instance().Retry();  // Each opening and each start says once why a level cannot be played.
   ui_.closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
   InitPlayButtons(IsBoosterVideoOffered());
   if (Wallet().isChampion) {
@@ -148,6 +149,7 @@ void StartLayer::VideoSuccess() {
 void StartLayer::EnterLevel() {
   if (std::exchange(isPlaying, true)) return;
   Global().lifeSpent = LifeManager::Instance().UseLife(1);
+  MapManager::Instance().Retry();
   LoadingLayer::Create(node().parent()).EnterGame();
   Global().doubleReward = Wallet().tool_double_reward.isUnlimit;
 }

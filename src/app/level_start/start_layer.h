@@ -76,8 +76,11 @@ class StartLayer : public BaseUI {
   void EnterLevel();
 
   std::array<bool, kPreLevelBoosters> isUse{};
+  /// What the badges of unlimited boosters count down: read from the clock on opening, then a second a tick.
+  std::array<int, kPreLevelBoosters> unlimitSeconds{};
   /// The level is loading, so the choice stands.
   bool isPlaying = false;
+  /// The countdown of unlimited boosters runs.
   bool startUnlimit = false;
   Handle<GuideCtrl> gradeTip;
 };

@@ -76,7 +76,7 @@ void StartLayer::OnToolClick(int slot) {
 void StartLayer::Select(int slot, bool selected) {
   At(isUse, slot) = selected;
   Global().bringBoosts[slot] = selected;
-  ui_.toolBgs[slot]->Show(booster(slot), selected);
+  ui_.toolBgs[slot]->Show(booster(slot), selected, At(unlimitSeconds, slot));
 }
 
 void StartLayer::BuyToolAction(int slot) {
@@ -87,21 +87,32 @@ void StartLayer::BuyToolAction(int slot) {
 
 // A pack bought while the popup is open may have brought unlimited boosters.
 void StartLayer::OnChangeCoin() {
+  bool unlimited = false;
   for (int slot = 0; slot < kPreLevelBoosters; ++slot) {
+    Booster& held = booster(slot);
+    if (held.isUnLock) At(unlimitSeconds, slot) = held.CloseSpentWindow();
     RefreshSlot(slot);
-    if (!booster(slot).isUnLock || !booster(slot).isUnlimit) continue;
+    if (!held.isUnLock || !held.isUnlimit) continue;
     OnToolClick(slot);
-    if (!std::exchange(startUnlimit, true)) Every(1, 1, [this] { OnTimer(); });
+    unlimited = true;
   }
+  if (!unlimited || std::exchange(startUnlimit, true)) return;
+  // The countdown's first second goes at once, so the badge opens on the time that is left after it.
+  OnTimer();
+  Every(1, 1, [this] { OnTimer(); });
 }
 
 void StartLayer::OnTimer() {
-  for (int slot = 0; slot < kPreLevelBoosters; ++slot) RefreshSlot(slot);
+  for (int slot = 0; slot < kPreLevelBoosters; ++slot) {
+    Booster& held = booster(slot);
+    if (!held.isUnLock || !held.isUnlimit) continue;
+    if (--At(unlimitSeconds, slot) <= 0) held.isUnlimit = false;
+    RefreshSlot(slot);
+  }
 }
 
 void StartLayer::RefreshSlot(int slot) {
-  Booster& held = booster(slot);
-  if (held.isUnLock) held.CloseSpentWindow();
+  const Booster& held = booster(slot);
   Select(slot, isUse[slot] && (held.isUnlimit || held.num > 0));
 }
 

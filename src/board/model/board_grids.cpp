@@ -11,6 +11,7 @@ void BoardGrids::Allocate(int width, int height) {
   reset(m_cupGrouds, m_cupBroad, m_iceGrouds, m_iceBroad, m_macaroonBgs, m_weiZhang_Arr);
   reset(Only_Arr, CycleData_Arr, DynamicData_Arr, m_refillsAt, Guide_Arr, FlyTarge_Arr, Weight_Arr);
   OnlySpecified_Arr.Reset(width, height, kNoSpawnLimit);
+  m_refillingSince.reset();
 }
 
 }  // namespace orvane

@@ -39,12 +39,14 @@ AesKey LevelKey() { return {Settings::Get("level_cipher_key"), Settings::Get("le
 std::shared_ptr<const MapData> MapManager::GetMapData(int level) {
   if (level == substitute_level_) return substitute_;
   if (level == curLevel) return curMapData;
+  if (level == refused_level_) return nullptr;
 
   mapPathStr = isEncrypt ? "map_encrypt/map" : "maps/map";
   const std::string path = mapPathStr + std::to_string(level);
   std::optional<std::string> text = Catalog::Instance().FindText(path);
   if (!text) {
     if (level <= GameConfig::MaxLevel) LogError("There is no level file {}", path);
+    refused_level_ = level;
     return nullptr;
   }
   if (isEncrypt) {
@@ -52,7 +54,10 @@ std::shared_ptr<const MapData> MapManager::GetMapData(int level) {
     text = EncryptUtils::DecryptString(*text);
   }
   std::optional<MapData> data = ParseLevel(text.value_or(""), path);
-  if (!data) return nullptr;
+  if (!data) {
+    refused_level_ = level;
+    return nullptr;
+  }
 
   if (level > kLastLevelRatedByFile && DifficultyByNumber(level) != kNormalDifficulty) {
     data->difficulty = DifficultyByNumber(level);
@@ -94,7 +99,7 @@ void MapManager::Substitute(int level, MapData data) {
 }
 
 void MapManager::Forget() {
-  curLevel = substitute_level_ = kNoLevel;
+  curLevel = substitute_level_ = refused_level_ = kNoLevel;
   curMapData = substitute_ = nullptr;
 }
 

@@ -13,8 +13,11 @@ namespace orvane {
 /// Turns a level number into its record, keeps the last one read, and picks the levels of champion rounds.
 class MapManager : public Singleton<MapManager> {
  public:
-  /// Null when the level has no file, or one that cannot be read. That is logged unless it lies past the last level.
+  /// Null when the level has no file, or one that cannot be read. That is logged unless it lies past the last level,
+  /// and once: the refusal is kept, as the last level read is, and a request for it again reads nothing until Retry.
   std::shared_ptr<const MapData> GetMapData(int level);
+  /// The next request for a refused level reads its file again, and logs why it is refused again: for a new attempt.
+  void Retry() { refused_level_ = kNoLevel; }
   /// Above level 100 the number alone decides, and no file is read. A level without a file is normal.
   int GetDifficulty(int level);
   /// Of the level that the player is about to play.
@@ -44,6 +47,7 @@ class MapManager : public Singleton<MapManager> {
   std::shared_ptr<const MapData> curMapData;
   int substitute_level_ = kNoLevel;
   std::shared_ptr<const MapData> substitute_;
+  int refused_level_ = kNoLevel;
 };
 
 /// The cipher of the level files: Base64 of AES with the key and vector of the settings. Both directions give nothing,

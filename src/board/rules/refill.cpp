@@ -5,6 +5,7 @@
 #include "board/model/level_text.h"
 #include "board/rules/algorithm_down.h"
 #include "engine/core/random.h"
+#include "engine/scene/app.h"
 
 namespace orvane {
 namespace {
@@ -14,12 +15,15 @@ constexpr int kToughBearHits = 3;
 // In a choice spawner, the digits below are colours and those above are bears.
 constexpr int kClawDigit = 6;
 
-// A cell that brings in this many pieces before the board settles is feeding a cascade that its sequence, spawner or
-// colours keep going for ever: a fixed sequence repeats, and so do the matches that it makes. Past the first bound the
-// cell draws from the creators, past the second from all five colours. Shipped levels bring in at most about 70 at one
-// cell in a turn.
+// Some cascades would run for ever: a fixed sequence repeats, and so do the matches that it makes, and so may a
+// spawner's choice or a level's only colour. A cell that has brought in this many pieces since the board last settled
+// draws from the creators in place of its sequence. Shipped levels bring in at most 71 at one cell in a turn.
 constexpr int kRefillsBeforeCreators = 150;
-constexpr int kRefillsBeforeAnyColor = 200;
+// Once the board has been refilled for this long, every cell draws from all five colours. The count of one cell cannot
+// bound the turn: a low column brings in one piece a round, a tall one eleven, and on a board of one colour a round
+// takes from 0.4 s to 3 s. Shipped levels refill for at most 13.8 s in a turn, and past the bound a board of one colour
+// comes to rest within about 5 s.
+constexpr double kRefillSecondsBeforeAnyColor = 15;
 
 /// An item that the refill can bring, and the target that limits it; kNone for one that comes without limit.
 struct Drop {
@@ -115,7 +119,10 @@ Element& FromCreators(GameControl& board, Cell cell) {
 Element& CreateRefillPiece(GameControl& board, Cell cell) {
   if (board.m_isWin && board.m_isComplete) return board.CreateElement(cell, Rng().Pick(kPieceColors));
   const int refills = ++board.m_refillsAt[cell];
-  if (refills > kRefillsBeforeAnyColor) return board.CreateElement(cell, Rng().Pick(kPieceColors));
+  if (!board.m_refillingSince) board.m_refillingSince = GameTime();
+  if (GameTime() - *board.m_refillingSince > kRefillSecondsBeforeAnyColor) {
+    return board.CreateElement(cell, Rng().Pick(kPieceColors));
+  }
   auto& sequence = board.CycleData_Arr[cell];
   if (sequence && refills <= kRefillsBeforeCreators) return CreateColor(board, cell, sequence->GetCurType());
   if (Element* piece = FromSpawner(board, cell)) return *piece;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 
 namespace orvane {
@@ -203,6 +204,26 @@ void SoftwareTriangles::Add(const DrawVertex& a, const DrawVertex& b, const Draw
   Add(p, pq, rp, target);
   Add(pq, q, r, target);
   Add(pq, r, rp, target);
+}
+
+void DrawInSoftware(std::span<const DrawVertex> vertices, std::span<const int> triangles, uint32_t* pixels,
+                    glm::ivec2 size, int stride) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, stride * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) Fail("SDL cannot draw into those pixels: {}", SDL_GetError());
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  if (!sdl) Fail("SDL has no software renderer: {}", SDL_GetError());
+  SDL_Texture* white = CreateTexture(sdl, 2, 2);
+  const std::array<uint32_t, 4> texels = {~0u, ~0u, ~0u, ~0u};
+  SDL_UpdateTexture(white, nullptr, texels.data(), 2 * sizeof(uint32_t));
+  SoftwareTriangles cut;
+  cut.Prepare(vertices, triangles, size);
+  cut.SnapToPixels();
+  SDL_RenderGeometry(sdl, white, reinterpret_cast<const SDL_Vertex*>(cut.vertices.data()),
+                     static_cast<int>(cut.vertices.size()), cut.indices.data(), static_cast<int>(cut.indices.size()));
+  SDL_RenderFlush(sdl);
+  SDL_DestroyRenderer(sdl);  // With the texture.
+  SDL_FreeSurface(surface);
 }
 
 void Renderer::FreeEndedTextures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,7 +16,8 @@ namespace orvane {
 /// Draws the running app with an SDL renderer, and keeps that renderer's copies of the textures. An app is drawn by
 /// one Renderer only, since a texture hands its pixels over once.
 /// A batch's triangles as SDL's software rasteriser can draw them: none far beyond the target, none wholly beside it,
-/// and none so large that the rasteriser overruns its buffers, which it does on some long ones.
+/// and none large, since the long rays of the win celebration overran its buffers. A thin triangle may keep a long,
+/// nearly level or upright side whole, up to the whole reach: such triangles write into the target only.
 struct SoftwareTriangles {
   static constexpr float kLargestSide = 128;
   /// A long side is halved only if it rises, or runs across, by more than this, or not at all.
@@ -37,6 +39,12 @@ struct SoftwareTriangles {
  private:
   void Add(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Vec2 target);
 };
+
+/// Draws white triangles, tinted by their corners' colours, with SDL's software rasteriser into pixels of the caller's
+/// (ARGB, `stride` pixels from one row to the next), cut and rounded as a software frame is: for trying the rasteriser
+/// on a target whose surroundings the caller can watch.
+void DrawInSoftware(std::span<const DrawVertex> vertices, std::span<const int> triangles, uint32_t* pixels,
+                    glm::ivec2 size, int stride);
 
 class Renderer {
  public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,11 @@ class Stage;
 
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.f / kStepsPerSecond;
+/// Game time is counted in whole ticks, so that sums of delays are exact: 0.1 s is 6000 ticks, and a step 1000.
+inline constexpr int64_t kTicksPerStep = 1000;
+inline constexpr int64_t kTicksPerSecond = kTicksPerStep * kStepsPerSecond;
+/// The nearest whole number of ticks.
+inline int64_t TicksOf(double seconds) { return std::llround(seconds * kTicksPerSecond); }
 
 struct AppOptions {
   std::filesystem::path data_folder;

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/moment.h"
+
 namespace orvane {
 namespace {
 
-// Timers count in whole ticks, so that 0.1 s is exactly six steps and equal delays keep their order.
-constexpr int64_t kTicksPerStep = 1000;
-
-/// At least one tick, so that nothing fires in the step that asked for it.
-int64_t Ticks(double seconds) { return std::max<int64_t>(1, std::llround(seconds * kStepsPerSecond * kTicksPerStep)); }
+/// At least one tick, so that a period cannot stall the step.
+int64_t Period(double seconds) { return std::max<int64_t>(1, TicksOf(seconds)); }
 
 }  // namespace
 
@@ -18,6 +17,7 @@ void TaskState::Resume() {
   if (!coroutine || !waiting_for || stopped || !owner.alive()) return;
   waiting_for.reset();
   condition = nullptr;
+  since = nullptr;
   coroutine.resume();
 }
 
@@ -31,9 +31,17 @@ void TaskState::Discard() {
 TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback) {
   if (!callback) return {};
   const uint64_t id = ++last_timer_;
-  timers_.emplace(id, Timer{std::move(owner), period ? Ticks(*period) : 0, std::move(callback)});
-  due_.emplace(step_ * kTicksPerStep + Ticks(delay), id);
+  const int64_t wait = TicksOf(delay);
+  const int64_t due = moment() + std::max<int64_t>(wait, 0);
+  timers_.emplace(id, Timer{std::move(owner), period ? Period(*period) : 0, std::move(callback), due});
+  due_.emplace(wait > 0 ? due : step_ * kTicksPerStep + 1, id);
   return TimerId(id);
+}
+
+void Scheduler::RunAt(int64_t tick, const Callback& callback) {
+  const std::optional<int64_t> outer = std::exchange(moment_, std::min(tick, step_ * kTicksPerStep));
+  RunGuarded(callback);
+  moment_ = outer;
 }
 
 void Scheduler::CancelTimer(uint64_t id) { const auto removed = timers_.extract(id); }
@@ -46,16 +54,18 @@ bool Scheduler::HasTimer(uint64_t id) const {
 void Scheduler::FireTimers() {
   const int64_t now = step_ * kTicksPerStep;
   while (!due_.empty() && due_.top().first <= now) {
-    const auto [due, id] = due_.top();
+    const uint64_t id = due_.top().second;
     due_.pop();
     const auto found = timers_.find(id);
     if (found == timers_.end()) continue;
+    const int64_t due = found->second.due;
     if (found->second.period > 0 && found->second.owner.alive()) {
-      due_.emplace(std::max(due + found->second.period, now + 1), id);
-      RunGuarded(Callback(found->second.callback));  // A copy, since the callback may cancel its own timer.
+      found->second.due += found->second.period;
+      due_.emplace(found->second.due, id);
+      RunAt(due, Callback(found->second.callback));  // A copy, since the callback may cancel its own timer.
     } else {
       const auto timer = timers_.extract(found);
-      if (timer.mapped().owner.alive()) RunGuarded(timer.mapped().callback);
+      if (timer.mapped().owner.alive()) RunAt(due, timer.mapped().callback);
     }
   }
 }
@@ -66,7 +76,12 @@ void Scheduler::ResumeTasks(TaskWait::Kind waiting_for) {
     const std::shared_ptr<TaskState> task = tasks_[i];
     if (task->stopped || !task->owner.alive()) continue;
     try {
-      if (!task->condition || task->condition()) task->Resume();
+      if (task->condition && !task->condition()) continue;
+      if (task->since) {
+        RunAt(task->since(), [&task] { task->Resume(); });
+      } else {
+        task->Resume();
+      }
     } catch (const std::exception& error) {
       ReportFault(error.what());
       task->Discard();
@@ -89,6 +104,11 @@ void Scheduler::Clear() {
     const auto tweens = std::exchange(tweens_, {});
   }
   due_ = {};
+}
+
+void AsOfThisStep(const Callback& callback) {
+  Scheduler& scheduler = App::Current().scheduler();
+  scheduler.RunAt(scheduler.step() * kTicksPerStep, callback);
 }
 
 }  // namespace orvane

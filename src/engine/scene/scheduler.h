@@ -24,6 +24,7 @@ struct TaskState {
   /// Empty while the coroutine is executing.
   std::optional<TaskWait::Kind> waiting_for;
   std::function<bool()> condition;
+  std::function<int64_t()> since;
   bool stopped = false;
 };
 
@@ -38,6 +39,16 @@ class Scheduler {
   double now() const { return static_cast<double>(step_) / kStepsPerSecond; }
   void Advance() { ++step_; }
 
+  /// The tick that what starts now counts from: while a timer's or a tween's callback runs, the moment that it was
+  /// due, which may lie a little before the step; otherwise the step's own. So a chain of delays is as long as their
+  /// sum, and does not round up to a whole step at each link.
+  int64_t moment() const { return moment_ ? *moment_ : step_ * kTicksPerStep; }
+  /// Runs the callback as of `tick`, which is no later than the step.
+  void RunAt(int64_t tick, const Callback& callback);
+
+  /// A timer is due at moment() + delay, and fires in the first step at or after that, which may be later in this very
+  /// step when the moment lies before it, but never inside the call. A delay of 0 fires in the next step, and what it
+  /// starts still counts from moment(). A repeating timer is next due a period after it was last due.
   TimerId AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback);
   void CancelTimer(uint64_t id);
   bool HasTimer(uint64_t id) const;
@@ -60,11 +71,15 @@ class Scheduler {
     /// In ticks; 0 for a timer that fires once.
     int64_t period;
     Callback callback;
+    /// The tick that its callback runs as of. It is the tick it fires at, but for a delay of 0, which fires in the
+    /// next step and yet adds nothing to a chain.
+    int64_t due;
   };
-  /// The due tick and the id, which together give the firing order.
+  /// The tick to fire at and the id, which together give the firing order.
   using Due = std::pair<int64_t, uint64_t>;
 
   int64_t step_ = 0;
+  std::optional<int64_t> moment_;
   uint64_t last_timer_ = 0;
   std::unordered_map<uint64_t, Timer> timers_;
   std::priority_queue<Due, std::vector<Due>, std::greater<>> due_;

@@ -27,13 +27,14 @@ void Task::promise_type::unhandled_exception() {
   RunGuarded([] { throw; });
 }
 
-TaskWait::TaskWait(Kind kind, double seconds, std::function<bool()> condition)
-    : kind_(kind), seconds_(seconds), condition_(std::move(condition)) {}
+TaskWait::TaskWait(Kind kind, double seconds, std::function<bool()> condition, std::function<int64_t()> since)
+    : kind_(kind), seconds_(seconds), condition_(std::move(condition)), since_(std::move(since)) {}
 
 void TaskWait::await_suspend(Task::Coroutine coroutine) {
   const std::shared_ptr<TaskState>& task = coroutine.promise().state();
   task->waiting_for = kind_;
   task->condition = condition_;
+  task->since = since_;
   if (kind_ == Kind::kSeconds) {
     App::Current().scheduler().AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,7 +72,8 @@ class Task::promise_type {
 class TaskWait {
  public:
   enum class Kind { kSeconds, kFrameEnd, kCondition };
-  TaskWait(Kind kind, double seconds, std::function<bool()> condition);
+  /// `since`, for a condition, gives the tick at which it came true, which the task then goes on as of.
+  TaskWait(Kind kind, double seconds, std::function<bool()> condition, std::function<int64_t()> since = nullptr);
 
   bool await_ready() const { return kind_ == Kind::kCondition && condition_(); }
   void await_suspend(Task::Coroutine coroutine);
@@ -81,6 +83,7 @@ class TaskWait {
   Kind kind_;
   double seconds_;
   std::function<bool()> condition_;
+  std::function<int64_t()> since_;
 };
 
 TaskWait Seconds(double seconds);

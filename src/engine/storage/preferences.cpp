@@ -13,6 +13,7 @@ using Values = std::map<std::string, JsonValue, std::less<>>;
 
 struct PreferenceStore : Singleton<PreferenceStore> {
   SaveFile<Values> file{"Preferences.save"};
+  Values defaults;
 };
 
 SaveFile<Values>& File() { return PreferenceStore::Instance().file; }
@@ -56,8 +57,22 @@ void Preferences::DeleteAll() {
   File().Save();
 }
 
+void Preferences::SetDefault(std::string_view key, int value) {
+  PreferenceStore::Instance().defaults.insert_or_assign(std::string(key), value);
+}
+
 void Preferences::Expose() {
-  LiveState::ExposeSave("pref", [] { return &File(); });
+  const auto read = [] {
+    Values shown = PreferenceStore::Instance().defaults;
+    for (const auto& [key, value] : *File()) shown.insert_or_assign(key, value);
+    return ToJson(shown);
+  };
+  const auto write = [](const JsonValue& json) {
+    if (!File().Assign(json)) return false;
+    File().Save();
+    return true;
+  };
+  LiveState::Expose("pref", {.read = read, .write = write});
 }
 
 }  // namespace orvane

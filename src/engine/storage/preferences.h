@@ -21,6 +21,8 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
+  /// What "pref.KEY" answers while the key is missing, for a key whose readers fall back to this value.
+  static void SetDefault(std::string_view key, int value);
   /// Makes the preferences reachable as "pref.KEY" in LiveState.
   static void Expose();
 };

@@ -58,7 +58,10 @@ void TweenState::Seek(double time) {
   if (on_step && live()) RunGuarded(on_step);
   if (!finished || !live()) return;
   done = true;
-  for (size_t i = 0; i < on_done.size(); ++i) RunGuarded(Callback(on_done[i]));
+  // The callbacks run as of the moment the tween ended, which may lie within the step.
+  Scheduler& scheduler = App::Current().scheduler();
+  ended = scheduler.moment() - TicksOf(std::max(0.0, time - total()));
+  for (size_t i = 0; i < on_done.size(); ++i) scheduler.RunAt(ended, Callback(on_done[i]));
 }
 
 void TweenState::ShowRound(double share, bool backwards) {
@@ -92,7 +95,7 @@ void TweenState::Rewind() {
 Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin) {
   Scheduler& scheduler = App::Current().scheduler();
   auto state = std::make_shared<TweenState>(std::move(target));
-  state->start_time = scheduler.now();
+  state->start_tick = scheduler.moment();
   state->seconds = std::max(0.0, seconds);
   state->begin = std::move(begin);
   scheduler.tweens().push_back(state);
@@ -105,7 +108,7 @@ void AdvanceTweens(Scheduler& scheduler) {
     TweenState& tween = *tweens[i];
     if (tween.nested) continue;
     try {
-      tween.Seek(scheduler.now() - tween.start_time);
+      tween.Seek(static_cast<double>(scheduler.moment() - tween.start_tick) / kTicksPerSecond);
     } catch (const std::exception& error) {
       ReportFault(error.what());
       tween.stopped = true;
@@ -126,7 +129,9 @@ bool IsTweening(NodeRef target) {
 }
 
 TaskWait operator co_await(const Tween& tween) {
-  return Until([tween] { return !tween.running(); });
+  const std::shared_ptr<TweenState> state = tween.state_;
+  return {TaskWait::Kind::kCondition, 0, [tween] { return !tween.running(); },
+          [state] { return state && state->done ? state->ended : App::Current().scheduler().moment(); }};
 }
 
 TweenState& Tween::state() const {

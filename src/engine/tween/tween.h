@@ -56,6 +56,7 @@ class Tween {
 
  private:
   TweenState& state() const;
+  friend TaskWait operator co_await(const Tween& tween);
 
   std::shared_ptr<TweenState> state_;
 };

@@ -29,7 +29,10 @@ struct TweenState {
 
   Owner target;
   std::optional<Owner> owner;
-  double start_time = 0;
+  /// Counted from the moment it was made in, like a timer.
+  int64_t start_tick = 0;
+  /// Once done, the tick at which it played out.
+  int64_t ended = 0;
   double seconds = 0;
   double delay = 0;
   int loops = 1;

@@ -18,10 +18,10 @@ namespace orvane {
 void BingoBtn::OnCreated() {
   const DateTime end = bingo::EventEnd(Now(), SavedProgress().bingo_type);
   const auto seconds_left = [end] { return SavedProgress().bingo_finish ? 0 : end.WholeSecondsSince(Now()); };
-  Countdown::Start(this, m_timeText, seconds_left, [this] {
-    m_timeText->SetText(Key("event_time_up"));
-    if (m_dotObj) node().Hide();
-  });
+  // When the event is over only the home button hides: the label-only form stays, reading Finish.
+  const Handle<Node> button = m_dotObj ? Handle<Node>(node()) : nullptr;
+  Countdown::Start(this, m_timeText, seconds_left, {}, FormatEventCountdown,
+                   {.text = Key("event_time_up"), .hide = button});
   if (!m_dotObj) return;
   node().Get<Button>().OnClick(this, [] {
     AudioManger::PlayButtonSound();

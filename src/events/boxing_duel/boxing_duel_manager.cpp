@@ -77,7 +77,10 @@ bool BoxingDuelManager::StartDuel() {
 }
 
 void BoxingDuelManager::StartTimer() {
-  if (!std::exchange(isTiming, true)) Every(0, kTickSeconds, [this] { OnTimer(); });
+  if (std::exchange(isTiming, true)) return;
+  // The first tick is at once, so that hits which fell due while the game was closed land before anything is shown.
+  OnTimer();
+  Every(kTickSeconds, kTickSeconds, [this] { OnTimer(); });
 }
 
 void BoxingDuelManager::OnTimer() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/catalog/catalog.h"
 #include "events/album/paster_manager.h"
 #include "events/daily_tasks/task_manager.h"
 #include "foundation/events/events.h"
@@ -40,7 +41,12 @@ RewardConfig AsFlyIn(std::vector<RewardStep> list) {
 
 std::string TaskLayer::PathOf(int type) { return fmt::format("UI/task/TaskLayer{}", type); }
 
-void TaskLayer::Open() { OpenPopup(PathOf(DailyTask().task_type)); }
+bool TaskLayer::Open() {
+  const std::string path = PathOf(DailyTask().task_type);
+  if (!Catalog::Instance().FindLayout(path)) return false;
+  OpenPopup(path);
+  return true;
+}
 
 void TaskLayer::OnCreated() {
   BaseUI::OnCreated();

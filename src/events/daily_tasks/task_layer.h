@@ -32,8 +32,8 @@ class TaskLayer : public BaseUI {
 
   /// Each task type has a screen of its own.
   static std::string PathOf(int type);
-  /// The running task's.
-  static void Open();
+  /// The running task's; false, opening nothing, before a task has been drawn.
+  static bool Open();
 
  private:
   void OnCreated() override;

@@ -111,9 +111,11 @@ void PassItem::Claim() {
   RecordClaim();
   GetReward2(granted);
   if (cardPackIndex == 0) return;
+  const auto open = [pack = cardPackIndex, screen = node().TryGetAbove<GoldenPass>()] { OpenCardPack(pack, screen); };
+  // With nothing to pop out, the pack opens at once.
+  if (granted.empty()) return open();
   // The wait is the scene's, so that closing the screen does not cost the pack.
-  SceneOwner().After(granted.size() * kGapBetweenPopOuts,
-                     [pack = cardPackIndex, screen = node().TryGetAbove<GoldenPass>()] { OpenCardPack(pack, screen); });
+  SceneOwner().After(granted.size() * kGapBetweenPopOuts, open);
 }
 
 void PassItem::RecordClaim() {

@@ -84,9 +84,10 @@ Task PassManager::PlayAddPassCount(Handle<Node> rootObj) {
   const Handle<Node> button = rootObj->Find(kButtonName);
   co_await Seconds(0.4);
   for (int i = 0; i < crowns && button; ++i) {
-    FlyCrown(*button);
-    co_await Seconds(kGapBetweenCrowns);
+    if (i > 0) co_await Seconds(kGapBetweenCrowns);
+    if (button) FlyCrown(*button);
   }
+  // Counted from the last crown's launch.
   co_await Seconds(0.8);
   if (button) EventManager::TriggerEvent(events::kAddProgress);
 }

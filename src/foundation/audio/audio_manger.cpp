@@ -19,8 +19,10 @@ constexpr std::string_view kMusicSwitch = "is_music";
 constexpr std::string_view kHintSwitch = "is_hint";
 constexpr std::string_view kMusicNode = "Audio";
 
-bool IsOn(std::string_view key) { return Preferences::GetInt(key, 1) == 1; }
-void Switch(std::string_view key, bool on) { Preferences::SetInt(key, on ? 1 : 0); }
+constexpr int kOn = 1;
+
+bool IsOn(std::string_view key) { return Preferences::GetInt(key, kOn) == kOn; }
+void Switch(std::string_view key, bool on) { Preferences::SetInt(key, on ? kOn : 0); }
 std::string SoundPath(std::string_view name) { return fmt::format("Audios/{}", name); }
 
 }  // namespace
@@ -55,6 +57,10 @@ void AudioManger::Hint() {
 }
 
 void AudioManger::Vibrate() { SDKApiToolClass::getInstance().Vibrate(kVibrationMilliseconds); }
+
+void AudioManger::DeclareSwitches() {
+  for (const std::string_view key : {kSoundSwitch, kMusicSwitch, kHintSwitch}) Preferences::SetDefault(key, kOn);
+}
 
 bool AudioManger::isSound() { return IsOn(kSoundSwitch); }
 bool AudioManger::isMusic() { return IsOn(kMusicSwitch); }

@@ -34,6 +34,8 @@ class AudioManger : public BaseSingelton<AudioManger> {
   static bool isMusic();
   static bool isHint();
   /// These store the preference. SetMusic also pauses or resumes the scene's music.
+  /// The sound, music and hint switches are on until they are switched off; tells the preferences so.
+  static void DeclareSwitches();
   static void SetSound(bool on);
   static void SetMusic(bool on);
   static void SetHint(bool on);

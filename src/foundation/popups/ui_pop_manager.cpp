@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/catalog/catalog.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/live_state.h"
@@ -101,6 +102,13 @@ void UIPopManager::Expose() {
   LiveState::Expose("PopQueue", {.read = read, .write = write});
 }
 
+void UIPopManager::SetOpener(PopLayerName name, Callback opener) {
+  SetDecliningOpener(name, [opener = std::move(opener)] {
+    opener();
+    return true;
+  });
+}
+
 bool UIPopManager::IsQueued(PopLayerName name) const { return std::ranges::count(popLists, name) > 0; }
 
 void UIPopManager::AddPopList(PopLayerName name) {
@@ -123,20 +131,22 @@ void UIPopManager::UIPopEvent(PopUIData::Condistion condition) {
   if (Global().popLayerNum >= kEventsBetweenLevels) return;
   ++Global().popLayerNum;
   LogInfo("========ui_pop_event : {}", popLists.size());
-  if (popLists.empty()) return;
-
-  const PopLayerName name = popLists.front();
-  LogInfo("{}", Describe(name).name);
-  RemovePopList(name);  // Before it opens, since an opener may raise the event again.
-  Open(name);
+  while (!popLists.empty()) {
+    const PopLayerName name = popLists.front();
+    LogInfo("{}", Describe(name).name);
+    RemovePopList(name);  // Before it opens, since an opener may raise the event again.
+    if (Open(name)) return;
+    LogWarning("The popup {} has nothing to show; the next one opens in its place", Describe(name).name);
+  }
 }
 
-void UIPopManager::Open(PopLayerName name) {
+bool UIPopManager::Open(PopLayerName name) {
   if (const auto opener = openers_.find(name); opener != openers_.end()) return opener->second();
   const QueuedPopup& popup = Describe(name);
-  if (popup.layout.empty()) return;
+  if (popup.layout.empty() || !Catalog::Instance().FindLayout(popup.layout)) return false;
   Node& layer = Spawn(popup.layout, Global().*popup.root);
   if (name == PopLayerName::StartLayer) layer.GetOrAdd<UIInterface>();
+  return true;
 }
 
 }  // namespace orvane

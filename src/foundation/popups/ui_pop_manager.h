@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace orvane {
 
 /// The queue of the popups that features want to show. Each "ui_pop_event" opens the one at its head, but only six
-/// such events count between two level starts.
+/// such events count between two level starts. A name that has nothing to show, no layout in this build or no opener
+/// that takes it, is dropped with a warning, and the event opens the next.
 class UIPopManager : public SingletonComponentBase<UIPopManager> {
  public:
   enum class PopLayerName {
@@ -64,7 +66,9 @@ class UIPopManager : public SingletonComponentBase<UIPopManager> {
   bool IsQueued(PopLayerName name) const;
 
   /// Most names just spawn a layout. A feature whose popup needs more, a condition or data, says here how it opens.
-  void SetOpener(PopLayerName name, Callback opener) { openers_[name] = std::move(opener); }
+  void SetOpener(PopLayerName name, Callback opener);
+  /// The same for a popup that may have nothing to show: its opener answers false then, and opens nothing.
+  void SetDecliningOpener(PopLayerName name, std::function<bool()> opener) { openers_[name] = std::move(opener); }
 
   void UIPopEvent(PopUIData::Condistion condition);
 
@@ -73,9 +77,10 @@ class UIPopManager : public SingletonComponentBase<UIPopManager> {
   PopUIData::Condistion m_condition = PopUIData::Condistion::login;
 
  private:
-  void Open(PopLayerName name);
+  /// False when nothing was opened.
+  bool Open(PopLayerName name);
 
-  std::map<PopLayerName, Callback> openers_;
+  std::map<PopLayerName, std::function<bool()>> openers_;
 };
 
 using PopLayerName = UIPopManager::PopLayerName;

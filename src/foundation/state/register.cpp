@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/label.h"
+#include "foundation/audio/audio_manger.h"
 #include "foundation/config/remote_config_data.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
@@ -24,6 +25,7 @@ void RegisterFoundationState() {
       [](std::string_view key) { return LanguageManager::Instance().GetStringByKey(key); });
 
   Preferences::Expose();
+  AudioManger::DeclareSwitches();
   LiveState::Expose("Global", {.read = [] { return ToJson(Global()); },
                                .write = [](const JsonValue& json) { return FromJson(json, Global()); }});
   LiveState::ExposeSave("GameConfig", [] { return &SaveManager::Instance().file(); });

@@ -1,5 +1,7 @@
 #include "foundation/team/team_manager.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/calendar.h"
@@ -35,9 +37,14 @@ HttpRequest JsonRequest(HttpMethod method, std::string url, std::string body = {
 
 void Send(HttpRequest request, TeamManager::OnReply on_reply, Callback on_failure) {
   const bool logs_reply = request.method == HttpMethod::kPost;
+  // Without its query, which may hold what the player typed.
+  const std::string named =
+      fmt::format("{} {}", logs_reply ? "POST" : "GET", request.url.substr(0, request.url.find('?')));
   Http::Instance().Send(std::move(request), [=](const HttpResponse& response) {
     if (!response.ok()) {
-      if (!response.unsent) LogError("{}\n{}", response.error, TeamReply(response.body).ForLog());
+      // A server that cannot be reached sends no body, and an empty line would follow.
+      const std::string body = TeamReply(response.body).ForLog();
+      if (!response.unsent) LogError("{} failed: {}{}{}", named, response.error, body.empty() ? "" : "\n", body);
       if (on_failure) on_failure();
       return;
     }
@@ -74,7 +81,8 @@ bool TeamManager::ContinueNet() {
 }
 
 void TeamManager::GetTokenRequest() {
-  if (isConnect) return;
+  told_logged_out_ = false;
+  if (isConnect || server_address.empty()) return;
   std::string& login_id = UserManager::Instance().GetUserInfo().loginId;
   if (login_id.empty()) login_id = GetDeviceId();
   token.clear();
@@ -120,6 +128,7 @@ std::string TeamManager::GetDeviceId() {
 }
 
 void TeamManager::GetNetDate(OnReply on_reply, Callback on_failure) {
+  if (date_server_address_.empty()) return FailUnsent(on_failure);
   Send(JsonRequest(HttpMethod::kGet, date_server_address_ + "/app/common/date"), on_reply, on_failure);
 }
 
@@ -131,6 +140,7 @@ void TeamManager::UpdateGoldenPass(int isGoldenPass) {
 }
 
 void TeamManager::Post(const std::string& path, std::string body, OnReply on_reply, Callback on_failure) {
+  if (server_address.empty()) return FailUnsent(on_failure);
   Send(TeamRequest(HttpMethod::kPost, path, std::move(body)), on_reply, on_failure);
 }
 
@@ -150,8 +160,14 @@ Task TeamManager::GetAfterLogin(std::string path, OnReply on_reply, Callback on_
     Send(TeamRequest(HttpMethod::kGet, path), on_reply, on_failure);
     co_return;
   }
-  // With the network switched off, no login was ever tried.
-  if (!Http::Instance().offline()) LogError("Not logged in, so {} is not requested", path);
+  // With the network switched off or no server to ask, no login was ever tried; a login that failed has said why.
+  if (!Http::Instance().offline() && !server_address.empty() && !std::exchange(told_logged_out_, true)) {
+    LogError("Not logged in, so {} is not requested, nor are the team requests after it", path);
+  }
+  FailUnsent(on_failure);
+}
+
+void TeamManager::FailUnsent(const Callback& on_failure) {
   if (on_failure) After(0, on_failure);
 }
 

@@ -21,7 +21,7 @@ struct HttpRequest;
 /// An operation calls back in a later step: `on_reply` with whatever the server answered, a refusal or garbage
 /// included (see TeamReply), or `on_failure` when there was no connection or an HTTP error. Requests outlive scenes,
 /// so views wrap their callbacks in WhileAlive. A GET waits for a running login and fails without a token; a POST goes
-/// out at once. Nothing times out and nothing is retried.
+/// out at once. Nothing times out and nothing is retried. Without an address every operation fails unsent.
 class TeamManager : public Singleton<TeamManager> {
  public:
   using OnReply = std::function<void(const std::string& text)>;
@@ -130,6 +130,9 @@ class TeamManager : public Singleton<TeamManager> {
   void Get(std::string path, OnReply on_reply, Callback on_failure);
   Task GetAfterLogin(std::string path, OnReply on_reply, Callback on_failure);
   HttpRequest TeamRequest(HttpMethod method, const std::string& path, std::string body = {}) const;
+  /// Calls `on_failure` in a later step, as a request that could not be sent. Without an address, which is so when
+  /// the stand-in server could not start and has said why, nothing is sent and nothing more is logged.
+  void FailUnsent(const Callback& on_failure);
 
   std::string server_address;
   std::string date_server_address_;
@@ -137,6 +140,8 @@ class TeamManager : public Singleton<TeamManager> {
   std::string token;
   /// A login is running.
   bool isConnect = false;
+  /// A request has been held back for want of a login since the last login began.
+  bool told_logged_out_ = false;
 };
 
 }  // namespace orvane

@@ -5,7 +5,12 @@
 
 #include "engine/storage/record.h"
 
-/// The records that the team server sends back. Their fields are the members of the JSON objects, in this order.
+namespace orvane {
+class ValueCheck;
+}
+
+/// The records that the team server sends back. Their fields are the members of the JSON objects, in this order. Each
+/// record that is read from a reply holds its values to their ranges in CheckValues.
 namespace orvane::MyTeam {
 
 inline constexpr int kMaxTeamMembers = 50;
@@ -31,6 +36,7 @@ struct TeamData {
   std::string teamDescribe;
   std::string teamName;
   std::string teamType;
+  void CheckValues(ValueCheck& check);
   ORVANE_FIELDS(id, activity, capacity, country, image, requiredLevel, score, teamDescribe, teamName, teamType)
 };
 
@@ -63,6 +69,7 @@ struct UserInfo {
   int teamTreasureLevel = 0;
   int helps = 0;  ///< Helps given to teammates.
   int champion = 0;
+  void CheckValues(ValueCheck& check);
   ORVANE_USER_FIELDS()
 };
 
@@ -89,6 +96,8 @@ struct ItemInfo {
   int avatar = 0;
   int frameId = 0;
 
+  void CheckValues(ValueCheck& check);
+
   /// -1, 0 or 1 as this item's time text sorts before, with or after the other's, by character code.
   int CompareTo(const ItemInfo& other) const { return (time > other.time) - (time < other.time); }
 
@@ -105,6 +114,7 @@ struct LivesInfo : ItemInfo {
   int isUsed = 0;
   int helpCount = 0;
   int type = 0;
+  void CheckValues(ValueCheck& check);
   ORVANE_ITEM_FIELDS(isUsed, helpCount, type)
 };
 
@@ -115,6 +125,7 @@ struct OrderInfo : ItemInfo {
   std::string type;
   std::string createTime;
   std::string teamnName;
+  void CheckValues(ValueCheck& check);
   ORVANE_ITEM_FIELDS(remark, amount, type, createTime, teamnName)
 };
 
@@ -135,6 +146,7 @@ struct TeamCardInfo : ItemInfo {
   std::string toUserVersions;
   std::string toUserIsGoldenPass;
   std::string toUserFrameId;
+  void CheckValues(ValueCheck& check);
   ORVANE_ITEM_FIELDS(toUserId, cardId, type, banner, pendant1, pendant2, versions, toUserName, toUserAvatar,
                      toUserBanner, toUserPendant1, toUserPendant2, toUserVersions, toUserIsGoldenPass, toUserFrameId)
 };
@@ -150,6 +162,7 @@ struct HelpInfo {
   std::string userName;  ///< The helper's.
   bool isUse = false;    ///< Collected already.
   int type = 0;
+  void CheckValues(ValueCheck& check);
   ORVANE_FIELDS(id, livesId, helpUserId, createTime, userName, isUse, type)
 };
 

@@ -32,6 +32,9 @@ struct UserConfig {
   /// Teammates' gifts that the player has claimed.
   std::vector<int> orderList;
 
+  /// Mends or drops what the server could have put here and cannot be, as a reply's records are (see ValueCheck).
+  void AfterRead();
+
   ORVANE_FIELDS(firstLogin, userInfo, token, tokenDate, helpList, sendCardList, teamName, teamLogo, helpInfoList,
                 requestLivesTime, requestPotionTime, orderList)
 };

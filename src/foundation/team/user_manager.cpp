@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/catalog/catalog.h"
@@ -9,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/live_state.h"
 #include "foundation/team/team_manager.h"
+#include "foundation/team/value_check.h"
 
 namespace orvane {
 namespace {
@@ -26,6 +29,26 @@ UserConfig FirstRunProfile() {
 }
 
 }  // namespace
+
+void UserConfig::AfterRead() {
+  ValueCheck check;
+  userInfo.CheckValues(check);  // A refused id or team is kept as 0: the player has no other profile.
+  std::erase_if(helpInfoList, [&](MyTeam::HelpInfo& help) {
+    check.NextRecord();
+    help.CheckValues(check);
+    return check.refused();
+  });
+  const std::pair<std::string_view, std::vector<int>*> kIdLists[] = {
+      {"helpList", &helpList}, {"sendCardList", &sendCardList}, {"orderList", &orderList}};
+  for (const auto& [name, ids] : kIdLists) {
+    std::erase_if(*ids, [&](int& id) {
+      check.NextRecord();
+      check.Id(name, id);
+      return check.refused();
+    });
+  }
+  check.Warn("The team profile");
+}
 
 UserManager::UserManager() : _userConfig("UserConfig.save", FirstRunProfile) {}
 

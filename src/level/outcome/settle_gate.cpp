@@ -32,6 +32,7 @@ void AlgorithmValidate::CheckFallEnd() {
   if (!level.m_touchEnble || level.m_isShow || lost_ || m_harvesting || !level.IsQuiet()) return;
   if (AlgorithmMatch::Instance().MatchAll()) return SweepMatches();
   level.m_refillsAt.Reset(level.Row_InMap, level.Col_InMap);
+  level.m_refillingSince.reset();
 
   AlgorithmBring& bring = AlgorithmBring::Instance();
   if (bring.CanBringTool()) {

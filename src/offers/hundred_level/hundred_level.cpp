@@ -45,17 +45,18 @@ Task HundredLevelPack::RewardBox(Handle<Node> box) {
   box->Child("closed").Hide();
   Utils::PopScale(box->Child("open"));
   GrantOfferBundle({.list = BoxContents()}, kReportName);
-  float height = kFirstIconHeight;
-  for (const RewardStep& reward : BoxContents()) {
-    FloatRewardIcon(reward, box->canvas_position() + Vec2(0, height), 1, 120);
-    height -= kIconPitch;
-    co_await Seconds(0.15);
+  // The waits lie between the rewards and between the padlocks; the padlocks go half a second after the last reward.
+  const std::vector<RewardStep>& rewards = BoxContents();
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    if (i > 0) co_await Seconds(0.15);
+    FloatRewardIcon(rewards[i], box->canvas_position() + Vec2(0, kFirstIconHeight - kIconPitch * static_cast<float>(i)),
+                    1, 120);
   }
   if (std::exchange(isUnlock, true)) co_return;
   co_await Seconds(0.5);
-  for (const Handle<Button>& button : ui_.freeBtns) {
-    UnlockFreeBtn(button->node().Child("lock"));
-    co_await Seconds(0.1);
+  for (size_t i = 0; i < ui_.freeBtns.size(); ++i) {
+    if (i > 0) co_await Seconds(0.1);
+    UnlockFreeBtn(ui_.freeBtns[i]->node().Child("lock"));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/team/user_manager.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <set>
 
@@ -59,6 +61,36 @@ TEST_F(UserManagerTest, CountsAndForgetsReceivedHelps) {
   EXPECT_EQ(users().GetLivesIdHelpCount(5), 2);
   users().DeleteHelpByLiveId(7);
   EXPECT_THAT(helps, ElementsAre(Field(&HelpInfo::id, 1), Field(&HelpInfo::id, 4)));
+}
+
+// A profile that an earlier version stored from a hostile server is mended when it is read, and says so once.
+TEST_F(UserManagerTest, AStoredProfileWithImpossibleValuesIsMendedOnReading) {
+  UserConfig& profile = users().GetUserConfig();
+  const std::string identity = profile.userInfo.loginId;
+  profile.userInfo.id = -1;
+  profile.userInfo.teamId = -7;
+  profile.userInfo.isLeader = 5;
+  profile.userInfo.helps = INT_MIN;
+  profile.userInfo.joinTeamTime = "garbage";
+  profile.helpInfoList = {{.id = 1, .livesId = 5}, {.id = -2, .livesId = 5}, {.id = 3, .livesId = 5, .type = 9}};
+  profile.helpList = {4, -4};
+  users().SaveData();
+
+  testing::internal::CaptureStderr();
+  Restart();
+  const MyTeam::UserInfo& player = users().GetUserInfo();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  EXPECT_THAT(log, testing::HasSubstr("The team profile holds values that cannot be: id -1"));
+  EXPECT_EQ(player.loginId, identity);
+  EXPECT_EQ(player.id, 0);
+  EXPECT_EQ(player.teamId, 0);
+  EXPECT_EQ(player.isLeader, 0);
+  EXPECT_EQ(player.helps, 0);
+  EXPECT_EQ(player.joinTeamTime, "");
+  EXPECT_THAT(users().GetUserConfig().helpInfoList,
+              ElementsAre(Field(&MyTeam::HelpInfo::id, 1), Field(&MyTeam::HelpInfo::type, MyTeam::kPotionType)));
+  EXPECT_THAT(users().GetUserConfig().helpList, ElementsAre(4));
 }
 
 }  // namespace

@@ -36,6 +36,26 @@ TEST_F(UtilsTest, NumbersRollInTheirOwnSteps) {
   }
 }
 
+// A roll's waits follow one another without rounding each up to a step, so it lasts what they add up to.
+TEST_F(UtilsTest, ARollLastsWhatItsWaitsAddUpTo) {
+  const struct {
+    decltype(&Utils::RollNumber) roll;
+    int start, end;
+    int steps;
+  } rolls[] = {
+      {Utils::RollNumber2, 5, 10, 30},   // 0.1 s apart.
+      {Utils::RollNumber2, 0, 240, 30},  // Four a step, still half a second.
+      {Utils::RollNumber3, 100, 0, 48},  // Twenty waits of 0.04 s.
+  };
+  for (const auto& [roll, start, end, steps] : rolls) {
+    const Handle<Label> label = kit::Text(root(), "number", kit::kNumber);
+    int frames = 0;
+    for (const Task task = roll(label, "{0}", start, end); task.running(); ++frames) Frame();
+    EXPECT_EQ(frames, steps) << start << " to " << end;
+    EXPECT_EQ(label->text(), std::to_string(end));
+  }
+}
+
 TEST_F(UtilsTest, DatesCountMidnightsAndTextsCountFullDays) {
   const DateTime evening(2026, 3, 1, 23, 59);
   const DateTime night(2026, 3, 2, 0, 1);

@@ -4,6 +4,7 @@
 #include "board/reactions/algorithm_special.h"
 #include "engine/animation/rig.h"
 #include "engine/core/random.h"
+#include "engine/scene/app.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "foundation/events/events.h"
@@ -21,8 +22,6 @@ constexpr Vec2 kStraight{0, 0};
 constexpr float kFollowCheckShare = 0.6f;
 constexpr float kChaseTime = 0.5f;
 constexpr double kSearchPause = 0.05;
-/// Frame steps summed in float fall a hair short of the time that they make up.
-constexpr float kTimeSlack = 1e-4f;
 
 constexpr double kLiftTime = 0.2;
 constexpr float kLiftScale = 2;
@@ -79,10 +78,11 @@ void FlyCtrl::StartCurve(Cell cell, Vec2 end, Vec2 bend) {
 
 void FlyCtrl::OnUpdate(float seconds) {
   if (isEnd) return;
-  node().SetPosition(BezierUtils::Bezier2(startPosition, controlPoint, targetPosition, elapsedTime / duration));
-  elapsedTime += seconds;
-  if (isElement && elapsedTime >= duration * kFollowCheckShare) CheckFollowedPiece();
-  if (isEnd || elapsedTime < duration - kTimeSlack) return;
+  const float share = static_cast<float>(elapsedTime) / static_cast<float>(TicksOf(duration));
+  node().SetPosition(BezierUtils::Bezier2(startPosition, controlPoint, targetPosition, share));
+  elapsedTime += TicksOf(seconds);
+  if (isElement && elapsedTime >= TicksOf(duration * kFollowCheckShare)) CheckFollowedPiece();
+  if (isEnd || elapsedTime < TicksOf(duration)) return;
 
   isEnd = true;
   node().Destroy();

@@ -59,7 +59,8 @@ class FlyCtrl : public Component {
   Vec2 controlPoint{0, 0};
   Vec2 targetPosition{0, 0};
   float duration = 0.8f;
-  float elapsedTime = 0;
+  /// In ticks, which add up exactly: a flight of 0.8 s ends on its 48th step.
+  int64_t elapsedTime = 0;
   bool isEnd = true;
 
   Handle<Element> element;

@@ -138,9 +138,10 @@ Task AlgorithmCollect::MissileSweep(Handle<MissileObs> missile) {
     held.push_back(board().Element_Arr[cell]);
     held.back()->m_jumping = true;
   }
-  for (Cell cell : cells) {
-    MissileClear(cell, kSweepCellTime * glm::length((cell - anchor).ToVec()));
-    co_await Seconds(kSweepCellTime);
+  // The waits lie between the blasts: the missile lets go of its cells with the last one.
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) co_await Seconds(kSweepCellTime);
+    MissileClear(cells[i], kSweepCellTime * glm::length((cells[i] - anchor).ToVec()));
   }
 
   for (const Handle<Element>& piece : held) {

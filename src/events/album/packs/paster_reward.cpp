@@ -93,9 +93,10 @@ Task PasterReward::OpenPack() {
   co_await Seconds(0.4);
 
   for (int place = 0; place < std::ssize(drawn_); ++place) {
+    if (place > 0) co_await Seconds(0.1);
     DealCard(place, backs[place]);
-    co_await Seconds(0.1);
   }
+  // Counted from the last card's deal.
   co_await Seconds(0.4);
   ui_.m_kuangObj->Hide();
   MoveYTo(ui_.m_skeleton, -500, 0.5).With(Ease::kInBack, 0.7f).Then([this] { ui_.packageObj->Hide(); });
