@@ -136,9 +136,9 @@ TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
     const char* progress;
     const char* failed;
   } cases[] = {
-      {"en", "Need to download 3.50 MB, start preloading?", "Download progress: 60.0%", "Download failed: timeout"},
-      {"ru", "Нужно загрузить 3.50 МБ. Начать предзагрузку?", "Ход загрузки: 60.0%", "Ошибка загрузки: timeout"},
-      {"de", "3.50 MB müssen heruntergeladen werden. Vorladen starten?", "Download-Fortschritt: 60.0%",
+      {"en", "Need to download 3.50\u00a0MB, start preloading?", "Download progress: 60.0%", "Download failed: timeout"},
+      {"ru", "Нужно загрузить 3.50\u00a0МБ. Начать предзагрузку?", "Ход загрузки: 60.0%", "Ошибка загрузки: timeout"},
+      {"de", "3.50\u00a0MB müssen heruntergeladen werden. Vorladen starten?", "Download-Fortschritt: 60.0%",
        "Download fehlgeschlagen: timeout"},
       {"ja", "3.50 MBのダウンロードが必要です。プリロードを開始しますか？", "ダウンロード進行状況: 60.0%",
        "ダウンロード失敗: timeout"},
