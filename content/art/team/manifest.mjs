@@ -86,7 +86,7 @@ const livesReady = layers(
 const livesCounting = layers(
   384,
   art('red-heart', 340).wash('#c3cae6', 0.8).at(-12, 8),
-  art('hourglass-not-done', 200).rotate(-10).outline('#ffffff', 6).shadow().at(96, 88),
+  art('hourglass-not-done', 240).rotate(-10).outline('#ffffff', 8).shadow().at(86, 72),
 );
 
 export default {
