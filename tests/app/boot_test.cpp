@@ -87,18 +87,22 @@ TEST_F(BootTest, TheWelcomeGiftGrowsWithTheDaysAway) {
 TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
   Run("home quiet");
   const std::filesystem::path folder = Storage::Instance().folder();
+  const std::string notice =
+      fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string());
   // A folder in the draft's place stops even an administrator's write.
   std::filesystem::create_directory(folder / "GameConfig.save.tmp");
   EXPECT_FALSE(Visible("GuidePanel"));
   SaveManager::Instance().SaveGameData();
   Run("wait 0.5");
   EXPECT_TRUE(Storage::Instance().cannot_write());
-  Run(fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string()));
+  Run(notice);
+  // A screen that goes before the player has tapped it takes the toast along; the next one shows it again.
+  Run("level 1\nwait 0.5");
+  Run(notice);
 
   Run("tap GuidePanel\nwait 0.5\nexpect no GuidePanel\nlanguage ru");
   SaveManager::Instance().SaveGameData();
-  Run("wait 0.5");
-  EXPECT_FALSE(Visible("GuidePanel")) << "once a run";
+  Run("wait 0.5\nexpect no GuidePanel\nhome quiet\nwait 0.5\nexpect no GuidePanel");
 }
 
 }  // namespace
