@@ -1,5 +1,7 @@
 #include "app/lives/register.h"
 
+#include <utility>
+
 #include "app/lives/free_lives_reward.h"
 #include "app/lives/full_lives.h"
 #include "app/lives/more_lives.h"
@@ -26,12 +28,12 @@ struct LivesState {
   }
   void Apply() const {
     SingleData& single = Single();
-    Wallet().energy = energy;
     single.lastTime = lastTime;
     single.unlimitOpen = unlimitOpen;
     single.unlimitTime = unlimitTime;
     single.unlimitNum = unlimitNum;
-    EventManager::TriggerEvent(events::kOnUpdateLife);
+    // The top bar follows the count; its clock reads the rest each second.
+    if (std::exchange(Wallet().energy, energy) != energy) EventManager::TriggerEvent(events::kOnUpdateLife);
   }
 };
 
