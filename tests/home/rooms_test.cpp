@@ -101,7 +101,12 @@ class RoomDownloadTest : public GameTest {
     Build(Global().UIRoot, "panel", [this](Node& root) { BuildLevelPreloader(root, source); });
     Wait(0.5);
   }
-  std::string Status() { return NodeAt("paper/status").Get<Label>().text(); }
+  /// As the player reads it, without the phrase marks that only guide the line breaks of Chinese and Japanese.
+  std::string Status() {
+    std::string text = NodeAt("paper/status").Get<Label>().text();
+    for (size_t mark; (mark = text.find("\u200b")) != std::string::npos;) text.erase(mark, 3);
+    return text;
+  }
 
   std::shared_ptr<FakeRoomSource> source = std::make_shared<FakeRoomSource>();
 };
@@ -136,7 +141,8 @@ TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
     const char* progress;
     const char* failed;
   } cases[] = {
-      {"en", "Need to download 3.50\u00a0MB, start preloading?", "Download progress: 60.0%", "Download failed: timeout"},
+      {"en", "Need to download 3.50\u00a0MB, start preloading?", "Download progress: 60.0%",
+       "Download failed: timeout"},
       {"ru", "Нужно загрузить 3.50\u00a0МБ. Начать предзагрузку?", "Ход загрузки: 60.0%", "Ошибка загрузки: timeout"},
       {"de", "3.50\u00a0MB müssen heruntergeladen werden. Vorladen starten?", "Download-Fortschritt: 60.0%",
        "Download fehlgeschlagen: timeout"},
