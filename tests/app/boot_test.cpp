@@ -89,8 +89,9 @@ TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
   const std::filesystem::path folder = Storage::Instance().folder();
   const std::string notice =
       fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string());
-  // A folder in the draft's place stops even an administrator's write.
+  // A folder in the draft's place that cannot be moved aside stops even an administrator's write.
   std::filesystem::create_directory(folder / "GameConfig.save.tmp");
+  std::filesystem::create_directories(folder / "GameConfig.save.tmp.damaged/inside");
   EXPECT_FALSE(Visible("GuidePanel"));
   SaveManager::Instance().SaveGameData();
   Run("wait 0.5");

@@ -82,7 +82,9 @@ TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtO
   storage().OnCannotWrite([&] { ++told; });
   ASSERT_TRUE(storage().WriteNow("kept", "x"));
   EXPECT_FALSE(storage().cannot_write());
-  fs::create_directory(data_folder() / "blocked.tmp");
+  // A folder in the draft's place that cannot be moved aside, which stops even an administrator.
+  fs::create_directories(data_folder() / "blocked.tmp");
+  fs::create_directories(data_folder() / "blocked.tmp.damaged/inside");
   EXPECT_FALSE(storage().WriteNow("blocked", "x"));
   EXPECT_FALSE(storage().WriteNow("blocked", "x"));
   EXPECT_EQ(told, 1);
