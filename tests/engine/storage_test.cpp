@@ -77,6 +77,22 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(storage().Read("/file"), "old");
 }
 
+TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtOnce) {
+  int told = 0;
+  storage().OnCannotWrite([&] { ++told; });
+  ASSERT_TRUE(storage().WriteNow("kept", "x"));
+  EXPECT_FALSE(storage().cannot_write());
+  // A folder in the draft's place that cannot be moved aside, which stops even an administrator.
+  fs::create_directories(data_folder() / "blocked.tmp");
+  fs::create_directories(data_folder() / "blocked.tmp.damaged/inside");
+  EXPECT_FALSE(storage().WriteNow("blocked", "x"));
+  EXPECT_FALSE(storage().WriteNow("blocked", "x"));
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(storage().cannot_write());
+  storage().OnCannotWrite([&] { told += 10; });
+  EXPECT_EQ(told, 11);
+}
+
 TEST_F(StorageTest, RefusesASecondGameAndNamesOutsideTheFolder) {
   Storage inner(data_folder() / "inner");
   EXPECT_THROW(Storage(data_folder() / "inner"), DataFolderError);

@@ -172,6 +172,11 @@ void Storage::Remove(std::string_view name) {
   }
 }
 
+void Storage::OnCannotWrite(std::function<void()> notice) {
+  on_cannot_write_ = std::move(notice);
+  if (cannot_write_ && on_cannot_write_) std::exchange(on_cannot_write_, {})();
+}
+
 void Storage::Flush() {
   write_due_ = false;
   if (!pending_.empty()) Replace(std::exchange(pending_, {}));
@@ -216,7 +221,10 @@ bool Storage::Replace(const Batch& batch) {
     }
   }
   files_written_ += replaced;
-  return replaced == std::ssize(batch);
+  if (replaced == std::ssize(batch)) return true;
+  cannot_write_ = true;
+  if (on_cannot_write_) std::exchange(on_cannot_write_, {})();
+  return false;
 }
 
 }  // namespace orvane

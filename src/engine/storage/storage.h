@@ -70,6 +70,11 @@ class Storage {
 
   int files_written() const { return files_written_; }
 
+  /// Whether a file could not be written here since the folder was opened.
+  bool cannot_write() const { return cannot_write_; }
+  /// Runs once, at the first file that cannot be written; at once if one could not be already.
+  void OnCannotWrite(std::function<void()> notice);
+
  private:
   struct PendingWrite {
     Encoder encode;
@@ -87,6 +92,8 @@ class Storage {
   Batch pending_;
   bool write_due_ = false;
   int files_written_ = 0;
+  bool cannot_write_ = false;
+  std::function<void()> on_cannot_write_;
 };
 
 }  // namespace orvane
