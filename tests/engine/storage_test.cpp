@@ -82,9 +82,7 @@ TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtO
   storage().OnCannotWrite([&] { ++told; });
   ASSERT_TRUE(storage().WriteNow("kept", "x"));
   EXPECT_FALSE(storage().cannot_write());
-  // A folder in the draft's place that cannot be moved aside, which stops even an administrator.
-  fs::create_directories(data_folder() / "blocked.tmp");
-  fs::create_directories(data_folder() / "blocked.tmp.damaged/inside");
+  BlockWritesOf(data_folder(), "blocked");
   EXPECT_FALSE(storage().WriteNow("blocked", "x"));
   EXPECT_FALSE(storage().WriteNow("blocked", "x"));
   EXPECT_EQ(told, 1);

@@ -143,9 +143,6 @@ bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes,
 
 namespace {
 
-// How many numbered names a damaged copy may try, once its own is taken.
-constexpr int kAsideNames = 100;
-
 // A damaged copy of an earlier one's, as the game leaves them: a regular file of the player's with no other name.
 bool IsOlderCopy(int folder, const std::string& name) {
   struct stat status{};

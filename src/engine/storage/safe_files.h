@@ -75,6 +75,9 @@ bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes,
 /// NAME.damaged" and whatever went wrong.
 std::string SetAside(int folder, const std::string& name);
 
+/// How many names a damaged copy may take: `NAME.damaged`, then `NAME.damaged.1` and on.
+inline constexpr int kAsideNames = 100;
+
 /// The name of the draft that is written before it is renamed to `name`.
 std::string DraftName(std::string_view name);
 
