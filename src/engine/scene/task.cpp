@@ -1,5 +1,6 @@
 #include "engine/scene/task.h"
 
+#include "engine/scene/moment.h"
 #include "engine/scene/scheduler.h"
 
 namespace orvane {
@@ -37,12 +38,15 @@ void TaskWait::await_suspend(Task::Coroutine coroutine) {
   task->since = since_;
   if (kind_ == Kind::kSeconds) {
     App::Current().scheduler().AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
+  } else if (kind_ == Kind::kNextFrame) {
+    App::Current().scheduler().AddTimer(task->owner, 0, std::nullopt,
+                                        [task] { AsOfThisStep([&task] { task->Resume(); }); });
   }
 }
 
 TaskWait Seconds(double seconds) { return {TaskWait::Kind::kSeconds, seconds, nullptr}; }
 
-TaskWait NextFrame() { return Seconds(0); }
+TaskWait NextFrame() { return {TaskWait::Kind::kNextFrame, 0, nullptr}; }
 
 TaskWait FrameEnd() { return {TaskWait::Kind::kFrameEnd, 0, nullptr}; }
 

@@ -71,7 +71,9 @@ class Task::promise_type {
 /// What a task waits for.
 class TaskWait {
  public:
-  enum class Kind { kSeconds, kFrameEnd, kCondition };
+  /// A next frame is a wait of no seconds that goes on as of the step it ends in, so that a task that polls keeps pace
+  /// with the steps rather than with the moment it began to poll.
+  enum class Kind { kSeconds, kNextFrame, kFrameEnd, kCondition };
   /// `since`, for a condition, gives the tick at which it came true, which the task then goes on as of.
   TaskWait(Kind kind, double seconds, std::function<bool()> condition, std::function<int64_t()> since = nullptr);
 
