@@ -24,6 +24,8 @@ Task Task::promise_type::get_return_object() {
   return Task(state_);
 }
 
+void Task::promise_type::return_void() { state_->ended = App::Current().scheduler().moment(); }
+
 void Task::promise_type::unhandled_exception() {
   RunGuarded([] { throw; });
 }
@@ -53,7 +55,9 @@ TaskWait FrameEnd() { return {TaskWait::Kind::kFrameEnd, 0, nullptr}; }
 TaskWait Until(std::function<bool()> condition) { return {TaskWait::Kind::kCondition, 0, std::move(condition)}; }
 
 TaskWait operator co_await(const Task& task) {
-  return Until([task] { return !task.running(); });
+  const std::shared_ptr<TaskState> state = task.state_;
+  return {TaskWait::Kind::kCondition, 0, [task] { return !task.running(); },
+          [state] { return state && state->ended ? *state->ended : App::Current().scheduler().moment(); }};
 }
 
 }  // namespace orvane
