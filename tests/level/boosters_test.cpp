@@ -14,7 +14,18 @@
 namespace orvane {
 namespace {
 
-using BroughtBoostersTest = LevelTest;
+class BroughtBoostersTest : public LevelTest {
+ protected:
+  /// As Enter does it, in editor mode, but returning at once, for a test that watches the placement.
+  void StartFilledLevel() {
+    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
+    MapManager::Instance().Substitute(Wallet().curLevel, LevelSketch::Filled(5, 5, '.').Build());
+    Global().curLevel = Wallet().curLevel;
+    Global().isEdiorMode = true;
+    LoadScene(kGameScene);
+    driver().Frame();
+  }
+};
 
 TEST_F(BroughtBoostersTest, ChosenBoostersArePlacedAndChargedOnce) {
   Wallet().tool_bring_1.num = Wallet().tool_bring_2.num = Wallet().tool_bring_3.num = 3;
@@ -44,13 +55,8 @@ TEST_F(BroughtBoostersTest, AWinStreakGivesSpecialsFromItsLevelOn) {
 TEST_F(BroughtBoostersTest, AStreaksGiftsLandOneAfterAnotherAfterItsBannersWait) {
   Wallet().curLevel = 40;
   Single().winCount = 3;
-  // As Enter does it, but watching the placement, which is over by the time the board takes touches.
-  if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
-  MapManager::Instance().Substitute(Wallet().curLevel, LevelSketch::Filled(5, 5, '.').Build());
-  Global().curLevel = Wallet().curLevel;
-  Global().isEdiorMode = true;
-  LoadScene(kGameScene);
-  driver().Frame();
+  // Watching the placement, which is over by the time the board takes touches.
+  StartFilledLevel();
   int64_t came = -1;
   std::vector<int64_t> landed;
   driver().WaitUntil(
@@ -78,13 +84,8 @@ TEST_F(BroughtBoostersTest, TheFreeBoostersRouletteStopsOnTheSpecialItPlaces) {
       {'-', RewardType::Rocket}, {'T', RewardType::TNT}, {'C', RewardType::Lightball}};
   for (int attempt = 0; attempt < 6; ++attempt) {
     Global().freeBoosts = true;
-    // As Enter does it, but watching the roulette, which is gone by the time the board takes touches.
-    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
-    MapManager::Instance().Substitute(Wallet().curLevel, LevelSketch::Filled(5, 5, '.').Build());
-    Global().curLevel = Wallet().curLevel;
-    Global().isEdiorMode = true;
-    LoadScene(kGameScene);
-    driver().Frame();
+    // Watching the roulette, which is gone by the time the board takes touches.
+    StartFilledLevel();
     std::string last_shown;
     bool rolled = false;
     driver().WaitUntil(
