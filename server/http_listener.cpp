@@ -54,20 +54,29 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-// The value of the first header of that name in a header block, without surrounding blanks.
+struct Header {
+  std::string_view name;
+  std::string_view value;  // Without the blanks around it.
+};
+
+// Nothing for a line without a colon.
+std::optional<Header> SplitHeader(std::string_view line) {
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  return Header{.name = line.substr(0, colon), .value = value};
+}
+
+// The value of the first header of that name in a header block.
 std::optional<std::string_view> HeaderValue(std::string_view headers, std::string_view name) {
   size_t line_start = headers.find("\r\n");  // Skips the request line.
   while (line_start != std::string_view::npos) {
     line_start += 2;
     const size_t line_end = std::min(headers.find("\r\n", line_start), headers.size());
-    const std::string_view line = headers.substr(line_start, line_end - line_start);
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos && EqualsIgnoringCase(line.substr(0, colon), name)) {
-      std::string_view value = line.substr(colon + 1);
-      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-      return value;
-    }
+    const auto header = SplitHeader(headers.substr(line_start, line_end - line_start));
+    if (header && EqualsIgnoringCase(header->name, name)) return header->value;
     if (line_end >= headers.size()) break;
     line_start = line_end;
   }
@@ -106,15 +115,12 @@ std::optional<Framing> ReadFraming(std::string_view headers) {
     line_start += 2;
     const size_t line_end = std::min(headers.find("\r\n", line_start), headers.size());
     const std::string_view line = headers.substr(line_start, line_end - line_start);
-    const size_t colon = line.find(':');
-    if (colon == 0 || colon == std::string_view::npos || HoldsControlCharacter(line) ||
-        !std::ranges::all_of(line.substr(0, colon), IsNameCharacter)) {
+    const auto header = SplitHeader(line);
+    if (!header || header->name.empty() || HoldsControlCharacter(line) ||
+        !std::ranges::all_of(header->name, IsNameCharacter)) {
       return std::nullopt;
     }
-    const std::string_view name = line.substr(0, colon);
-    std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    const auto [name, value] = *header;
     if (EqualsIgnoringCase(name, "Transfer-Encoding")) framing.encoded = true;
     if (EqualsIgnoringCase(name, "Content-Length")) {
       uint64_t length = 0;
@@ -130,17 +136,22 @@ std::optional<Framing> ReadFraming(std::string_view headers) {
   return framing;
 }
 
-// Takes out an "Expect: 100-continue" header, which the gatherer has met by the time the request is whole: left in,
-// the parser would answer it a second time, and after the body too.
+// Takes out every "Expect: 100-continue" header, which the gatherer has met by the time the request is whole: one
+// left in, a repeated one too, the parser would answer a second time, and after the body too.
 void DropExpectation(std::string& request) {
-  const size_t header_end = request.find(kHeaderEnd);
+  size_t header_end = request.find(kHeaderEnd);
   if (header_end == std::string::npos) return;
-  const auto expect = HeaderValue(std::string_view(request).substr(0, header_end), "Expect");
-  if (!expect || !EqualsIgnoringCase(*expect, "100-continue")) return;
-  const size_t value_at = static_cast<size_t>(expect->data() - request.data());
-  const size_t line_start = request.rfind("\r\n", value_at) + 2;
-  const size_t line_end = request.find("\r\n", value_at);
-  request.erase(line_start, line_end + 2 - line_start);
+  // Each line is taken with the line break before it, so that the request line stays and the blank line ends the walk.
+  for (size_t line_start = request.find("\r\n"); line_start < header_end;) {
+    const size_t line_end = request.find("\r\n", line_start + 2);
+    const auto header = SplitHeader(std::string_view(request).substr(line_start + 2, line_end - line_start - 2));
+    if (header && EqualsIgnoringCase(header->name, "Expect") && EqualsIgnoringCase(header->value, "100-continue")) {
+      request.erase(line_start, line_end - line_start);
+      header_end -= line_end - line_start;
+    } else {
+      line_start = line_end;
+    }
+  }
 }
 
 // Feeds the gathered request to the request parser and writes the answer to the connection.

@@ -38,7 +38,9 @@ void BuildSkipPanel(GameControl& board, Node& canvas) {
   panel.Hide();
   board.TouchPanel = panel;
 
-  const auto hint = Group(canvas, "skipObj").Anchor(anchor::kBottom).At(0, 330).Hidden();
+  // Clear of the booster tray, whose top lies 280 units over the bottom of a 1:2 screen and lower on a taller one.
+  constexpr float kOverTheTray = 370;
+  const auto hint = Group(canvas, "skipObj").Anchor(anchor::kBottom).At(0, kOverTheTray).Hidden();
   // On a plate of its own, so that it never reads as part of the scenery behind.
   kit::Panel(hint, "plate", kit::Flat(kit::kInk.WithAlpha(0.55f), kit::kRound)).Size(720, 120);
   kit::Text(hint, "Text", kit::Outlined(60), Key("level_tap_to_skip")).Size(660, 90);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "board/layers/curtain_window.h"
@@ -6,6 +8,8 @@
 #include "board/layers/roof_item.h"
 #include "board/layers/weizhang_obs.h"
 #include "board/obstacles/small/bubble_gun_obs.h"
+#include "engine/catalog/catalog.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 #include "level/algorithm_dda.h"
 #include "tests/support/board_test.h"
@@ -28,6 +32,59 @@ class ObjectPlacementTest : public BoardTest {
   }
 
   static std::string PictureOf(const Node& node) { return node.Get<Image>().picture()->path; }
+
+  /// Units by which a band may miss the middle of a side: pictures are cut at their own edges, a little off the cell's.
+  static constexpr float kMeetingSlack = 1.5f;
+  static constexpr int kSolid = 128;
+  /// The radius of a frame's outer corners.
+  static constexpr float kFrameRounding = 10;
+
+  /// Where a picture is drawn across a line, in units along it.
+  struct InkRun {
+    float from = 1;
+    float to = 0;
+    explicit operator bool() const { return from <= to; }
+    float middle() const { return (from + to) / 2; }
+  };
+
+  /// A picture as the board shows it, read from its file, so that how it is drawn and where it is put are seen
+  /// together.
+  class ShownPicture {
+   public:
+    explicit ShownPicture(const Node& node)
+        : node_(&node), bitmap_(Bitmap::Load(Catalog::Instance().Picture(PictureOf(node)).file)) {}
+
+    /// Its opacity, 0 to 255, at a point of the board's space.
+    int InkAt(Vec2 board_point) const {
+      const Vec2 local = node_->FromCanvas(board().m_obstacleRoot->to_canvas().Apply(board_point));
+      const Rect rect = node_->rect();
+      const int x = static_cast<int>(std::floor((local.x - rect.min.x) / rect.size().x * bitmap_.width()));
+      const int y = static_cast<int>(std::floor((rect.max.y - local.y) / rect.size().y * bitmap_.height()));
+      return bitmap_.Contains(x, y) ? bitmap_.at(x, y).a : 0;
+    }
+
+    /// Along the cell's side towards `side`, half a unit inside it: from its left end, or from its lower one.
+    InkRun RunAcross(Cell cell, Cell side) const {
+      const Vec2 edge = board().GetPoint(cell) + side.ToVec() * (kCellSize / 2 - 0.5f);
+      const Vec2 along{side.c == 0 ? 0 : 1, side.r == 0 ? 0 : 1};
+      InkRun run;
+      for (float t = -kCellSize / 2; t <= kCellSize / 2; t += 0.25f) {
+        if (InkAt(edge + along * t) <= kSolid) continue;
+        if (!run) run.from = t;
+        run.to = t;
+      }
+      return run;
+    }
+
+   private:
+    const Node* node_;
+    Bitmap bitmap_;
+  };
+
+  static const Node& TrackOrTubePicture(Kind kind) {
+    return kind == Kind::kMacaroon ? board().m_macaroonBgs[{3, 3}]->node().Child("tile")
+                                   : ObstacleIn({3, 3}).body().Child("texture");
+  }
 };
 
 TEST_F(ObjectPlacementTest, AnObstacleTakesTheCellsOfItsDirection) {
@@ -124,34 +181,64 @@ TEST_F(ObjectPlacementTest, ARulerIsTurnedAndSetBackByItsDirection) {
   }
 }
 
-TEST_F(ObjectPlacementTest, TheEndsAndBendsOfTubesAndTracksSitOffTheMiddle) {
+TEST_F(ObjectPlacementTest, TubesAndTracksMeetAtTheMiddleOfEachOpenSide) {
   struct Case {
     Kind kind;
     int part;
     int shape;
-    Vec2 place;
+    std::vector<Cell> open;
   };
   const std::vector<Case> cases = {
-      {Kind::kBubbleGun, 1, 1, {-10, -9}},    {Kind::kBubbleGun, 1, 2, {10, 9}},   {Kind::kBubbleGun, 1, 3, {5, -5}},
-      {Kind::kBubbleGun, 1, 4, {-5, -5}},     {Kind::kBubbleGun, 2, 1, {0, 0}},    {Kind::kBubbleGun, 3, 1, {5.5f, 9}},
-      {Kind::kBubbleGun, 3, 2, {-9, 5.5f}},   {Kind::kBubbleGun, 3, 3, {9, -5}},   {Kind::kBubbleGun, 4, 4, {-10, -9}},
-      {Kind::kMacaroon, 1, 1, {-1, -2}},      {Kind::kMacaroon, 1, 2, {-1, 2}},    {Kind::kMacaroon, 1, 3, {2, 0}},
-      {Kind::kMacaroon, 1, 4, {-2, 0}},       {Kind::kMacaroon, 2, 3, {0, 0}},     {Kind::kMacaroon, 3, 1, {3, 2.5f}},
-      {Kind::kMacaroon, 3, 2, {-3.8f, 2.5f}}, {Kind::kMacaroon, 3, 3, {2.5f, -3}}, {Kind::kMacaroon, 5, 4, {-2.5f, -3}},
+      {Kind::kMacaroon, 1, 1, {kStepDown}},
+      {Kind::kMacaroon, 1, 2, {kStepUp}},
+      {Kind::kMacaroon, 1, 3, {kStepRight}},
+      {Kind::kMacaroon, 1, 4, {kStepLeft}},
+      {Kind::kMacaroon, 2, 1, {kStepUp, kStepDown}},
+      {Kind::kMacaroon, 2, 3, {kStepLeft, kStepRight}},
+      {Kind::kMacaroon, 3, 1, {kStepUp, kStepRight}},
+      {Kind::kMacaroon, 3, 2, {kStepUp, kStepLeft}},
+      {Kind::kMacaroon, 3, 3, {kStepDown, kStepRight}},
+      {Kind::kMacaroon, 3, 4, {kStepDown, kStepLeft}},
+      {Kind::kBubbleGun, 2, 1, {kStepUp, kStepDown}},
+      {Kind::kBubbleGun, 2, 3, {kStepLeft, kStepRight}},
+      {Kind::kBubbleGun, 3, 1, {kStepUp, kStepRight}},
+      {Kind::kBubbleGun, 3, 2, {kStepUp, kStepLeft}},
+      {Kind::kBubbleGun, 3, 3, {kStepDown, kStepRight}},
+      {Kind::kBubbleGun, 3, 4, {kStepDown, kStepLeft}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("kind {} part {} shape {}", static_cast<int>(test.kind), test.part, test.shape));
     Enter(Blank().Obstacle(test.kind, {3, 3}, test.part, test.shape));
-    const Node& picture =
-        test.kind == Kind::kMacaroon ? board().m_macaroonBgs[{3, 3}]->node().Child("tile") : ObstacleIn({3, 3}).body();
-    EXPECT_EQ(picture.position(), test.place);
+    const ShownPicture picture(TrackOrTubePicture(test.kind));
+    for (Cell side : test.open) {
+      SCOPED_TRACE(fmt::format("side {},{}", side.r, side.c));
+      const InkRun run = picture.RunAcross({3, 3}, side);
+      ASSERT_TRUE(run) << "nothing is drawn at that side";
+      EXPECT_NEAR(run.middle(), 0, kMeetingSlack);
+    }
   }
-  // A head that turns at a bend takes the place of its new heading.
-  Enter(Blank().Obstacle(Kind::kBubbleGun, {3, 3}, 1, 3));
+}
+
+TEST_F(ObjectPlacementTest, AGunHeadMeetsItsTubeWhicheverWayItPoints) {
+  // By GunHeading: the side on which its tube goes on.
+  const std::array kAhead = {kStepDown, kStepUp, kStepRight, kStepLeft};
+  for (int heading = 1; heading <= 4; ++heading) {
+    SCOPED_TRACE(fmt::format("heading {}", heading));
+    Enter(Blank().Obstacle(Kind::kBubbleGun, {3, 3}, 1, heading));
+    const InkRun run = ShownPicture(ObstacleIn({3, 3}).body().Child("texture")).RunAcross({3, 3}, kAhead[heading - 1]);
+    ASSERT_TRUE(run) << "it falls short of the side";
+    // It covers the tube's end, which is wider than the middle half of the side.
+    EXPECT_LT(run.from, -kCellSize / 4);
+    EXPECT_GT(run.to, kCellSize / 4);
+  }
+  // A head that turns at a bend ends where one laid with its new heading lies.
+  Enter(Blank().Obstacle(Kind::kBubbleGun, {3, 3}, 1, static_cast<int>(GunHeading::kUp)));
+  const Vec2 laid_up = ObstacleIn({3, 3}).body().position();
+  Enter(Blank().Obstacle(Kind::kBubbleGun, {3, 3}, 1, static_cast<int>(GunHeading::kRight)));
   auto& head = static_cast<BubbleGunObs&>(ObstacleIn({3, 3}));
   head.m_level = static_cast<int>(GunHeading::kUp);
   head.InitHead(true);
-  EXPECT_EQ(head.body().position(), Vec2(10, 9));
+  EXPECT_EQ(head.body().position(), laid_up);
 }
 
 TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
@@ -230,9 +317,8 @@ TEST_F(ObjectPlacementTest, FramesAndRoofsJoinTheirOwnNeighbours) {
   EXPECT_EQ(PictureOf(*board().m_cupBroad[{1, 0}]), "matches/cup/cupboard_0100");
   EXPECT_TRUE((board().m_cupBroad[{0, 0}]->Find("bend")));
   EXPECT_FALSE((board().m_iceBroad[{4, 0}]->Find("bend")));
-  // Tiles are shown at 0.572 of the size they are drawn at, which is just over a cell.
+  // Tiles are shown just over a cell.
   for (const Node* frame : {&*board().m_cupBroad[{0, 0}], &*board().m_iceBroad[{4, 0}]}) {
-    EXPECT_EQ(frame->scale(), Vec2(0.572f));
     EXPECT_NEAR(frame->size().x * frame->scale().x, kCellSize + 1, 0.5f);
   }
   RoofItem& roof = *board().m_roofObjs[{1, 3}];
@@ -248,6 +334,50 @@ TEST_F(ObjectPlacementTest, FramesAndRoofsJoinTheirOwnNeighbours) {
   EXPECT_EQ(ridge(3), Vec2(20, 19.3f));
   EXPECT_EQ((board().m_weiZhang_Arr[{2, 5}]->obstacleLists),
             (std::vector<Cell>{{2, 5}, {3, 5}, {4, 5}, {5, 5}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}));
+}
+
+TEST_F(ObjectPlacementTest, AGroupsFrameFillsItsCellsAndNoMore) {
+  struct Case {
+    Kind kind;
+    Grid<Handle<Node>> GameControl::* frames;
+  };
+  for (const Case& test : {Case{Kind::kCup, &GameControl::m_cupBroad}, Case{Kind::kIce, &GameControl::m_iceBroad}}) {
+    SCOPED_TRACE(fmt::format("kind {}", static_cast<int>(test.kind)));
+    // An L of three cells, so that the frame also turns a bend.
+    const std::vector<Cell> cells = {{2, 2}, {3, 2}, {2, 3}};
+    LevelSketch sketch = Blank();
+    for (Cell cell : cells) sketch.Obstacle(test.kind, cell, 1);
+    Enter(sketch);
+    std::vector<ShownPicture> tiles;
+    for (Cell cell : cells) tiles.emplace_back(*(board().*test.frames)[cell]);
+    const auto covered = [&](Vec2 point) {
+      return std::ranges::any_of(tiles, [&](const ShownPicture& tile) { return tile.InkAt(point) > kSolid; });
+    };
+    const auto in_group = [&](Cell cell) { return std::ranges::count(cells, cell) > 0; };
+    // Each cell is covered up to half a unit from the group's outer edge, but for the rounding of its outer corners,
+    // and nothing is drawn two units past it.
+    constexpr float kStraight = kCellSize / 2 - kFrameRounding;
+    for (Cell cell : cells) {
+      const Vec2 centre = board().GetPoint(cell);
+      for (float x = -39.5f; x <= 39.5f; x += 1) {
+        for (float y = -39.5f; y <= 39.5f; y += 1) {
+          const Cell corner{x < 0 ? -1 : 1, y < 0 ? -1 : 1};
+          const bool outer = !in_group(cell + Cell{corner.r, 0}) && !in_group(cell + Cell{0, corner.c});
+          const bool rounded = std::abs(x) > kStraight && std::abs(y) > kStraight &&
+                               glm::distance(Vec2(x, y), corner.ToVec() * kStraight) > kFrameRounding - 1;
+          if (outer && rounded) continue;
+          ASSERT_TRUE(covered(centre + Vec2(x, y)))
+              << "a gap at " << x << "," << y << " in " << cell.r << "," << cell.c;
+        }
+      }
+      for (Cell side : {kStepUp, kStepDown, kStepLeft, kStepRight}) {
+        if (in_group(cell + side)) continue;
+        const Vec2 out = side.ToVec() * (kCellSize / 2 + 2);
+        const Vec2 along{out.y == 0 ? 0 : 1, out.x == 0 ? 0 : 1};
+        for (float t = -30; t <= 30; t += 5) EXPECT_FALSE(covered(centre + out + along * t)) << "spills at " << t;
+      }
+    }
+  }
 }
 
 TEST_F(ObjectPlacementTest, NoArrowLeadsAMacaroonOffItsTrack) {

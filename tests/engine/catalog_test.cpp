@@ -65,5 +65,21 @@ TEST_F(CatalogTest, ReadsNoLinkUnderResourcesNorAResourcesThatIsALink) {
   EXPECT_EQ(decoy.Changes(), "");
 }
 
+// A file under Resources that the game cannot use stands in for nothing: the shipped text is read, as if it were not
+// there, so that a level stays playable.
+TEST_F(CatalogTest, AnOverrideThatCannotBeUsedLeavesTheShippedTextInPlace) {
+  Catalog& catalog = Catalog::Instance();
+  const std::string shipped = catalog.Text("settings");
+  const Decoy decoy;
+  std::filesystem::create_directories(catalog.override_folder());
+  // A second name of a file elsewhere is found like a regular file, but is refused when it is opened.
+  std::filesystem::create_hard_link(decoy.file(), catalog.override_folder() / "Settings.json");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(catalog.HasText("settings"));
+  EXPECT_EQ(catalog.FindText("settings"), shipped);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Settings.json is a file with other names"));
+  EXPECT_EQ(decoy.Changes(), "");
+}
+
 }  // namespace
 }  // namespace orvane

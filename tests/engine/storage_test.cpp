@@ -70,7 +70,9 @@ TEST_F(StorageTest, KillingTheProcessMidWriteLeavesAWholeFile) {
 
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(storage().WriteNow("file", "old"));
+  // A folder in the draft's place that cannot be moved aside either, as one of the same name is there.
   fs::create_directory(data_folder() / "file.tmp");
+  fs::create_directories(data_folder() / "file.tmp.damaged/inside");
   EXPECT_FALSE(storage().WriteNow("file", "new"));
   EXPECT_EQ(storage().Read("/file"), "old");
 }
@@ -275,6 +277,21 @@ TEST_F(HostileFolderTest, NothingIsWrittenReadOrRemovedThroughALink) {
   EXPECT_EQ(storage().Read("Resources/file"), std::nullopt);
   storage().Remove("Resources/file");
   EXPECT_EQ(decoy.Changes(), "");
+}
+
+// A folder cannot be removed as a stale draft is, and in the draft's place it would keep the save from ever being
+// written.
+TEST_F(HostileFolderTest, AFolderInADraftsPlaceIsMovedAsideAndTheSaveIsWritten) {
+  fs::create_directory(data_folder() / "jar.tmp");
+  std::ofstream(data_folder() / "jar.tmp/inside") << "kept";
+  testing::internal::CaptureStderr();
+  SaveCoins("jar", 7);
+  Frame();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("jar.tmp is a folder; it is kept as jar.tmp.damaged"));
+  EXPECT_EQ(StoredCoins("jar"), 7);
+  EXPECT_EQ(storage().Read("jar.tmp.damaged/inside"), "kept");
+  EXPECT_FALSE(storage().Exists("jar.tmp"));
 }
 
 TEST_F(HostileFolderTest, AFolderTheGameDidNotMakeKeepsItsMode) {

@@ -77,20 +77,25 @@ TEST(SlowRequestTest, IsCutOffAtTheTimeLimitWhileAPromptOneIsAnswered) {
   EXPECT_LT(waited, 1s);
 }
 
-// A client that waits for leave to send its body is given it once, and one that sent it anyway is not told to go on.
+// A client that waits for leave to send its body is given it once, and one that sent it anyway is not told to go on;
+// an expectation that is repeated is still one.
 TEST_F(ServerTest, ExpectContinueIsAnsweredOnce) {
-  constexpr std::string_view kHeaders =
-      "POST /kestrin/app/user/update HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: x\r\nContent-Type: application/json\r\n"
-      "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n";
-  const Connection waiting(server.port());
-  ASSERT_TRUE(waiting.Send(kHeaders));
-  EXPECT_EQ(waiting.ReceiveUntilClosed(300ms), "HTTP/1.1 100 Continue\r\n\r\n<still open>");
-  ASSERT_TRUE(waiting.Send("{}"));
-  EXPECT_THAT(waiting.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+  for (const std::string_view expectation :
+       {"Expect: 100-continue\r\n", "Expect: 100-continue\r\nX-Pad: a\r\nexpect: 100-continue\r\n"}) {
+    SCOPED_TRACE(expectation);
+    const std::string headers =
+        "POST /kestrin/app/user/update HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: x\r\nContent-Type: application/json\r\n" +
+        std::string(expectation) + "Content-Length: 2\r\n\r\n";
+    const Connection waiting(server.port());
+    ASSERT_TRUE(waiting.Send(headers));
+    EXPECT_EQ(waiting.ReceiveUntilClosed(300ms), "HTTP/1.1 100 Continue\r\n\r\n<still open>");
+    ASSERT_TRUE(waiting.Send("{}"));
+    EXPECT_THAT(waiting.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
 
-  const Connection eager(server.port());
-  ASSERT_TRUE(eager.Send(std::string(kHeaders) + "{}"));
-  EXPECT_THAT(eager.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+    const Connection eager(server.port());
+    ASSERT_TRUE(eager.Send(headers + "{}"));
+    EXPECT_THAT(eager.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
+  }
 }
 
 // Header lines that together take at least `bytes`.

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "tests/team/team_play_test.h"
@@ -47,6 +49,20 @@ TEST_F(ImpossibleValuesTest, AProfileOutOfItsRangesIsStoredMended) {
   EXPECT_EQ(stored["helps"].AsInt(), 0);
   EXPECT_EQ(stored["joinTeamTime"].AsString(), "");
   EXPECT_EQ(Coins(), coins);
+}
+
+// The server stops a player's count of helps at the largest int, and a help given then leaves it there.
+TEST_F(ImpossibleValuesTest, AHelpGivenAtTheLargestCountKeepsIt) {
+  FoundFoxesWithB();
+  Play("A");
+  Run("home quiet\ntap teamTab\nuntil requestBtn\nwait 1\ntap requestBtn\nwait 2");
+
+  Play("B");
+  Intercept("/app/user/info/me", Success(fmt::format(R"({{"id":{},"teamId":{},"helps":{}}})", Profile()["id"].AsInt(),
+                                                     Profile()["teamId"].AsInt(), INT_MAX)));
+  Run("home quiet\nwait 45\ntap teamTab\nuntil askingItem/helpBtn\ntap askingItem/helpBtn\nwait 2");
+  EXPECT_EQ(Sent("/app/user/update/helps"), 1);
+  EXPECT_EQ(Profile()["helps"].AsInt(), INT_MAX);
 }
 
 TEST_F(ImpossibleValuesTest, ATeamCreatedWithAnImpossibleIdIsNeitherJoinedNorPaidFor) {

@@ -301,6 +301,28 @@ TEST_F(EditorTest, BadNamesFilesAndNumbersGiveANoticeAndChangeNothing) {
   EXPECT_EQ(Wallet().curLevel, 1);
 }
 
+// The editor's test button and the debug menu's jump each read the level afresh, so every tap says why it is refused.
+TEST_F(EditorTest, EveryTryOfARefusedLevelLogsWhyOnce) {
+  Storage::Instance().WriteNow("Resources/maps/map7.txt", "[]");
+  const auto refusals_during = [&](const std::string& lines) {
+    testing::internal::CaptureStderr();
+    Run(lines);
+    const std::string log = testing::internal::GetCapturedStderr();
+    int refusals = 0;
+    for (size_t at = log.find("maps/map7"); at != std::string::npos; at = log.find("maps/map7", at + 1)) ++refusals;
+    return refusals;
+  };
+  SetLogLevel(LogLevel::kError);
+  Run("open EditorScene");
+  Type("inputLevel", "7");
+  for (int tap = 0; tap < 2; ++tap) EXPECT_EQ(refusals_during("tap testBtn\nexpect text:关卡不存在！\ntap yesBtn"), 1);
+  Run("set Global.isDebug true\nlevel 10");
+  OpenDebugMenu();
+  Type("levelInput", "7");
+  for (int tap = 0; tap < 2; ++tap) EXPECT_EQ(refusals_during("tap jumpBtn\nwait 0.5"), 1);
+  Run("expect GameConfig.walletData.curLevel == 10");
+}
+
 TEST_F(EditorTest, ATestPlayTakesTheLevelThePartAndTheStreakWithoutSaving) {
   Run("open EditorScene");
   Choose("dropStreak", 2);

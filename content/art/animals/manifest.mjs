@@ -1,5 +1,5 @@
 // Save the animals: the week's animals, their cages and meadow, the task icons and the paw points.
-import { art, circle, each, ellipse, glossy, halo, layers, linear, palette, path, radial, rect, svg, times } from '#art';
+import { alpha, art, circle, each, ellipse, glossy, halo, layers, linear, palette, path, radial, rect, svg, times } from '#art';
 import board from '../board/manifest.mjs';
 import effects from '../board_effects/manifest.mjs';
 import icons from '../icons/manifest.mjs';
@@ -41,6 +41,25 @@ const meadow = svg([1620, 680],
   path('M0 540 Q300 470 620 530 T1240 500 T1620 520 V680 H0Z', linear('#7fd13c', '#2a9d1c')),
   times(21, (i) => circle(40 + i * 74, 570 + (i % 3) * 36, 9, i % 2 ? '#fff' : '#ffdd55')));
 
+// The meadow's near side, under its lower edge: while an animal's scene has the screen to itself it fills the rest
+// of it, and it fades into the plain grass beyond.
+const FRONT = [1620, 900];
+const tuft = (x, y, colour) => path(`M${x - 22} ${y}q6-30 14-34q2 20 8 26q4-30 14-40q2 30 6 44q6-20 18-26q-4 20-6 30Z`, colour);
+const meadowFront = layers(FRONT,
+  svg(FRONT,
+    path('M0 130 Q420 40 820 120 T1620 100 V640 H0Z', linear('#4cb83a', alpha('#2a9d1c', 0))),
+    path('M0 430 Q380 350 800 420 T1620 410 V900 H0Z', linear('#3aa932', alpha('#2a9d1c', 0))),
+    times(14, (i) => tuft(60 + i * 114 + (i % 2) * 30, 170 + (i % 3) * 60, '#27842a')),
+    times(12, (i) => tuft(110 + i * 132, 470 + (i % 2) * 70, '#21772a')),
+    times(26, (i) => circle(30 + i * 62, 250 + ((i * 7) % 5) * 44, 8, i % 3 ? '#fff' : '#ffdd55'))),
+  art('deciduous-tree', 260).shadow().at(-440, -250),
+  art('deciduous-tree', 220).shadow().at(450, -270),
+  art('tulip', 90).at(-250, -190), art('sunflower', 110).at(300, -150), art('blossom', 70).at(-60, -150),
+  art('mushroom', 70).at(150, -110), art('tulip', 80).at(420, 60), art('herb', 90).at(-420, 40),
+  art('blossom', 80).at(60, 70), art('sunflower', 90).at(-200, 110), art('butterfly', 70).at(260, -300),
+  art('four-leaf-clover', 70).at(-340, 250), art('tulip', 90).at(230, 230), art('blossom', 70).at(-40, 300),
+  art('mushroom', 80).at(380, 330), art('herb', 80).at(-470, 360));
+
 const taskIcons = {
   // The wallet's coin, as the top bar and the rewards show it.
   coin: icons['icons/coin'].size(110, 110), decor: art('paintbrush', 110), super_hard: art('skull', 110), merge: art('wrapped-gift', 110),
@@ -56,6 +75,7 @@ export default {
   'UI/animals/paw': paw,
   'UI/animals/cage': cage,
   'UI/animals/meadow': meadow,
+  'UI/animals/meadow_front': meadowFront,
   'UI/animals/tick': svg(120, circle(60, 64, 54, palette.go.lip), circle(60, 60, 54, linear(palette.go.top, palette.go.bottom)),
     path('M34 62 L52 80 L88 42', { fill: 'none', stroke: '#fff', strokeWidth: 14, strokeLinecap: 'round', strokeLinejoin: 'round' })),
   'UI/animals/heart_burst': layers(300, halo(300, '#ffd1dc'), art('growing-heart', 150)),

@@ -4,6 +4,7 @@ import items from './items.mjs';
 import {
   CELL, PIECES, barrel, china, crack, daisy, darkWood, draw, edge, faint, gold, iron, moved, pipe, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, within,
 } from './parts.mjs';
+import { FRAME_SCALE, TRACK_BEND_PLACES, TRACK_HEAD_PLACES } from './places.mjs';
 import { BODY_PATHS, CORNER_PATHS } from './small_obstacles.mjs';
 
 const cell = (...parts) => draw(CELL, parts);
@@ -56,9 +57,6 @@ const curtainLock = (picture) => draw([116, 132], slab(2, 4, 112, 126, gold, 26,
 const track = (d, place = [0, 0]) =>
   cell(shownMovedBy(place, [[darkWood.lip, 152], [palette.pink.top, 144], [palette.pink.lip, 124], ['#5c3a78', 116], ['#6f4a8f', 84]].map(([colour, width]) => line(d, colour, width))));
 const HEAD_PATHS = ['M80 80V180', 'M80 80V-20', 'M80 80H180', 'M80 80H-20'];
-/** By orientation: where the board shows an end and a bend of a track, in units right and up. */
-const TRACK_HEAD_PLACES = [[-1, -2], [-1, 2], [2, 0], [-2, 0]];
-const TRACK_BEND_PLACES = [[3, 2.5], [-3.8, 2.5], [2.5, -3], [-2.5, -3]];
 
 export function bedCurtain([columns, rows]) {
   const [width, height] = [columns * CELL, rows * CELL];
@@ -76,9 +74,8 @@ export function bedCurtain([columns, rows]) {
   );
 }
 
-// The board shows a group's tiles at 0.572 of their size, so they are drawn that much larger than the cell: a tile
-// reaches half a unit past its cell on each side (162 of 160 pixels) and a crack covers the cell.
-const FRAME_SCALE = 0.572;
+// The board shows a group's tiles at FRAME_SCALE of their size, so they are drawn that much larger than the cell: a
+// tile reaches half a unit past its cell on each side (162 of 160 pixels) and a crack covers the cell.
 const FRAME = Math.round(162 / FRAME_SCALE);
 const CRACK = Math.round(CELL / FRAME_SCALE);
 const enlarged = (size, drawnAt, ...parts) => draw(size, moved(0, 0, size / drawnAt, parts));

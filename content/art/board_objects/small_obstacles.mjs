@@ -4,6 +4,7 @@ import {
   CELL, COLOURS, barrel, china, crack, cream, daisy, darkWood, diePlaces, draw, edge, emblem, faint, gleam, gold, groundShadow, iron, kernel,
   loose, moved, pane, pipe, popcornHeap, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, turned, within,
 } from './parts.mjs';
+import { GUN_BEND_PLACES, GUN_HEAD_PLACES } from './places.mjs';
 
 const cell = (...parts) => draw(CELL, parts);
 const CORNERS = [[1, 1], [-1, 1], [1, -1], [-1, -1]];
@@ -239,22 +240,33 @@ const tube = (d, bubbles, place = [0, 0]) =>
     ),
   );
 const straightTube = (n) => tube(BODY_PATHS[n - 1], [[70, 36, 28], [94, 92, 22], [66, 132, 17]].map(([x, y, radius]) => (n > 2 ? [y, x, radius] : [x, y, radius])));
-/** By shape: where the board shows a bend of the tube, in units right and up. */
-const BEND_PLACES = [[5.5, 9], [-9, 5.5], [9, -5], [-10, -9]];
 const bentTube = (n) =>
-  tube(CORNER_PATHS[n - 1], [[96, 62, 30], [74, 18, 14], [142, 88, 14]].map(([x, y, radius]) => [n % 2 ? x : CELL - x, n > 2 ? CELL - y : y, radius]), BEND_PLACES[n - 1]);
-// The board moves a head 5 units forward and 5 to its right when it runs along a row, and 9 forward and 10 to its
-// right along a column; it is drawn half-way between, a little larger than a cell so that it still reaches back to
-// its tube.
+  tube(CORNER_PATHS[n - 1], [[96, 62, 30], [74, 18, 14], [142, 88, 14]].map(([x, y, radius]) => [n % 2 ? x : CELL - x, n > 2 ? CELL - y : y, radius]), GUN_BEND_PLACES[n - 1]);
+// The head's picture points right. By heading, the way it points on the board and the way its picture's lower side
+// faces there (a head to the left is turned and mirrored).
+const HEADINGS = [
+  { forward: [0, -1], side: [-1, 0] },
+  { forward: [0, 1], side: [1, 0] },
+  { forward: [1, 0], side: [0, -1] },
+  { forward: [-1, 0], side: [0, -1] },
+];
+const along = ([x, y], [dx, dy]) => x * dx + y * dy;
+const mean = (values) => values.reduce((sum, value) => sum + value) / values.length;
+// The board moves a head forward and to its right by a little more along a column than along a row; it is drawn
+// shifted back by the mean of the two, a little larger than a cell so that it still reaches back to its tube.
+const HEAD_SHIFTS = ['forward', 'side'].map((way) => GUN_HEAD_PLACES.map((place, i) => along(place, HEADINGS[i][way])));
+const HEAD_SHIFT = HEAD_SHIFTS.map((shifts) => (mean(shifts) * CELL) / 80);
+// Its nozzle's rim reaches half a unit into the next cell also where it is moved forward the least.
+const NOZZLE_FRONT = CELL / 2 + HEAD_SHIFT[0] + ((40.5 - Math.min(...HEAD_SHIFTS[0])) * CELL) / 80;
 const GUN_HEAD = 200;
 const gunHead = draw(
   GUN_HEAD,
-  moved((GUN_HEAD - CELL) / 2 - 14, (GUN_HEAD - CELL) / 2 - 15, 1,
+  moved((GUN_HEAD - CELL) / 2 - HEAD_SHIFT[0], (GUN_HEAD - CELL) / 2 - HEAD_SHIFT[1], 1,
   turned(14, 44, 100, slab(24, 88, 42, 64, palette.purple, 14, 6)),
   rect(24, 8, 54, 34, 15, pipe(palette.ice)),
   path('M96 58l44-32v108l-44-32Z', pipe(gold)),
   rect(4, 32, 108, 82, 38, pipe(palette.pink)),
-  rect(136, 16, 23, 128, 11, pipe(palette.orange)),
+  rect(136, 16, NOZZLE_FRONT - 136, 128, 11, pipe(palette.orange)),
   circle(54, 73, 25, palette.blue),
   bubbleShapes(54, 73, 25),
   ),

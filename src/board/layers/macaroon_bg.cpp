@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/scene/object_look.h"
+#include "board/scene/shown_places.h"
 #include "engine/ui/image.h"
 
 namespace orvane {
@@ -13,18 +14,15 @@ namespace {
 constexpr std::array kSteps = {Cell{}, kStepDown, kStepUp, kStepLeft, kStepRight};
 /// The arrow lies near the tile's edge, where the macaroon leaves it in view.
 constexpr float kArrowOffset = 33;
-/// By orientation: where an end's and a bend's pictures sit in their cells. The pictures are drawn to meet their
-/// neighbours from there.
-constexpr std::array kHeadPlaces = {Vec2{-1, -2}, Vec2{-1, 2}, Vec2{2, 0}, Vec2{-2, 0}};
-constexpr std::array kCornerPlaces = {Vec2{3, 2.5f}, Vec2{-3.8f, 2.5f}, Vec2{2.5f, -3}, Vec2{-2.5f, -3}};
 
 }  // namespace
 
 void MacaroonBg::Init(TrackPart tt, int index) {
   constexpr std::array kPictures = {"element_pic/track_head_", "element_pic/track_body_", "element_pic/track_corner_"};
   Node& tile = AddObjectPicture(node(), "tile", At(kPictures, static_cast<int>(tt) - 1), index).node();
-  if (tt == TrackPart::kHead) tile.SetPosition(At(kHeadPlaces, index - 1));
-  if (tt != TrackPart::kHead && tt != TrackPart::kBody) tile.SetPosition(At(kCornerPlaces, index - 1));
+  const ShownPlaces& places = BoardShownPlaces();
+  if (tt == TrackPart::kHead) tile.SetPosition(At(places.trackHeads, index - 1));
+  if (tt != TrackPart::kHead && tt != TrackPart::kBody) tile.SetPosition(At(places.trackBends, index - 1));
   arrow_ = AddObjectPicture(node(), "arrow", "element_pic/track_arrow").Hidden().node();
 }
 

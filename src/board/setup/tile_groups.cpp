@@ -8,6 +8,7 @@
 #include "board/layers/random_ice_crack.h"
 #include "board/obstacles/small/group_members.h"
 #include "board/scene/object_look.h"
+#include "board/scene/shown_places.h"
 #include "engine/ui/image.h"
 
 namespace orvane {
@@ -20,9 +21,6 @@ struct FramePictures {
   std::string_view bend;
 };
 
-/// The tiles are drawn larger than a cell, and shown at this share of their size.
-constexpr float kFrameScale = 0.572f;
-
 constexpr FramePictures kCupboard{"matches/cup/cupboard_", "matches/cup/bend"};
 constexpr FramePictures kIceSheet{"matches/ice/ice_broad_", "matches/ice/bend"};
 
@@ -31,7 +29,7 @@ Node& AddFrame(GameControl& board, const Grid<int>& groups, Cell cell, const Fra
   const std::string tile = fmt::format("{}{:d}{:d}{:d}{:d}", pictures.tiles, joins(kStepDown), joins(kStepLeft),
                                        joins(kStepUp), joins(kStepRight));
   Node& frame = AddObjectPicture(board.m_obstacleRoot, "frame", tile).At(board.GetPoint(cell)).node();
-  frame.SetScale(kFrameScale);
+  frame.SetScale(BoardShownPlaces().frameScale);  // The tiles are drawn larger than a cell.
   frame.SendToBack();
   for (Cell corner : {Cell{1, 1}, Cell{-1, 1}, Cell{1, -1}, Cell{-1, -1}}) {
     if (joins({corner.r, 0}) && joins({0, corner.c}) && !joins(corner)) {

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <unordered_map>
 
+#include <fcntl.h>
+
+#include "engine/core/log.h"
 #include "engine/core/read_file.h"
 #include "engine/scene/app.h"
 #include "engine/storage/safe_files.h"
@@ -156,7 +159,7 @@ std::vector<const PictureAsset*> Catalog::PicturesUnder(std::string_view prefix)
   return found;
 }
 
-fs::path Catalog::TextFile(std::string_view path) const {
+fs::path Catalog::OverrideFile(std::string_view path) const {
   // The folder is searched, and never joined with `path`, so a path cannot lead out of it. It is searched each time
   // because the level editor writes there while the game runs. Links are not followed, there or below.
   const fs::path overrides = override_folder();
@@ -170,16 +173,24 @@ fs::path Catalog::TextFile(std::string_view path) const {
       }
     }
   }
-  return entries_->FileIn(entries_->texts, path);
+  return {};
 }
 
-bool Catalog::HasText(std::string_view path) const { return !TextFile(path).empty(); }
+bool Catalog::HasText(std::string_view path) const {
+  return !OverrideFile(path).empty() || !entries_->FileIn(entries_->texts, path).empty();
+}
 
 std::optional<std::string> Catalog::FindText(std::string_view path) const {
-  const fs::path file = TextFile(path);
-  // The data folder's may have become anything since it was found; the game's content is taken as it is.
-  if (file.native().starts_with(override_folder().native())) return ReadRegularFile(file);
-  return ReadWholeFile(file);
+  if (const fs::path file = OverrideFile(path); !file.empty()) {
+    // It may be a second name of a file elsewhere, or have become anything since it was found. The shipped text is
+    // read then, as if the file were not there.
+    const OpenedFile opened = OpenRegular(file, O_RDONLY, false);
+    std::optional<std::string> text = opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
+    if (text) return text;
+    LogWarning("{} is {}; it is not read", file.string(),
+               opened.found == Found::kOther ? opened.kind : "unreadable: " + opened.Problem());
+  }
+  return ReadWholeFile(entries_->FileIn(entries_->texts, path));
 }
 
 std::string Catalog::Text(std::string_view path) const {

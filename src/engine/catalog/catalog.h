@@ -70,7 +70,8 @@ class Catalog : public Singleton<Catalog> {
   std::filesystem::path override_folder() const;
 
  private:
-  std::filesystem::path TextFile(std::string_view path) const;
+  /// The file under the override folder that stands in for `path`; empty when there is none.
+  std::filesystem::path OverrideFile(std::string_view path) const;
 
   struct Entries;
   std::unique_ptr<Entries> entries_;

@@ -38,6 +38,16 @@ void ReportFailedWrite(const fs::path& path, int folder) {
   if (folder >= 0) ::unlinkat(folder, DraftName(path.filename().string()).c_str(), 0);
 }
 
+// A folder in the draft's place cannot be removed as a stale draft is, and would keep the file from ever being
+// written: it is moved aside as a save would be.
+bool WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool sync) {
+  const std::string draft = DraftName(leaf);
+  if (WriteFreshFile(folder, draft, bytes, sync)) return true;
+  if (errno != EISDIR) return false;
+  LogWarning("{} is a folder; {}", draft, SetAside(folder, draft));
+  return WriteFreshFile(folder, draft, bytes, sync);
+}
+
 // Makes the folders that are missing, readable by the player alone, and says whether `folder` itself was made. A
 // folder that was there keeps its mode: it may be anyone's, such as the system's shared temporary folder.
 bool MakeFolders(const fs::path& folder) {
@@ -187,7 +197,7 @@ bool Storage::Replace(const Batch& batch) {
   std::vector<std::pair<fs::path, Place>> drafted;
   for (const auto& [relative, write] : batch) {
     Place place = PlaceOf(folder_lock_, relative, true);
-    if (place.folder && WriteFreshFile(place.folder.get(), DraftName(place.leaf), write.encode(), sync_)) {
+    if (place.folder && WriteDraft(place.folder.get(), place.leaf, write.encode(), sync_)) {
       drafted.emplace_back(relative, std::move(place));
     } else {
       ReportFailedWrite(folder() / relative, place.folder.get());

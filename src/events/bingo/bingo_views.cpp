@@ -18,16 +18,10 @@ namespace orvane {
 void BingoBtn::OnCreated() {
   const DateTime end = bingo::EventEnd(Now(), SavedProgress().bingo_type);
   const auto seconds_left = [end] { return SavedProgress().bingo_finish ? 0 : end.WholeSecondsSince(Now()); };
-  const auto finish = [this] {
-    m_timeText->SetText(Key("event_time_up"));
-    if (m_dotObj) node().Hide();
-  };
-  // An event that is already over says so in the first frame, as the countdown would only say so a step later.
-  if (seconds_left() > 0) {
-    Countdown::Start(this, m_timeText, seconds_left, finish);
-  } else {
-    finish();
-  }
+  // When the event is over only the home button hides: the label-only form stays, reading Finish.
+  const Handle<Node> button = m_dotObj ? Handle<Node>(node()) : nullptr;
+  Countdown::Start(this, m_timeText, seconds_left, {}, FormatEventCountdown,
+                   {.text = Key("event_time_up"), .hide = button});
   if (!m_dotObj) return;
   node().Get<Button>().OnClick(this, [] {
     AudioManger::PlayButtonSound();

@@ -37,9 +37,14 @@ HttpRequest JsonRequest(HttpMethod method, std::string url, std::string body = {
 
 void Send(HttpRequest request, TeamManager::OnReply on_reply, Callback on_failure) {
   const bool logs_reply = request.method == HttpMethod::kPost;
+  // Without its query, which may hold what the player typed.
+  const std::string named =
+      fmt::format("{} {}", logs_reply ? "POST" : "GET", request.url.substr(0, request.url.find('?')));
   Http::Instance().Send(std::move(request), [=](const HttpResponse& response) {
     if (!response.ok()) {
-      if (!response.unsent) LogError("{}\n{}", response.error, TeamReply(response.body).ForLog());
+      // A server that cannot be reached sends no body, and an empty line would follow.
+      const std::string body = TeamReply(response.body).ForLog();
+      if (!response.unsent) LogError("{} failed: {}{}{}", named, response.error, body.empty() ? "" : "\n", body);
       if (on_failure) on_failure();
       return;
     }

@@ -7,10 +7,16 @@
 
 namespace orvane {
 
-void Countdown::Start(Owner owner, Handle<Label> label, SecondsLeft seconds_left, Callback on_end, Format format) {
+void Countdown::Start(Owner owner, Handle<Label> label, SecondsLeft seconds_left, Callback on_end, Format format,
+                      Finished finished) {
   const auto show = [=] {
     const std::int64_t left = std::max<std::int64_t>(seconds_left(), 0);
-    label->SetText(format(left));
+    if (left > 0 || finished.text.text.empty()) {
+      label->SetText(format(left));
+    } else {
+      label->SetText(finished.text);
+    }
+    if (left == 0 && finished.hide) finished.hide->Hide();
     return left;
   };
   const auto tick = [=] {
@@ -22,16 +28,18 @@ void Countdown::Start(Owner owner, Handle<Label> label, SecondsLeft seconds_left
   };
   auto& countdown = label->node().GetOrAdd<Countdown>();
   countdown.ticks_.Cancel();
-  // The ticks read the calendar, so they count from this step even when a late callback starts them.
+  // With no time left the finished look shows at once, and only the end waits for the next step. The ticks read the
+  // calendar, so they count from this step even when a late callback starts them.
   AsOfThisStep([&] { countdown.ticks_ = countdown.Every(show() > 0 ? 1 : 0, 1, tick); });
 }
 
-void Countdown::Until(Owner owner, Handle<Label> label, DateTime end, Callback on_end, Format format) {
+void Countdown::Until(Owner owner, Handle<Label> label, DateTime end, Callback on_end, Format format,
+                      Finished finished) {
   // Rounded up, so that the end is never reported before it has come.
   const auto seconds_left = [end] {
     return (end.ticks() - Now().ticks() + DateTime::kTicksPerSecond - 1) / DateTime::kTicksPerSecond;
   };
-  Start(std::move(owner), std::move(label), seconds_left, std::move(on_end), std::move(format));
+  Start(std::move(owner), std::move(label), seconds_left, std::move(on_end), std::move(format), std::move(finished));
 }
 
 void Countdown::Stop(Handle<Label> label) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kSceneSize{1080, 680};
 constexpr Vec2 kMeadowSize{1620, 680};
+/// The meadow's near side, under it.
+constexpr Vec2 kFrontSize{1620, 900};
 constexpr Vec2 kRowSize{960, 196};
 constexpr float kBarWidth = 800;
 constexpr float kBoardY = 296;
@@ -31,18 +33,24 @@ float BoxX(int box) { return kBarWidth * (static_cast<float>(AnimalBoxThreshold(
 std::string ClosedBoxPicture(int box) { return fmt::format("Reward/box_{}_small", AnimalBox(box).boxKind); }
 
 void AddBoard(Node& area, SaveAnimals::Widgets& ui) {
+  // From the bottom up: the bar, each box's number in a row of its own, and the boxes standing on that row.
+  constexpr float kBarY = -86;
+  constexpr float kNumbersY = -38;
+  constexpr float kBoxesY = 52;
   const auto board = kit::Panel(area, "board", kit::Raised(kit::kPaper)).At(0, kBoardY).Size(1000, 270);
-  ui.guangObj = kit::Picture(board, "guang", "kit/glow").At(0, 40).Size(250).node();
+  ui.guangObj = kit::Picture(board, "guang", "kit/glow").At(0, kBoxesY).Size(250).node();
   ui.selectBan =
-      kit::Panel(board, "selectBan", kit::Flat(kit::kReward.bottom, kit::kRound)).At(0, -34).Size(150, 16).node();
-  ui.totalBar = kit::Bar(board, "totalBar", kit::kReward).At(0, -76).Size(kBarWidth, 64);
-  kit::Picture(board, "paw", kAnimalPointsPicture).At(-kBarWidth / 2 - 20, -76).Size(100);
+      kit::Panel(board, "selectBan", kit::Flat(kit::kReward.bottom, kit::kRound)).At(0, kNumbersY).Size(132, 38).node();
+  ui.totalBar = kit::Bar(board, "totalBar", kit::kReward).At(0, kBarY).Size(kBarWidth, 56);
+  kit::Picture(board, "paw", kAnimalPointsPicture).At(-kBarWidth / 2 - 20, kBarY).Size(96);
   for (int box = 0; box < kAnimalPages; ++box) {
     const auto button =
-        kit::PlainButton(board, fmt::format("box{}", box)).At(BoxX(box) - (box == 3 ? 30 : 0), 46).Size(150);
+        kit::PlainButton(board, fmt::format("box{}", box)).At(BoxX(box) - (box == 3 ? 30 : 0), kBoxesY).Size(150);
     ui.boxBtns[box] = button;
     ui.boxImages[box] = kit::Picture(button, "image", ClosedBoxPicture(box)).Size(box == 3 ? 160 : 130);
-    kit::Text(button, "needs", kit::Outlined(30), std::to_string(AnimalBoxThreshold(box))).At(0, -60).Size(140, 40);
+    kit::Text(button, "needs", kit::Outlined(28), std::to_string(AnimalBoxThreshold(box)))
+        .At(0, kNumbersY - kBoxesY)
+        .Size(124, 34);
     button.node().Add<Rig>().Define("breathe", clips::Breathe("image")).Loop("breathe");
   }
 }
@@ -84,9 +92,11 @@ void BuildAnimalTaskItem(Node& root) {
   ui.detailText = kit::Text(button, "detail", kit::kHeading).At(-20, 45).Size(500, 72);
   ui.barImage = kit::Bar(button, "bar", kit::kGo).At(-40, -40).Size(500, 54);
 
+  // The points begin just after the paw, so that a longer number grows away from it.
   const auto points = Group(button, "points").At(350, 0).Size(200, 100);
-  kit::Picture(points, "paw", kAnimalPointsPicture).At(-56, 0).Size(86);
-  ui.scoreText = kit::Text(points, "score", kit::Outlined(52), "+30").At(34, 0).Size(130, 76);
+  kit::Picture(points, "paw", kAnimalPointsPicture).At(-62, 0).Size(80);
+  ui.scoreText =
+      kit::Text(points, "score", kit::Outlined(52).Left(), "+30").Pivot(anchor::kLeft).At(-14, 0).Size(124, 76);
 
   const auto claim = kit::Panel(button, "claim", kit::Raised(kit::kGo, 36, 10)).At(350, 0).Size(210, 110).Hidden();
   kit::Text(claim, "Text", kit::Outlined(44), Key("animal_claim")).Size(180, 70);
@@ -117,6 +127,9 @@ void BuildAnimalScene(Node& root, int animal, bool rescued) {
       .At(0, -beyond_y)
       .Size(kBeyondSize);
   kit::Picture(root, "meadow", "UI/animals/meadow").Size(kMeadowSize);
+  kit::Picture(root, "front", "UI/animals/meadow_front")
+      .At(0, -(kMeadowSize.y + kFrontSize.y) / 2 + 2)
+      .Size(kFrontSize);
   if (rescued) {
     kit::Rays(root, "rays", Rgb(0xfff3b0)).At(0, -20).Size(620);
     kit::Twinkles(root, "twinkles", {900, 520});

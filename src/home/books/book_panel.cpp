@@ -41,7 +41,9 @@ void BookPanel::Refresh() {
   m_score = data.score;
   m_recordTime = data.endDate;
   ShowStage();
-  Countdown::Start(this, ui_.m_timeText, [this] { return BookSecondsLeft(m_recordTime); }, [this] { OnPhaseEnd(); });
+  Countdown::Start(
+      this, ui_.m_timeText, [this] { return BookSecondsLeft(m_recordTime); }, [this] { OnPhaseEnd(); },
+      FormatEventCountdown, {.hide = node()});
 }
 
 void BookPanel::ShowStage() {

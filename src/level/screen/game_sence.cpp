@@ -11,6 +11,7 @@
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/events/events.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/state/game_config.h"
 #include "foundation/state/global.h"
 #include "foundation/util/screen_fit.h"
 #include "level/algorithm_bring.h"
@@ -94,6 +95,9 @@ void UIAdaptor::Fit() {
   ui_.topBg->SetScale(scale);
   ui_.toolBg->SetScale(scale);
   ui_.gameRoot->SetScale(scale < 1 ? kBoardShare * scale : 1);
+  // The board keeps to the tray as on a 1:2 screen, both shrunk towards the bottom edge, so that what a taller screen
+  // adds shows as sky under the target panel and not as a band of ground over the tray.
+  ui_.gameRoot->SetY(-(1 - scale) * ConfigData::designHeight / 2);
 }
 
 }  // namespace orvane

@@ -34,7 +34,8 @@ class GameSence : public Component {
   bool panels_in_ = false;
 };
 
-/// Shrinks the panels and the board on a screen that is taller than 1:2, again whenever the window changes shape.
+/// Shrinks the panels and the board on a screen that is taller than 1:2, and lowers the board with the tray, again
+/// whenever the window changes shape.
 /// It comes before GameSence on the canvas, so that the effects' window is worked out from the new sizes.
 class UIAdaptor : public Component {
  public:

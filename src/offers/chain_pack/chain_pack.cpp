@@ -20,7 +20,8 @@ void CiclePack6::OnCreated() {
     ui_.timeObj->node().Hide();
     OnCloseEvent();
   });
-  Countdown::Start(this, ui_.timeObj->label(), ChainSecondsLeft, [this] { ui_.timeObj->node().Hide(); });
+  Countdown::Start(this, ui_.timeObj->label(), ChainSecondsLeft, {}, FormatEventCountdown,
+                   {.hide = ui_.timeObj->node()});
 
   const int current = Packs().cicle_pack_index;
   const auto skipped = SkippedChainSteps::Now();

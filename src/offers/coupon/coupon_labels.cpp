@@ -21,7 +21,9 @@ void CouponPanel::OnShowCoupon() {
   node().SetActive(progress.coupon_open);
   if (!progress.coupon_open) return Countdown::Stop(timeText);
   couponText->SetText(CouponBonusText(progress.coupon_num));
-  Countdown::Until(this, timeText, progress.coupon_day.date().AddDays(kCouponDays), [this] { Expire(); });
+  // The label that hides with the coupon's end is gone from the first frame; the coupon itself ends a step later.
+  Countdown::Until(this, timeText, progress.coupon_day.date().AddDays(kCouponDays), [this] { Expire(); },
+                   FormatEventCountdown, {.text = Key("event_time_up"), .hide = node()});
 }
 
 void CouponPanel::Expire() {

@@ -11,9 +11,7 @@ void OfferButton::OnShowLayer() {
 }
 
 void OfferButton::CountDown(Countdown::SecondsLeft seconds_left, Countdown::Format format) {
-  if (seconds_left() <= 0) return node().Hide();
-  const auto hide = [this] { node().Hide(); };
-  Countdown::Start(this, parts_.caption->label(), std::move(seconds_left), hide, std::move(format));
+  Countdown::Start(this, parts_.caption->label(), std::move(seconds_left), {}, std::move(format), {.hide = node()});
 }
 
 }  // namespace orvane

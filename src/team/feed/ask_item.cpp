@@ -31,7 +31,8 @@ void PayForHelp() {
   SaveManager::Instance().SaveGameData();
   TeamManager::Instance().UpdateUserHelps(1, [](const TeamReply& reply) {
     if (!reply.readable()) return;
-    ++TeamProfile().userInfo.helps;
+    int& helps = TeamProfile().userInfo.helps;
+    helps = SaturatingAdd(helps, 1);  // The server holds the count at the largest int.
     SaveTeamProfile();
   });
 }

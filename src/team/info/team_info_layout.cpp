@@ -25,12 +25,14 @@ void BuildMemberRow(Node& root) {
   const auto leader = Group(card, "leader").At(-205, -38).Hidden();
   kit::Picture(leader, "crown", "icons/crown").At(22, 4).Size(46);
   kit::Text(leader, "Text", kit::kSmall.Left(), Key("team_leader")).Pivot(anchor::kLeft).At(54, 0).Size(280, 44);
-  root.Add<UserItem>(UserItem::Widgets{
-      .m_bgImage = button,
-      .player = team_look::Player(card),
-      .m_leader = leader,
-      .helpText = kit::Counter(card, "helps", "icons/heart").At(226, 4).Size(136, 56),
-  });
+  // Beside the level box, one over the other when a champion also has helps to show.
+  const auto badges = kit::Column(card, "badges", 8).At(226, 4);
+  const auto helps = kit::Counter(badges, "helps", "icons/heart").Size(136, 56);
+  const PlayerSummary player = team_look::Player(card);
+  Node& champion = player.kingText->node();
+  champion.SetParent(*badges, Keep::kLocalPlace);
+  champion.SetPosition({0, 0});
+  root.Add<UserItem>(UserItem::Widgets{.m_bgImage = button, .player = player, .m_leader = leader, .helpText = helps});
 }
 
 void BuildTeamInfo(Node& root) {

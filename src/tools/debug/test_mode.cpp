@@ -26,7 +26,9 @@ void Save() { SaveManager::Instance().SaveGameData(); }
 void RestartLevel() { LoadScene("GameScene"); }
 
 void JumpToLevel(std::optional<int> level) {
-  if (!level || !MapManager::Instance().GetMapData(*level)) return;
+  if (!level) return;
+  MapManager::Instance().Retry();  // Each jump says why the level cannot be played.
+  if (!MapManager::Instance().GetMapData(*level)) return;
   Wallet().curLevel = Global().curLevel = *level;
   Save();
   RestartLevel();

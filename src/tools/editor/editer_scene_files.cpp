@@ -138,6 +138,7 @@ void EditerScene::OnOpenData() {
 void EditerScene::OnTestLevel() {
   if (!CheckLevelName()) return;
   const LevelName name = *ParseLevelName(ui.inputLevel->text());
+  MapManager::Instance().Retry();  // Each tap says why the level cannot be played.
   if (!MapManager::Instance().GetMapData(name.level)) return Ask(kNoSuchLevel);
   Single().winStreakOpen = true;
   Single().winCount = ui.dropStreak->value();

@@ -1,5 +1,7 @@
 #include "foundation/team/team_manager.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/net/http.h"
@@ -164,6 +166,27 @@ TEST_F(TeamManagerTest, OfflineTheRequestsFailWithoutAnErrorInTheLog) {
   Http::Instance().SetOffline(false);
   EXPECT_TRUE(failed);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("error")));
+}
+
+// Each request to a server that cannot be reached is told in one line, which names it.
+TEST_F(TeamManagerTest, EachRequestToAnUnreachableServerIsOneLineThatNamesIt) {
+  UseServer("http://127.0.0.1:1");
+  testing::internal::CaptureStderr();
+  client().ContinueNet();
+  int failures = 0;
+  client().GetNetDate({}, [&] { ++failures; });
+  client().KickOut(5, {}, [&] { ++failures; });
+  client().UpdateLevel(7);
+  Settle();
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(std::ranges::count(log, '\n'), 4) << log;
+  EXPECT_THAT(log, Not(HasSubstr("\n\n")));
+  for (const char* path : {"The login failed", "GET http://127.0.0.1:1/social_app/app/common/date",
+                           "POST http://127.0.0.1:1/kestrin/app/team/kick_out", "/app/user/update/level"}) {
+    EXPECT_THAT(log, HasSubstr(path));
+  }
 }
 
 TEST_F(TeamManagerTest, ARefusalIsAReplyAndAnErrorStatusAFailure) {

@@ -88,6 +88,44 @@ TEST_F(WidgetTest, ACountdownEndsOnceAndNeverEarly) {
   EXPECT_EQ(label->text(), "00:08");
 }
 
+TEST_F(WidgetTest, ACountdownLooksFinishedFromItsFirstFrameAndEndsOnlyAfterIt) {
+  enum class Hides { kNothing, kLabel, kPanel };
+  const struct {
+    const char* text;
+    Hides hides;
+    int seconds_left;
+    const char* shown;
+  } cases[] = {
+      {"", Hides::kNothing, 0, "00:00"},      {"Finish", Hides::kNothing, 0, "Finish"}, {"", Hides::kLabel, 0, "00:00"},
+      {"Finish", Hides::kPanel, 0, "Finish"}, {"Finish", Hides::kPanel, 2, "Finish"},
+  };
+  for (const auto& [text, hides, seconds_left, shown] : cases) {
+    SCOPED_TRACE(fmt::format("\"{}\", hiding {}, {} s left", text, static_cast<int>(hides), seconds_left));
+    Node& panel = root().AddChild("panel");
+    const Handle<Label> label = kit::Text(panel, "time", kit::kNumber);
+    const Handle<Node> hidden = hides == Hides::kLabel   ? Handle<Node>(label->node())
+                                : hides == Hides::kPanel ? Handle<Node>(panel)
+                                                         : nullptr;
+    const DateTime end = Now().AddSeconds(seconds_left);
+    int ends = 0;
+    // Started inside a step, as a screen starts it: the frame drawn after that step is its first.
+    root().After(0,
+                 [&] { Countdown::Until(root(), label, end, [&] { ++ends; }, FormatEventCountdown, {text, hidden}); });
+    Frame();
+    if (seconds_left == 0) {
+      EXPECT_EQ(label->text(), shown);
+      EXPECT_EQ(panel.active() && label->node().active(), hides == Hides::kNothing);
+      EXPECT_EQ(ends, 0) << "the end ran in the step that started it";
+    }
+    Wait(seconds_left + 0.5);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(label->text(), shown);
+    EXPECT_EQ(panel.active() && label->node().active(), hides == Hides::kNothing);
+    panel.Destroy();
+    Frame();
+  }
+}
+
 TEST_F(WidgetTest, CountdownsAndFlightsDoNotCallAnOwnerThatHasEnded) {
   Node& owner = root().AddChild("owner");
   std::vector<std::string> calls;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/scene/object_look.h"
+#include "board/scene/shown_places.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
@@ -14,10 +15,6 @@ constexpr double kTurnTime = 0.1;
 constexpr double kResetTime = 0.3;
 /// By GunHeading; the head's picture points right.
 constexpr std::array kHeadAngles = {-90.f, 90.f, 0.f, 180.f};
-/// By GunHeading and by corner shape: where the picture sits in its cell. The pictures are drawn to meet their
-/// neighbours from there.
-constexpr std::array kHeadPlaces = {Vec2{-10, -9}, Vec2{10, 9}, Vec2{5, -5}, Vec2{-5, -5}};
-constexpr std::array kCornerPlaces = {Vec2{5.5f, 9}, Vec2{-9, 5.5f}, Vec2{9, -5}, Vec2{-10, -9}};
 
 }  // namespace
 
@@ -28,7 +25,7 @@ void BubbleGunObs::Init(Cell cell, TrackPart type, int level) {
   if (type == TrackPart::kBody) return ShowObjectPicture(m_texture, "element_pic/gun_body_", level);
   if (type != TrackPart::kHead) {
     ShowObjectPicture(m_texture, "element_pic/gun_corner_", level);
-    return body().SetPosition(At(kCornerPlaces, level - 1));
+    return body().SetPosition(At(BoardShownPlaces().gunBends, level - 1));
   }
   ShowObjectPicture(m_texture, "element_pic/gun_head");
   InitHead(false);
@@ -36,7 +33,7 @@ void BubbleGunObs::Init(Cell cell, TrackPart type, int level) {
 
 void BubbleGunObs::InitHead(bool ani) {
   const float angle = At(kHeadAngles, m_level - 1);
-  body().SetPosition(At(kHeadPlaces, m_level - 1));
+  body().SetPosition(At(BoardShownPlaces().gunHeads, m_level - 1));
   body().SetScale({1, static_cast<GunHeading>(m_level) == GunHeading::kLeft ? -1 : 1});
   if (!ani) return body().SetRotation(angle);
   // The short way round.
