@@ -25,7 +25,7 @@ void BuildPlayerRow(Node& root) {
   const PlayerSummary player = team_look::Player(root, RankBadge::Numbers::kBare);
   Built(*player.name).Size(490, 68).At(-205, 22);
   // A champion's count ends the team's line, beside the level box and clear of its foot.
-  constexpr float kTeamLineY = -34;
+  constexpr float kTeamLineY = -36;
   Built(*player.kingText).At(226, kTeamLineY);
   root.Add<PlayerItem>(player, kit::Text(root, "teamName", kit::kSmall.Left()).At(-35, kTeamLineY).Size(340, 46));
 }
