@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "app/boot/start_scene.h"
 #include "engine/animation/rig.h"
+#include "engine/storage/storage.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "tests/support/game_test.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/sent_events.h"
 
 namespace orvane {
@@ -79,6 +83,26 @@ TEST_F(BootTest, TheWelcomeGiftGrowsWithTheDaysAway) {
     EXPECT_EQ(UIPopManager::Instance().IsQueued(PopLayerName::WelcomeGift), tier >= 0) << days;
     EXPECT_EQ(SavedProgress().Last_Login_time, Now());
   }
+}
+
+TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
+  Run("home quiet");
+  const std::filesystem::path folder = Storage::Instance().folder();
+  const std::string notice =
+      fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string());
+  BlockWritesOf(folder, "GameConfig.save");
+  EXPECT_FALSE(Visible("GuidePanel"));
+  SaveManager::Instance().SaveGameData();
+  Run("wait 0.5");
+  EXPECT_TRUE(Storage::Instance().cannot_write());
+  Run(notice);
+  // A screen that goes before the player has tapped it takes the toast along; the next one shows it again.
+  Run("level 1\nwait 0.5");
+  Run(notice);
+
+  Run("tap GuidePanel\nwait 0.5\nexpect no GuidePanel\nlanguage ru");
+  SaveManager::Instance().SaveGameData();
+  Run("wait 0.5\nexpect no GuidePanel\nhome quiet\nwait 0.5\nexpect no GuidePanel");
 }
 
 }  // namespace

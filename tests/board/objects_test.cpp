@@ -4,6 +4,8 @@
 #include "board/obstacles/big/color_keyed.h"
 #include "board/reactions/algorithm_do_obj.h"
 #include "board/scene/object_look.h"
+#include "engine/animation/rig.h"
+#include "engine/scene/app.h"
 #include "engine/ui/image.h"
 #include "foundation/events/events.h"
 #include "tests/support/board_test.h"
@@ -192,6 +194,35 @@ TEST_F(ObjectsTest, OvenAndLanternSpareThePlayersLastMove) {
   EndMove();
   EXPECT_FALSE(Piece(oven).m_closing);
   EXPECT_EQ(Piece(kSpot).m_level, 1);
+}
+
+TEST_F(ObjectsTest, TheOvensDoorFoldsDownIntoATrayAndBackAsItTurns) {
+  const Cell oven{3, 0};
+  const struct {
+    const char* name;
+    int level;  ///< 1 for an oven that starts open.
+    int moves;
+    std::string_view clip;
+    bool open;
+  } cases[] = {
+      {"shut from the file", 0, 0, "closed", false},  {"open from the file", 1, 0, "opened", true},
+      {"shut, then a move", 0, 1, "open", true},      {"open, then a move", 1, 1, "close", false},
+      {"shut, then two moves", 0, 2, "close", false},
+  };
+  for (const auto& [name, level, moves, clip, open] : cases) {
+    SCOPED_TRACE(name);
+    Enter(Calm().Item(PieceKind::kOven, oven, 0, level));
+    for (int i = 0; i < moves; ++i) EndMove();
+    Wait(0.5);
+    App::Current().PrepareToDraw();
+    const Node& body = Piece(oven).body();
+    EXPECT_EQ(body.Get<Rig>().current(), clip);
+    EXPECT_EQ(Piece(oven).m_closing, !open);
+    EXPECT_NEAR(body.Child("door").scale().y, open ? 0.31f : 1, 0.01f);
+    EXPECT_NEAR(body.Child("door").position().y, open ? -25.5f : 0, 0.01f);
+    EXPECT_NEAR(body.Child("iron").alpha(), open ? 0 : 1, 0.01f);
+    EXPECT_NEAR(body.Child("lamp").alpha(), open ? 1 : 0, 0.01f);
+  }
 }
 
 TEST_F(ObjectsTest, RacksGiveUpTheRightCans) {

@@ -47,5 +47,55 @@ TEST_F(EventManagerTest, AListenerGetsThePayloadAndEndsWithItsOwner) {
   EXPECT_EQ(heard_, "x");
 }
 
+TEST_F(EventManagerTest, EachRemovalTakesBackOneRegistrationOfThatVeryHandler) {
+  struct Counter : Component {
+    void Tick() { ++ticks; }
+    void Tock() { ++tocks; }
+    int ticks = 0;
+    int tocks = 0;
+  };
+  using Method = void (Counter::*)();
+  struct Step {
+    int counter;  ///< 0 or 1.
+    Method method;
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> added, removed;
+    int first_ticks, second_ticks;
+  } cases[] = {
+      {"added twice, removed once", {{0, &Counter::Tick}, {0, &Counter::Tick}}, {{0, &Counter::Tick}}, 1, 0},
+      {"added twice, removed twice",
+       {{0, &Counter::Tick}, {0, &Counter::Tick}},
+       {{0, &Counter::Tick}, {0, &Counter::Tick}},
+       0,
+       0},
+      {"another method of the same object", {{0, &Counter::Tick}}, {{0, &Counter::Tock}}, 1, 0},
+      {"the same method of another object", {{0, &Counter::Tick}, {1, &Counter::Tick}}, {{1, &Counter::Tick}}, 1, 0},
+      {"never added", {{0, &Counter::Tick}}, {{1, &Counter::Tock}}, 1, 0},
+  };
+  for (const auto& [name, added, removed, first_ticks, second_ticks] : cases) {
+    Counter* counters[] = {&root().AddChild("a").Add<Counter>(), &root().AddChild("b").Add<Counter>()};
+    for (const Step& step : added)
+      EventManager::AddEventListener(events::kChangeCoin, counters[step.counter], step.method);
+    for (const Step& step : removed) {
+      EventManager::RemoveEventListener(events::kChangeCoin, counters[step.counter], step.method);
+    }
+    EventManager::TriggerEvent(events::kChangeCoin);
+    EXPECT_EQ(counters[0]->ticks, first_ticks) << name;
+    EXPECT_EQ(counters[1]->ticks, second_ticks) << name;
+    for (Counter* counter : counters) counter->node().Destroy();
+    Frame();
+  }
+
+  // Without a method, the owner's latest registration goes, whatever it was.
+  auto& pager = root().AddChild("pager").Add<Pager>();
+  EventManager::AddEventListener(events::kChangeCoin, pager, Note('x'));
+  EventManager::AddEventListener(events::kChangeCoin, pager, Note('y'));
+  EventManager::RemoveEventListener(events::kChangeCoin, pager);
+  EventManager::TriggerEvent(events::kChangeCoin);
+  EXPECT_EQ(heard_, "x");
+}
+
 }  // namespace
 }  // namespace orvane

@@ -174,6 +174,16 @@ TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {
   EXPECT_EQ(icon.Get<Image>().picture()->path, BookIcon::kDronePicture);
 }
 
+TEST_F(BooksTest, TheNextStagesRewardPopsInToTheIconsOwnScale) {
+  Run("clock \"2026-03-04 10:00:00\"\nhome quiet");
+  const Node& icon = SceneRoot().FindDeep("BookOfTreasure")->Child("reward");
+  const Vec2 shown = icon.size() * icon.scale();
+  EXPECT_EQ(PlayPoints(30), 1);
+  EXPECT_NEAR(icon.scale().x, 0.45f, 1e-4f);
+  EXPECT_NEAR(icon.scale().y, 0.45f, 1e-4f);
+  EXPECT_NEAR((icon.size() * icon.scale()).x, shown.x, 0.01f) << "it looks as it did before the stage";
+}
+
 TEST_F(BooksTest, ARowsBubbleHangsBelowItInTheUpperScreenAndStandsAboveItLower) {
   const struct {
     float world_y;

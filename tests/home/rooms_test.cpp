@@ -101,12 +101,18 @@ class RoomDownloadTest : public GameTest {
     Build(Global().UIRoot, "panel", [this](Node& root) { BuildLevelPreloader(root, source); });
     Wait(0.5);
   }
-  std::string Status() { return NodeAt("paper/status").Get<Label>().text(); }
+  /// As the player reads it, without the phrase marks that only guide the line breaks of Chinese and Japanese.
+  std::string Status() {
+    std::string text = NodeAt("paper/status").Get<Label>().text();
+    for (size_t mark; (mark = text.find("\u200b")) != std::string::npos;) text.erase(mark, 3);
+    return text;
+  }
 
   std::shared_ptr<FakeRoomSource> source = std::make_shared<FakeRoomSource>();
 };
 
 TEST_F(RoomDownloadTest, FetchesTheNextRoomAndStaysOpenAfterAFailure) {
+  Run("language zh-Hans");
   source->size.reset();
   OpenAt(41);
   EXPECT_EQ(source->asked, "room4");
@@ -126,6 +132,44 @@ TEST_F(RoomDownloadTest, FetchesTheNextRoomAndStaysOpenAfterAFailure) {
 
   source->transfer->state = RoomTransfer::State::kSucceeded;
   Run("tap retryBtn\nwait 1.2\nexpect no paper/status\nexpect pref.cache_room_index == 4");
+}
+
+TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
+  const struct {
+    const char* language;
+    const char* needed;
+    const char* progress;
+    const char* failed;
+  } cases[] = {
+      {"en", "Need to download 3.50\u00a0MB, start preloading?", "Download progress: 60.0%",
+       "Download failed: timeout"},
+      {"ru", "Нужно загрузить 3.50\u00a0МБ. Начать предзагрузку?", "Ход загрузки: 60.0%", "Ошибка загрузки: timeout"},
+      {"de", "3.50\u00a0MB müssen heruntergeladen werden. Vorladen starten?", "Download-Fortschritt: 60.0%",
+       "Download fehlgeschlagen: timeout"},
+      {"ja", "3.50 MBのダウンロードが必要です。プリロードを開始しますか？", "ダウンロード進行状況: 60.0%",
+       "ダウンロード失敗: timeout"},
+      {"zh-Hans", "需要下载 3.50 MB，是否开始预加载？", "下载进度: 60.0%", "下载失败: timeout"},
+  };
+  for (const auto& [language, needed, progress, failed] : cases) {
+    SCOPED_TRACE(language);
+    Run(fmt::format("language {}", language));
+    *source->transfer = {};
+    source->size = 3'670'016;
+    OpenAt(41);
+    EXPECT_EQ(Status(), needed);
+    source->transfer->fraction = 0.6f;
+    Wait(1.2);
+    EXPECT_EQ(Status(), progress);
+    *source->transfer = {.state = RoomTransfer::State::kFailed, .failure = "timeout"};
+    Wait(0.1);
+    EXPECT_EQ(Status(), failed);
+    Run("tap okBtn");
+  }
+  // An operation that reports no reason leaves nothing after the colon.
+  *source->transfer = {.state = RoomTransfer::State::kFailed};
+  OpenAt(41);
+  Wait(1.2);
+  EXPECT_EQ(Status(), "下载失败: ");
 }
 
 TEST_F(RoomDownloadTest, ClosesAtOnceForShippedRoomsAndInTheLastRoom) {

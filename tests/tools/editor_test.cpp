@@ -180,6 +180,7 @@ TEST_F(EditorTest, EachPreviewStandsFromItsCellAndSpansTheCellsOfItsKind) {
     Vec2 offset, size;
   } cases[] = {
       {BIGOBSTACLE, {.kind = 6, .type = 1, .level = 1}, {80, -80}, {248, 248}},
+      {BIGOBSTACLE, {.kind = 12, .type = 1, .level = 1}, {80, -80}, {248, 248}},
       {BIGOBSTACLE, {.kind = 11, .type = 1, .level = 1}, {80, -40}, {240, 224}},
       {BIGOBSTACLE, {.kind = 13, .type = 1, .level = 1}, {40, -80}, {240, 240}},
       {BIGOBSTACLE, {.kind = 0, .type = 1, .level = 1}, {40, -40}, {168, 168}},
@@ -187,6 +188,10 @@ TEST_F(EditorTest, EachPreviewStandsFromItsCellAndSpansTheCellsOfItsKind) {
       {OBSTACLE, {.kind = 18, .type = 1, .level = 2}, {0, -40}, {160, 160}},
       {OBSTACLE, {.kind = 0, .type = 1, .level = 1}, {0, 0}, {80, 80}},
       {RUBBER, {.kind = 3, .type = 1, .level = 1}, {0, -40}, {168, 168}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 2}, {0, -80}, {248, 248}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 3}, {0, -160}, {408, 408}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 4}, {40, 0}, {168, 168}},
+      {RUBBER, {.kind = 3, .type = 1, .level = 5}, {80, 0}, {248, 248}},
       {RUBBER, {.kind = 3, .type = 1, .level = 6}, {120, -40}, {328, 328}},
       {RUBBER, {.kind = 3, .type = 1, .level = 7}, {0, 0}, {80, 80}},
       {RUBBER, {.kind = 0, .type = 1, .level = 1}, {0, 0}, {89.6f, 89.6f}},

@@ -1,7 +1,7 @@
 // The targets' icons, and each object as it is first seen, in one square picture.
 import { art, each, ellipse, path, polar, rect, times } from '#art';
 import big from './big_obstacles.mjs';
-import items from './items.mjs';
+import items, { OVEN_TRAY } from './items.mjs';
 import cellLayers, { bedCurtain } from './layers.mjs';
 import { CELL, PIECES, draw, edge, faint, gleam, gold, honey, put, slab, within } from './parts.mjs';
 import small, { coffeeCupShapes, toastShapes } from './small_obstacles.mjs';
@@ -19,6 +19,16 @@ const assembled = (side, ...parts) =>
 const books = assembled(140, ['book_2', -43], ['book_7', 0], ['book_1', 43]);
 const ruler = (name) => assembled(322, [`${name}_end`, 80], [`${name}_head`, -80]);
 const roof = assembled(176, ['roof_left_0', -40, -40], ['roof_right_0', 40, -40], ['roof_left_1', -40, 40], ['roof_right_1', 40, 40], ['roof_eaves', 0, 74]);
+
+// The oven's parts as the rig poses them, shut and open.
+const oven = (open) =>
+  draw(
+    CELL,
+    put(all.oven_body, 80, 80),
+    !open && put(all.oven_iron, 80, 80),
+    open && put(all.oven_lamp, 80, 80),
+    open ? put(all.oven_door.size(CELL * OVEN_TRAY.wide, CELL * OVEN_TRAY.high), 80, 80 + OVEN_TRAY.drop) : put(all.oven_door, 80, 80),
+  );
 
 const jamPuddle = 'M24 20c30-16 80-14 112 0 20 24 16 60 8 84 0 26-22 28-26 10-6 44-36 42-38 8-10 16-28 14-32-2-40 8-44-66-24-100Z';
 const jam = draw(CELL, path(jamPuddle, { fill: honey, stroke: honey.lip, strokeWidth: 5 }), gleam('M92 26q30 2 38 22', 9), ellipse(48, 84, 10, 7, faint('#fff8d8', 0.6)));
@@ -47,6 +57,8 @@ const WHOLE = {
   roof,
   jam,
   carpet,
+  oven_open: oven(true),
+  oven_closed: oven(false),
 };
 
 const TARGETS = {
@@ -80,7 +92,7 @@ const TARGETS = {
   31: all.monster,
   32: WHOLE.steel_ruler.rotate(-35),
   33: art('cookie'),
-  34: all.oven_open,
+  34: WHOLE.oven_open,
   35: all.Carrot1,
   36: all.lantern_lit.mask(all.lantern_out),
   37: art('basketball'),

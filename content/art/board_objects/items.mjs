@@ -143,15 +143,17 @@ const rock = (cracked) =>
   );
 
 const enamel = theme('#ff9a6b', '#e8502f', '#9c2c24');
-const oven = (open) =>
-  item(
-    slab(12, 12, 136, 138, open ? enamel : iron, 22),
-    [38, 64].map((x) => stud(x, 33, 8, china)),
-    rect(92, 26, 40, 14, 7, open ? '#9bff6a' : '#2c2650'),
-    open
-      ? [recess(24, 52, 112, 74, 12, '#7a2416'), pool(80, 96, 52, '#ffd24a'), sticker('croissant', 66, 80, 92, 45), slab(8, 122, 144, 26, palette.steel, 9, 8)]
-      : [slab(22, 50, 116, 84, palette.steel, 12, 6), recess(36, 76, 88, 42, 9, '#3a3263'), pane(36, 76, 88, 42, 9, 0.1), rect(42, 58, 76, 9, 5, iron)],
-  );
+// The oven is a rig of four parts over each other: the warm stove with its glowing inside, the cold iron that covers
+// it while shut, the lamp that lights when it opens, and the door, which folds down into a tray.
+const ovenShell = (look) => [slab(12, 12, 136, 138, look, 22), [38, 64].map((x) => stud(x, 33, 8, china))];
+const ovenParts = {
+  oven_body: item(ovenShell(enamel), recess(24, 52, 112, 74, 12, '#7a2416'), pool(80, 96, 52, '#ffd24a'), sticker('croissant', 66, 80, 92, 45)),
+  oven_iron: draw(CELL, ovenShell(iron), rect(92, 26, 40, 14, 7, '#2c2650')),
+  oven_lamp: draw(CELL, rect(92, 26, 40, 14, 7, '#9bff6a'), rect(98, 28, 18, 4, 2, faint('#fff', 0.7))),
+  oven_door: item(slab(22, 50, 116, 84, palette.steel, 12, 6), recess(36, 76, 88, 42, 9, '#3a3263'), pane(36, 76, 88, 42, 9, 0.1), rect(42, 58, 76, 9, 5, iron)),
+};
+/** How the door lies when it is open, as a share of its height and width and a drop in the picture's pixels. */
+export const OVEN_TRAY = { high: 0.31, wide: 1.24, drop: 51 };
 
 const sack = palette.purple;
 const propsBag = (level) =>
@@ -253,8 +255,7 @@ export default {
   ...each(2, (n) => [`flower_pot_${n}`, flowerPot(n)]),
   rock_1: rock(false),
   rock_2: rock(true),
-  oven_open: oven(true),
-  oven_closed: oven(false),
+  ...ovenParts,
   ...each(3, (n) => [`props_bag_${n}`, propsBag(n)]),
   lantern_out: lantern(false),
   lantern_lit: lantern(true),

@@ -77,6 +77,18 @@ const motif = (i) => {
 
 const friend = (name, size, x, y, degrees) => art(name, size).rotate(degrees).shadow().at(x, y);
 
+// The lives request's two faces: a heart to ask for, and one that waits its turn beside an hourglass.
+const livesReady = layers(
+  384,
+  art('red-heart', 340).shadow().at(-12, 8),
+  svg(384, circle(300, 300, 66, palette.reward.lip), circle(300, 294, 62, palette.reward), line('M300 262v64M268 294h64', '#ffffff', 20)),
+);
+const livesCounting = layers(
+  384,
+  art('red-heart', 340).wash('#c3cae6', 0.8).at(-12, 8),
+  art('hourglass-not-done', 240).rotate(-10).outline('#ffffff', 8).shadow().at(86, 72),
+);
+
 export default {
   ...each(Object.keys(LOGOS), (name) => [`tuandui/vorn_teamlogo/teamlogo_${name}`, crest(...LOGOS[name])]),
   ...each(3, (place) => [`team/medal_${place}`, medal(place)]),
@@ -96,6 +108,8 @@ export default {
   'team/farewell': layers([520, 340], crest('fox', blue).size(300).at(-70, 0), friend('waving-hand', 230, 125, 40, 0)),
   'team/letter': art('love-letter', 300).shadow(),
   'team/chat': art('speech-balloon', 128).shadow(),
+  'team/lives_request_ready': livesReady,
+  'team/lives_request_counting': livesCounting,
   'team/cards': layers(
     160,
     svg(

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ class Storage {
 
   void Remove(std::string_view name);
 
+  /// Removes the drafts of `names` that a killed game left, as RemoveStaleDrafts in safe_files.h does, and logs how
+  /// many. Only the game knows which files are its own: any other file may be the user's, in a folder given to it.
+  void RemoveStaleDrafts(std::span<const std::string_view> names);
+
   void EndStep() {
     if (write_due_) Flush();
   }
@@ -69,6 +74,11 @@ class Storage {
   void Flush();
 
   int files_written() const { return files_written_; }
+
+  /// Whether a file could not be written here since the folder was opened.
+  bool cannot_write() const { return cannot_write_; }
+  /// Runs once, at the first file that cannot be written; at once if one could not be already.
+  void OnCannotWrite(std::function<void()> notice);
 
  private:
   struct PendingWrite {
@@ -87,6 +97,8 @@ class Storage {
   Batch pending_;
   bool write_due_ = false;
   int files_written_ = 0;
+  bool cannot_write_ = false;
+  std::function<void()> on_cannot_write_;
 };
 
 }  // namespace orvane

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/object.h"
 #include "foundation/state/singletons.h"
 
 namespace orvane {
@@ -20,7 +23,8 @@ struct GameEvent {
 };
 
 /// The game's publish-and-subscribe channel. Delivery is synchronous and in the order of registration, to the listeners
-/// there were when it began. A listener ends with its owner, so there is no need to remove it.
+/// there were when it began. A listener ends with its owner, so there is no need to remove it. Adding one twice makes
+/// it hear each event twice, and each removal takes back one registration, the latest.
 ///
 ///   EventManager::AddEventListener(events::kChangeCoin, this, &CoinBar::Refresh);
 ///   EventManager::AddEventListener(events::kPageToView, this, [this](int page) { Show(page); });
@@ -44,12 +48,20 @@ class EventManager : public BaseSingelton<EventManager> {
     requires std::is_member_function_pointer_v<Method>
   static void AddEventListener(GameEvent<Payload> event, Listener* listener, Method method) {
     AddEventListener(event, listener, std::bind_front(method, listener));
+    Instance().listeners_[std::string(event.name)].back().method = MethodKey(method);
   }
 
-  /// Ends all that `owner` registered for the event.
+  /// Ends the latest registration of `method` on `listener` for the event.
+  template <class Payload, class Listener, class Method>
+    requires std::is_member_function_pointer_v<Method>
+  static void RemoveEventListener(GameEvent<Payload> event, Listener* listener, Method method) {
+    Remove(event.name, listener, MethodKey(method));
+  }
+
+  /// Ends the latest registration that `owner` made for the event, whatever its handler.
   template <class Payload>
   static void RemoveEventListener(GameEvent<Payload> event, const Owner& owner) {
-    Remove(event.name, owner);
+    Remove(event.name, owner, {});
   }
 
   /// A fault in a handler ends the delivery and reaches the caller.
@@ -62,11 +74,27 @@ class EventManager : public BaseSingelton<EventManager> {
   static void Clear();
 
  private:
+  struct Listener {
+    Owner owner;
+    std::function<void(const void* payload)> call;
+    /// Tells apart the methods of one owner; empty for any other handler.
+    std::string method;
+  };
+
+  template <class Method>
+  static std::string MethodKey(Method method) {
+    std::string key(typeid(Method).name());
+    key.append(sizeof(method), '\0');
+    std::memcpy(key.data() + key.size() - sizeof(method), &method, sizeof(method));
+    return key;
+  }
+
   static void Add(std::string_view name, Owner owner, std::function<void(const void* payload)> handler);
-  static void Remove(std::string_view name, const Owner& owner);
+  /// An empty `method` matches any handler of the owner.
+  static void Remove(std::string_view name, const Owner& owner, const std::string& method);
   static void Deliver(std::string_view name, const void* payload);
 
-  std::map<std::string, Signal<const void*>, std::less<>> listeners_;
+  std::map<std::string, std::vector<Listener>, std::less<>> listeners_;
 };
 
 }  // namespace orvane

@@ -15,11 +15,13 @@
 #include "foundation/save/video_manager.h"
 #include "foundation/state/global.h"
 #include "foundation/team/user_manager.h"
+#include "foundation/util/unwritable_folder.h"
 
 namespace orvane {
 
 void RegisterFoundationState() {
   Storage::Instance();
+  WatchForUnwritableDataFolder();
   Global();  // Its times count from the start of the run.
   Translator::Instance().SetLookup(
       [](std::string_view key) { return LanguageManager::Instance().GetStringByKey(key); });

@@ -11,6 +11,7 @@
 
 namespace orvane {
 
+class GuideTip;
 class ShowBoxes;
 class ShowTextObj;
 struct RewardStep;
@@ -87,6 +88,8 @@ inline float SafeInsetTop = 0;
 
 /// A toast that stays until it is tapped. Both toasts play the button sound.
 void ShowGuideTip(Wording text);
+/// The same, for a caller that follows the toast.
+GuideTip& OpenGuideTip(Wording text);
 /// A toast that floats away by itself.
 void ShowGuideTip2(Wording text);
 

@@ -37,7 +37,9 @@ float GetSafeTop() {
   return SafeInsetTop;
 }
 
-void ShowGuideTip(Wording text) { OpenToast<GuideTip>(std::move(text)); }
+void ShowGuideTip(Wording text) { OpenGuideTip(std::move(text)); }
+
+GuideTip& OpenGuideTip(Wording text) { return OpenToast<GuideTip>(std::move(text)); }
 
 void ShowGuideTip2(Wording text) { OpenToast<ShowTextCtrl>(std::move(text)).node().SetLocalPosition({0, -50}); }
 

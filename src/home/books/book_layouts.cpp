@@ -48,7 +48,8 @@ void BuildBookPanel(Node& root) {
   root.Add<BookPanel>(BookPanel::Widgets{
       .button = plate.node().Add<Button>(),
       .m_loadBar = widgets::LoadBar(plate, "bar", {440, 60}, kit::kReward).At(-10, 28),
-      .m_rewardItem = widgets::Reward(root, "reward", 130).At(320, 10),
+      .m_rewardItem =
+          widgets::Reward(root, "reward", 130 / BookPanel::kRewardScale).At(320, 10).Scale(BookPanel::kRewardScale),
       .m_timeText = &time->label(),
   });
 }

@@ -137,8 +137,7 @@ Task BookPanel::PresentStage(BookStep stage, bool last) {
     co_return EndAction();
   }
   reward_icon.SetWorldPosition(m_rewardPos);
-  reward_icon.SetScale(0);
-  Utils::PopScale(reward_icon);
+  Utils::PopScale(reward_icon, 0, kRewardScale);
   Spawn("Assets/Module/book/Prefabs/RewardIn_9", *Global().UIRoot).SetWorldPosition(m_rewardPos);
   AudioManger::PlaySound("book1");
   co_await Seconds(0.3);

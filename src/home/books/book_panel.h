@@ -17,6 +17,8 @@ class BookPanel : public Component {
  public:
   static constexpr std::string_view kTrackPath = "Assets/Module/book/Prefabs/BookTreasure2";
   static constexpr std::string_view kIntroPath = "Assets/Module/book/Prefabs/BookTreasure1";
+  /// The reward icon is laid out at this scale, and pops back to it when a new stage comes up.
+  static constexpr float kRewardScale = 0.45f;
 
   struct Widgets {
     Handle<Button> button;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/preferences.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/state/global.h"
 #include "home/rooms/room_manager.h"
 
@@ -26,14 +27,14 @@ void LevelPreloader::OnStarted() {
 }
 
 void LevelPreloader::CheckCacheStatus() {
-  Report("正在检查缓存状态...", 0);
+  Report(Key("rooms_download_checking"), 0);
   source_->AskDownloadSize(levelLabel, WhileAlive([this](std::optional<int64_t> bytes) { OnSizeKnown(bytes); }));
 }
 
 void LevelPreloader::OnSizeKnown(std::optional<int64_t> bytes) {
-  if (!bytes) return ui_.statusText->SetText("检查缓存失败，请检查网络或地址");
-  if (*bytes <= 0) return CloseAsCached("资源已下载完成，请继续游戏吧！");
-  ui_.statusText->SetText(fmt::format("需要下载 {:.2f} MB，是否开始预加载？", *bytes / kBytesPerMegabyte));
+  if (!bytes) return ui_.statusText->SetText(Key("rooms_download_check_failed"));
+  if (*bytes <= 0) return CloseAsCached(Key("rooms_download_cached"));
+  ui_.statusText->SetText(Tr("rooms_download_needed", fmt::format("{:.2f}", *bytes / kBytesPerMegabyte)));
   StartPreload();
 }
 
@@ -43,21 +44,22 @@ void LevelPreloader::StartPreload() {
 
 Task LevelPreloader::Download() {
   co_await Seconds(kPauseBeforeDownload);
-  Report("正在下载资源...", 0);
+  Report(Key("rooms_download_starting"), 0);
   const std::shared_ptr<RoomTransfer> downloadHandle = source_->Download(levelLabel);
   while (downloadHandle->state == State::kRunning) {
-    Report(fmt::format("下载进度: {:.1f}%", downloadHandle->fraction * 100), downloadHandle->fraction);
+    Report(Tr("rooms_download_progress", fmt::format("{:.1f}%", downloadHandle->fraction * 100)),
+           downloadHandle->fraction);
     co_await NextFrame();
   }
   if (downloadHandle->state == State::kSucceeded) {
-    CloseAsCached("下载完成！可以继续游戏了。");
+    CloseAsCached(Key("rooms_download_done"));
   } else {
-    ui_.statusText->SetText("下载失败: " + downloadHandle->failure);
+    ui_.statusText->SetText(Tr("rooms_download_failed", downloadHandle->failure));
   }
 }
 
 Task LevelPreloader::LoadLevelScene() {
-  Report("正在加载关卡场景...", 0);
+  Report(Key("rooms_download_loading_scene"), 0);
   const std::shared_ptr<RoomTransfer> load = source_->EnterScene("Assets/Scenes/" + levelLabel);
   while (load->state == State::kRunning) {
     ui_.progressImage->SetProgress(load->fraction);
@@ -66,16 +68,16 @@ Task LevelPreloader::LoadLevelScene() {
   if (load->state == State::kSucceeded) {
     node().Hide();
   } else {
-    ui_.statusText->SetText("场景加载失败！");
+    ui_.statusText->SetText(Key("rooms_download_scene_failed"));
   }
 }
 
-void LevelPreloader::Report(std::string status, float fraction) {
+void LevelPreloader::Report(Wording status, float fraction) {
   ui_.statusText->SetText(std::move(status));
   ui_.progressImage->SetProgress(fraction);
 }
 
-void LevelPreloader::CloseAsCached(std::string status) {
+void LevelPreloader::CloseAsCached(Wording status) {
   Report(std::move(status), 1);
   Preferences::SetInt("cache_room_index", curIndex);
   node().Destroy();

@@ -30,8 +30,8 @@ class LevelPreloader : public Component {
   void OnStarted() override;
   void OnSizeKnown(std::optional<int64_t> bytes);
   Task Download();
-  void Report(std::string status, float fraction);
-  void CloseAsCached(std::string status);
+  void Report(Wording status, float fraction);
+  void CloseAsCached(Wording status);
 
   Widgets ui_;
   std::shared_ptr<RoomSource> source_;

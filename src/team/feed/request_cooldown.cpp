@@ -1,5 +1,6 @@
 #include "team/feed/request_cooldown.h"
 
+#include "engine/ui/image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/widgets/countdown.h"
 #include "team/shared/team_screens.h"
@@ -21,7 +22,7 @@ void CooldownLabel::Init() {
   const bool running = cooldown_.SecondsLeft() > 0;
   node().SetActive(running);
   if (!running) return;
-  if (requestBtn) kit::SetTone(requestBtn, kit::kMuted);
+  if (requestBtn) ShowOnButton(*requestBtn, false);
   Countdown::Start(
       this, node().Get<kit::Caption>().label(), [this] { return cooldown_.SecondsLeft(); }, [this] { Finish(); },
       FormatHoursCountdown);
@@ -29,9 +30,15 @@ void CooldownLabel::Init() {
 
 void CooldownLabel::Finish() {
   if (!requestBtn) return;
-  kit::SetTone(requestBtn, ready_);
+  ShowOnButton(*requestBtn, true);
   node().Hide();
 }
+
+void LivesTimeMgr::ShowOnButton(Button& button, bool ready) {
+  button.node().Child("icon").Get<Image>().SetPicture(ready ? kReadyPicture : kCountingPicture);
+}
+
+void PotionsTimeMgr::ShowOnButton(Button& button, bool ready) { kit::SetTone(button, ready ? ready_ : kit::kMuted); }
 
 void PotionsTimeMgr::Finish() {
   node().Get<kit::Caption>().SetText(Key("event_time_up"));

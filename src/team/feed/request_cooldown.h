@@ -22,37 +22,48 @@ struct RequestCooldown {
 inline constexpr RequestCooldown kLivesCooldown{&UserConfig::requestLivesTime, 4 * kSecondsPerHour};
 inline constexpr RequestCooldown kCardCooldown{&UserConfig::requestPotionTime, kSecondsPerDay};
 
-/// Counts a cooldown down on the caption of its node, and greys the request button meanwhile. The button stays usable.
+/// Counts a cooldown down on the caption of its node, and shows on the request button meanwhile that it is counting.
+/// The button stays usable.
 class CooldownLabel : public Component {
  public:
-  CooldownLabel(RequestCooldown cooldown, Handle<Button> button, const kit::Tone& ready)
-      : cooldown_(cooldown), requestBtn(button), ready_(ready) {}
+  CooldownLabel(RequestCooldown cooldown, Handle<Button> button) : cooldown_(cooldown), requestBtn(button) {}
 
   void Init();
 
  protected:
   virtual void Finish();
+  /// The button's look while the cooldown runs, and once it is over.
+  virtual void ShowOnButton(Button& button, bool ready) = 0;
 
  private:
   void OnCreated() override { Init(); }
 
   RequestCooldown cooldown_;
   Handle<Button> requestBtn;
-  kit::Tone ready_;
 };
 
+/// For the lives request, whose button's "icon" shows one of two pictures.
 class LivesTimeMgr : public CooldownLabel {
  public:
-  LivesTimeMgr(Handle<Button> button, const kit::Tone& ready) : CooldownLabel(kLivesCooldown, button, ready) {}
+  static constexpr std::string_view kReadyPicture = "team/lives_request_ready";
+  static constexpr std::string_view kCountingPicture = "team/lives_request_counting";
+
+  explicit LivesTimeMgr(Handle<Button> button) : CooldownLabel(kLivesCooldown, button) {}
+
+ private:
+  void ShowOnButton(Button& button, bool ready) override;
 };
 
-/// For the card request. Without a button it stays on show at the end.
+/// For the card request, whose button is muted while it counts. Without a button it stays on show at the end.
 class PotionsTimeMgr : public CooldownLabel {
  public:
-  PotionsTimeMgr(Handle<Button> button, const kit::Tone& ready) : CooldownLabel(kCardCooldown, button, ready) {}
+  PotionsTimeMgr(Handle<Button> button, const kit::Tone& ready) : CooldownLabel(kCardCooldown, button), ready_(ready) {}
 
  private:
   void Finish() override;
+  void ShowOnButton(Button& button, bool ready) override;
+
+  kit::Tone ready_;
 };
 
 }  // namespace orvane

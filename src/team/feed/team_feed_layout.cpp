@@ -121,7 +121,7 @@ void BuildFeedPage(Node& root) {
                           float x) {
     return kit::IconTextButton(footer, name, icon, Key(key), tone).At(x, 14).Size(336, 130);
   };
-  const auto lives = action("requestBtn", "icons/heart", "team_request", kit::kGo, -350);
+  const auto lives = action("requestBtn", LivesTimeMgr::kReadyPicture, "team_request", kit::kGo, -350);
   const auto cards = action("requestCardBtn", "team/cards", "team_request", kit::kReward, 0);
   const auto time_over = [&](std::string_view name, float x) -> Node& {
     return kit::TimeLeft(footer, name).At(x, 92).Size(230, 58).node();
@@ -134,7 +134,7 @@ void BuildFeedPage(Node& root) {
       .m_messageBtn = action("messageBtn", "team/chat", "team_message", team_look::kTone, 350),
       .m_requestBtn = lives,
       .m_requestPotionBtn = cards,
-      .m_livesTimeMgr = time_over("livesTime", -350).Add<LivesTimeMgr>(lives, kit::kGo),
+      .m_livesTimeMgr = time_over("livesTime", -350).Add<LivesTimeMgr>(lives),
       .m_potionsTimeMgr = time_over("cardTime", 0).Add<PotionsTimeMgr>(cards, kit::kReward),
       .m_keyboard = AddKeyboard(footer),
   });

@@ -1,5 +1,10 @@
 #include "tools/editor/board_preview.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "board/layers/weizhang_obs.h"
+#include "board/model/obstacle_codes.h"
 #include "board/scene/map_ground.h"
 #include "engine/catalog/catalog.h"
 #include "foundation/kit/kit.h"
@@ -21,32 +26,41 @@ std::string LabelOf(ObjectType layer, const ObjElement& object) {
 }  // namespace
 
 PreviewPlace PlacePreview(ObjectType layer, const ObjElement& object) {
-  constexpr int kLamp = 6, kAlien = 11, kFlower = 12, kEnergyBuilding = 13, kJamBox = 18;
-  // A big obstacle or a long curtain is named by its top-left cell and reaches right and down from it.
-  constexpr PreviewPlace kBedCurtains[] = {{{0, -40}, {2.1f, 2.1f}},  {{0, -80}, {3.1f, 3.1f}},
-                                           {{0, -160}, {5.1f, 5.1f}}, {{40, 0}, {2.1f, 2.1f}},
-                                           {{80, 0}, {3.1f, 3.1f}},   {{120, -40}, {4.1f, 4.1f}}};
+  // A long curtain, a jam box or a big obstacle is named by its top-left cell and reaches right and down from it.
+  const auto spanning = [](BlockSize block, Vec2 scale) {
+    return PreviewPlace{Vec2(block.columns - 1, 1 - block.rows) * (kCellSize / 2), scale};
+  };
+  // Their pictures stand a little past the block, unless their kind is drawn to another shape.
+  const auto overhanging = [](BlockSize block) {
+    const float side = static_cast<float>(std::max(block.columns, block.rows)) + 0.1f;
+    return Vec2(side, side);
+  };
   switch (layer) {
     case FLOOR:
       return {{}, {1.2f, 1.2f}};
     case GRASS:
       return {{}, {1.12f, 1.12f}};
     case SETUP:
-      return {{0, 25}, {0.9f, 0.9f}};
+      return {{0, kCellSize * 0.3125f}, {0.9f, 0.9f}};
     case TP:
-      return {{0, object.type == 1 ? 20.f : -20.f}, {1, 1}};
-    case OBSTACLE:
-      if (object.kind != kJamBox) return {};
-      return {object.level == 1 ? Vec2{40, 0} : Vec2{0, -40}, {2, 2}};
-    case RUBBER:
+      return {{0, kCellSize * (object.type == 1 ? 0.25f : -0.25f)}, {1, 1}};
+    case OBSTACLE: {
+      if (object.kind != static_cast<int>(ObstacleKind::kJamBox)) return {};
+      const bool lying = object.level == static_cast<int>(JamBoxShape::kLying);
+      return spanning(lying ? BlockSize{2, 1} : BlockSize{1, 2}, {2, 2});
+    }
+    case RUBBER: {
       if (object.kind != kBedCurtain) return {{}, {1.12f, 1.12f}};
-      if (object.level < 1 || object.level > std::ssize(kBedCurtains)) return {};
-      return kBedCurtains[object.level - 1];
-    case BIGOBSTACLE:
-      if (object.kind == kLamp || object.kind == kFlower) return {{80, -80}, {3.1f, 3.1f}};
-      if (object.kind == kAlien) return {{80, -40}, {3, 2.8f}};
-      if (object.kind == kEnergyBuilding) return {{40, -80}, {3, 3}};
-      return {{40, -40}, {2.1f, 2.1f}};
+      const std::optional<BlockSize> block = WeizhangObs::BlockOfType(object.level);
+      return block ? spanning(*block, overhanging(*block)) : PreviewPlace{};
+    }
+    case BIGOBSTACLE: {
+      const auto kind = static_cast<ObstacleKind>(kFirstBigObstacle + object.kind);
+      const BlockSize block = BlockOf(kind);
+      if (kind == ObstacleKind::kAlien) return spanning(block, {3, 2.8f});
+      if (kind == ObstacleKind::kEnergyBuilding) return spanning(block, {3, 3});
+      return spanning(block, overhanging(block));
+    }
     default:
       return {};
   }

@@ -1,9 +1,13 @@
 #include "board/pieces/items/turn_items.h"
 
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "board/game_control.h"
 #include "board/scene/object_look.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
@@ -18,11 +22,61 @@ constexpr int kLanternOut = 2;
 /// With one move left or none, nothing is taken back from the player.
 bool IsLastChance() { return GameControl::Current().m_moveNum <= 1; }
 
+// The open door lies as a tray along the bottom, as its pictures draw it: this much of its height and width, and
+// this far below, in board units.
+constexpr float kTrayHigh = 0.31f;
+constexpr float kTrayWide = 1.24f;
+constexpr float kTrayDrop = -25.5f;
+constexpr double kOvenSwing = 0.4;
+
+/// How the oven's parts stand, from shut (0) to open (1), at each share of a clip.
+struct OvenKeys {
+  std::vector<Keyframe> door;  ///< From shut to tray.
+  std::vector<Keyframe> iron;  ///< Its cover.
+  std::vector<Keyframe> lamp;
+};
+
+Clip OvenClip(double seconds, const OvenKeys& keys) {
+  const auto between = [](const std::vector<Keyframe>& shares, float shut, float open) {
+    std::vector<Keyframe> values;
+    for (Keyframe key : shares) {
+      key.value = shut + (open - shut) * key.value;
+      values.push_back(key);
+    }
+    return values;
+  };
+  return {seconds,
+          {{"door", Channel::kY, between(keys.door, 0, kTrayDrop)},
+           {"door", Channel::kScaleY, between(keys.door, 1, kTrayHigh)},
+           {"door", Channel::kScaleX, between(keys.door, 1, kTrayWide)},
+           {"iron", Channel::kAlpha, between(keys.iron, 1, 0)},
+           {"lamp", Channel::kAlpha, between(keys.lamp, 0, 1)}}};
+}
+
+void DefineOvenClips(Rig& rig) {
+  rig.Define("closed", OvenClip(0, {{{0, 0}}, {{0, 0}}, {{0, 0}}}))
+      .Define("opened", OvenClip(0, {{{0, 1}}, {{0, 1}}, {{0, 1}}}))
+      // The door gives a little before it drops, and the lamp lights once the inside shows.
+      .Define("open", OvenClip(kOvenSwing, {{{0, 0}, {0.2f, -0.08f}, {1, 1, Ease::kOutBack}},
+                                            {{0.15f, 0}, {0.7f, 1}},
+                                            {{0.5f, 0}, {0.8f, 1}}}))
+      // It swings shut a shade too far and settles.
+      .Define("close",
+              OvenClip(kOvenSwing,
+                       {{{0, 1}, {0.75f, -0.04f, Ease::kInQuad}, {1, 0}}, {{0, 1}, {0.8f, 0}}, {{0, 1}, {0.3f, 0}}}));
+}
+
 }  // namespace
 
 void OvenElement::InitBowtie(Cell cell, bool open) {
   InitItem(cell, ItemForm::kOven, 1);
-  SetOpen(open);
+  ShowObjectPicture(m_texture, "element_pic/oven_body");
+  for (const char* part : {"iron", "lamp", "door"})
+    AddObjectPicture(body(), part, fmt::format("element_pic/oven_{}", part));
+  m_skeleton = body().Add<Rig>();
+  DefineOvenClips(*m_skeleton);
+  m_closing = !open;
+  m_skeleton->Play(open ? "opened" : "closed");
   EventManager::AddEventListener(events::kChangeOvenOpenState, this, &OvenElement::ChangeOpenState);
 }
 
@@ -30,13 +84,12 @@ void OvenElement::ChangeOpenState() {
   if (std::exchange(aciton, true)) return;
   After(kOvenChangeTime, [this] { aciton = false; });
   SetOpen(m_closing || IsLastChance());
-  HitSquash(m_texture);
   AudioManger::PlaySound("bowtie");
 }
 
 void OvenElement::SetOpen(bool open) {
   m_closing = !open;
-  ShowObjectPicture(m_texture, open ? "element_pic/oven_open" : "element_pic/oven_closed");
+  m_skeleton->Play(open ? "open" : "close");
 }
 
 void LanternElement::InitLatern(Cell cell) {

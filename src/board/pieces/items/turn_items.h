@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+class Rig;
+
 /// Opens and closes with every move, and can be hit only while open.
 class OvenElement : public Element {
  public:
@@ -18,6 +20,8 @@ class OvenElement : public Element {
  private:
   void SetOpen(bool open);
 
+  /// Its door folds down into a tray and back, the iron gives way to the warm stove, and the lamp lights.
+  Handle<Rig> m_skeleton;
   bool aciton = false;  ///< It has just changed, so a second end of the same move is ignored.
 };
 

@@ -1,0 +1,46 @@
+#include "app/lives/free_lives_reward.h"
+#include "app/lives/full_lives.h"
+#include "app/lives/more_lives.h"
+#include "foundation/lives/life_manager.h"
+#include "foundation/save/save_manager.h"
+#include "tests/support/game_test.h"
+
+namespace orvane {
+namespace {
+
+using LivesSamplesTest = GameTest;
+
+TEST_F(LivesSamplesTest, EachSampleSetsItsOwnLivesInAnyOrderAndGivesThePlayersBack) {
+  const struct Sample {
+    std::string_view path;
+    int lives;
+  } full{FullLives::kPath, LifeManager::kUsualMaxLives}, more{MoreLives::kPath, 0}, reward{FreeLivesReward::kPath, 0};
+  const std::vector<Sample> orders[] = {{full, more, reward}, {reward, more, full}, {more, full, reward}};
+
+  Run("home quiet");
+  // The player's own: two lives, a refill well under way and a window of unlimited lives.
+  Wallet().energy = 2;
+  const DateTime refill_began = Now().AddSeconds(-600);
+  Single().lastTime = refill_began;
+  LifeManager::Instance().SetUnlimit(3600);
+  const std::int64_t unlimited_from = Single().unlimitTime;
+
+  for (const std::vector<Sample>& order : orders) {
+    for (const Sample& sample : order) {
+      SCOPED_TRACE(sample.path);
+      Run(fmt::format("wait 7\nopen {}", sample.path));
+      EXPECT_EQ(Wallet().energy, sample.lives);
+      EXPECT_FALSE(Single().unlimitOpen);
+      EXPECT_LE(Now().seconds() - Single().lastTime.seconds(), 2) << "its refill has just begun";
+    }
+    Run("home quiet");
+    EXPECT_EQ(Wallet().energy, 2);
+    EXPECT_EQ(Single().lastTime.seconds(), refill_began.seconds());
+    EXPECT_TRUE(Single().unlimitOpen);
+    EXPECT_EQ(Single().unlimitTime, unlimited_from);
+    EXPECT_EQ(Single().unlimitNum, 3600);
+  }
+}
+
+}  // namespace
+}  // namespace orvane
