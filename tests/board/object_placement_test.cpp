@@ -355,7 +355,7 @@ TEST_F(ObjectPlacementTest, AGroupsFrameFillsItsCellsAndNoMore) {
     };
     const auto in_group = [&](Cell cell) { return std::ranges::count(cells, cell) > 0; };
     // Each cell is covered up to half a unit from the group's outer edge, but for the rounding of its outer corners,
-    // and nothing is drawn two units past it.
+    // and nothing is drawn a unit past it.
     constexpr float kStraight = kCellSize / 2 - kFrameRounding;
     for (Cell cell : cells) {
       const Vec2 centre = board().GetPoint(cell);
@@ -372,7 +372,7 @@ TEST_F(ObjectPlacementTest, AGroupsFrameFillsItsCellsAndNoMore) {
       }
       for (Cell side : {kStepUp, kStepDown, kStepLeft, kStepRight}) {
         if (in_group(cell + side)) continue;
-        const Vec2 out = side.ToVec() * (kCellSize / 2 + 2);
+        const Vec2 out = side.ToVec() * (kCellSize / 2 + 1);
         const Vec2 along{out.y == 0 ? 0 : 1, out.x == 0 ? 0 : 1};
         for (float t = -30; t <= 30; t += 5) EXPECT_FALSE(covered(centre + out + along * t)) << "spills at " << t;
       }
