@@ -4,7 +4,9 @@
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/storage.h"
 #include "game/features.h"
+#include "game/game_files.h"
 #include "game/local_server.h"
 
 namespace orvane {
@@ -21,6 +23,7 @@ void GoOffline() {
 
 Game::Game(GameOptions options) : app_(std::move(options.app)) {
   if (options.prepare) options.prepare();
+  Storage::Instance().RemoveStaleDrafts(GameFiles());
   Input::Instance();
   RegisterFeatures();
   if (options.offline) {

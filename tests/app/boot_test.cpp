@@ -7,6 +7,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "tests/support/game_test.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/sent_events.h"
 
 namespace orvane {
@@ -89,9 +90,7 @@ TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
   const std::filesystem::path folder = Storage::Instance().folder();
   const std::string notice =
       fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string());
-  // A folder in the draft's place that cannot be moved aside stops even an administrator's write.
-  std::filesystem::create_directory(folder / "GameConfig.save.tmp");
-  std::filesystem::create_directories(folder / "GameConfig.save.tmp.damaged/inside");
+  BlockWritesOf(folder, "GameConfig.save");
   EXPECT_FALSE(Visible("GuidePanel"));
   SaveManager::Instance().SaveGameData();
   Run("wait 0.5");

@@ -1,5 +1,6 @@
 #include "engine/storage/storage.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -69,12 +70,11 @@ TEST_F(StorageTest, KillingTheProcessMidWriteLeavesAWholeFile) {
 }
 
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
-  ASSERT_TRUE(storage().WriteNow("file", "old"));
-  // A folder in the draft's place that cannot be moved aside either, as one of the same name is there.
-  fs::create_directory(data_folder() / "file.tmp");
-  fs::create_directories(data_folder() / "file.tmp.damaged/inside");
-  EXPECT_FALSE(storage().WriteNow("file", "new"));
-  EXPECT_EQ(storage().Read("/file"), "old");
+  // A name so long that its draft's name is too long to be made, which holds for root too.
+  const std::string name(NAME_MAX - 2, 'f');
+  std::ofstream(data_folder() / name) << "old";
+  EXPECT_FALSE(storage().WriteNow(name, "new"));
+  EXPECT_EQ(storage().Read("/" + name), "old");
 }
 
 TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtOnce) {
@@ -82,9 +82,7 @@ TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtO
   storage().OnCannotWrite([&] { ++told; });
   ASSERT_TRUE(storage().WriteNow("kept", "x"));
   EXPECT_FALSE(storage().cannot_write());
-  // A folder in the draft's place that cannot be moved aside, which stops even an administrator.
-  fs::create_directories(data_folder() / "blocked.tmp");
-  fs::create_directories(data_folder() / "blocked.tmp.damaged/inside");
+  BlockWritesOf(data_folder(), "blocked");
   EXPECT_FALSE(storage().WriteNow("blocked", "x"));
   EXPECT_FALSE(storage().WriteNow("blocked", "x"));
   EXPECT_EQ(told, 1);
@@ -310,6 +308,49 @@ TEST_F(HostileFolderTest, AFolderInADraftsPlaceIsMovedAsideAndTheSaveIsWritten) 
   EXPECT_FALSE(storage().Exists("jar.tmp"));
 }
 
+// Whatever stands at NAME.damaged but an older damaged copy is not the game's to replace: the copy takes a free name.
+TEST_F(HostileFolderTest, WhatStandsInADamagedCopysPlaceStaysAndTheCopyTakesAFreeName) {
+  const auto folder = [&](const std::string& name) { fs::create_directories(data_folder() / name / "inside"); };
+  const auto empty_folder = [&](const std::string& name) { fs::create_directory(data_folder() / name); };
+  const auto link = [&](const std::string& name) { Link(name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type type;
+  } cases[] = {{"a folder", folder, fs::file_type::directory},
+               {"an empty folder", empty_folder, fs::file_type::directory},
+               {"a link", link, fs::file_type::symlink},
+               {"a FIFO", fifo, fs::file_type::fifo}};
+  for (const auto& [what, make, type] : cases) {
+    SCOPED_TRACE(what);
+    // A save and a draft, each a folder so that a rename onto an empty one would replace it.
+    for (const std::string& name : {std::string("jar"), DraftName("pot")}) {
+      folder(name);
+      make(name + ".damaged");
+      make(name + ".damaged.1");
+      testing::internal::CaptureStderr();
+      if (name == "jar") {
+        EXPECT_EQ(StoredCoins("jar"), 0);
+      } else {
+        SaveCoins("pot", 7);
+        Frame();
+        EXPECT_EQ(StoredCoins("pot"), 7);
+      }
+      const std::string log = testing::internal::GetCapturedStderr();
+      EXPECT_THAT(log, testing::HasSubstr(fmt::format("it is kept as {}.damaged.2\n", name)));
+      EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+      EXPECT_TRUE(fs::exists(data_folder() / (name + ".damaged.2/inside")));
+      for (const char* suffix : {".damaged", ".damaged.1"}) EXPECT_EQ(TypeOf(name + suffix), type) << suffix;
+    }
+    EXPECT_EQ(decoy.Changes(), "");
+    for (const auto& entry : fs::directory_iterator(data_folder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("jar") || name.starts_with("pot")) fs::remove_all(entry.path());
+    }
+  }
+}
+
 TEST_F(HostileFolderTest, AFolderTheGameDidNotMakeKeepsItsMode) {
   const struct {
     const char* folder;
@@ -339,7 +380,8 @@ TEST_F(HostileFolderTest, AFolderTheGameDidNotMakeKeepsItsMode) {
   }
 }
 
-TEST_F(HostileFolderTest, TheStartRemovesTheDraftsThatAKillLeftAndNothingElse) {
+// The folder may be the user's own, given with --data: only the drafts of the game's own files are the game's.
+TEST_F(HostileFolderTest, TheStartRemovesTheDraftsOfTheGamesOwnFilesAlone) {
   const fs::path folder = data_folder() / "killed";
   const auto file = [&](const fs::path& name, fs::perms mode) {
     fs::create_directories((folder / name).parent_path());
@@ -347,16 +389,28 @@ TEST_F(HostileFolderTest, TheStartRemovesTheDraftsThatAKillLeftAndNothingElse) {
     fs::permissions(folder / name, mode);
   };
   file("jar.tmp", fs::perms(0600));
+  file("Resources/maps/map12.txt.tmp", fs::perms(0600));
+  file("notes.tmp", fs::perms(0600));  // The user's, made as a draft is.
+  file("Resources/maps/notes.txt.tmp", fs::perms(0600));
   file("Resources/levels/level1.txt.tmp", fs::perms(0600));
-  file("others.tmp", fs::perms(0644));  // Not a draft of ours: the game makes them 0600.
+  file("pot.tmp", fs::perms(0644));  // Not a draft of ours: the game makes them 0600.
   file("jar.tmpl", fs::perms(0600));
-  file("Elsewhere/jar.tmp", fs::perms(0600));  // Only the folder and Resources hold drafts.
-  fs::create_directory(folder / "folder.tmp");
-  fs::create_symlink(decoy.file(), folder / "link.tmp");
+  file("Elsewhere/jar.tmp", fs::perms(0600));
+  fs::create_directory(folder / "bowl.tmp");
+  fs::create_symlink(decoy.file(), folder / "cup.tmp");
+  file("lid", fs::perms(0600));
+  fs::create_hard_link(folder / "lid", folder / "lid.tmp");
+  const std::string_view own[] = {"jar", "pot", "bowl", "cup", "lid", "Resources/maps/map*.txt"};
 
   Storage files(folder);
-  for (const char* gone : {"jar.tmp", "Resources/levels/level1.txt.tmp"}) EXPECT_FALSE(fs::exists(folder / gone));
-  for (const char* kept : {"others.tmp", "jar.tmpl", "Elsewhere/jar.tmp", "folder.tmp", "link.tmp"}) {
+  testing::internal::CaptureStderr();
+  SetLogLevel(LogLevel::kInfo);
+  files.RemoveStaleDrafts(own);
+  SetLogLevel(LogLevel::kWarning);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Removed 2 drafts that a killed game left"));
+  for (const char* gone : {"jar.tmp", "Resources/maps/map12.txt.tmp"}) EXPECT_FALSE(fs::exists(folder / gone)) << gone;
+  for (const char* kept : {"notes.tmp", "Resources/maps/notes.txt.tmp", "Resources/levels/level1.txt.tmp", "pot.tmp",
+                           "jar.tmpl", "Elsewhere/jar.tmp", "bowl.tmp", "cup.tmp", "lid.tmp"}) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(folder / kept))) << kept;
   }
   EXPECT_EQ(decoy.Changes(), "");

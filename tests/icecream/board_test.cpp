@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
 #include "foundation/kit/controls.h"
 #include "foundation/popups/popup_roots.h"
 #include "foundation/save/save_manager.h"
@@ -21,6 +27,24 @@ TEST_F(IceCreamBoard, ABrokenOrStaleSaveGivesTheInitialMap) {
     EXPECT_EQ(IdAt(board, 0, 0), "") << text;
     EXPECT_TRUE(icecream::IsValidBoardSave(Saved())) << text;
   }
+}
+
+// As any other save: what stands in the board's place that is no regular file would keep the board from being saved.
+TEST_F(IceCreamBoard, AFolderInTheSavesPlaceIsMovedAsideOnceAndTheBoardIsSaved) {
+  const std::filesystem::path save = Storage::Instance().folder() / IceCreamBoardSaveData::BoardSaveFileName;
+  std::filesystem::create_directory(save);
+  std::ofstream(save / "inside") << "kept";
+  testing::internal::CaptureStderr();
+  IceCreamScene& board = OpenAsSaved();
+  Storage::Instance().Flush();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  EXPECT_THAT(log, testing::HasSubstr("IceCreamBoard.save is a folder and counts as missing; it is kept as "
+                                      "IceCreamBoard.save.damaged"));
+  EXPECT_EQ(std::filesystem::symlink_status(save).type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(Storage::Instance().Read("IceCreamBoard.save.damaged/inside"), "kept");
+  EXPECT_EQ(IdAt(board, 0, 1), "1");
+  EXPECT_TRUE(icecream::IsValidBoardSave(Saved()));
 }
 
 TEST_F(IceCreamBoard, ASaveOwedAHigherCloudOrderIsRaisedAndWrittenAtOnce) {

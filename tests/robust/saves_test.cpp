@@ -7,12 +7,14 @@
 #include <set>
 
 #include <fmt/ranges.h>
+#include <fnmatch.h>
 #include <gmock/gmock.h>
 
 #include "dev/drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/json_value.h"
+#include "game/game_files.h"
 
 namespace orvane {
 namespace {
@@ -198,6 +200,37 @@ TEST_F(SavesTest, NegativeCountsOfCurrenciesBoostersAndLivesAreReadAsZero) {
   Start();
   for (const std::string& key : counts) EXPECT_EQ(GetInt(key), 0) << key;
   EXPECT_EQ(GetInt("GameConfig.walletData.tool_bring_1.num"), 3);
+}
+
+// The folder may be the user's own, given with --data: of the files that end in .tmp, the start removes the drafts of
+// the game's own files alone. Every save the game writes must be one of them, or a draft of it would stay.
+TEST_F(SavesTest, TheStartRemovesTheDraftsOfTheGamesOwnFilesAlone) {
+  const auto ours = [](const std::string& name) {
+    return std::ranges::any_of(GameFiles(), [&](std::string_view file) {
+      return ::fnmatch(std::string(file).c_str(), name.c_str(), FNM_PATHNAME | FNM_PERIOD) == 0;
+    });
+  };
+  const auto draft = [&](const std::string& name) {
+    fs::create_directories((folder_ / name).parent_path());
+    std::ofstream(folder_ / name) << "draft";
+    fs::permissions(folder_ / name, fs::perms::owner_read | fs::perms::owner_write);
+  };
+  const std::vector<std::string> gone = {"Pass-data.json.tmp", "IceCreamBoard.save.tmp", "Resources/maps/map7.txt.tmp"};
+  const std::vector<std::string> kept = {"notes.tmp", "photo.json.tmp", "Resources/maps/notes.txt.tmp"};
+  for (const auto& name : gone) draft(name);
+  for (const auto& name : kept) draft(name);
+  Start();
+  for (const auto& name : gone) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+
+  Run("set GameConfig.walletData.curLevel 40\nhome quiet\nmonkey 60");
+  Quit();
+  for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+    const std::string name = fs::relative(entry.path(), folder_).string();
+    if (entry.is_regular_file() && IsSave(name)) {
+      EXPECT_TRUE(ours(name)) << name << " is not among the game's files";
+    }
+  }
 }
 
 TEST_F(SavesTest, EveryFileInTheDataFolderIsThePlayersAlone) {

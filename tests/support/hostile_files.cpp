@@ -4,8 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/storage/safe_files.h"
 
 namespace orvane {
 
@@ -40,5 +43,14 @@ HangGuard::HangGuard(unsigned seconds) { ::alarm(seconds); }
 HangGuard::~HangGuard() { ::alarm(0); }
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
+
+void BlockWritesOf(const fs::path& folder, std::string_view name) {
+  const std::string draft = DraftName(name);
+  fs::create_directories(folder / draft / "inside");
+  for (int number = 0; number < kAsideNames; ++number) {
+    const std::string aside = number == 0 ? draft + ".damaged" : fmt::format("{}.damaged.{}", draft, number);
+    fs::create_directories(folder / aside / "inside");
+  }
+}
 
 }  // namespace orvane

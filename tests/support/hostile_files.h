@@ -36,6 +36,10 @@ class HangGuard {
   HangGuard& operator=(const HangGuard&) = delete;
 };
 
+/// Makes the file `name` in `folder` impossible to write, for root too: a folder that is not empty stands in its
+/// draft's place and in every place that the draft could be moved aside to.
+void BlockWritesOf(const std::filesystem::path& folder, std::string_view name);
+
 /// Root may change any file's owner, and reads and writes whatever the mode.
 bool RunningAsRoot();
 

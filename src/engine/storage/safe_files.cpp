@@ -1,12 +1,16 @@
 #include "engine/storage/safe_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fnmatch.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,13 +141,46 @@ bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes,
   return true;
 }
 
-std::string SetAside(int folder, const std::string& name) {
-  const std::string aside = name + ".damaged";
-  if (::renameat(folder, name.c_str(), folder, aside.c_str()) != 0) {
-    return fmt::format("moving it aside failed: {}", std::strerror(errno));
+namespace {
+
+// A damaged copy of an earlier one's, as the game leaves them: a regular file of the player's with no other name.
+bool IsOlderCopy(int folder, const std::string& name) {
+  struct stat status{};
+  return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+         IsPlayers(status) && status.st_nlink == 1;
+}
+
+int RenameWithoutReplacing(int folder, const std::string& from, const std::string& to) {
+  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL) return -1;
+  // A file system that knows no such rename: a look first, which leaves a short race.
+  struct stat status{};
+  if (::fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
   }
-  const std::string kept = "it is kept as " + aside;
-  const OpenedFile moved = OpenRegularIn(folder, aside, O_RDONLY, false);
+  return ::renameat(folder, from.c_str(), folder, to.c_str());
+}
+
+// The name that `name` was moved to, or nothing, with errno set.
+std::optional<std::string> MoveAside(int folder, const std::string& name) {
+  const std::string own = name + ".damaged";
+  if (IsOlderCopy(folder, own) && ::renameat(folder, name.c_str(), folder, own.c_str()) == 0) return own;
+  for (int number = 0; number < kAsideNames; ++number) {
+    std::string aside = number == 0 ? own : fmt::format("{}.{}", own, number);
+    if (RenameWithoutReplacing(folder, name, aside) == 0) return aside;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string SetAside(int folder, const std::string& name) {
+  const std::optional<std::string> aside = MoveAside(folder, name);
+  if (!aside) return fmt::format("moving it aside failed: {}", std::strerror(errno));
+  const std::string kept = "it is kept as " + *aside;
+  const OpenedFile moved = OpenRegularIn(folder, *aside, O_RDONLY, false);
   struct stat status{};
   if (moved.found != Found::kRegular || ::fstat(moved.file.get(), &status) != 0) return kept;
   if ((status.st_mode & 07777) == kPrivateFile) return kept;
@@ -152,34 +189,41 @@ std::string SetAside(int folder, const std::string& name) {
                     : fmt::format("{}, but its mode cannot be made the player's alone: {}", kept, std::strerror(error));
 }
 
-int RemoveStaleDrafts(int folder, bool deep) {
-  const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-  if (listed < 0) return 0;
-  DIR* entries = ::fdopendir(listed);
-  if (!entries) {
-    ::close(listed);
-    return 0;
+int RemoveStaleDrafts(int base, std::span<const std::string_view> names) {
+  // The names' last parts, by the folder they are in, so that each folder is listed once.
+  std::map<fs::path, std::vector<std::string>> wanted;
+  for (const std::string_view name : names) {
+    const fs::path path = fs::path(name).relative_path().lexically_normal();
+    wanted[path.parent_path()].push_back(path.filename().string());
   }
-  std::vector<std::string> drafts;
-  std::vector<std::string> folders;
-  while (const dirent* entry = ::readdir(entries)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat status{};
-    if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(status.st_mode) && deep && IsPlayers(status)) folders.emplace_back(name);
-    const bool drafted = name.size() > kDraftSuffix.size() && name.ends_with(kDraftSuffix);
-    if (drafted && S_ISREG(status.st_mode) && IsPlayers(status) && (status.st_mode & kOthersBits) == 0) {
-      drafts.emplace_back(name);
-    }
-  }
-  ::closedir(entries);
 
   int removed = 0;
-  for (const std::string& draft : drafts) removed += ::unlinkat(folder, draft.c_str(), 0) == 0;
-  for (const std::string& name : folders) {
-    const Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (inner) removed += RemoveStaleDrafts(inner.get(), true);
+  for (const auto& [relative, leaves] : wanted) {
+    const Descriptor folder = OpenFolderIn(base, relative, false);
+    if (!folder) continue;
+    const int listed = ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0);
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+      if (listed >= 0) ::close(listed);
+      continue;
+    }
+    std::vector<std::string> drafts;
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string_view name = entry->d_name;
+      if (name.size() <= kDraftSuffix.size() || !name.ends_with(kDraftSuffix)) continue;
+      const std::string drafted(name.substr(0, name.size() - kDraftSuffix.size()));
+      const auto matches = [&](const std::string& leaf) {
+        return ::fnmatch(leaf.c_str(), drafted.c_str(), FNM_PERIOD) == 0;
+      };
+      if (std::ranges::none_of(leaves, matches)) continue;
+      struct stat status{};
+      if (::fstatat(folder.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISREG(status.st_mode) && IsPlayers(status) && status.st_nlink == 1 && (status.st_mode & kOthersBits) == 0) {
+        drafts.emplace_back(name);
+      }
+    }
+    ::closedir(entries);
+    for (const std::string& draft : drafts) removed += ::unlinkat(folder.get(), draft.c_str(), 0) == 0;
   }
   return removed;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -68,16 +69,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
 /// is removed, not what it leads to). False, with errno set, when it cannot.
 bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync);
 
-/// Renames `name` in `folder` to `name.damaged`, which moves a link and not what it leads to, and makes a regular file
-/// of the player's 0600. Says what happened, for a log line: "it is kept as NAME.damaged" and whatever went wrong.
+/// Moves `name` in `folder` aside as `name.damaged`, which moves a link and not what it leads to, and makes a regular
+/// file of the player's 0600. An older damaged copy there, a regular file of the player's, is replaced; anything else
+/// there stays, and the first free `name.damaged.N` is taken. Says what happened, for a log line: "it is kept as
+/// NAME.damaged" and whatever went wrong.
 std::string SetAside(int folder, const std::string& name);
+
+/// How many names a damaged copy may take: `NAME.damaged`, then `NAME.damaged.1` and on.
+inline constexpr int kAsideNames = 100;
 
 /// The name of the draft that is written before it is renamed to `name`.
 std::string DraftName(std::string_view name);
 
-/// Removes the drafts that a killed process left in `folder`, and with `deep` in the folders below it: regular files of
-/// the player's that no one else can reach, as drafts are made. Links are neither removed nor followed. Returns how
-/// many it removed.
-int RemoveStaleDrafts(int folder, bool deep);
+/// Removes the drafts that a killed process left of the files `names` below the open folder `base`: `NAME.tmp` where
+/// NAME is one of them, a path whose last part may hold wildcards ("Resources/maps/map*.txt"). Only regular files of
+/// the player's with no other name that no one else can reach are removed, as drafts are made; links are neither
+/// removed nor followed. Returns how many it removed.
+int RemoveStaleDrafts(int base, std::span<const std::string_view> names);
 
 }  // namespace orvane

@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kResourceFolder = "Resources";
-
 // Where a name lies: the folder it is in, opened without following a link, and its last part.
 struct Place {
   Descriptor folder;
@@ -98,10 +96,6 @@ Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
         "the player's alone",
         folder().string(), status.st_mode & 07777);
   }
-  RemoveStaleDrafts(folder_lock_, false);
-  if (const Descriptor resources = OpenFolderIn(folder_lock_, kResourceFolder, false)) {
-    RemoveStaleDrafts(resources.get(), true);
-  }
 }
 
 Storage::~Storage() { ::close(folder_lock_); }
@@ -175,6 +169,12 @@ void Storage::Remove(std::string_view name) {
 void Storage::OnCannotWrite(std::function<void()> notice) {
   on_cannot_write_ = std::move(notice);
   if (cannot_write_ && on_cannot_write_) std::exchange(on_cannot_write_, {})();
+}
+
+void Storage::RemoveStaleDrafts(std::span<const std::string_view> names) {
+  if (const int removed = orvane::RemoveStaleDrafts(folder_lock_, names); removed > 0) {
+    LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
+  }
 }
 
 void Storage::Flush() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ class Storage {
   bool WriteNow(std::string_view name, std::string_view bytes);
 
   void Remove(std::string_view name);
+
+  /// Removes the drafts of `names` that a killed game left, as RemoveStaleDrafts in safe_files.h does, and logs how
+  /// many. Only the game knows which files are its own: any other file may be the user's, in a folder given to it.
+  void RemoveStaleDrafts(std::span<const std::string_view> names);
 
   void EndStep() {
     if (write_due_) Flush();

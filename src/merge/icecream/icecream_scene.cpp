@@ -118,9 +118,16 @@ void IceCreamScene::WireButtons() {
 
 std::optional<IceCreamBoardSaveData> IceCreamScene::TryLoadBoardSave() {
   try {
-    const auto text = Storage::Instance().Read(BoardSavePath());
-    if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return {};
-    IceCreamBoardSaveData save = IceCreamBoardSaveData::FromJson(*text);
+    // Whatever stands in the save's place that is no regular file is moved aside, as it would keep the board from
+    // being saved; a text that breaks the board's rules is the scene's to refuse, and stays.
+    std::string text;
+    const auto keep = [&](std::string_view bytes) {
+      text = bytes;
+      return true;
+    };
+    if (!Storage::Instance().Load(BoardSavePath(), keep)) return {};
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return {};
+    IceCreamBoardSaveData save = IceCreamBoardSaveData::FromJson(text);
     if (const std::string reason = icecream::InvalidBoardSaveReason(save); !reason.empty()) {
       LogWarning("Ice cream board save data is invalid. The initial map will be loaded.");
       LogInfo("The ice cream board save was refused for its {}", reason);
