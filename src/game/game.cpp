@@ -23,7 +23,7 @@ void GoOffline() {
 
 Game::Game(GameOptions options) : app_(std::move(options.app)) {
   if (options.prepare) options.prepare();
-  Storage::Instance().RemoveStaleDrafts(GameFiles());
+  Storage::Instance().SetOwnFiles(GameFiles());
   Input::Instance();
   RegisterFeatures();
   if (options.offline) {

@@ -91,6 +91,32 @@ TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtO
   EXPECT_EQ(told, 11);
 }
 
+// The start removes the drafts of the game's own files alone, so a file written but not listed among them would keep a
+// draft that a kill left for ever.
+TEST_F(StorageTest, WritingAFileThatIsNotAmongTheOwnFilesIsAFault) {
+  const std::string_view own[] = {"jar", "Resources/maps/map*.txt"};
+  const struct {
+    const char* name;
+    bool own;
+  } cases[] = {{"jar", true},
+               {"/jar", true},
+               {"Resources/maps/map12.txt", true},
+               {"pot", false},
+               {"jar.txt", false},
+               {"Resources/maps/sub/map1.txt", false},
+               {"Resources/jar", false},
+               {"Resources/maps/.map1.txt", false}};
+  Storage files(data_folder() / "own");
+  EXPECT_TRUE(files.WriteNow("pot", "x"));
+  EXPECT_EQ(TakeFaults(), 0) << "no list, no check";
+  files.SetOwnFiles(own);
+  for (const auto& [name, listed] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(files.WriteNow(name, "x"));
+    EXPECT_EQ(TakeFaults(), listed ? 0 : 1);
+  }
+}
+
 TEST_F(StorageTest, RefusesASecondGameAndNamesOutsideTheFolder) {
   Storage inner(data_folder() / "inner");
   EXPECT_THROW(Storage(data_folder() / "inner"), DataFolderError);
@@ -351,6 +377,94 @@ TEST_F(HostileFolderTest, WhatStandsInADamagedCopysPlaceStaysAndTheCopyTakesAFre
   }
 }
 
+// A file that is only ever written, never read first, still finds a link or a FIFO in its place, and a draft's place
+// may hold what someone else put there: neither is the game's to remove or replace.
+TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMovedAsideAndTheFileIsWritten) {
+  const auto link = [&](const std::string& name) { Link(name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
+  const auto foreign = [&](const std::string& name) {
+    std::ofstream(data_folder() / name) << "another's";
+    ASSERT_EQ(::chown((data_folder() / name).c_str(), 65534, 65534), 0);
+  };
+  const struct {
+    const char* place;
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type type;
+  } cases[] = {{"jar", "a link", link, fs::file_type::symlink},
+               {"jar", "a FIFO", fifo, fs::file_type::fifo},
+               {"jar.tmp", "a link", link, fs::file_type::symlink},
+               {"jar.tmp", "a FIFO", fifo, fs::file_type::fifo},
+               {"jar.tmp", "a file of another owner's", foreign, fs::file_type::regular}};
+  for (const auto& [place, what, make, type] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", what, place));
+    if (type == fs::file_type::regular && !RunningAsRoot()) continue;  // Only root can give a file to another owner.
+    make(place);
+    testing::internal::CaptureStderr();
+    {
+      const HangGuard guard;
+      EXPECT_TRUE(storage().WriteNow("jar", "7"));
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("{} is {}; it is kept as {}.damaged", place, what, place)));
+    EXPECT_EQ(TypeOf(fmt::format("{}.damaged", place)), type);
+    EXPECT_EQ(storage().Read("jar"), "7");
+    EXPECT_EQ(decoy.Changes(), "");
+    for (const char* name : {"jar", "jar.damaged", "jar.tmp.damaged"}) fs::remove(data_folder() / name);
+  }
+}
+
+// Once every name a damaged copy may take is held, what stands in the file's place or its draft's stays: the file is
+// not written, and that is logged once until it is.
+TEST_F(HostileFolderTest, WhileNothingCanBeMovedAsideTheFileIsNotWrittenAndThatIsLoggedOnce) {
+  const auto take_aside_names = [&](const std::string& name) {
+    fs::create_directory(data_folder() / (name + ".damaged"));
+    for (int number = 1; number < kAsideNames; ++number) {
+      ::mkfifo((data_folder() / fmt::format("{}.damaged.{}", name, number)).c_str(), 0644);
+    }
+  };
+  const auto link_in_place = [&](const std::string& name) {
+    Link(name);
+    take_aside_names(name);
+  };
+  const auto folder_in_drafts_place = [&](const std::string& name) { BlockWritesOf(data_folder(), name); };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> block;
+    std::string name;
+    std::string held;
+  } cases[] = {{"a link in the file's place", link_in_place, "jar", "jar"},
+               {"a folder in the draft's place", folder_in_drafts_place, "pot", "pot.tmp"}};
+  for (const auto& [what, block, name, held] : cases) {
+    SCOPED_TRACE(what);
+    block(name);
+    const fs::file_type type = TypeOf(held);
+    testing::internal::CaptureStderr();
+    for (int write = 0; write < 3; ++write) EXPECT_FALSE(storage().WriteNow(name, "7"));
+    storage().Write(name, [] { return "8"; });
+    Frame();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;  // What stands there, and the file that is not written.
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("{} is a", held)));
+    EXPECT_THAT(log, testing::HasSubstr("moving it aside failed: File exists"));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("Cannot write {}", (data_folder() / name).string())));
+    EXPECT_EQ(TypeOf(held), type);
+    EXPECT_TRUE(storage().cannot_write());
+    EXPECT_EQ(decoy.Changes(), "");
+
+    // Once it has been written, the file is logged again the next time it cannot be.
+    fs::remove_all(data_folder() / held);
+    EXPECT_TRUE(storage().WriteNow(name, "7"));
+    fs::remove(data_folder() / name);
+    block(name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage().WriteNow(name, "7"));
+    EXPECT_FALSE(storage().WriteNow(name, "7"));
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 2);
+    EXPECT_EQ(decoy.Changes(), "");
+  }
+}
+
 TEST_F(HostileFolderTest, AFolderTheGameDidNotMakeKeepsItsMode) {
   const struct {
     const char* folder;
@@ -405,7 +519,7 @@ TEST_F(HostileFolderTest, TheStartRemovesTheDraftsOfTheGamesOwnFilesAlone) {
   Storage files(folder);
   testing::internal::CaptureStderr();
   SetLogLevel(LogLevel::kInfo);
-  files.RemoveStaleDrafts(own);
+  files.SetOwnFiles(own);
   SetLogLevel(LogLevel::kWarning);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Removed 2 drafts that a killed game left"));
   for (const char* gone : {"jar.tmp", "Resources/maps/map12.txt.tmp"}) EXPECT_FALSE(fs::exists(folder / gone)) << gone;

@@ -141,6 +141,15 @@ bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes,
   return true;
 }
 
+std::optional<std::string> StrangerAt(int folder, const std::string& name, bool players_alone) {
+  struct stat status{};
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) return KindOf(status.st_mode);
+  if (status.st_nlink > 1) return "a file with other names";
+  if (players_alone && !IsPlayers(status)) return "a file of another owner's";
+  return std::nullopt;
+}
+
 namespace {
 
 // A damaged copy of an earlier one's, as the game leaves them: a regular file of the player's with no other name.

@@ -69,6 +69,11 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
 /// is removed, not what it leads to). False, with errno set, when it cannot.
 bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync);
 
+/// What stands at `name` in `folder` when it is not a regular file with no other name ("a link", "a folder", "a file
+/// with other names"...), or with `players_alone` also when it is another owner's ("a file of another owner's").
+/// Nothing when there is no such name, or when it cannot be looked at.
+std::optional<std::string> StrangerAt(int folder, const std::string& name, bool players_alone);
+
 /// Moves `name` in `folder` aside as `name.damaged`, which moves a link and not what it leads to, and makes a regular
 /// file of the player's 0600. An older damaged copy there, a regular file of the player's, is replaced; anything else
 /// there stays, and the first free `name.damaged.N` is taken. Says what happened, for a log line: "it is kept as

@@ -1,5 +1,6 @@
 #include "engine/storage/storage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -7,10 +8,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fnmatch.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
@@ -31,19 +34,24 @@ Place PlaceOf(int base, const fs::path& relative, bool make) {
   return {OpenFolderIn(base, relative.parent_path(), make), relative.filename().string()};
 }
 
-void ReportFailedWrite(const fs::path& path, int folder) {
-  LogError("Cannot write {}: {}", path.string(), std::strerror(errno));
-  if (folder >= 0) ::unlinkat(folder, DraftName(path.filename().string()).c_str(), 0);
+// Whatever stands in the place of a file or of its draft that the game cannot have made there is moved aside, with a
+// warning. While it stays, the file is not written, as the rename would replace it.
+bool MakeRoom(int folder, const std::string& name, bool players_alone, bool quiet) {
+  const std::optional<std::string> stranger = StrangerAt(folder, name, players_alone);
+  if (!stranger) return true;
+  const std::string moved = SetAside(folder, name);
+  if (!quiet) LogWarning("{} is {}; {}", name, *stranger, moved);
+  if (!StrangerAt(folder, name, players_alone)) return true;
+  errno = EEXIST;
+  return false;
 }
 
-// A folder in the draft's place cannot be removed as a stale draft is, and would keep the file from ever being
-// written: it is moved aside as a save would be.
-bool WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool sync) {
+// A file of another owner's in the file's own place is replaced, as a save of an earlier game's would be; in the
+// draft's place, only a file of the player's is removed.
+bool WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool sync, bool quiet) {
   const std::string draft = DraftName(leaf);
-  if (WriteFreshFile(folder, draft, bytes, sync)) return true;
-  if (errno != EISDIR) return false;
-  LogWarning("{} is a folder; {}", draft, SetAside(folder, draft));
-  return WriteFreshFile(folder, draft, bytes, sync);
+  return MakeRoom(folder, leaf, false, quiet) && MakeRoom(folder, draft, true, quiet) &&
+         WriteFreshFile(folder, draft, bytes, sync);
 }
 
 // Makes the folders that are missing, readable by the player alone, and says whether `folder` itself was made. A
@@ -171,10 +179,26 @@ void Storage::OnCannotWrite(std::function<void()> notice) {
   if (cannot_write_ && on_cannot_write_) std::exchange(on_cannot_write_, {})();
 }
 
-void Storage::RemoveStaleDrafts(std::span<const std::string_view> names) {
-  if (const int removed = orvane::RemoveStaleDrafts(folder_lock_, names); removed > 0) {
+void Storage::SetOwnFiles(std::span<const std::string_view> names) {
+  own_files_.clear();
+  for (const std::string_view name : names) own_files_.push_back(fs::path(name).relative_path().lexically_normal());
+  if (const int removed = RemoveStaleDrafts(folder_lock_, names); removed > 0) {
     LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
   }
+}
+
+bool Storage::IsOwn(const fs::path& relative) const {
+  return std::ranges::any_of(own_files_, [&](const std::string& name) {
+    return ::fnmatch(name.c_str(), relative.c_str(), FNM_PATHNAME | FNM_PERIOD) == 0;
+  });
+}
+
+void Storage::ReportFailedWrite(const fs::path& relative, int folder) {
+  if (failing_.insert(relative).second)
+    LogError("Cannot write {}: {}", (folder_ / relative).string(), std::strerror(errno));
+  // A draft that this write left behind; anything else in its place stays.
+  const std::string draft = DraftName(relative.filename().string());
+  if (folder >= 0 && !StrangerAt(folder, draft, true)) ::unlinkat(folder, draft.c_str(), 0);
 }
 
 void Storage::Flush() {
@@ -201,11 +225,16 @@ OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
 bool Storage::Replace(const Batch& batch) {
   std::vector<std::pair<fs::path, Place>> drafted;
   for (const auto& [relative, write] : batch) {
+    if (!own_files_.empty() && !IsOwn(relative)) {
+      ReportFault(fmt::format("{} is written but is not among the game's own files, so a draft of it would stay",
+                              relative.string()));
+    }
     Place place = PlaceOf(folder_lock_, relative, true);
-    if (place.folder && WriteDraft(place.folder.get(), place.leaf, write.encode(), sync_)) {
+    const bool quiet = failing_.contains(relative);
+    if (place.folder && WriteDraft(place.folder.get(), place.leaf, write.encode(), sync_, quiet)) {
       drafted.emplace_back(relative, std::move(place));
     } else {
-      ReportFailedWrite(folder() / relative, place.folder.get());
+      ReportFailedWrite(relative, place.folder.get());
     }
   }
 
@@ -214,10 +243,11 @@ bool Storage::Replace(const Batch& batch) {
     const int in = place.folder.get();
     if (::renameat(in, DraftName(place.leaf).c_str(), in, place.leaf.c_str()) == 0) {
       ++replaced;
+      failing_.erase(relative);
       if (sync_) ::fsync(in);
       if (const std::string& line = batch.at(relative).success_line; !line.empty()) LogInfo("{}", line);
     } else {
-      ReportFailedWrite(folder() / relative, in);
+      ReportFailedWrite(relative, in);
     }
   }
   files_written_ += replaced;

@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/safe_files.h"
 
@@ -62,9 +64,11 @@ class Storage {
 
   void Remove(std::string_view name);
 
-  /// Removes the drafts of `names` that a killed game left, as RemoveStaleDrafts in safe_files.h does, and logs how
-  /// many. Only the game knows which files are its own: any other file may be the user's, in a folder given to it.
-  void RemoveStaleDrafts(std::span<const std::string_view> names);
+  /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. Removes the drafts of these
+  /// that a killed game left, and logs how many. Only the game knows which files are its own: any other file may be
+  /// the user's, in a folder given to it. From then on, writing a file that is not among them is a fault, as a draft
+  /// of it that a kill left would stay for ever.
+  void SetOwnFiles(std::span<const std::string_view> names);
 
   void EndStep() {
     if (write_due_) Flush();
@@ -90,6 +94,8 @@ class Storage {
   std::optional<std::filesystem::path> RelativeOf(std::string_view name) const;
   OpenedFile OpenStored(const std::filesystem::path& relative, bool tighten) const;
   bool Replace(const Batch& batch);
+  bool IsOwn(const std::filesystem::path& relative) const;
+  void ReportFailedWrite(const std::filesystem::path& relative, int folder);
 
   std::filesystem::path folder_;
   bool sync_ = true;
@@ -98,6 +104,9 @@ class Storage {
   bool write_due_ = false;
   int files_written_ = 0;
   bool cannot_write_ = false;
+  std::vector<std::string> own_files_;
+  // The files whose last write failed: each is logged once, and again only after it has been written.
+  std::set<std::filesystem::path> failing_;
   std::function<void()> on_cannot_write_;
 };
 
