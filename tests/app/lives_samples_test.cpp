@@ -42,5 +42,15 @@ TEST_F(LivesSamplesTest, EachSampleSetsItsOwnLivesInAnyOrderAndGivesThePlayersBa
   }
 }
 
+TEST_F(LivesSamplesTest, AGiftClaimedInASampleIsNotTakenBackWhenItCloses) {
+  Run("home quiet");
+  Wallet().energy = 2;
+  Run(fmt::format("open {}\nwait 1.5\ntap FreeLivesReward\nrest", FreeLivesReward::kPath));
+  ASSERT_EQ(Single().free_reward_lives, Now().day_of_year()) << "today's gift is spent";
+  Run("home quiet");
+  EXPECT_TRUE(Single().unlimitOpen);
+  EXPECT_GT(LifeManager::Instance().UnlimitedSecondsLeft(), 0);
+}
+
 }  // namespace
 }  // namespace orvane

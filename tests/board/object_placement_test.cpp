@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <set>
 
 #include "board/layers/curtain_window.h"
@@ -10,6 +11,7 @@
 #include "board/obstacles/small/bubble_gun_obs.h"
 #include "engine/catalog/catalog.h"
 #include "engine/render/bitmap.h"
+#include "engine/scene/app.h"
 #include "engine/ui/image.h"
 #include "level/algorithm_dda.h"
 #include "tests/support/board_test.h"
@@ -51,17 +53,21 @@ class ObjectPlacementTest : public BoardTest {
   /// together.
   class ShownPicture {
    public:
-    explicit ShownPicture(const Node& node)
-        : node_(&node), bitmap_(Bitmap::Load(Catalog::Instance().Picture(PictureOf(node)).file)) {}
+    explicit ShownPicture(const Node& node) : ShownPicture(node, PictureOf(node)) {}
+    /// Another picture, as if `node` showed it.
+    ShownPicture(const Node& node, const std::string& path)
+        : node_(&node), bitmap_(Bitmap::Load(Catalog::Instance().Picture(path).file)) {}
 
-    /// Its opacity, 0 to 255, at a point of the board's space.
-    int InkAt(Vec2 board_point) const {
+    /// Its colour at a point of the board's space; nothing beyond its edges.
+    Pixel PixelAt(Vec2 board_point) const {
       const Vec2 local = node_->FromCanvas(board().m_obstacleRoot->to_canvas().Apply(board_point));
       const Rect rect = node_->rect();
       const int x = static_cast<int>(std::floor((local.x - rect.min.x) / rect.size().x * bitmap_.width()));
       const int y = static_cast<int>(std::floor((rect.max.y - local.y) / rect.size().y * bitmap_.height()));
-      return bitmap_.Contains(x, y) ? bitmap_.at(x, y).a : 0;
+      return bitmap_.Contains(x, y) ? bitmap_.at(x, y) : Pixel{};
     }
+    /// Its opacity, 0 to 255, at a point of the board's space.
+    int InkAt(Vec2 board_point) const { return PixelAt(board_point).a; }
 
     /// Along the cell's side towards `side`, half a unit inside it: from its left end, or from its lower one.
     InkRun RunAcross(Cell cell, Cell side) const {
@@ -241,6 +247,59 @@ TEST_F(ObjectPlacementTest, AGunHeadMeetsItsTubeWhicheverWayItPoints) {
   EXPECT_EQ(head.body().position(), laid_up);
 }
 
+TEST_F(ObjectPlacementTest, AnOvenAtRestLooksAsItsIconDrawsItShutAndOpen) {
+  // The rig lays its parts over each other on the board, the icon draws them in one picture: where one shows the
+  // door, the iron, the lamp or the stove, so must the other.
+  const Cell cell{3, 3};
+  for (const auto& [level, icon] : {std::pair{0, "object_icon/oven_closed"}, std::pair{1, "object_icon/oven_open"}}) {
+    SCOPED_TRACE(icon);
+    Enter(Blank().Item(PieceKind::kOven, cell, 0, level));
+    Wait(0.5);
+    App::Current().PrepareToDraw();
+    const Node& body = Piece(cell).body();
+    const ShownPicture drawn(body.Child("picture"), icon);
+    std::vector<std::pair<ShownPicture, float>> parts;  // From the top, with each part's own opacity.
+    for (const char* part : {"door", "lamp", "iron", "picture"})
+      parts.emplace_back(ShownPicture(body.Child(part)), body.Child(part).alpha());
+    int looked = 0;
+    int unlike = 0;
+    for (float x = -kCellSize / 2; x < kCellSize / 2; x += 2) {
+      for (float y = -kCellSize / 2; y < kCellSize / 2; y += 2) {
+        const Vec2 point = board().GetPoint(cell) + Vec2{x, y};
+        // The parts laid over each other, from the bottom.
+        float r = 0, g = 0, b = 0, a = 0;
+        for (const auto& [part, alpha] : parts | std::views::reverse) {
+          const Pixel pixel = part.PixelAt(point);
+          const float over = pixel.a / 255.f * alpha;
+          r = pixel.r * over + r * (1 - over);
+          g = pixel.g * over + g * (1 - over);
+          b = pixel.b * over + b * (1 - over);
+          a = over + a * (1 - over);
+        }
+        const auto straight = [a](float premultiplied) { return static_cast<uint8_t>(a > 0 ? premultiplied / a : 0); };
+        const Pixel shown{straight(r), straight(g), straight(b), static_cast<uint8_t>(a * 255)};
+        // The two are sampled differently at the parts' rims, so a point agrees with the icon a step around it.
+        const auto like = [&](Vec2 step) {
+          const Pixel expected = drawn.PixelAt(point + step);
+          const auto near = [](int a, int b) { return std::abs(a - b) <= 40; };
+          return shown.a <= kSolid ? expected.a <= kSolid
+                                   : expected.a > kSolid && near(shown.r, expected.r) && near(shown.g, expected.g) &&
+                                         near(shown.b, expected.b);
+        };
+        if (shown.a <= kSolid && drawn.InkAt(point) <= kSolid) continue;
+        ++looked;
+        bool agrees = false;
+        for (const float dx : {0.f, -1.5f, 1.5f}) {
+          for (const float dy : {0.f, -1.5f, 1.5f}) agrees = agrees || like({dx, dy});
+        }
+        if (!agrees) ++unlike;
+      }
+    }
+    ASSERT_GT(looked, 1000);
+    EXPECT_LT(unlike, looked / 100) << unlike << " of " << looked << " points differ";
+  }
+}
+
 TEST_F(ObjectPlacementTest, UnusableEntriesAreSkippedAndTheRestIsPlaced) {
   SetLogLevel(LogLevel::kSilent);
   MapData level = Blank()
@@ -355,7 +414,7 @@ TEST_F(ObjectPlacementTest, AGroupsFrameFillsItsCellsAndNoMore) {
     };
     const auto in_group = [&](Cell cell) { return std::ranges::count(cells, cell) > 0; };
     // Each cell is covered up to half a unit from the group's outer edge, but for the rounding of its outer corners,
-    // and nothing is drawn two units past it.
+    // and nothing is drawn a unit past it.
     constexpr float kStraight = kCellSize / 2 - kFrameRounding;
     for (Cell cell : cells) {
       const Vec2 centre = board().GetPoint(cell);
@@ -372,7 +431,7 @@ TEST_F(ObjectPlacementTest, AGroupsFrameFillsItsCellsAndNoMore) {
       }
       for (Cell side : {kStepUp, kStepDown, kStepLeft, kStepRight}) {
         if (in_group(cell + side)) continue;
-        const Vec2 out = side.ToVec() * (kCellSize / 2 + 2);
+        const Vec2 out = side.ToVec() * (kCellSize / 2 + 1);
         const Vec2 along{out.y == 0 ? 0 : 1, out.x == 0 ? 0 : 1};
         for (float t = -30; t <= 30; t += 5) EXPECT_FALSE(covered(centre + out + along * t)) << "spills at " << t;
       }

@@ -4,6 +4,7 @@
 #include "board/obstacles/big/color_keyed.h"
 #include "board/reactions/algorithm_do_obj.h"
 #include "board/scene/object_look.h"
+#include "board/scene/shown_places.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/app.h"
 #include "engine/ui/image.h"
@@ -218,8 +219,9 @@ TEST_F(ObjectsTest, TheOvensDoorFoldsDownIntoATrayAndBackAsItTurns) {
     const Node& body = Piece(oven).body();
     EXPECT_EQ(body.Get<Rig>().current(), clip);
     EXPECT_EQ(Piece(oven).m_closing, !open);
-    EXPECT_NEAR(body.Child("door").scale().y, open ? 0.31f : 1, 0.01f);
-    EXPECT_NEAR(body.Child("door").position().y, open ? -25.5f : 0, 0.01f);
+    const ShownPlaces& places = BoardShownPlaces();
+    EXPECT_NEAR(body.Child("door").scale().y, open ? places.ovenTrayScale.y : 1, 0.01f);
+    EXPECT_NEAR(body.Child("door").position().y, open ? places.ovenTrayPlace.y : 0, 0.01f);
     EXPECT_NEAR(body.Child("iron").alpha(), open ? 0 : 1, 0.01f);
     EXPECT_NEAR(body.Child("lamp").alpha(), open ? 1 : 0, 0.01f);
   }

@@ -55,5 +55,30 @@ TEST_F(PanelsTest, TheEffectsWindowFollowsThePanelsWhenTheWindowIsResized) {
   }
 }
 
+TEST_F(PanelsTest, OnATallScreenThePanelsAndTheBoardShrinkAndTheBoardKeepsToTheTray) {
+  Enter(LevelSketch::Filled(9, 11));
+  // How far the board's middle stands over the tray's top, in the tray's own units.
+  const auto over_the_tray = [this] {
+    const Node& tray = SceneRoot().FindDeep("toolBg")->Child("tray");
+    const float tray_top = tray.canvas_rect().max.y;
+    return (SceneRoot().FindDeep("gameRoot")->canvas_position().y - tray_top) / tray.parent().scale().y;
+  };
+  const float on_one_to_two = over_the_tray();
+  const struct {
+    Vec2 window;
+    float panels;  // 720 × 1600 is 0.45 wide for 1 high, so its panels are 0.9 of their size.
+  } cases[] = {{{720, 1440}, 1}, {{720, 1600}, 0.9f}, {{1080, 2400}, 0.9f}, {{500, 2000}, 0.5f}, {{2000, 1000}, 1}};
+  for (const auto& [window, panels] : cases) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    App::Current().Resize(window);
+    Wait(0.1);
+    EXPECT_NEAR(SceneRoot().FindDeep("topBg")->scale().y, panels, 0.001f);
+    EXPECT_NEAR(SceneRoot().FindDeep("toolBg")->scale().y, panels, 0.001f);
+    EXPECT_NEAR(SceneRoot().FindDeep("gameRoot")->scale().y, panels < 1 ? 0.98f * panels : 1, 0.001f);
+    // No band of ground opens between the board and the tray.
+    EXPECT_NEAR(over_the_tray(), on_one_to_two, 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -5,7 +5,10 @@
 #include "board/scene/map_ground.h"
 #include "board/scene/object_pool_manager.h"
 #include "engine/core/random.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "level/algorithm_validate.h"
@@ -104,6 +107,56 @@ TEST_F(BoardSetupTest, ALayerOutlineAppearsOnFirstUse) {
   }
 }
 
+// Honey lies under the pieces, so that a blue piece in it stays blue: wherever a piece hides what is behind it, in the
+// middle of its cell, the honey changes no pixel. Around the pieces the honey shows.
+TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
+  LevelSketch sketch({"RYBGP", "YBGPR", "BGPRY", "GPRYB", "PRYBG"});
+  std::vector<Cell> covered;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
+  }
+  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  Enter(sketch);
+  Node& honey = board().m_jamGround->node();
+  Node& bed = honey.parent().Child("jamBed");
+  Node& ground = board().m_mapGround->node();
+
+  const Bitmap with_honey = TakeScreenshot();
+  honey.Hide();
+  bed.Hide();
+  const Bitmap without = TakeScreenshot();
+  ground.Hide();
+  const Bitmap without_board = TakeScreenshot();
+
+  const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+  int piece_pixels = 0;
+  int honey_pixels = 0;
+  for (const Cell cell : covered) {
+    const Vec2 centre = CanvasToPixels(CellOnCanvas(cell));
+    const std::string where = fmt::format("cell {},{} ({})", cell.r, cell.c, LetterAt(cell));
+    int changed = 0;
+    for (float dy = -0.5f; dy < 0.5f; dy += 1 / cell_size) {
+      for (float dx = -0.5f; dx < 0.5f; dx += 1 / cell_size) {
+        const int x = static_cast<int>(centre.x + dx * cell_size);
+        const int y = with_honey.height() - 1 - static_cast<int>(centre.y + dy * cell_size);
+        const bool middle = std::max(std::abs(dx), std::abs(dy)) < 0.35f;
+        // Of a piece, and opaque: the same over the board as without it.
+        const bool piece = same(without.at(x, y), without_board.at(x, y));
+        if (middle && piece) {
+          ++piece_pixels;
+          changed += !same(with_honey.at(x, y), without.at(x, y));
+        }
+        honey_pixels += !piece && !same(with_honey.at(x, y), without.at(x, y));
+      }
+    }
+    EXPECT_EQ(changed, 0) << where;
+  }
+  const float cell_pixels = cell_size * cell_size * covered.size();
+  EXPECT_GT(piece_pixels, cell_pixels * 0.25f);
+  EXPECT_GT(honey_pixels, cell_pixels * 0.2f);
+}
+
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {
   const TargetType kinds[] = {TargetType::kRed, TargetType::kYellow, TargetType::kBlue, TargetType::kGreen};
   // The gap between two icons, in cells of 115.
@@ -131,6 +184,28 @@ TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpFo
   const float row = board().m_targetBox[3]->node().position().x - board().m_targetBox[0]->node().position().x +
                     board().m_targetBox[0]->node().size().x;
   EXPECT_LE(row, board().m_targetBg->size().x);
+}
+
+// A count overhangs its icon's lower right corner, but never reaches the next picture, however many targets share the
+// bar and however long the count.
+TEST_F(BoardSetupTest, EachTargetCountStaysClearOfTheNextPicture) {
+  const TargetType kinds[] = {TargetType::kRed, TargetType::kYellow, TargetType::kBlue, TargetType::kGreen};
+  for (const int left : {60, 999}) {
+    for (int count = 2; count <= 4; ++count) {
+      LevelSketch sketch = LevelSketch::Filled(3, 3);
+      for (int i = 0; i < count; ++i) sketch.Target(kinds[i], left);
+      Enter(sketch);
+      for (int slot = 0; slot + 1 < count; ++slot) {
+        const Label& number = *board().m_targeText[slot];
+        const Rect box = number.node().canvas_rect();
+        // The outline of the last figure reaches past the label's box.
+        const float ink = box.max.x + number.style().outline_width * box.size().x / number.node().size().x;
+        EXPECT_GT(box.max.x, board().m_targetBox[slot]->node().canvas_rect().max.x) << count;
+        EXPECT_LT(ink, board().m_targetBox[slot + 1]->node().canvas_rect().min.x)
+            << count << " targets of " << left << ", slot " << slot;
+      }
+    }
+  }
 }
 
 TEST_F(BoardSetupTest, APoolKeepsNoMoreThanItsMaximum) {

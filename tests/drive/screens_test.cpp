@@ -8,6 +8,7 @@
 #include "dev/drive/sighting.h"
 #include "engine/audio/audio.h"
 #include "engine/catalog/catalog.h"
+#include "engine/render/screenshot.h"
 #include "engine/storage/json_value.h"
 #include "engine/storage/record.h"
 #include "engine/ui/label.h"
@@ -214,6 +215,35 @@ TEST_F(ScreensTest, EveryCardSetBoosterAndCharmHasItsWords) {
     }
   }
   EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::IsEmpty());
+}
+
+// A page of rules that lies over another screen hides it whole: were the screen behind to read through, its titles and
+// texts would double the page's own. So the page looks the same, to the pixel, with all else on the stage hidden.
+TEST_F(ScreensTest, APageOfRulesHidesTheScreenBehindIt) {
+  const std::pair<std::string_view, std::string_view> pages[] = {
+      {"open UI/SuperBall/SuperBall\ntap infoBtn", "SuperBallGuide"},
+      {"open UI/animals/SaveAnimals\ntap infoBtn", "AnimalGuide"},
+      {"open UI/LuckyBingo/BingoGuide", "BingoGuide"},
+      {"open UI/BoxingDuel/BoxingDuelGuide", "BoxingDuelGuide"},
+      {"open Assets/Module/pass/Prefabs/DreamGuide", "DreamGuide"},
+      {"open UI/merge/MergeGuide2", "MergeGuide2"},
+      {"open UI/icecream_merge/MergeGuide2", "MergeGuide2"},
+  };
+  for (const auto& [opening, name] : pages) {
+    StartAfresh();
+    Run(opening);
+    Run(fmt::format("until {}\nrest", name));
+    const Bitmap over = TakeScreenshot();
+    // Everything but the page and the nodes that hold it.
+    for (Node* kept = &NodeAt(name); kept->parent_or_null(); kept = kept->parent_or_null()) {
+      for (Node* other : kept->parent().children()) {
+        if (other != kept) other->Hide();
+      }
+    }
+    const Bitmap alone = TakeScreenshot();
+    ASSERT_EQ(over.width() * over.height(), alone.width() * alone.height()) << name;
+    EXPECT_TRUE(std::equal(over.data(), over.data() + over.width() * over.height(), alone.data())) << opening;
+  }
 }
 
 TEST_F(ScreensTest, OpeningAScreenLeavesNoOtherOpen) {

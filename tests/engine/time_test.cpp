@@ -36,6 +36,20 @@ class TimeTest : public EngineTest {
     }
   }
 
+  /// Polls for some frames, as a task that watches something does, and then waits.
+  Task FramesThenWaits(Owner, int frames, double seconds) {
+    for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
+    Note("polled")();
+    co_await Seconds(seconds);
+    Note("waited")();
+  }
+
+  Task AwaitsWaits(Owner owner, std::vector<double> delays, double then) {
+    co_await Waits(owner, std::move(delays));
+    co_await Seconds(then);
+    Note("after")();
+  }
+
   Task MovesThenWaits(Owner, Handle<Node> node) {
     co_await Seconds(0.11);
     co_await MoveTo(node, {10, 0}, 0.11);
@@ -100,6 +114,11 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
       {"odd delays", [&] { Chain({0.05, 0.11, 0.183}); }, {"1@3", "2@10", "3@21"}},
       {"a task's waits", [&] { Waits(root(), {0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
       {"a task's tween", [&] { MovesThenWaits(root(), node); }, {"moved@14", "waited@20"}},
+      {"a task that awaits another", [&] { AwaitsWaits(root(), {0.11, 0.11}, 0.11); }, {"1@7", "2@14", "after@20"}},
+      {"frames, then a wait", [&] { FramesThenWaits(root(), 10, 0.1); }, {"polled@10", "waited@16"}},
+      {"frames after a late callback, then a wait",
+       [&] { root().After(0.11, [&] { FramesThenWaits(root(), 3, 0.1); }); },
+       {"polled@10", "waited@16"}},
       {"a tween between timers",
        [&] {
          root().After(0.125, [&] {

@@ -194,8 +194,12 @@ TEST_F(AnimalsTest, TheQueueOpensTheWeeksFirstScreenWithItsIntroAndTutorial) {
   EXPECT_TRUE(NodeAt("SaveAnimals").TryGet<UIInterface>());
   EXPECT_FALSE(Visible("taskPanel"));
   EXPECT_FALSE(data().first_open);
+  // While the scene has the screen to itself, its meadow goes on to the bottom edge; the tasks stand on plain grass.
+  EXPECT_TRUE(Visible("nearMeadow"));
   Run("wait 3.2");
   EXPECT_TRUE(Visible("taskPanel"));
+  Run("wait 0.5");
+  EXPECT_FALSE(Visible("nearMeadow"));
   Run("until GuideMaskPanel 1");
   EXPECT_EQ(data().guide_tip, 1);
   Run("tap infoBtn\nuntil AnimalGuide 1");
@@ -204,6 +208,7 @@ TEST_F(AnimalsTest, TheQueueOpensTheWeeksFirstScreenWithItsIntroAndTutorial) {
   OpenScreen();
   Run("wait 1");
   EXPECT_FALSE(Visible("GuideMaskPanel"));
+  EXPECT_FALSE(Visible("nearMeadow"));
 }
 
 TEST_F(AnimalsTest, TheBannerStartsItsBarAtZeroWhenOneGainPassesTheNeed) {

@@ -14,7 +14,18 @@
 namespace orvane {
 namespace {
 
-using BroughtBoostersTest = LevelTest;
+class BroughtBoostersTest : public LevelTest {
+ protected:
+  /// As Enter does it, in editor mode, but returning at once, for a test that watches the placement.
+  void StartFilledLevel() {
+    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
+    MapManager::Instance().Substitute(Wallet().curLevel, LevelSketch::Filled(5, 5, '.').Build());
+    Global().curLevel = Wallet().curLevel;
+    Global().isEdiorMode = true;
+    LoadScene(kGameScene);
+    driver().Frame();
+  }
+};
 
 TEST_F(BroughtBoostersTest, ChosenBoostersArePlacedAndChargedOnce) {
   Wallet().tool_bring_1.num = Wallet().tool_bring_2.num = Wallet().tool_bring_3.num = 3;
@@ -39,6 +50,28 @@ TEST_F(BroughtBoostersTest, AWinStreakGivesSpecialsFromItsLevelOn) {
   }
 }
 
+// The banner's slide of 0.3 s runs within the wait of 1 s that follows it, so each gift lands 1.7 s after the banner
+// came, 0.1 s after the one before.
+TEST_F(BroughtBoostersTest, AStreaksGiftsLandOneAfterAnotherAfterItsBannersWait) {
+  Wallet().curLevel = 40;
+  Single().winCount = 3;
+  // Watching the placement, which is over by the time the board takes touches.
+  StartFilledLevel();
+  int64_t came = -1;
+  std::vector<int64_t> landed;
+  driver().WaitUntil(
+      [&] {
+        if (!GameControl::Find()) return false;
+        if (came < 0 && board().m_ActionRoot->FindDeep("win_lv_3")) came = StepCount();
+        if (Specials().size() > landed.size()) landed.push_back(StepCount() - came);
+        return board().m_touchEnble;
+      },
+      10);
+  Global().isEdiorMode = false;
+  ASSERT_GE(came, 0);
+  EXPECT_EQ(landed, (std::vector<int64_t>{102, 108, 114, 120}));
+}
+
 TEST_F(BroughtBoostersTest, AFreeBoosterThatMeetsTheLastTargetWins) {
   Global().freeBoosts = true;
   Enter(LevelSketch({"RwR"}).Target(TargetType::kRed, 1));
@@ -51,13 +84,8 @@ TEST_F(BroughtBoostersTest, TheFreeBoostersRouletteStopsOnTheSpecialItPlaces) {
       {'-', RewardType::Rocket}, {'T', RewardType::TNT}, {'C', RewardType::Lightball}};
   for (int attempt = 0; attempt < 6; ++attempt) {
     Global().freeBoosts = true;
-    // As Enter does it, but watching the roulette, which is gone by the time the board takes touches.
-    if (!Catalog::Instance().FindLayout(kGameScene)) RegisterBoard();
-    MapManager::Instance().Substitute(Wallet().curLevel, LevelSketch::Filled(5, 5, '.').Build());
-    Global().curLevel = Wallet().curLevel;
-    Global().isEdiorMode = true;
-    LoadScene(kGameScene);
-    driver().Frame();
+    // Watching the roulette, which is gone by the time the board takes touches.
+    StartFilledLevel();
     std::string last_shown;
     bool rolled = false;
     driver().WaitUntil(

@@ -87,5 +87,40 @@ TEST_F(TeamListsTest, FromTheFourthPlaceTheLeaderboardsShowABareNumberAndTheMemb
   }
 }
 
+// A champion's count, with a member's helps, stands inside the row, clear of the level box and of the names.
+TEST_F(TeamPlayTest, AChampionsCountStandsInItsRowClearOfTheLevelBoxAndTheNames) {
+  Run("home quiet");
+  MyTeam::PlayerInfo champion;
+  champion.name = "Cat";
+  champion.level = 3200;
+  champion.champion = 7;
+  champion.helps = 14;
+  champion.teamId = 5;
+  champion.teamName = "Owls of the North";
+  for (const std::string_view path : {PlayerItem::kPath, UserItem::kPath}) {
+    SCOPED_TRACE(path);
+    Node& row = Spawn(path, SceneRoot());
+    if (const auto player = row.TryGet<PlayerItem>()) player->Init(3, champion);
+    if (const auto member = row.TryGet<UserItem>()) member->InitData(3, champion);
+    Wait(0.5);  // A member's row slides in.
+    const Handle<Node> count = row.FindDeep("champion");
+    ASSERT_TRUE(count && count->shown());
+    const Rect pill = count->canvas_rect();
+    const Node& level = *row.FindDeep("level");
+    const Rect card = level.parent().canvas_rect();
+    EXPECT_GE(pill.min.x, card.min.x);
+    EXPECT_GE(pill.min.y, card.min.y);
+    EXPECT_LE(pill.max.x, card.max.x);
+    EXPECT_LE(pill.max.y, card.max.y);
+    for (const std::string_view beside : {"level", "name", "teamName", "helps"}) {
+      const Handle<Node> other = row.FindDeep(beside);
+      if (other && other->shown()) {
+        EXPECT_TRUE(pill.Intersection(other->canvas_rect()).empty()) << beside;
+      }
+    }
+    row.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace orvane

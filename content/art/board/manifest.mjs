@@ -1,5 +1,5 @@
 // The five plain pieces, and the tiles that draw the board, its jam and its carpet.
-import { alpha, art, circle, each, group, mix, palette, path, rect, svg } from '#art';
+import { alpha, art, circle, each, group, mix, palette, path, radial, rect, svg } from '#art';
 
 const PIECES = ['red-apple', 'star', 'droplet', 'four-leaf-clover', 'cherry-blossom'];
 const piece = (name) => art(name, 128).tight().shadow({ x: 0, y: 4, blur: 2, colour: '#14163c', opacity: 0.55 });
@@ -44,31 +44,47 @@ const boardTile = (tile) =>
     eachCell(tile, (x, y, square) => box([x, y], [x, y], -2.5, 17, square ? palette.cellLight : palette.cell)),
   );
 
-// Honey, in the colours of its target icon. Its body lies under the pieces, amber and thickest at the edge; over them
-// lie only a heavy rim with a glossy edge, so that each piece keeps its colour and shape.
+// What of `parts` lies outside the tile's cells shrunk by `inset`.
+const outside = (tile, id, inset, ...parts) => {
+  const hole = area(tile, -inset, 30 - inset, '#000').join('');
+  const whole = `<rect width="${CELL}" height="${CELL}" fill="#fff"/>`;
+  return [
+    `<mask id="${id}" maskUnits="userSpaceOnUse" x="0" y="0" width="${CELL}" height="${CELL}">${whole}${hole}</mask>`,
+    group({ mask: `url(#${id})` }, parts),
+  ];
+};
+
+// Honey, in the colours of its target icon. Its body lies under the pieces, so that each keeps its own colour: one
+// golden sheet that swells a little in each cell and deepens towards its edge. Over the pieces lies only its thick
+// edge, a deeper amber than the board's golden frame, with a gloss along it.
 const HONEY = { deep: '#b8620a', amber: '#f59a14', gold: '#ffd54a', gloss: '#fff6cf' };
 
-const jamBedTile = (tile) =>
-  svg(CELL, group({ opacity: 0.78 }, area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.35)), area(tile, -20, 18, HONEY.amber), area(tile, -30, 12, mix(HONEY.amber, HONEY.gold, 0.45))));
-
-const jamTile = (tile, n) => {
-  const id = `honey-rim-${n}`;
-  const hole = area(tile, -22, 16, '#000').join('');
-  return svg(
+const jamBedTile = (tile, n) =>
+  svg(
     CELL,
-    `<mask id="${id}" maskUnits="userSpaceOnUse" x="0" y="0" width="${CELL}" height="${CELL}"><rect width="${CELL}" height="${CELL}" fill="#fff"/>${hole}</mask>`,
-    group(
-      { mask: `url(#${id})` },
+    area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.3)),
+    eachCell(tile, (x, y, square) => {
+      const swell = mix(HONEY.gold, HONEY.amber, square ? 0.3 : 0.5);
+      return box([x, y], [x, y], 0, 30, radial(swell, [0.8, HONEY.amber], mix(HONEY.amber, HONEY.deep, 0.25)));
+    }),
+    outside(tile, `honey-depth-${n}`, 18, area(tile, 0, 30, alpha(HONEY.deep, 0.5))),
+  );
+
+const jamTile = (tile, n) =>
+  svg(
+    CELL,
+    outside(
+      tile,
+      `honey-rim-${n}`,
+      10,
+      area(tile, 6, 34, mix(HONEY.deep, '#5a2a08', 0.4)),
       area(tile, 3, 31, HONEY.deep),
-      area(tile, 0, 29, mix(HONEY.amber, HONEY.deep, 0.3)),
+      area(tile, 0, 29, mix(HONEY.amber, HONEY.deep, 0.4)),
       area(tile, -3, 27, HONEY.amber),
-      area(tile, -6, 25, HONEY.gloss),
-      area(tile, -8, 24, HONEY.gold),
-      area(tile, -11, 22, HONEY.amber),
-      area(tile, -17, 18, alpha(HONEY.amber, 0.55)),
+      area(tile, -5, 25, { fill: HONEY.gloss, blur: 0.8 }),
+      area(tile, -8.5, 22, HONEY.amber),
     ),
   );
-};
 
 const carpetTile = (tile) =>
   svg(

@@ -1,9 +1,10 @@
 // The targets' icons, and each object as it is first seen, in one square picture.
 import { art, each, ellipse, path, polar, rect, times } from '#art';
 import big from './big_obstacles.mjs';
-import items, { OVEN_TRAY } from './items.mjs';
+import items from './items.mjs';
 import cellLayers, { bedCurtain } from './layers.mjs';
 import { CELL, PIECES, draw, edge, faint, gleam, gold, honey, put, slab, within } from './parts.mjs';
+import { OVEN_TRAY_PLACE, OVEN_TRAY_SCALE } from './places.mjs';
 import small, { coffeeCupShapes, toastShapes } from './small_obstacles.mjs';
 
 const all = { ...items, ...small, ...big, ...cellLayers };
@@ -20,14 +21,19 @@ const books = assembled(140, ['book_2', -43], ['book_7', 0], ['book_1', 43]);
 const ruler = (name) => assembled(322, [`${name}_end`, 80], [`${name}_head`, -80]);
 const roof = assembled(176, ['roof_left_0', -40, -40], ['roof_right_0', 40, -40], ['roof_left_1', -40, 40], ['roof_right_1', 40, 40], ['roof_eaves', 0, 74]);
 
-// The oven's parts as the rig poses them, shut and open.
+// The oven's parts as the rig poses them, shut and open. A place counts units right and up, a picture's pixels count
+// down, two to a unit.
+const tray = () => {
+  const [[x, y], [wide, high]] = [OVEN_TRAY_PLACE, OVEN_TRAY_SCALE];
+  return put(all.oven_door.size(CELL * wide, CELL * high), 80 + (x * CELL) / 80, 80 - (y * CELL) / 80);
+};
 const oven = (open) =>
   draw(
     CELL,
     put(all.oven_body, 80, 80),
     !open && put(all.oven_iron, 80, 80),
     open && put(all.oven_lamp, 80, 80),
-    open ? put(all.oven_door.size(CELL * OVEN_TRAY.wide, CELL * OVEN_TRAY.high), 80, 80 + OVEN_TRAY.drop) : put(all.oven_door, 80, 80),
+    open ? tray() : put(all.oven_door, 80, 80),
   );
 
 const jamPuddle = 'M24 20c30-16 80-14 112 0 20 24 16 60 8 84 0 26-22 28-26 10-6 44-36 42-38 8-10 16-28 14-32-2-40 8-44-66-24-100Z';

@@ -152,8 +152,6 @@ const ovenParts = {
   oven_lamp: draw(CELL, rect(92, 26, 40, 14, 7, '#9bff6a'), rect(98, 28, 18, 4, 2, faint('#fff', 0.7))),
   oven_door: item(slab(22, 50, 116, 84, palette.steel, 12, 6), recess(36, 76, 88, 42, 9, '#3a3263'), pane(36, 76, 88, 42, 9, 0.1), rect(42, 58, 76, 9, 5, iron)),
 };
-/** How the door lies when it is open, as a share of its height and width and a drop in the picture's pixels. */
-export const OVEN_TRAY = { high: 0.31, wide: 1.24, drop: 51 };
 
 const sack = palette.purple;
 const propsBag = (level) =>

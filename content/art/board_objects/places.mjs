@@ -10,6 +10,10 @@ export const GUN_HEAD_PLACES = [[-10, -9], [10, 9], [5, -5], [-5, -5]];
 export const GUN_BEND_PLACES = [[5.5, 9], [-9, 5.5], [9, -5], [-10, -9]];
 /** A group's frame tiles are drawn larger than a cell, and shown at this share of their size. */
 export const FRAME_SCALE = 0.572;
+/** An open oven's door lies as a tray along its foot: where the door's middle goes, and the share of its width and
+ * height that it keeps. */
+export const OVEN_TRAY_PLACE = [0, -25.5];
+export const OVEN_TRAY_SCALE = [1.24, 0.31];
 
 export const places = {
   trackHeads: TRACK_HEAD_PLACES,
@@ -17,4 +21,6 @@ export const places = {
   gunHeads: GUN_HEAD_PLACES,
   gunBends: GUN_BEND_PLACES,
   frameScale: FRAME_SCALE,
+  ovenTrayPlace: OVEN_TRAY_PLACE,
+  ovenTrayScale: OVEN_TRAY_SCALE,
 };

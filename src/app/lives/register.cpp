@@ -22,6 +22,8 @@ struct LivesState {
   std::int64_t unlimitTime = 0;
   int unlimitNum = 0;
 
+  bool operator==(const LivesState&) const = default;
+
   static LivesState Current() {
     const SingleData& single = Single();
     return {Wallet().energy, single.lastTime, single.unlimitOpen, single.unlimitTime, single.unlimitNum};
@@ -37,27 +39,31 @@ struct LivesState {
   }
 };
 
-/// Gives the player's own lives back when the sample's popup goes.
+/// Gives the player's own lives back when the sample's popup goes as it came. What was done in it stands, as it would
+/// have in play: a gift claimed or lives bought there are not taken back while what they cost stays spent.
 class PlayersLives : public Component {
  public:
-  explicit PlayersLives(LivesState kept) : kept_(kept) {}
+  PlayersLives(LivesState kept, LivesState shown) : kept_(kept), shown_(shown) {}
 
  private:
   void OnDestroyed() override {
+    if (LivesState::Current() != shown_) return;
     kept_.Apply();
     SaveManager::Instance().SaveGameData();
   }
 
   LivesState kept_;
+  LivesState shown_;
 };
 
 /// Opens `path` as a player meets it, with full lives or with none, a refill that has just begun and no unlimited
 /// lives, so that the top bar and the popup tell the same story whatever was opened before. The player's own lives
-/// are back once it closes.
+/// are back once it closes untouched.
 void OpenWithLives(std::string_view path, bool full) {
   const LivesState kept = LivesState::Current();
-  LivesState{.energy = full ? LifeManager::Instance().Max_Life : 0, .lastTime = Now()}.Apply();
-  OpenPopup(path).Add<PlayersLives>(kept);
+  const LivesState shown{.energy = full ? LifeManager::Instance().Max_Life : 0, .lastTime = Now()};
+  shown.Apply();
+  OpenPopup(path).Add<PlayersLives>(kept, shown);
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ constexpr SlotLayout GridSlots(int count) {
 }
 
 // By the number of targets, from one. Four keep a row of their own, smaller, that fits the bar and leaves each
-// number, which overhangs its icon by 12, clear of the next picture.
+// number, which overhangs its icon by 8, clear of the next picture.
 constexpr std::array<SlotLayout, kMaxTargets> kSlotLayouts = {{GridSlots(1), GridSlots(2), GridSlots(3), {58, 81}}};
 // The number and the check mark sit on the icon's lower right corner.
 constexpr Vec2 kCheckMarkOffset{-10, 6};
-constexpr Vec2 kNumberOffset{-18, 6};
+constexpr Vec2 kNumberOffset{-22, 6};
 constexpr Vec2 kNumberSize{60, 44};
 constexpr float kNumberType = 36;
 constexpr float kCheckMarkSize = 50;

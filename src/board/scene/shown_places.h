@@ -18,7 +18,10 @@ struct ShownPlaces {
   std::vector<Vec2> gunBends;
   /// The share of their size at which a group's frame tiles are shown.
   float frameScale = 1;
-  ORVANE_FIELDS(trackHeads, trackBends, gunHeads, gunBends, frameScale)
+  /// Where an open oven's door lies as a tray along its foot, and the share of its width and height that it keeps.
+  Vec2 ovenTrayPlace;
+  Vec2 ovenTrayScale{1, 1};
+  ORVANE_FIELDS(trackHeads, trackBends, gunHeads, gunBends, frameScale, ovenTrayPlace, ovenTrayScale)
 };
 
 /// Read once for the run.

@@ -25,6 +25,8 @@ struct TaskState {
   std::optional<TaskWait::Kind> waiting_for;
   std::function<bool()> condition;
   std::function<int64_t()> since;
+  /// The tick it ran to its end as of; empty while it runs, and for one that was stopped.
+  std::optional<int64_t> ended;
   bool stopped = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/task.h"
 
+#include "engine/scene/moment.h"
 #include "engine/scene/scheduler.h"
 
 namespace orvane {
@@ -23,6 +24,8 @@ Task Task::promise_type::get_return_object() {
   return Task(state_);
 }
 
+void Task::promise_type::return_void() { state_->ended = App::Current().scheduler().moment(); }
+
 void Task::promise_type::unhandled_exception() {
   RunGuarded([] { throw; });
 }
@@ -37,19 +40,24 @@ void TaskWait::await_suspend(Task::Coroutine coroutine) {
   task->since = since_;
   if (kind_ == Kind::kSeconds) {
     App::Current().scheduler().AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
+  } else if (kind_ == Kind::kNextFrame) {
+    App::Current().scheduler().AddTimer(task->owner, 0, std::nullopt,
+                                        [task] { AsOfThisStep([&task] { task->Resume(); }); });
   }
 }
 
 TaskWait Seconds(double seconds) { return {TaskWait::Kind::kSeconds, seconds, nullptr}; }
 
-TaskWait NextFrame() { return Seconds(0); }
+TaskWait NextFrame() { return {TaskWait::Kind::kNextFrame, 0, nullptr}; }
 
 TaskWait FrameEnd() { return {TaskWait::Kind::kFrameEnd, 0, nullptr}; }
 
 TaskWait Until(std::function<bool()> condition) { return {TaskWait::Kind::kCondition, 0, std::move(condition)}; }
 
 TaskWait operator co_await(const Task& task) {
-  return Until([task] { return !task.running(); });
+  const std::shared_ptr<TaskState> state = task.state_;
+  return {TaskWait::Kind::kCondition, 0, [task] { return !task.running(); },
+          [state] { return state && state->ended ? *state->ended : App::Current().scheduler().moment(); }};
 }
 
 }  // namespace orvane

@@ -12,6 +12,7 @@
 namespace orvane {
 
 struct TaskState;
+class TaskWait;
 
 /// A timeline written as a coroutine. It runs at once up to its first wait, and ends with its owner: the `Owner`
 /// parameter if it has one, and otherwise the object whose member it is. Dropping the Task does not stop it.
@@ -35,6 +36,8 @@ class Task {
 
  private:
   explicit Task(std::shared_ptr<TaskState> state) : state_(std::move(state)) {}
+  friend TaskWait operator co_await(const Task& task);
+
   std::shared_ptr<TaskState> state_;
 };
 
@@ -47,7 +50,7 @@ class Task::promise_type {
   Task get_return_object();
   std::suspend_never initial_suspend() noexcept { return {}; }
   std::suspend_never final_suspend() noexcept { return {}; }
-  void return_void() {}
+  void return_void();
   void unhandled_exception();
   const std::shared_ptr<TaskState>& state() const { return state_; }
 
@@ -71,7 +74,9 @@ class Task::promise_type {
 /// What a task waits for.
 class TaskWait {
  public:
-  enum class Kind { kSeconds, kFrameEnd, kCondition };
+  /// A next frame is a wait of no seconds that goes on as of the step it ends in, so that a task that polls keeps pace
+  /// with the steps rather than with the moment it began to poll.
+  enum class Kind { kSeconds, kNextFrame, kFrameEnd, kCondition };
   /// `since`, for a condition, gives the tick at which it came true, which the task then goes on as of.
   TaskWait(Kind kind, double seconds, std::function<bool()> condition, std::function<int64_t()> since = nullptr);
 
@@ -91,6 +96,7 @@ TaskWait NextFrame();
 TaskWait FrameEnd();
 /// Asked once a step, and not at all after the task's owner has ended.
 TaskWait Until(std::function<bool()> condition);
+/// Goes on as of the moment the task ended, like what a late callback starts.
 TaskWait operator co_await(const Task& task);
 
 }  // namespace orvane

@@ -121,8 +121,8 @@ Built<RoundedBox> ListRow(NodeRef content, std::string_view name, float height, 
 
 /// Makes `root` cover the screen, dim it, and take the touches.
 Built<Image> Backdrop(Node& root, float darkness = 0.75f);
-/// The same, but opaque, in a dark shade of `tone`: for a page of rules or hints over another screen, whose titles and
-/// texts would otherwise read through its own.
+/// The same, but opaque, in the colours of a page of `tone`: for a page of rules or hints over another screen, whose
+/// titles and texts would otherwise read through its own.
 Built<Image> Curtain(Node& root, const Tone& tone);
 
 struct PopupOptions {

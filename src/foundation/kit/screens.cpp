@@ -10,8 +10,10 @@ constexpr float kDesignWidth = 1080;
 constexpr float kFrameMargin = 45;
 constexpr float kTitleRoom = 120;
 constexpr Vec2 kHeaderPicture{760, 380};
-/// How much of its tone's lip a curtain shows at the top, fading to the plain shade at the bottom.
-constexpr float kCurtainTint = 0.35f;
+
+/// A full-screen page's own colour: its tone's lip, lit a little at the top and darkening to the shade at the bottom.
+Color PageTop(const Tone& tone) { return Mix(tone.lip, tone.bottom, 0.35f); }
+Color PageBottom(const Tone& tone) { return Mix(tone.lip, kShade, 0.45f); }
 
 }  // namespace
 
@@ -23,7 +25,9 @@ Built<Image> Backdrop(Node& root, float darkness) {
 
 Built<Image> Curtain(Node& root, const Tone& tone) {
   const auto curtain = Backdrop(root, 1);
-  curtain->SetGradient(Mix(kShade, tone.lip, kCurtainTint), kShade);
+  // The gradient multiplies the colour, which would otherwise keep it as dark as the shade.
+  curtain->SetColor(kWhite);
+  curtain->SetGradient(PageTop(tone), PageBottom(tone));
   return curtain;
 }
 
@@ -72,7 +76,7 @@ Built<Node> DesignArea(NodeRef parent, std::string_view name) {
 PageParts Page(Node& root, const PageOptions& options) {
   Built(root).Fill().Hittable();
   if (options.background.empty()) {
-    Wash(root, "background", Mix(options.tone.lip, options.tone.bottom, 0.35f), Mix(options.tone.lip, kShade, 0.45f));
+    Wash(root, "background", PageTop(options.tone), PageBottom(options.tone));
   } else {
     Background(root, "background", options.background);
   }

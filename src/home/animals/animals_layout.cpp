@@ -127,7 +127,7 @@ void BuildAnimalScene(Node& root, int animal, bool rescued) {
       .At(0, -beyond_y)
       .Size(kBeyondSize);
   kit::Picture(root, "meadow", "UI/animals/meadow").Size(kMeadowSize);
-  kit::Picture(root, "front", "UI/animals/meadow_front")
+  kit::Picture(root, "nearMeadow", "UI/animals/meadow_front")
       .At(0, -(kMeadowSize.y + kFrontSize.y) / 2 + 2)
       .Size(kFrontSize);
   if (rescued) {

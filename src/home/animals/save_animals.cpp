@@ -216,12 +216,17 @@ void SaveAnimals::AddRows() {
 void SaveAnimals::PlaceAnimal() {
   Spawn(AnimalScenePath(animalType, pageIndex >= kAnimalPages), ui_.bgObj);
   ui_.bgObj->SetPosition({0, kSceneY});
-  HidePlea();
+  ShareTheScreen(0);
 }
 
-void SaveAnimals::HidePlea() {
-  // It speaks for the caged animal only while the scene has the screen to itself.
+void SaveAnimals::ShareTheScreen(double fade) {
+  // The plea speaks for the caged animal, and the meadow's near side fills the screen, only while the scene has the
+  // screen to itself: the boxes and the tasks stand on plain grass, with nothing peeping out between them.
   if (const Handle<Node> plea = ui_.bgObj->FindDeep("plea")) plea->Hide();
+  const Handle<Node> near = ui_.bgObj->FindDeep("nearMeadow");
+  if (!near) return;
+  if (fade <= 0) return near->Hide();
+  FadeTo(*near, 0, fade).Then([&near = *near] { near.Hide(); });
 }
 
 void SaveAnimals::MarkOpenedBoxes() {
@@ -327,7 +332,7 @@ Task SaveAnimals::PlayScene(bool rescue) {
     part.SetAlpha(0);
     FadeTo(part, 1, 0.3);
   }
-  HidePlea();
+  ShareTheScreen(0.3);
   MoveYTo(ui_.bgObj, kSceneY, 0.3);
   if (rescue) isComplete = true;  // The charm itself was given with the last box.
   ui_.closeBtn->node().Show();

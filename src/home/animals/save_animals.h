@@ -100,7 +100,8 @@ class SaveAnimals : public BaseUI {
   void OnCloseEvent() override;
   void AddRows();
   void PlaceAnimal();
-  void HidePlea();
+  /// The tasks and the boxes come over the scene, in `fade` seconds.
+  void ShareTheScreen(double fade);
   void MarkOpenedBoxes();
   void MoveSelection(int page);
   void ShowBoxPreview(int page);

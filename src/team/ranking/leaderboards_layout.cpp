@@ -24,7 +24,10 @@ void BuildPlayerRow(Node& root) {
   team_look::Card(root, team_look::kRowHeight);
   const PlayerSummary player = team_look::Player(root, RankBadge::Numbers::kBare);
   Built(*player.name).Size(490, 68).At(-205, 22);
-  root.Add<PlayerItem>(player, kit::Text(root, "teamName", kit::kSmall.Left()).At(40, -34).Size(490, 46));
+  // A champion's count ends the team's line, beside the level box and clear of its foot.
+  constexpr float kTeamLineY = -36;
+  Built(*player.kingText).At(226, kTeamLineY);
+  root.Add<PlayerItem>(player, kit::Text(root, "teamName", kit::kSmall.Left()).At(-35, kTeamLineY).Size(340, 46));
 }
 
 void BuildTeamRow(Node& root) {

@@ -56,6 +56,16 @@ TEST_F(UtilsTest, ARollLastsWhatItsWaitsAddUpTo) {
   }
 }
 
+// The roll polls a frame at a time; the swell it ends on still takes its 0.2 s from there.
+TEST_F(UtilsTest, ARollEndsOnASwellThatPlaysOut) {
+  const Handle<Label> label = kit::Text(root(), "number", kit::kNumber);
+  for (const Task task = Utils::RollNumber(label, "{0}", 100, 160); task.running();) Frame();
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(label->node().scale().x, 1.1f);
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(label->node().scale().x, 1);
+}
+
 TEST_F(UtilsTest, DatesCountMidnightsAndTextsCountFullDays) {
   const DateTime evening(2026, 3, 1, 23, 59);
   const DateTime night(2026, 3, 2, 0, 1);

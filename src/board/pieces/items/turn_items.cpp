@@ -7,6 +7,7 @@
 
 #include "board/game_control.h"
 #include "board/scene/object_look.h"
+#include "board/scene/shown_places.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/audio_manger.h"
@@ -22,11 +23,6 @@ constexpr int kLanternOut = 2;
 /// With one move left or none, nothing is taken back from the player.
 bool IsLastChance() { return GameControl::Current().m_moveNum <= 1; }
 
-// The open door lies as a tray along the bottom, as its pictures draw it: this much of its height and width, and
-// this far below, in board units.
-constexpr float kTrayHigh = 0.31f;
-constexpr float kTrayWide = 1.24f;
-constexpr float kTrayDrop = -25.5f;
 constexpr double kOvenSwing = 0.4;
 
 /// How the oven's parts stand, from shut (0) to open (1), at each share of a clip.
@@ -45,10 +41,13 @@ Clip OvenClip(double seconds, const OvenKeys& keys) {
     }
     return values;
   };
+  // The open door lies as a tray along the oven's foot, where its pictures draw it.
+  const ShownPlaces& places = BoardShownPlaces();
   return {seconds,
-          {{"door", Channel::kY, between(keys.door, 0, kTrayDrop)},
-           {"door", Channel::kScaleY, between(keys.door, 1, kTrayHigh)},
-           {"door", Channel::kScaleX, between(keys.door, 1, kTrayWide)},
+          {{"door", Channel::kX, between(keys.door, 0, places.ovenTrayPlace.x)},
+           {"door", Channel::kY, between(keys.door, 0, places.ovenTrayPlace.y)},
+           {"door", Channel::kScaleX, between(keys.door, 1, places.ovenTrayScale.x)},
+           {"door", Channel::kScaleY, between(keys.door, 1, places.ovenTrayScale.y)},
            {"iron", Channel::kAlpha, between(keys.iron, 1, 0)},
            {"lamp", Channel::kAlpha, between(keys.lamp, 0, 1)}}};
 }
