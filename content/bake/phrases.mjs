@@ -21,6 +21,10 @@ const PARSERS = {
 const MARKUP = /\{\d+\}|<color=#[0-9a-fA-F]+>|<\/color>/g;
 const PLACEHOLDER_STAND_IN = '0';
 
+// Chinese numerals and the words that pick out how many or which ("每个", "两次", "这一"), in either script: the
+// segmenter cuts them from the counter word or noun that follows, which is a break inside one word.
+const CHINESE_COUNTS = /[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪各某]/;
+
 /** The text with PHRASE_BOUNDARY between its phrases; a text of a language without a segmenter stays as it is. */
 export function markPhrases(code, text) {
   const parser = PARSERS[code];
@@ -45,11 +49,13 @@ export function markPhrases(code, text) {
   }
   addWords(text.length);
 
+  const chinese = code.startsWith('zh');
   const cuts = parser.parseBoundaries(words).filter((at) => {
     const [before, after] = [words[at - 1], words[at]];
-    // A line may already break at a space, a count keeps its counter word ("5个"), and a boundary must not part the
-    // halves of one character.
-    return !/[\s0-9]/.test(before) && !/\s/.test(after) && !/[\udc00-\udfff]/.test(after);
+    // A line may already break at a space, a count keeps its counter word ("5个", "每个"), and a boundary must not
+    // part the halves of one character.
+    if (/[\s0-9]/.test(before) || (chinese && CHINESE_COUNTS.test(before))) return false;
+    return !/\s/.test(after) && !/[\udc00-\udfff]/.test(after);
   });
   let marked = '';
   let from = 0;

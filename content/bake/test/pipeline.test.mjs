@@ -64,6 +64,19 @@ test('Chinese and Japanese texts mark their phrases, and no other language does'
   for (const file of ['English', '韩语', '德语']) assert.doesNotMatch(baked(file), /\u200b/);
 });
 
+test('a Chinese numeral or counting word stays on the line of the word it counts', async () => {
+  const texts = everywhere('Each stage holds a reward', {
+    'zh-Hans': '皇冠可解锁阶段，每个阶段都有奖励。激活后再得一份奖励！',
+    'zh-Hant': '把兩個相同的物品拖到這裡，周一中午開始。',
+  });
+  const content = project({ 'languages/a.json': { k: texts } });
+  assert.deepEqual((await content.bake()).problems, []);
+  const shown = (file) =>
+    Object.values(JSON.parse(content.read(`Configs/language/${file}.json`)))[0].k.replaceAll('\u200b', '/');
+  assert.equal(shown('中文简体'), '皇冠/可/解锁/阶段，/每个/阶段/都/有/奖励。/激活/后/再/得/一份/奖励！');
+  for (const word of ['兩個', '這裡', '周一中午']) assert.match(shown('繁体中文'), new RegExp(`/${word}`));
+});
+
 const dot = `a.svg(4, a.circle(2, 2, 2, '#fff'))`;
 const MISTAKES = [
   [{ 'art/x/manifest.mjs': manifest(`p: a.layers(8, a.art('red-aple'))`) }, /x\/manifest.*"red-aple"; try red-apple/],
