@@ -14,6 +14,12 @@ void CheckAvatar(ValueCheck& check, std::string_view name, int& value) {
 void CheckBanner(ValueCheck& check, std::string_view name, int& value) {
   check.Range(name, value, 0, BannerObjCtrl::MaxCount);
 }
+// What every row shows of the player it is about: the pass's crown, the avatar and its frame.
+void CheckLooks(ValueCheck& check, int& isGoldenPass, int& avatar, int& frameId) {
+  check.Flag("isGoldenPass", isGoldenPass);
+  CheckAvatar(check, "avatar", avatar);
+  CheckBanner(check, "frameId", frameId);
+}
 
 }  // namespace
 
@@ -26,13 +32,11 @@ void TeamData::CheckValues(ValueCheck& check) {
 
 void UserInfo::CheckValues(ValueCheck& check) {
   check.Id("id", id);
-  check.Flag("isGoldenPass", isGoldenPass);
+  CheckLooks(check, isGoldenPass, avatar, frameId);
   check.Flag("isLeader", isLeader);
   check.Id("teamId", teamId);
   check.Range("level", level, 0);
   check.Range("userStar", userStar, 0);
-  CheckAvatar(check, "avatar", avatar);
-  CheckBanner(check, "frameId", frameId);
   CheckBanner(check, "banner", banner);
   check.Range("pendant1", pendant1, 0, CharmCtrl::kCharmCount);
   check.Range("pendant2", pendant2, 0, CharmCtrl::kCharmCount);
@@ -51,9 +55,7 @@ void ItemInfo::CheckValues(ValueCheck& check) {
   check.Id("teamId", teamId);
   check.Id("userId", userId);
   check.Time("time", time);
-  check.Flag("isGoldenPass", isGoldenPass);
-  CheckAvatar(check, "avatar", avatar);
-  CheckBanner(check, "frameId", frameId);
+  CheckLooks(check, isGoldenPass, avatar, frameId);
 }
 
 // Every type other than lives asks for potions, so any type can be.
