@@ -143,46 +143,64 @@ TEST_F(ScreensTest, EveryScreenOpensForANewPlayerWithoutAFault) {
   }
 }
 
-// A missing picture is a fault already; a missing text shows its key and a missing sound is silence, so these are
-// caught on their way through. A text too long for its room shrinks, which is caught here too.
-TEST_F(ScreensTest, EveryScreenFindsAndFitsItsTextsAndSoundsInEveryLanguage) {
+/// The screens and scenes that `open` knows, a path each.
+std::vector<std::string> ListedScreens(std::string_view listing) {
   std::vector<std::string> paths;
-  std::istringstream listed(Run("screens"));
+  std::istringstream listed{std::string(listing)};
   for (std::string path; std::getline(listed, path);) paths.push_back(path);
+  return paths;
+}
+
+/// Each language is a case of its own, so that the languages are checked side by side and none takes long alone.
+class ScreensInLanguageTest : public GameTest, public testing::WithParamInterface<GameLanguage> {};
+
+// A missing picture is a fault already; a missing text shows its key and a missing sound is silence, so these are
+// caught on their way through. A text too long for its room shrinks, which is caught here too. Each screen's English
+// texts are the measure of the other languages, so another language opens each screen in English first.
+TEST_P(ScreensInLanguageTest, EveryScreenFindsAndFitsItsTextsAndSounds) {
+  const GameLanguage& language = GetParam();
+  const std::vector<std::string> paths = ListedScreens(Run("screens"));
   ASSERT_FALSE(paths.empty());
 
-  // English comes first, and each screen's English texts are the measure of the other languages.
   static_assert(kGameLanguages[0].tag == "en");
-  std::map<std::string, std::set<std::string>> english_texts;
-  for (const GameLanguage& language : kGameLanguages) {
-    const EnglishLeaks leaks(language);
-    std::set<std::string> missing_texts;
-    std::set<std::string> squeezed_texts;
-    std::set<std::string> english_shown;
-    for (const std::string& path : paths) {
+  const bool english = language.tag == kGameLanguages[0].tag;
+  const EnglishLeaks leaks(language);
+  std::set<std::string> missing_texts;
+  std::set<std::string> squeezed_texts;
+  std::set<std::string> english_shown;
+  for (const std::string& path : paths) {
+    std::set<std::string> english_texts;
+    if (!english && !EnglishLeaks::IsDevelopers(path)) {
       StartAfresh();
-      Run(fmt::format("language {}", language.tag));
-      EXPECT_EQ(FailureOf(fmt::format("open \"{}\"", path)), "") << path << " in " << language.tag;
-      Run("tree");
-      for (const std::string& key : LanguageManager::Instance().missing_keys()) {
-        missing_texts.insert(fmt::format("{} on {}", key, path));
-      }
-      for (const std::string& text : SqueezedTexts()) squeezed_texts.insert(fmt::format("{} on {}", text, path));
-      if (language.tag == "en") {
-        english_texts[path] = ShownTexts();
-      } else if (!EnglishLeaks::IsDevelopers(path)) {
-        for (const std::string& text : ShownTexts()) {
-          if (leaks.IsLeak(text, english_texts[path])) english_shown.insert(fmt::format("\"{}\" on {}", text, path));
-        }
-      }
-      EXPECT_THAT(AudioOutput::Instance().missing(), testing::IsEmpty()) << path << " in " << language.tag;
+      Run(fmt::format("language {}", kGameLanguages[0].tag));
+      // A screen that fails to open in English is the English case's to report.
+      if (FailureOf(fmt::format("open \"{}\"\ntree", path)).empty()) english_texts = ShownTexts();
     }
-    EXPECT_THAT(missing_texts, testing::IsEmpty()) << language.tag;
-    EXPECT_THAT(squeezed_texts, testing::IsEmpty()) << language.tag;
-    EXPECT_TRUE(english_shown.empty()) << language.tag << " shows these as in English:\n"
-                                       << fmt::format("{}", fmt::join(english_shown, "\n"));
+    StartAfresh();
+    Run(fmt::format("language {}", language.tag));
+    EXPECT_EQ(FailureOf(fmt::format("open \"{}\"", path)), "") << path;
+    Run("tree");
+    for (const std::string& key : LanguageManager::Instance().missing_keys()) {
+      missing_texts.insert(fmt::format("{} on {}", key, path));
+    }
+    for (const std::string& text : SqueezedTexts()) squeezed_texts.insert(fmt::format("{} on {}", text, path));
+    for (const std::string& text : ShownTexts()) {
+      if (leaks.IsLeak(text, english_texts)) english_shown.insert(fmt::format("\"{}\" on {}", text, path));
+    }
+    EXPECT_THAT(AudioOutput::Instance().missing(), testing::IsEmpty()) << path;
   }
+  EXPECT_THAT(missing_texts, testing::IsEmpty());
+  EXPECT_THAT(squeezed_texts, testing::IsEmpty());
+  EXPECT_TRUE(english_shown.empty()) << "these show as in English:\n"
+                                     << fmt::format("{}", fmt::join(english_shown, "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensInLanguageTest, testing::ValuesIn(kGameLanguages),
+                         [](const testing::TestParamInfo<GameLanguage>& info) {
+                           std::string name(info.param.tag);
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 // The screens are opened with one sample each, so the other cards, sets, boosters and charms are looked up here.
 TEST_F(ScreensTest, EveryCardSetBoosterAndCharmHasItsWords) {
