@@ -63,7 +63,6 @@ TEST_F(ServerTest, RefusesMalformedAndOversizedRequestsWithoutChange) {
       {"/app/user/update", R"({"name":7})"},
       {"/app/user/update", R"({"name":"Eve","banner":"2x"})"},
       {"/app/user/update", json{{"name", std::string(300, 'n')}}.dump()},
-      {"/app/user/update", json{{"name", "Eve"}, {"padding", std::string(100'000, ' ')}}.dump()},
       {"/app/user/update/level", "{}"},
       {"/app/user/update/level", R"({"level":"5"})"},
       {"/app/user/update/level", R"({"level":1.5})"},
@@ -79,6 +78,7 @@ TEST_F(ServerTest, RefusesMalformedAndOversizedRequestsWithoutChange) {
   for (const char* path : {"/app/team/info/99999999999", "/app/user/teams/list", "/app/user/list?limit=-1"}) {
     EXPECT_TRUE(dan.Get(path).Refused()) << path;
   }
+  EXPECT_EQ(dan.Post("/app/user/update", {{"name", "Eve"}, {"padding", std::string(100'000, ' ')}}).status, 413);
   EXPECT_EQ(Everything(), before);
 }
 
