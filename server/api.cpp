@@ -97,6 +97,8 @@ std::string Envelope(std::string_view message, int code, Json data) {
   return envelope.dump();
 }
 
+std::string RefusalEnvelope(std::string_view reason) { return Envelope(reason, kRefusalCode, nullptr); }
+
 }  // namespace
 
 Api::Api(const std::filesystem::path& database, TeamServer::Clock clock)
@@ -139,7 +141,5 @@ void Api::ReportFailure(const Endpoint& endpoint, const std::string& failure) {
   LogError("Team server: {} {} failed: {}; the same failure is not told again until a write succeeds", endpoint.method,
            endpoint.path, failure);
 }
-
-std::string RefusalEnvelope(std::string_view reason) { return Envelope(reason, kRefusalCode, nullptr); }
 
 }  // namespace orvane::server

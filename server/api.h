@@ -38,6 +38,4 @@ class Api {
   std::string last_failure_;  // Empty once a write has succeeded.
 };
 
-std::string RefusalEnvelope(std::string_view reason);
-
 }  // namespace orvane::server

@@ -26,6 +26,8 @@ inline void Require(bool condition, const char* reason) {
 // The longest texts that are stored, in bytes.
 inline constexpr size_t kMaxName = 256;
 inline constexpr size_t kMaxProse = 4096;
+// The game's last ordinary level. Champion rounds follow it, and post a champion total, not a level.
+inline constexpr int kLastLevel = 3000;
 
 // The slice of a list that a request asks for.
 struct Page {

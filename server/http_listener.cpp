@@ -10,13 +10,16 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,23 +32,38 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t kWorkerThreads = 8;
 // Far above what the game's requests need: a token and a few short headers.
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
+// The longest line of a header block, request line or header, without its line break: the request parser takes 8 KiB
+// with the line break.
+constexpr size_t kLongestLine = 8 * 1024 - 2;
 constexpr size_t kReadChunk = 4096;
+// A refused client may still be sending. What it sends is read and dropped until it stops, so that the refusal is not
+// lost to the reset that closing on unread bytes would send.
+constexpr std::chrono::milliseconds kLingerQuiet{200};
+constexpr std::chrono::milliseconds kLingerLimit{2000};
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-constexpr std::string_view kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-constexpr std::string_view kTooSlow = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-constexpr std::string_view kHeadersTooLarge =
-    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+// The methods of HTTP; a request with any other is answered 501, and one with a method that the listener does not
+// serve 405.
+constexpr std::string_view kKnownMethods[] = {"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
+                                              "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+constexpr std::string_view kVersions[] = {"HTTP/1.0", "HTTP/1.1"};
+
+std::string ErrorAnswer(std::string_view status, std::string_view extra_header = {}) {
+  return fmt::format("HTTP/1.1 {}\r\n{}Content-Length: 0\r\nConnection: close\r\n\r\n", status, extra_header);
+}
+
+const std::string kBadRequest = ErrorAnswer("400 Bad Request");
+const std::string kTooSlow = ErrorAnswer("408 Request Timeout");
+const std::string kLengthRequired = ErrorAnswer("411 Length Required");
+const std::string kBodyTooLarge = ErrorAnswer("413 Payload Too Large");
+const std::string kTargetTooLong = ErrorAnswer("414 URI Too Long");
+const std::string kHeadersTooLarge = ErrorAnswer("431 Request Header Fields Too Large");
+const std::string kUnknownMethod = ErrorAnswer("501 Not Implemented");
+const std::string kUnknownVersion = ErrorAnswer("505 HTTP Version Not Supported");
 
 void Close(socket_t sock) {
   ::shutdown(sock, SHUT_RDWR);
   ::close(sock);
-}
-
-// A last word to a client that is about to be dropped; a full buffer loses it, which is no loss.
-void SendAndClose(socket_t sock, std::string_view text) {
-  (void)::send(sock, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-  Close(sock);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -54,40 +72,19 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-struct Header {
-  std::string_view name;
-  std::string_view value;  // Without the blanks around it.
-};
-
-// Nothing for a line without a colon.
-std::optional<Header> SplitHeader(std::string_view line) {
-  const size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  std::string_view value = line.substr(colon + 1);
-  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-  return Header{.name = line.substr(0, colon), .value = value};
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
 }
 
-// The value of the first header of that name in a header block.
-std::optional<std::string_view> HeaderValue(std::string_view headers, std::string_view name) {
-  size_t line_start = headers.find("\r\n");  // Skips the request line.
-  while (line_start != std::string_view::npos) {
-    line_start += 2;
-    const size_t line_end = std::min(headers.find("\r\n", line_start), headers.size());
-    const auto header = SplitHeader(headers.substr(line_start, line_end - line_start));
-    if (header && EqualsIgnoringCase(header->name, name)) return header->value;
-    if (line_end >= headers.size()) break;
-    line_start = line_end;
-  }
-  return std::nullopt;
-}
-
-// Whether a character may stand in a header's name.
-bool IsNameCharacter(char c) {
+// Whether a character may stand in a token: a method or a header's name.
+bool IsTokenCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
          std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
+
+bool IsToken(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsTokenCharacter); }
 
 // Control characters other than the tab end a line for some readers and cut a text short for others.
 bool HoldsControlCharacter(std::string_view text) {
@@ -97,61 +94,67 @@ bool HoldsControlCharacter(std::string_view text) {
   });
 }
 
-// How a request's body is delimited, as its header block (without the blank line that ends it) declares it.
-struct Framing {
+bool IsVersion(std::string_view text) {
+  return text.size() == 8 && text.starts_with("HTTP/") && std::isdigit(static_cast<unsigned char>(text[5])) != 0 &&
+         text[6] == '.' && std::isdigit(static_cast<unsigned char>(text[7])) != 0;
+}
+
+// What a request's header block says that the gatherer acts on.
+struct Head {
+  std::string_view method;
   std::optional<uint64_t> length;  // Content-Length.
   bool encoded = false;            // Transfer-Encoding, whatever its value.
+  // Where each "Expect: 100-continue" line lies, counted with the line break before it.
+  std::vector<std::pair<size_t, size_t>> expectations;
 };
 
-// Nothing when the block can be read in more than one way: a bare line break or another control character, a folded
-// line, a name with blanks before its colon, a length that is not plain digits, two lengths, or a length beside an
-// encoding. A proxy in front could read such a request differently from this server, so that a request hides inside
-// another.
-std::optional<Framing> ReadFraming(std::string_view headers) {
-  Framing framing;
-  size_t line_start = headers.find("\r\n");  // Skips the request line.
-  if (HoldsControlCharacter(headers.substr(0, line_start))) return std::nullopt;
-  while (line_start != std::string_view::npos) {
-    line_start += 2;
-    const size_t line_end = std::min(headers.find("\r\n", line_start), headers.size());
-    const std::string_view line = headers.substr(line_start, line_end - line_start);
-    const auto header = SplitHeader(line);
-    if (!header || header->name.empty() || HoldsControlCharacter(line) ||
-        !std::ranges::all_of(header->name, IsNameCharacter)) {
-      return std::nullopt;
+// Reads a header block (without the blank line that ends it), or gives the answer that refuses it. A block that could
+// be read in more than one way is answered 400: a bare line break or another control character, a folded line, a
+// name with blanks before its colon, a length that is not plain digits, two lengths, or a length beside an encoding.
+// A proxy in front could read such a request differently from this server, so that a request hides inside another.
+std::variant<Head, std::string_view> ReadHead(std::string_view block) {
+  Head head;
+  const size_t request_end = std::min(block.find("\r\n"), block.size());
+  const std::string_view request_line = block.substr(0, request_end);
+  if (request_line.size() > kLongestLine) return kTargetTooLong;
+  if (HoldsControlCharacter(request_line)) return kBadRequest;
+  // The method, the target and the version, one blank apart.
+  const size_t first_blank = request_line.find(' ');
+  const size_t last_blank = request_line.rfind(' ');
+  if (first_blank == std::string_view::npos || last_blank == first_blank) return kBadRequest;
+  head.method = request_line.substr(0, first_blank);
+  const std::string_view target = request_line.substr(first_blank + 1, last_blank - first_blank - 1);
+  const std::string_view version = request_line.substr(last_blank + 1);
+  if (!IsToken(head.method) || target.empty() || target.find(' ') != std::string_view::npos || !IsVersion(version)) {
+    return kBadRequest;
+  }
+  if (std::ranges::find(kVersions, version) == std::end(kVersions)) return kUnknownVersion;
+
+  for (size_t line_start = request_end; line_start < block.size();) {
+    const size_t line_end = std::min(block.find("\r\n", line_start + 2), block.size());
+    const std::string_view line = block.substr(line_start + 2, line_end - line_start - 2);
+    if (line.size() > kLongestLine) return kHeadersTooLarge;
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)) || HoldsControlCharacter(line)) {
+      return kBadRequest;
     }
-    const auto [name, value] = *header;
-    if (EqualsIgnoringCase(name, "Transfer-Encoding")) framing.encoded = true;
+    const std::string_view name = line.substr(0, colon);
+    const std::string_view value = TrimBlanks(line.substr(colon + 1));
+    if (EqualsIgnoringCase(name, "Transfer-Encoding")) head.encoded = true;
     if (EqualsIgnoringCase(name, "Content-Length")) {
       uint64_t length = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
       const bool digits = !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
-      if (framing.length || !digits || error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
-      framing.length = length;
+      if (head.length || !digits || error != std::errc{} || end != value.data() + value.size()) return kBadRequest;
+      head.length = length;
     }
-    if (line_end >= headers.size()) break;
+    if (EqualsIgnoringCase(name, "Expect") && EqualsIgnoringCase(value, "100-continue")) {
+      head.expectations.emplace_back(line_start, line_end - line_start);
+    }
     line_start = line_end;
   }
-  if (framing.length && framing.encoded) return std::nullopt;
-  return framing;
-}
-
-// Takes out every "Expect: 100-continue" header, which the gatherer has met by the time the request is whole: one
-// left in, a repeated one too, the parser would answer a second time, and after the body too.
-void DropExpectation(std::string& request) {
-  size_t header_end = request.find(kHeaderEnd);
-  if (header_end == std::string::npos) return;
-  // Each line is taken with the line break before it, so that the request line stays and the blank line ends the walk.
-  for (size_t line_start = request.find("\r\n"); line_start < header_end;) {
-    const size_t line_end = request.find("\r\n", line_start + 2);
-    const auto header = SplitHeader(std::string_view(request).substr(line_start + 2, line_end - line_start - 2));
-    if (header && EqualsIgnoringCase(header->name, "Expect") && EqualsIgnoringCase(header->value, "100-continue")) {
-      request.erase(line_start, line_end - line_start);
-      header_end -= line_end - line_start;
-    } else {
-      line_start = line_end;
-    }
-  }
+  if (head.length && head.encoded) return kBadRequest;
+  return head;
 }
 
 // Feeds the gathered request to the request parser and writes the answer to the connection.
@@ -224,8 +227,12 @@ class HttpListener::Gatherer {
  public:
   using Arrived = std::function<void(socket_t, std::string)>;
 
-  Gatherer(std::chrono::milliseconds time_limit, size_t max_body, Arrived arrived)
-      : time_limit_(time_limit), max_body_(max_body), arrived_(std::move(arrived)) {
+  Gatherer(std::chrono::milliseconds time_limit, size_t max_body, std::vector<std::string> methods, Arrived arrived)
+      : time_limit_(time_limit),
+        max_body_(max_body),
+        methods_(std::move(methods)),
+        not_allowed_(ErrorAnswer("405 Method Not Allowed", fmt::format("Allow: {}\r\n", fmt::join(methods_, ", ")))),
+        arrived_(std::move(arrived)) {
     if (::pipe(wake_) != 0) throw std::runtime_error("cannot make the gatherer's pipe");
     thread_ = std::thread([this] { Run(); });
   }
@@ -253,10 +260,13 @@ class HttpListener::Gatherer {
     socket_t sock;
     SteadyClock::time_point deadline;
     std::string bytes;
-    size_t header_end = 0;  // Where the blank line after the headers begins, once it has arrived.
-    size_t needed = 0;      // The whole request's length, once its headers have arrived.
-    bool continued = false;
+    size_t needed = 0;  // The whole request's length, once its headers have arrived.
+    std::vector<std::pair<size_t, size_t>> expectations;
+    // Once refused, what still comes is dropped until the client stops or the lingering ends.
+    std::optional<SteadyClock::time_point> lingers_until;
   };
+
+  enum class Received { kSome, kEnded, kBroken };
 
   void Wake() {
     const char byte = 0;
@@ -267,7 +277,7 @@ class HttpListener::Gatherer {
     const std::lock_guard lock(mutex_);
     const auto now = SteadyClock::now();
     for (const socket_t sock : incoming_) {
-      connections_.push_back({.sock = sock, .deadline = now + time_limit_, .bytes = {}});
+      connections_.push_back({.sock = sock, .deadline = now + time_limit_});
       // The oldest is the likeliest to be one of many slow clients.
       if (connections_.size() > kMaxGathering) {
         Close(connections_.front().sock);
@@ -277,52 +287,73 @@ class HttpListener::Gatherer {
     incoming_.clear();
   }
 
-  // Reads what has come; false when the connection is finished with, one way or the other.
-  bool Read(Connection& connection) {
+  // Answers a request that will not be served, and stops reading it.
+  static void Refuse(Connection& connection, std::string_view answer) {
+    (void)::send(connection.sock, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::shutdown(connection.sock, SHUT_WR);
+    const auto now = SteadyClock::now();
+    connection.bytes = {};
+    connection.lingers_until = now + kLingerLimit;
+    connection.deadline = now + kLingerQuiet;
+  }
+
+  // Takes in what has come, up to what a whole request may hold; a refused request's bytes are dropped.
+  Received Receive(Connection& connection) const {
     char chunk[kReadChunk];
-    // A client may stop sending once its request is out and still wait for the answer, so the end of its data
-    // only drops a request that is not whole.
-    bool ended = false;
-    for (;;) {
+    for (size_t dropped = 0;;) {
       const ssize_t count = ::recv(connection.sock, chunk, sizeof chunk, MSG_DONTWAIT);
       if (count > 0) {
+        // Others wait meanwhile, so a client that keeps sending is read in turns.
+        if (connection.lingers_until) {
+          dropped += static_cast<size_t>(count);
+          if (dropped >= kMaxHeaderBytes + max_body_) return Received::kSome;
+          continue;
+        }
         connection.bytes.append(chunk, static_cast<size_t>(count));
-        if (connection.bytes.size() >= kMaxHeaderBytes + max_body_) break;
+        if (connection.bytes.size() >= kMaxHeaderBytes + max_body_) return Received::kSome;
         continue;
       }
-      if (count == 0) {
-        ended = true;
-        break;
-      }
-      if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-      if (errno == EINTR) continue;
-      Close(connection.sock);  // The connection broke.
+      if (count == 0) return Received::kEnded;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return Received::kSome;
+      if (errno != EINTR) return Received::kBroken;
+    }
+  }
+
+  // Reads what has come; false when the connection is finished with, one way or the other.
+  bool Read(Connection& connection) {
+    const Received received = Receive(connection);
+    if (received == Received::kBroken) {
+      Close(connection.sock);
       return false;
+    }
+    // A client may stop sending once its request is out and still wait for the answer, so the end of its data
+    // only drops a request that is not whole.
+    const bool ended = received == Received::kEnded;
+    if (connection.lingers_until) {
+      if (ended) Close(connection.sock);
+      connection.deadline = std::min(*connection.lingers_until, SteadyClock::now() + kLingerQuiet);
+      return !ended;
     }
     if (connection.needed == 0) {
       const size_t end = connection.bytes.find(kHeaderEnd);
-      if (end == std::string::npos) {
-        if (connection.bytes.size() > kMaxHeaderBytes) {
-          SendAndClose(connection.sock, kHeadersTooLarge);
-        } else if (ended) {
-          Close(connection.sock);
-        }
-        return !ended && connection.bytes.size() <= kMaxHeaderBytes;
+      if (end == std::string::npos && connection.bytes.size() <= kMaxHeaderBytes) {
+        if (ended) Close(connection.sock);
+        return !ended;
       }
-      if (end > kMaxHeaderBytes) {
-        SendAndClose(connection.sock, kHeadersTooLarge);
-        return false;
+      if (end == std::string::npos || end > kMaxHeaderBytes) {
+        Refuse(connection, kHeadersTooLarge);
+        return true;
       }
-      const auto body = DeclaredBody(std::string_view(connection.bytes).substr(0, end));
-      if (!body) {
-        SendAndClose(connection.sock, kBadRequest);
-        return false;
+      if (const std::string_view refusal = Admit(connection, end); !refusal.empty()) {
+        Refuse(connection, refusal);
+        return true;
       }
-      connection.header_end = end;
-      connection.needed = end + kHeaderEnd.size() + *body;
     }
     if (connection.bytes.size() >= connection.needed) {
-      DropExpectation(connection.bytes);
+      // The parser would answer each one again, the last time after the body.
+      for (const auto& [start, length] : std::views::reverse(connection.expectations)) {
+        connection.bytes.erase(start, length);
+      }
       arrived_(connection.sock, std::move(connection.bytes));
       return false;
     }
@@ -330,24 +361,26 @@ class HttpListener::Gatherer {
       Close(connection.sock);  // The client went away before its request was whole.
       return false;
     }
-    if (!connection.continued) {
-      // The body's first bytes may have come, and a line of them may look like a header.
-      const auto expect = HeaderValue(std::string_view(connection.bytes).substr(0, connection.header_end), "Expect");
-      if (expect && EqualsIgnoringCase(*expect, "100-continue")) {
-        (void)::send(connection.sock, kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-      }
-      connection.continued = true;
-    }
     return true;
   }
 
-  // The body that is worth waiting for, or nothing when the framing is ambiguous. A body that is too long or
-  // encoded is not waited for: the request goes on without it and the server refuses it.
-  std::optional<size_t> DeclaredBody(std::string_view headers) const {
-    const auto framing = ReadFraming(headers);
-    if (!framing) return std::nullopt;
-    if (framing->encoded || !framing->length || *framing->length > max_body_) return 0;
-    return static_cast<size_t>(*framing->length);
+  // Reads the header block that ends at `end`, and sets what the request needs to be whole; or gives the answer that
+  // refuses it. A body that is not framed by a plain length, or too long, is not waited for.
+  std::string_view Admit(Connection& connection, size_t end) {
+    const auto read = ReadHead(std::string_view(connection.bytes).substr(0, end));
+    if (const auto* refusal = std::get_if<std::string_view>(&read)) return *refusal;
+    const Head& head = std::get<Head>(read);
+    if (std::ranges::find(methods_, head.method) == methods_.end()) {
+      return std::ranges::find(kKnownMethods, head.method) == std::end(kKnownMethods) ? kUnknownMethod : not_allowed_;
+    }
+    if (head.encoded) return kLengthRequired;
+    if (head.length.value_or(0) > max_body_) return kBodyTooLarge;
+    connection.needed = end + kHeaderEnd.size() + head.length.value_or(0);
+    connection.expectations = head.expectations;
+    if (!head.expectations.empty() && connection.bytes.size() < connection.needed) {
+      (void)::send(connection.sock, kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+    return {};
   }
 
   void Run() {
@@ -377,8 +410,11 @@ class HttpListener::Gatherer {
         Connection& connection = connections_[i];
         if (entries[i + 1].revents != 0 && !Read(connection)) continue;
         if (now >= connection.deadline) {
-          SendAndClose(connection.sock, kTooSlow);
-          continue;
+          if (connection.lingers_until) {
+            Close(connection.sock);
+            continue;
+          }
+          Refuse(connection, kTooSlow);
         }
         kept.push_back(std::move(connection));
       }
@@ -388,6 +424,8 @@ class HttpListener::Gatherer {
 
   const std::chrono::milliseconds time_limit_;
   const size_t max_body_;
+  const std::vector<std::string> methods_;
+  const std::string not_allowed_;
   const Arrived arrived_;
   int wake_[2] = {-1, -1};
   std::atomic<bool> stopping_ = false;
@@ -425,11 +463,12 @@ int HttpListener::Start(const std::string& host, int port) {
   workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
   // The parser is held to the same limit, so that it never expects a body that was not waited for.
   payload_max_length_ = std::min(payload_max_length_, kLargestBody);
-  gatherer_ = std::make_unique<Gatherer>(time_limit_, payload_max_length_, [this](socket_t sock, std::string request) {
-    // The pool takes copyable jobs only.
-    auto shared = std::make_shared<std::string>(std::move(request));
-    workers_->enqueue([this, sock, shared] { Answer(sock, *shared); });
-  });
+  gatherer_ = std::make_unique<Gatherer>(time_limit_, payload_max_length_, methods_,
+                                         [this](socket_t sock, std::string request) {
+                                           // The pool takes copyable jobs only.
+                                           auto shared = std::make_shared<std::string>(std::move(request));
+                                           workers_->enqueue([this, sock, shared] { Answer(sock, *shared); });
+                                         });
   // The built-in backlog of 5 barely holds one feed poll, and a dropped connection is retried only after a second.
   ::listen(svr_sock_, SOMAXCONN);
   thread_ = std::thread([this] { listen_after_bind(); });

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <httplib.h>
 
@@ -13,7 +15,10 @@ namespace orvane::server {
 //
 // One thread gathers every connection's request, headers and body, while a few workers answer the requests that
 // have arrived whole. A client that trickles its request in therefore holds no worker, and one that has not finished
-// within the time limit is answered 408 and dropped.
+// within the time limit is answered 408 and dropped. A request that cannot be served as it stands is answered at once
+// with the error status that says why, and its connection closed: a header block or request line that could be read
+// in more than one way (400), a method that is not served (405) or not known (501), a body without a plain length
+// (411) or too long (413), a line over 8 KiB (414, 431), or a version other than 1.0 and 1.1 (505).
 class HttpListener : public httplib::Server {
  public:
   static constexpr std::chrono::milliseconds kDefaultRequestTimeLimit{10'000};
@@ -28,6 +33,9 @@ class HttpListener : public httplib::Server {
 
   // How long a whole request may take to arrive, from its connection's accept. Set it before Start.
   void set_request_time_limit(std::chrono::milliseconds limit) { time_limit_ = limit; }
+  // The methods that are served, all that the request parser routes unless set. A request with another method of
+  // HTTP is answered 405, and one with a method that HTTP does not know 501. Set them before Start.
+  void set_methods(std::vector<std::string> methods) { methods_ = std::move(methods); }
 
   // Returns the port that was bound; 0 asks for a free one. Throws std::runtime_error when it cannot listen.
   int Start(const std::string& host, int port);
@@ -43,6 +51,7 @@ class HttpListener : public httplib::Server {
   void Answer(socket_t sock, const std::string& request);
 
   std::chrono::milliseconds time_limit_ = kDefaultRequestTimeLimit;
+  std::vector<std::string> methods_{"GET", "HEAD", "POST", "PUT", "DELETE", "OPTIONS", "PATCH"};
   std::unique_ptr<httplib::ThreadPool> workers_;
   std::unique_ptr<Gatherer> gatherer_;
   std::thread thread_;

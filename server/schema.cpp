@@ -1,5 +1,9 @@
 #include "server/schema.h"
 
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "server/database.h"
 
 namespace orvane::server {
@@ -140,15 +144,61 @@ CREATE VIEW card_records AS
   FROM card_requests r JOIN posters ON userId = r.player LEFT JOIN players g ON g.id = r.giver;
 )sql";
 
+// Each feed list's length for each team, kept as items come and go, so that a page does not count the whole list.
+// Deleting a team deletes its chat lines and orders row by row, which the triggers count too.
+constexpr const char* kListLengths = R"sql(
+CREATE TABLE list_lengths (
+  list TEXT NOT NULL,
+  team INTEGER NOT NULL,
+  length INTEGER NOT NULL,
+  PRIMARY KEY (list, team)) WITHOUT ROWID;
+)sql";
+
+constexpr const char* kFeedTables[] = {"chat_lines", "orders", "lives_requests", "card_requests"};
+
+// Version 1 had the tables and the views; version 2 added the list lengths.
+constexpr int kLatestVersion = 2;
+
+void CountListLengths(Database& database) {
+  database.RunScript(kListLengths);
+  for (const std::string_view table : kFeedTables) {
+    database.Run(
+        fmt::format("INSERT INTO list_lengths (list, team, length)"
+                    " SELECT '{0}', team, count(*) FROM {0} GROUP BY team",
+                    table));
+    database.RunScript(fmt::format(R"sql(
+CREATE TRIGGER {0}_added AFTER INSERT ON {0} BEGIN
+  INSERT INTO list_lengths (list, team, length) VALUES ('{0}', new.team, 1)
+    ON CONFLICT (list, team) DO UPDATE SET length = length + 1;
+END;
+CREATE TRIGGER {0}_removed AFTER DELETE ON {0} BEGIN
+  UPDATE list_lengths SET length = length - 1 WHERE list = '{0}' AND team = old.team;
+END;
+)sql",
+                                   table)
+                           .c_str());
+  }
+}
+
 }  // namespace
 
 void CreateSchema(Database& database) {
-  if (database.Number("PRAGMA user_version") != 0) return;
+  int version = database.Number("PRAGMA user_version").value_or(0);
+  // A database of a later server is left as it is.
+  if (version >= kLatestVersion) return;
   Transaction transaction(database);
-  database.RunScript(kTables);
-  database.RunScript(kRecordViews);
-  database.RunScript("PRAGMA user_version = 1");
+  if (version == 0) {
+    database.RunScript(kTables);
+    database.RunScript(kRecordViews);
+    version = 1;
+  }
+  if (version == 1) CountListLengths(database);
+  database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
+}
+
+int ListLength(Database& database, std::string_view table, int team) {
+  return database.Number("SELECT length FROM list_lengths WHERE list = ? AND team = ?", {table, team}).value_or(0);
 }
 
 }  // namespace orvane::server

@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
+constexpr int kHttpUnsupportedMediaType = 415;
 constexpr const char* kJsonType = "application/json";
 
 std::chrono::local_seconds SystemLocalTime() {
@@ -20,16 +21,6 @@ std::chrono::local_seconds SystemLocalTime() {
   std::tm local{};
   localtime_r(&now, &local);
   return std::chrono::local_seconds{std::chrono::seconds{now + local.tm_gmtoff}};
-}
-
-void Refuse(httplib::Response& response, std::string_view reason) {
-  response.status = kHttpOk;
-  response.set_content(server::RefusalEnvelope(reason), kJsonType);
-}
-
-// The size limit is checked against the declared length, which chunks and compression would get around.
-bool HidesBodySize(const httplib::Request& request) {
-  return request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
 }
 
 }  // namespace
@@ -41,11 +32,9 @@ class TeamServer::Listener : public server::HttpListener {
       : api_(database, std::move(clock)) {
     set_request_time_limit(time_limit);
     set_payload_max_length(kMaxBodyBytes);
+    set_methods({"GET", "POST"});
     set_pre_routing_handler([this](const auto& request, auto& response) { return Route(request, response); });
     Post(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
-    set_error_handler(Handler([](const httplib::Request&, httplib::Response& response) {
-      if (response.status != kHttpNotFound) Refuse(response, "malformed or oversized request");
-    }));
   }
 
   // The workers use the API, so they must end before it does.
@@ -54,8 +43,9 @@ class TeamServer::Listener : public server::HttpListener {
  private:
   // Answers all that needs no body; a POST comes to Serve once its body has been read.
   HandlerResponse Route(const httplib::Request& request, httplib::Response& response) {
-    if (HidesBodySize(request)) {
-      Refuse(response, "the body needs a plain length");
+    // The size limit holds for the body as it arrives, which a compressed one would get around.
+    if (request.has_header("Content-Encoding")) {
+      response.status = kHttpUnsupportedMediaType;
     } else if (request.method == "POST" && request.has_header("Content-Length")) {
       return HandlerResponse::Unhandled;
     } else {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,29 @@ void TeamServerFeedWithoutHttp(benchmark::State& state) {
   state.SetItemsProcessed(requests);
 }
 BENCHMARK(TeamServerFeedWithoutHttp)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One chat poll, without HTTP, of a team whose chat holds the given number of lines.
+void TeamServerChatPoll(benchmark::State& state) {
+  server::Api api({}, [] { return std::chrono::local_seconds{}; });
+  const std::multimap<std::string, std::string> none;
+  const auto send = [&](std::string_view method, const std::string& path, const std::string& token,
+                        const std::string& body, const std::multimap<std::string, std::string>& query) {
+    const auto reply = api.Answer({.method = method, .path = path, .query = query, .token = token, .body = body});
+    if (!reply || !reply->ends_with(R"("msg":"success"})")) throw std::runtime_error("a request failed");
+    return nlohmann::json::parse(*reply).at("data");
+  };
+  const std::string token =
+      send("POST", "/kestrin/app/account/login", "", R"({"loginId":"bench_chatter"})", none).at("token");
+  const int team =
+      send("POST", "/kestrin/app/team/save", token, R"({"teamName":"Chatters","teamType":"Open"})", none).at("id");
+  const std::string line = fmt::format(R"({{"teamId":{},"descn":"Who has a spare rocket?"}})", team);
+  for (int64_t posted = 0; posted < state.range(0); ++posted) send("POST", "/kestrin/app/chat/save", token, line, none);
+
+  const std::multimap<std::string, std::string> page{{"pageNo", "1"}, {"limit", "30"}};
+  const std::string path = fmt::format("/kestrin/app/chat/list/team/{}", team);
+  for (auto _ : state) benchmark::DoNotOptimize(send("GET", path, token, "", page));
+}
+BENCHMARK(TeamServerChatPoll)->Arg(40)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/endpoints/endpoints.h"
+#include "server/schema.h"
 
 namespace orvane::server {
 namespace {
@@ -31,8 +32,7 @@ Json FeedPage(Call& call, const FeedList& list, int team) {
   if (list.keeps_own_newest && page.number == 1) KeepOwnNewest(call, list, page, items);
   // The game keeps the order of items that were posted within the same second.
   std::reverse(items.begin(), items.end());
-  return page.Of(std::move(items),
-                 *call.db.Number(fmt::format("SELECT count(*) FROM {} WHERE team = ?", list.table), {team}));
+  return page.Of(std::move(items), ListLength(call.db, list.table, team));
 }
 
 Json FeedItem(Call& call, const FeedList& list, int id) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "server/endpoints/endpoints.h"
@@ -35,8 +36,10 @@ Json UpdateProfile(Call& call) {
   return nullptr;
 }
 
+// No level of the game lies past the last one, so a higher one is taken as that.
 Json SetLevel(Call& call) {
-  call.db.Run("UPDATE players SET level = ? WHERE id = ?", {call.input.Number("level"), call.caller.id});
+  call.db.Run("UPDATE players SET level = ? WHERE id = ?",
+              {std::min(call.input.Number("level"), kLastLevel), call.caller.id});
   return nullptr;
 }
 

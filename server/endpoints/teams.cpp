@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/endpoints/endpoints.h"
 
 namespace orvane::server {
@@ -25,6 +27,13 @@ bool LeadsOwnTeam(Call& call) {
 void AddCallerTo(Call& call, int team) {
   Require(call.caller.team == 0, "already in a team");
   call.db.Run("INSERT INTO members (player, team, time) VALUES (?, ?, ?)", {call.caller.id, team, call.now});
+}
+
+// The game sends its creator's level as the team's score, which ranks the team: the level to play next, which is one
+// past the last level won and posted, and at most the one after the last level. A higher score is taken as that.
+int CreatorScore(Call& call) {
+  const int posted = call.db.Number("SELECT level FROM players WHERE id = ?", {call.caller.id}).value_or(0);
+  return std::min(call.input.NumberOrZero("score"), std::min(posted, kLastLevel) + 1);
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ Json CreateTeam(Call& call) {
       "INSERT INTO teams (leader, name, description, image, type, required_level, score) VALUES (?, ?, ?, ?, ?, ?, ?)",
       {call.caller.id, input.Text("teamName", kMaxName), input.TextOrEmpty("teamDescribe", kMaxProse),
        input.TextOrEmpty("image", kMaxName), PostedTeamType(input), input.NumberOrZero("requiredLevel"),
-       input.NumberOrZero("score")});
+       CreatorScore(call)});
   AddCallerTo(call, team);
   return FindTeam(call.db, team);
 }

@@ -64,6 +64,32 @@ TEST_F(ServerTest, ListsHoldTheNewestThirtyAndTheCallersOwnRequest) {
   }
 }
 
+// Each list's total follows its items as they come and go, team by team.
+TEST_F(ServerTest, EachListsTotalFollowsItsItems) {
+  const auto totals = [&](const RemotePlayer& reader, int team) {
+    std::vector<json> counted;
+    for (const std::string& path : FeedPaths(team)) counted.push_back(reader.Get(path).Data().at("totalCount"));
+    return counted;
+  };
+  for (int i = 0; i < 3; ++i) bob.Say(foxes, "Hi");
+  ann.Say(foxes, "Hello");
+  cat.Say(owls, "Hoot");
+  const int lives = bob.AskForLives(foxes);
+  const int card = ann.AskForCard(foxes, "10001");
+  bob.AskForCard(foxes, "10002");
+  ann.Post("/app/order/save", {{"orderType", "GIFT_BAG"}, {"amount", 1}, {"remark", "dream_pass"}}).Data();
+  EXPECT_THAT(totals(ann, foxes), ElementsAre(4, 1, 1, 2));
+  EXPECT_THAT(totals(cat, owls), ElementsAre(1, 0, 0, 0));
+
+  bob.Post(Path("/app/lives/delete/", lives)).Data();
+  ann.Post("/app/team/gift/delete", {{"id", card}}).Data();
+  EXPECT_THAT(totals(ann, foxes), ElementsAre(4, 0, 1, 1));
+  // A request outlives its team, and stays counted there.
+  bob.Post("/app/user/team/leave").Data();
+  EXPECT_THAT(totals(ann, foxes), ElementsAre(4, 0, 1, 1));
+  EXPECT_THAT(totals(cat, owls), ElementsAre(1, 0, 0, 0));
+}
+
 TEST_F(ServerTest, APotionRequestTakesFiveHelpsAndPaysOnce) {
   const int request = ann.AskForPotions(foxes);
   const std::string help = Path("/app/lives/", request, "/help");

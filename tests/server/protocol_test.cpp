@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,7 +63,6 @@ TEST_F(ServerTest, RefusesMalformedAndOversizedRequestsWithoutChange) {
       {"/app/user/update", R"({"name":7})"},
       {"/app/user/update", R"({"name":"Eve","banner":"2x"})"},
       {"/app/user/update", json{{"name", std::string(300, 'n')}}.dump()},
-      {"/app/user/update", json{{"name", "Eve"}, {"padding", std::string(100'000, ' ')}}.dump()},
       {"/app/user/update/level", "{}"},
       {"/app/user/update/level", R"({"level":"5"})"},
       {"/app/user/update/level", R"({"level":1.5})"},
@@ -78,6 +78,7 @@ TEST_F(ServerTest, RefusesMalformedAndOversizedRequestsWithoutChange) {
   for (const char* path : {"/app/team/info/99999999999", "/app/user/teams/list", "/app/user/list?limit=-1"}) {
     EXPECT_TRUE(dan.Get(path).Refused()) << path;
   }
+  EXPECT_EQ(dan.Post("/app/user/update", {{"name", "Eve"}, {"padding", std::string(100'000, ' ')}}).status, 413);
   EXPECT_EQ(Everything(), before);
 }
 
@@ -146,6 +147,56 @@ TEST_F(ServerFileTest, ARestartKeepsTokensAndReusesNoId) {
   EXPECT_GT(new_team, team);
   EXPECT_GT(ann.Say(new_team, "Hello"), line);
   EXPECT_GT(ann.AskForLives(new_team), request);
+}
+
+// A database of the server before the lists' lengths were kept has them counted once, and then kept.
+TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
+  // Runs statements on the database beside the server, and gives the first value of the last row.
+  const auto query = [&](const std::string& sql) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+    int value = -1;
+    char* error = nullptr;
+    const auto keep = [](void* out, int, char** values, char**) {
+      *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : -1;
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, &error), SQLITE_OK) << error << " in " << sql;
+    sqlite3_free(error);
+    sqlite3_close(other);
+    return value;
+  };
+  const auto chat_total = [](const RemotePlayer& reader, int team) {
+    return reader.Get("/app/chat/list/team/" + std::to_string(team)).Data().at("totalCount");
+  };
+  auto server = std::make_unique<TeamServer>(options);
+  RemotePlayer ann(server->origin(), "Ann");
+  RemotePlayer bob(server->origin(), "Bob");
+  const int foxes = ann.CreateTeam("Foxes");
+  const int owls = bob.CreateTeam("Owls");
+  for (int i = 0; i < 3; ++i) ann.Say(foxes, "Hi");
+  bob.Say(owls, "Hoot");
+  server.reset();
+  // As the earlier server left it, with more lines than were counted.
+  for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests"}) {
+    query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
+  }
+  query(
+      "DROP TABLE list_lengths;"
+      " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
+      " PRAGMA user_version = 1;");
+
+  server = std::make_unique<TeamServer>(options);
+  ann.origin = bob.origin = server->origin();
+  EXPECT_EQ(chat_total(ann, foxes), 6);
+  EXPECT_EQ(chat_total(bob, owls), 2);
+  ann.Say(foxes, "Hello");
+  EXPECT_EQ(chat_total(ann, foxes), 7);
+  EXPECT_EQ(query("PRAGMA user_version"), 2);
+  // The last member's leaving deletes the team and its chat.
+  ann.Post("/app/user/team/leave").Data();
+  EXPECT_EQ(query("SELECT sum(length) FROM list_lengths WHERE team = " + std::to_string(foxes)), 0);
+  EXPECT_EQ(chat_total(bob, owls), 2);
 }
 
 TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {

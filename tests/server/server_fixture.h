@@ -15,7 +15,8 @@ namespace orvane {
 
 using nlohmann::json;
 
-// A server with a settable clock. Ann leads the Foxes, where Bob is a member; Cat leads the Owls; Dan has no team.
+// A server with a settable clock. Ann (level 119) leads the Foxes, where Bob is a member; Cat (level 299) leads the
+// Owls; Dan has no team.
 class ServerTest : public testing::Test {
  protected:
   static constexpr const char* kStartText = "2025-03-07 09:05:00";
@@ -24,6 +25,11 @@ class ServerTest : public testing::Test {
 
   void Advance(std::chrono::seconds time) { now = now.load() + time; }
   RemotePlayer NewPlayer(const std::string& name) const { return {server.origin(), name}; }
+  // A team whose score is its leader's level to play next, after the level won.
+  static int Found(const RemotePlayer& leader, const std::string& name, int level_won) {
+    leader.Post("/app/user/update/level", {{"level", level_won}}).Data();
+    return leader.CreateTeam(name, level_won + 1);
+  }
 
   static std::string Path(const std::string& front, int id, const std::string& back = "") {
     return front + std::to_string(id) + back;
@@ -54,8 +60,8 @@ class ServerTest : public testing::Test {
   RemotePlayer bob = NewPlayer("Bob");
   RemotePlayer cat = NewPlayer("Cat");
   RemotePlayer dan = NewPlayer("Dan");
-  int foxes = ann.CreateTeam("Red Foxes", 120);
-  int owls = cat.CreateTeam("Owls", 300);
+  int foxes = Found(ann, "Red Foxes", 119);
+  int owls = Found(cat, "Owls", 299);
 };
 
 // Whether a record has at least the expected members, with those values.

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <optional>
+
 #include "tests/server/server_fixture.h"
 
 namespace orvane {
@@ -41,11 +44,41 @@ TEST_F(ServerTest, RanksPlayersByLevelAndThenChampion) {
   for (int i = 0; i < 2; ++i) bob.Post("/app/user/update/helps", {{"helps", 1}});
 
   const json ranking = List(cat, "/app/user/list?pageNo=1&limit=100");
-  EXPECT_THAT(Column(ranking, "name"), ElementsAre("Dan", "Bob", "Ann", "Cat"));
+  EXPECT_THAT(Column(ranking, "name"), ElementsAre("Dan", "Bob", "Cat", "Ann"));
   EXPECT_TRUE(
       HasMembers(ranking[1], {{"helps", 2}, {"teamName", "Red Foxes"}, {"teamImage", "teamlogo_board_golden"}}));
-  EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=0&limit=3"), "name"), ElementsAre("Dan", "Bob", "Ann"));
-  EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=2&limit=3"), "name"), ElementsAre("Cat"));
+  EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=0&limit=3"), "name"), ElementsAre("Dan", "Bob", "Cat"));
+  EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=2&limit=3"), "name"), ElementsAre("Ann"));
+}
+
+// A team ranks by its creator's level to play next, which lies one past the level last posted, and at most one past
+// the game's last level; a level post stops at the last level.
+TEST_F(ServerTest, ATeamScoreIsNoHigherThanItsCreatorCouldHave) {
+  const struct {
+    const char* creator;
+    std::optional<int> level_posted;
+    int score_sent;
+    int level_kept;
+    int score_kept;
+  } cases[] = {
+      {"Eve", std::nullopt, INT32_MAX, 0, 1},
+      {"Fay", 1, 1, 1, 1},
+      {"Gus", 499, 500, 499, 500},
+      {"Hal", 499, 7, 499, 7},
+      {"Ida", 499, 501, 499, 500},
+      {"Jon", 2999, INT32_MAX, 2999, 3000},
+      {"Kim", 3000, 3001, 3000, 3001},
+      {"Lea", INT32_MAX, INT32_MAX, 3000, 3001},
+  };
+  for (const auto& [creator, level_posted, score_sent, level_kept, score_kept] : cases) {
+    const RemotePlayer player = NewPlayer(creator);
+    if (level_posted) player.Post("/app/user/update/level", {{"level", *level_posted}}).Data();
+    EXPECT_EQ(player.Profile()["level"], level_kept) << creator;
+    const int team = player.CreateTeam(creator + std::string("'s team"), score_sent);
+    EXPECT_EQ(dan.Get(Path("/app/team/info/", team)).Data()["score"], score_kept) << creator;
+  }
+  EXPECT_THAT(Column(List(dan, "/app/team/list?pageNo=0&limit=3"), "teamName"),
+              ElementsAre("Kim's team", "Lea's team", "Jon's team"));
 }
 
 TEST_F(ServerTest, CreatingMakesTheCallerLeaderAndOnlyMember) {

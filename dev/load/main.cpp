@@ -1,0 +1,180 @@
+// Puts a team server on this machine under the load of one busy team: 70 % chat polls, 20 % chat lines posted and
+// 10 % profile reads, each on a connection of its own, as the game sends them. It speaks only to the loopback
+// address, and stops by itself after a bounded time and a bounded number of requests.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "server/testing/remote_player.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using orvane::RemotePlayer;
+
+constexpr int kTeamSize = 50;
+constexpr int kMaxSeconds = 120;
+constexpr int kMaxRequests = 2'000'000;
+constexpr int kMaxLines = 1'000'000;
+constexpr int kMaxConnections = 256;
+
+struct Settings {
+  int port = 8080;
+  std::vector<int> connections{4, 16, 64};
+  int seconds = 10;
+  int requests = 200'000;
+  int grow_to = 0;  // Chat lines that the team holds before the runs.
+};
+
+struct Team {
+  std::vector<RemotePlayer> players;
+  int id = 0;
+};
+
+bool Succeeded(const RemotePlayer::Reply& reply) {
+  return reply.status == 200 && reply.body.ends_with(R"("msg":"success"})");
+}
+
+std::string ChatPath(int team) { return fmt::format("/app/chat/list/team/{}?pageNo=1&limit=30", team); }
+
+// Fifty players who share one team; the same names find the same team on a later run.
+Team Gather(const std::string& origin) {
+  Team team;
+  for (int number = 0; number < kTeamSize; ++number) {
+    team.players.emplace_back(origin, fmt::format("Load player {}", number));
+  }
+  const RemotePlayer& leader = team.players.front();
+  team.id = leader.Profile().at("teamId");
+  if (team.id == 0) team.id = leader.CreateTeam("Load testers");
+  for (const RemotePlayer& player : team.players) {
+    if (player.Profile().at("teamId") != team.id) player.Join(team.id);
+  }
+  return team;
+}
+
+int ChatLength(const Team& team) { return team.players.front().Get(ChatPath(team.id)).Data().at("totalCount"); }
+
+std::string LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return fmt::format("{} {} {}", one, five, fifteen);
+}
+
+// Posts lines from several connections until the chat holds `target` lines.
+void Grow(const Team& team, int target, int connections) {
+  const int missing = target - ChatLength(team);
+  if (missing <= 0) return;
+  fmt::print("growing the chat by {} lines\n", missing);
+  std::fflush(stdout);
+  std::atomic<int> left = missing;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < connections; ++thread) {
+    threads.emplace_back([&, thread] {
+      const RemotePlayer& player = team.players[thread % team.players.size()];
+      while (left.fetch_sub(1) > 0) player.Say(team.id, "Who has a spare rocket?");
+    });
+  }
+}
+
+struct Outcome {
+  int64_t requests = 0;
+  int64_t failures = 0;
+  double seconds = 0;
+  std::vector<double> latencies_ms;
+};
+
+Outcome Run(const Team& team, const Settings& settings, int connections) {
+  const auto end = Clock::now() + std::chrono::seconds(settings.seconds);
+  std::atomic<int64_t> budget = settings.requests;
+  std::vector<Outcome> outcomes(connections);
+  const auto start = Clock::now();
+  {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < connections; ++thread) {
+      threads.emplace_back([&, thread] {
+        std::minstd_rand random(thread + 1);
+        Outcome& outcome = outcomes[thread];
+        const RemotePlayer& player = team.players[thread % team.players.size()];
+        while (Clock::now() < end && budget.fetch_sub(1) > 0) {
+          const int roll = static_cast<int>(random() % 100);
+          const auto sent = Clock::now();
+          RemotePlayer::Reply reply;
+          if (roll < 70) {
+            reply = player.Get(ChatPath(team.id));
+          } else if (roll < 90) {
+            reply = player.Post("/app/chat/save", {{"teamId", team.id}, {"descn", "Thanks for the lives!"}});
+          } else {
+            reply = player.Get("/app/user/info/me");
+          }
+          outcome.latencies_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+          ++outcome.requests;
+          if (!Succeeded(reply)) ++outcome.failures;
+        }
+      });
+    }
+  }
+  Outcome total;
+  total.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  for (Outcome& outcome : outcomes) {
+    total.requests += outcome.requests;
+    total.failures += outcome.failures;
+    total.latencies_ms.insert(total.latencies_ms.end(), outcome.latencies_ms.begin(), outcome.latencies_ms.end());
+  }
+  return total;
+}
+
+double Percentile(std::vector<double>& values, double fraction) {
+  if (values.empty()) return 0;
+  const auto at = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Settings settings;
+  CLI::App command_line("Loads a team server on this machine with one busy team's requests");
+  command_line.option_defaults()->always_capture_default();
+  command_line.add_option("--port", settings.port, "The server's port on 127.0.0.1")->check(CLI::Range(1, 65535));
+  command_line.add_option("--connections", settings.connections, "Connections at once, one run for each")
+      ->check(CLI::Range(1, kMaxConnections));
+  command_line.add_option("--seconds", settings.seconds, "Longest time of each run")->check(CLI::Range(1, kMaxSeconds));
+  command_line.add_option("--requests", settings.requests, "Most requests of each run")
+      ->check(CLI::Range(1, kMaxRequests));
+  command_line.add_option("--grow-to", settings.grow_to, "Chat lines the team holds before the runs begin")
+      ->check(CLI::Range(0, kMaxLines));
+  CLI11_PARSE(command_line, argc, argv);
+
+  try {
+    const Team team = Gather(fmt::format("http://127.0.0.1:{}", settings.port));
+    Grow(team, settings.grow_to, std::max(settings.connections.back(), 4));
+    fmt::print("team {} holds {} chat lines\n", team.id, ChatLength(team));
+    for (const int connections : settings.connections) {
+      const std::string load_before = LoadAverage();
+      Outcome outcome = Run(team, settings, connections);
+      fmt::print(
+          "{:3} connections: {} requests in {:.1f} s, {:.0f} a second, {} failed; latency median {:.2f} ms, 99th "
+          "percentile {:.2f} ms; load average {} before, {} after; the chat now holds {} lines\n",
+          connections, outcome.requests, outcome.seconds, static_cast<double>(outcome.requests) / outcome.seconds,
+          outcome.failures, Percentile(outcome.latencies_ms, 0.5), Percentile(outcome.latencies_ms, 0.99), load_before,
+          LoadAverage(), ChatLength(team));
+      std::fflush(stdout);
+    }
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "orvane-team-load: {}\n", error.what());
+    return 1;
+  }
+  return 0;
+}
