@@ -49,6 +49,9 @@ const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几
 const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
 // Japanese particles, after which a word written in kana may begin a phrase of its own ("ほかの" in "レベルやほかの").
 const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'から', 'まで', 'より']);
+// The particles that no other follows: after them even a word that the segmenter gives letter by letter begins anew
+// ("チャームを|もらおう").
+const JAPANESE_PHRASE_ENDS = new Set(['を', 'が', 'は']);
 // Japanese words of one letter that belong to the word before ("待機中", "2日目", "キャンプ場") or after (the polite
 // "お", "ご", and "子ブタ", "大爆発").
 const JAPANESE_SUFFIXES = new Set([...'中目屋済後時的性用式者場地名家主文']);
@@ -82,7 +85,7 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
     // Kana after a word are its endings or its particles; after a particle, a word in kana may begin anew.
     if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
-      return word.length > 1 && JAPANESE_PARTICLES.has(before);
+      return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
     if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;
     // The segmenter gives a word it does not know letter by letter: such letters stay together.
