@@ -83,7 +83,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (DIGIT.test(last) || (DIGIT.test(first) && DIGIT.test(earlier?.at(-1)))) return false;
   if (code === 'ja') {
     if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
-    // Kana after a word are its endings or its particles; after a particle, a word in kana may begin anew.
+    // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
+    // begin anew.
     if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
       return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
@@ -133,16 +134,14 @@ function wordsOf(code, text) {
 }
 
 /** The offsets in `text`, a text without markup, before which a line may break. */
-export function breaksOf(code, text) {
+function breaksOf(code, text) {
   const words = wordsOf(code, text);
   const breaks = [];
   for (let i = 1; i < words.length; ++i) {
     const { word, at, gameWord } = words[i];
     const after = text.slice(at + word.length);
     const [earlier, before, next] = [words[i - 2]?.word, words[i - 1].word, words[i + 1]?.word];
-    if (mayBreakBetween(code, { earlier, before, word, next, after, gameWord })) {
-      breaks.push(at);
-    }
+    if (mayBreakBetween(code, { earlier, before, word, next, after, gameWord })) breaks.push(at);
   }
   return breaks;
 }

@@ -85,6 +85,9 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
 
   const Paragraph phrases = Shape(marked("毎週/達成しよう。"));
   EXPECT_NEAR(phrases.WidestWord(), WidthOf("達成しよう。"), 0.01f);
+  // A text of one phrase starts with a mark, and fits as one word.
+  EXPECT_NEAR(Shape(marked("/贴纸图册")).WidestWord(), WidthOf("贴纸图册"), 0.01f);
+  EXPECT_LT(Shape("贴纸图册").WidestWord(), WidthOf("贴纸"));
   const TextBlock block = FitText(phrases, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("達成しよ"), 3}});
   EXPECT_LT(block.size, 0.9f);
   EXPECT_EQ(block.letters.back().pen.y, block.letters[2].pen.y);
