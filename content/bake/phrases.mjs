@@ -1,34 +1,154 @@
-// Marks the phrases of Chinese and Japanese texts, which have no spaces between words, so that the game breaks their
-// lines between phrases and not inside a word.
-import { pathToFileURL } from 'node:url';
-import { packageFile } from './files.mjs';
+// Marks where the lines of Chinese and Japanese texts, which have no spaces between words, may break: between words,
+// and never where the next line would begin with something that belongs to the end of the one before.
+//
+// The words come from Node's own word segmenter (ICU's dictionaries); the rules below join what it cuts too finely.
 
 /** What the game's line breaker reads as the end of a phrase. It is never drawn. */
 export const PHRASE_BOUNDARY = '\u200b';
 
-// The package's main module also loads an HTML parser and its DOM, which this has no use for; the segmenter and its
-// models are plain modules of their own.
-const fromPackage = async (file) => import(pathToFileURL(packageFile(`budoux/module/${file}`)).href);
-const { Parser } = await fromPackage('parser.js');
-const parserOf = async (model) => new Parser((await fromPackage(`data/models/${model}.js`)).model);
-const PARSERS = {
-  ja: await parserOf('ja'),
-  'zh-Hans': await parserOf('zh-hans'),
-  'zh-Hant': await parserOf('zh-hant'),
-};
+const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
+
+/** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
+export const GAME_WORDS = [
+  ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋'],
+  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
+];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
 const MARKUP = /\{\d+\}|<color=#[0-9a-fA-F]+>|<\/color>/g;
 const PLACEHOLDER_STAND_IN = '0';
 
-// Chinese numerals and the words that pick out how many or which ("每个", "两次", "这一"), in either script: the
-// segmenter cuts them from the counter word or noun that follows, which is a break inside one word.
-const CHINESE_COUNTS = /[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪各某]/;
+/** Chinese, Japanese kana and the full-width forms: the letters between which a line may break with no space. */
+const CJK = /[\u2e80-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef\u{20000}-\u{3ffff}]/u;
+const TWO_CJK = new RegExp(`${CJK.source}{2}`, 'u');
+const KATAKANA = /[\u30a1-\u30fa\u30fc\uff66-\uff9f]/;
+const HIRAGANA = /^[\u3041-\u309f]/;
+const DIGIT = /\p{Nd}/u;
 
-/** The text with PHRASE_BOUNDARY between its phrases; a text of a language without a segmenter stays as it is. */
+/** Never begin a line: closing marks, the marks that end a clause, small kana and the marks that repeat or lengthen. */
+export const NEVER_BEGINS_LINE =
+  '、。，．・：；？！‼⁉ー～〜…‥）」』】》〉〕〗〙］｝〟”’々〻ゝゞヽヾ' +
+  'ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ%),.:;?!';
+/** Never end a line: opening marks. */
+export const NEVER_ENDS_LINE = '（「『【《〈〔〖〘［｛〝“‘(';
+
+// Chinese words of one letter that end the phrase before them: aspect and mood particles, the possessive, the plural,
+// and the words of time and place that follow what they qualify ("时间结束时", "激活后", "游戏中", "木箱旁").
+const CHINESE_ENDINGS = new Set([...'了的着著过過吗嗎呢吧啊呀哦啦们們时時后後前中里裡内內旁边邊']);
+// Chinese words of one letter that stand on their own: prepositions, conjunctions, adverbs, pronouns and the commonest
+// verbs. Any other that the segmenter gives alone is a part of a word that it does not know ("解|锁", "点|击",
+// "无人|机"), or a prefix that goes with the word after it ("新|任务", "小|礼物").
+const CHINESE_WORDS = new Set([
+  ...'来來在和与與或并並把将將从從向用就也都还還才再又已未不没沒很最更太仍均可会會能要被给給对對让讓即而且于於以',
+  ...'为為到你我他她它请請赢贏得送换換买買领領看拿加去出放助',
+]);
+const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預']);
+// Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
+// with the counter word or noun that follows.
+const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
+const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
+// Japanese particles, after which a word written in kana may begin a phrase of its own ("ほかの" in "レベルやほかの").
+const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'から', 'まで', 'より']);
+// The particles that no other follows: after them even a word that the segmenter gives letter by letter begins anew
+// ("チャームを|もらおう").
+const JAPANESE_PHRASE_ENDS = new Set(['を', 'が', 'は']);
+// Japanese words of one letter that belong to the word before ("待機中", "2日目", "キャンプ場") or after (the polite
+// "お", "ご", and "子ブタ", "大爆発").
+const JAPANESE_SUFFIXES = new Set([...'中目屋済後時的性用式者場地名家主文']);
+const JAPANESE_PREFIXES = new Set([...'おご子大小今未全超新再無不非']);
+// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した").
+const JAPANESE_STEM = /^\p{Script=Han}*[いきぎしちびみりえけげせねべめれ]$/u;
+const CLOSING_MARKS = /[）」』】》〉〕〗〙］｝”’)]/;
+const HAN = /^\p{Script=Han}$/u;
+
+const segmenters = new Map();
+const segmenterOf = (code) => {
+  if (!segmenters.has(code)) segmenters.set(code, new Intl.Segmenter(LOCALES[code], { granularity: 'word' }));
+  return segmenters.get(code);
+};
+
+/**
+ * Whether a line may break between two words of the text, `before` and `word`; `earlier` is the word before
+ * `before`, `next` the word after `word`, `after` all of the text after it, and `gameWord` is set when `word` is one
+ * of the game's own.
+ */
+function mayBreakBetween(code, { earlier, before, word, next, after, gameWord }) {
+  const [last, first] = [before.at(-1), word[0]];
+  if (/\s/.test(last) || /\s/.test(first)) return false; // A line breaks at a space anyway.
+  if (NEVER_BEGINS_LINE.includes(first) || NEVER_ENDS_LINE.includes(last)) return false;
+  // Inside Latin words and numbers, and between two katakana, the line breaker never breaks.
+  if (!CJK.test(last) && !CJK.test(first)) return false;
+  if (KATAKANA.test(last) && KATAKANA.test(first)) return false;
+  // A number keeps its counter ("5个", "3回"), and a count in two units stays whole ("2小时5分").
+  if (DIGIT.test(last) || (DIGIT.test(first) && DIGIT.test(earlier?.at(-1)))) return false;
+  if (code === 'ja') {
+    if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
+    // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
+    // begin anew.
+    if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
+      return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
+    }
+    if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;
+    // The segmenter gives a word it does not know letter by letter: such letters stay together.
+    return !(HAN.test(before) && HAN.test(word));
+  }
+  if (CHINESE_COUNTS.test(before) || CHINESE_ENDINGS.has(word)) return false;
+  if (/[^\p{L}\p{N}]/u.test(last)) return true;
+  if (CHINESE_PREFIXES.has(before) && HAN.test(first)) return false;
+  // Before a count, "上" and "下" are "the last" and "the next" ("下一关", "上个"); elsewhere they follow what they
+  // qualify ("棋盘上", "赢下").
+  const lastOrNext = (letter, after) => /^[上下]$/.test(letter) && /^一?[个個关關次场場]/.test(after ?? '');
+  if (lastOrNext(before, word + after)) return false;
+  if (/^[上下]$/.test(word)) return lastOrNext(word, after);
+  // What the segmenter gives letter by letter stays together, and a letter left alone goes with the word before it.
+  const fragment = (letter) =>
+    HAN.test(letter) &&
+    ![CHINESE_WORDS, CHINESE_PREFIXES, CHINESE_ENDINGS].some((set) => set.has(letter)) &&
+    !CHINESE_COUNTS.test(letter);
+  if (!fragment(word)) return true;
+  const counter = CHINESE_COUNTS.test(earlier ?? '');
+  return HAN.test(last) && (counter || !fragment(before)) && fragment(next ?? '');
+}
+
+/** The words of `text`: the game's own as they are, the rest as the segmenter finds them. */
+function wordsOf(code, text) {
+  const words = [];
+  const addSegments = (from, to) => {
+    for (const { segment, index } of segmenterOf(code).segment(text.slice(from, to))) {
+      words.push({ word: segment, at: from + index });
+    }
+  };
+  let from = 0;
+  for (let at = 0; at < text.length; ) {
+    const gameWord = GAME_WORDS.find((word) => text.startsWith(word, at));
+    if (!gameWord) {
+      ++at;
+      continue;
+    }
+    addSegments(from, at);
+    words.push({ word: gameWord, at, gameWord: true });
+    from = at += gameWord.length;
+  }
+  addSegments(from, text.length);
+  return words;
+}
+
+/** The offsets in `text`, a text without markup, before which a line may break. */
+function breaksOf(code, text) {
+  const words = wordsOf(code, text);
+  const breaks = [];
+  for (let i = 1; i < words.length; ++i) {
+    const { word, at, gameWord } = words[i];
+    const after = text.slice(at + word.length);
+    const [earlier, before, next] = [words[i - 2]?.word, words[i - 1].word, words[i + 1]?.word];
+    if (mayBreakBetween(code, { earlier, before, word, next, after, gameWord })) breaks.push(at);
+  }
+  return breaks;
+}
+
+/** The text with PHRASE_BOUNDARY where its lines may break; a text of a language without word breaks stays as it is. */
 export function markPhrases(code, text) {
-  const parser = PARSERS[code];
-  if (!parser) return text;
+  if (!LOCALES[code]) return text;
   // The words alone, and where each of their characters starts in the text.
   let words = '';
   const starts = [];
@@ -49,17 +169,13 @@ export function markPhrases(code, text) {
   }
   addWords(text.length);
 
-  const chinese = code.startsWith('zh');
-  const cuts = parser.parseBoundaries(words).filter((at) => {
-    const [before, after] = [words[at - 1], words[at]];
-    // A line may already break at a space, a count keeps its counter word ("5个", "每个"), and a boundary must not
-    // part the halves of one character.
-    if (/[\s0-9]/.test(before) || (chinese && CHINESE_COUNTS.test(before))) return false;
-    return !/\s/.test(after) && !/[\udc00-\udfff]/.test(after);
-  });
+  // A text of one phrase starts with a mark, which tells the line breaker that its phrases are marked: such a text
+  // breaks only when it is wider than the line.
+  const breaks = breaksOf(code, words);
+  if (breaks.length === 0 && TWO_CJK.test(words)) breaks.push(0);
   let marked = '';
   let from = 0;
-  for (const at of cuts) {
+  for (const at of breaks) {
     marked += text.slice(from, starts[at]) + PHRASE_BOUNDARY;
     from = starts[at];
   }

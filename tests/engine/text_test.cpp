@@ -47,6 +47,8 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
       {"收集所有苹果", "收集所有", "收集所有|苹果"},
       {"收集苹果。好", "收集苹果", "收集苹|果。好"},
       {"購入をキャンセル", "購入をキャン", "購入を|キャンセル"},
+      {"集めた3ヶ月", "集めた3", "集めた|3ヶ月"},
+      {"收集苹果〜好", "收集苹果", "收集苹|果〜好"},
       {"사과를 모으세요", "사과를 모으", "사과를|모으세요"},
       {"ab", "", "a|b"},
       {"", "", ""},
@@ -83,6 +85,9 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
 
   const Paragraph phrases = Shape(marked("毎週/達成しよう。"));
   EXPECT_NEAR(phrases.WidestWord(), WidthOf("達成しよう。"), 0.01f);
+  // A text of one phrase starts with a mark, and fits as one word.
+  EXPECT_NEAR(Shape(marked("/贴纸图册")).WidestWord(), WidthOf("贴纸图册"), 0.01f);
+  EXPECT_LT(Shape("贴纸图册").WidestWord(), WidthOf("贴纸"));
   const TextBlock block = FitText(phrases, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("達成しよ"), 3}});
   EXPECT_LT(block.size, 0.9f);
   EXPECT_EQ(block.letters.back().pen.y, block.letters[2].pen.y);

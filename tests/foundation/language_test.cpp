@@ -104,7 +104,8 @@ TEST_F(LanguageTest, CountdownsWriteTheirUnitsInThePlayersLanguage) {
                {"de", "1\u00a0T. 3\u00a0Std.", "2\u00a0Std. 5\u00a0Min."},
                {"fr", "1\u00a0j 3\u00a0h", "2\u00a0h 5\u00a0min"},
                {"ru", "1\u00a0д 3\u00a0ч", "2\u00a0ч 5\u00a0мин"},
-               {"ja", "1日3時間", "2時間5分"},
+               // The unseen mark that starts a Japanese text of one phrase keeps it on one line.
+               {"ja", "\u200b1日3時間", "\u200b2時間5分"},
                {"en", "1d 3h", "2h 5m"}};
   for (const auto& [tag, days, hours] : cases) {
     Single().languageId =

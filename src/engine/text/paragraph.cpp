@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::string_view kColorTag = "<color=#";
 constexpr std::string_view kColorEndTag = "</color>";
+/// Closing marks, the marks that end a clause, small kana and the marks that repeat or lengthen what comes before.
 constexpr std::u32string_view kNeverBeginLine =
-    U"、。，．・：；？！ー～…）」』】》〉〕”’々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%),.:;?!";
-constexpr std::u32string_view kNeverEndLine = U"（「『【《〈〔“‘(";
+    U"、。，．・：；？！‼⁉ー～〜…‥）」』】》〉〕〗〙］｝〟”’々〻ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ%),.:;?!";
+constexpr std::u32string_view kNeverEndLine = U"（「『【《〈〔〖〘［｛〝“‘(";
 /// Set off from their word with a space, at which the line must not break: French punctuation, and the dash that
 /// Russian and German put between words.
 constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";

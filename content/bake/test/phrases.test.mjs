@@ -1,0 +1,117 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import test from 'node:test';
+import { GAME_WORDS, NEVER_BEGINS_LINE, NEVER_ENDS_LINE, PHRASE_BOUNDARY, markPhrases } from '../phrases.mjs';
+
+const shown = (code, text) => markPhrases(code, text).replaceAll(PHRASE_BOUNDARY, '/');
+
+test('lines of Chinese and Japanese break between words, never inside one', () => {
+  const cases = [
+    // Each of these broke inside a word, or began a line with what belongs to the one before.
+    ['zh-Hans', '用本周的旗帜换取额外奖励！', '用/本周的/旗帜/换取/额外/奖励！'],
+    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个/完成/任务的/积分，/填满/进度条/并/打开/宝箱。'],
+    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你/已/通过/{0}关，/解锁了/这些/额外/奖励！'],
+    ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或/在/时间/结束时/领先，/即可/赢得/奖励！'],
+    ['zh-Hant', '用本週的旗幟換取額外獎勵！', '用/本週的/旗幟/換取/額外/獎勵！'],
+    ['zh-Hans', '第一包免费送给你！', '第一包/免费/送给/你！'],
+    ['zh-Hans', '喜欢Orvane吗？', '喜欢/Orvane吗？'],
+    ['ja', 'どうぶつを救え', 'どうぶつを/救え'],
+    ['ja', '達成したタスクのポイントを受け取り、バーを満たして宝箱を開けよう。',
+      '達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。'],
+    ['ja', 'くつ下', '/くつ下'],
+    // A word the segmenter does not know, which it gives letter by letter, stays whole.
+    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意/格子/将/它/敲碎！'],
+    ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
+    // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
+    ['zh-Hans', '收集{0}个苹果，然后进入下一关。', '收集/{0}个/苹果，/然后/进入/下一关。'],
+    ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个/宝箱'],
+    ['zh-Hans', '收集更多奖杯来解锁此阶段', '收集/更多/奖杯/来/解锁/此阶段'],
+    ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把/兩個/相同的/物品/拖到/這裡，/周一/中午/開始。'],
+    ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把/物品/收集/到/棋盘上！'],
+    ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
+    ['ja', '{0}日{1}時間', '/{0}日{1}時間'],
+    // Kana after a word are its endings and particles; after a particle a new word may begin.
+    ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
+    ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
+    ['ja', '芝生の上でそろえて刈り取ろう！', '芝生の/上でそろえて/刈り取ろう！'],
+    // Markup is no word: a mark goes after an opening tag, and a placeholder counts as a number.
+    ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個そろえて<color=#ff0000>/クリア</color>しよう！'],
+    // Only Chinese and Japanese are marked, and a text with nothing to break stays as it is.
+    ['ko', '보상을 받아요!', '보상을 받아요!'],
+    ['zh-Hans', 'OK', 'OK'],
+  ];
+  for (const [code, text, marked] of cases) assert.equal(shown(code, text), marked, text);
+});
+
+// Every Chinese and Japanese text of the game, as the bake marks it.
+const LANGUAGES = new URL('../../languages/', import.meta.url);
+const TEXTS = fs
+  .readdirSync(LANGUAGES)
+  .filter((file) => file.endsWith('.json'))
+  .flatMap((file) => Object.values(JSON.parse(fs.readFileSync(new URL(file, LANGUAGES), 'utf8'))))
+  .flatMap((texts) => ['zh-Hans', 'zh-Hant', 'ja'].map((code) => ({ code, text: texts[code] })));
+
+/** The text as its words are segmented: markup taken out, a placeholder read as a digit, and where each mark stands. */
+function wordsAndMarks(marked) {
+  const words = marked.replace(/<\/?color[^>]*>/g, '').replace(/\{\d+\}/g, '0');
+  const marks = [];
+  let plain = '';
+  for (const character of words) {
+    if (character === PHRASE_BOUNDARY) marks.push(plain.length);
+    else plain += character;
+  }
+  return { plain, marks };
+}
+
+const CJK = /[\u2e80-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]/;
+// What never begins a line besides closing marks and small kana: the particles that end a phrase.
+const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
+
+test('every Chinese and Japanese text is marked only where a line may break', () => {
+  assert.ok(TEXTS.length > 1500, `${TEXTS.length} texts`);
+  const faults = [];
+  for (const { code, text } of TEXTS) {
+    const marked = markPhrases(code, text);
+    assert.equal(marked.replaceAll(PHRASE_BOUNDARY, ''), text);
+    const { plain, marks } = wordsAndMarks(marked);
+    const segmenter = new Intl.Segmenter(code, { granularity: 'word' });
+    const wordStarts = new Set([...segmenter.segment(plain)].map(({ index }) => index));
+    const gameWordEdges = new Set();
+    for (const word of GAME_WORDS) {
+      for (let at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {
+        gameWordEdges.add(at).add(at + word.length);
+      }
+    }
+    for (const at of marks) {
+      const [before, after] = [plain[at - 1], plain[at]];
+      const fault =
+        at === 0
+          ? marks.length > 1 && 'a text with phrases needs no first mark'
+          : (!wordStarts.has(at) && !gameWordEdges.has(at) && 'inside a word') ||
+            (!CJK.test(before) && !CJK.test(after) && 'inside a Latin word or a number') ||
+            (/\d/.test(before) && 'between a number and its counter') ||
+            ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
+            (NEVER_ENDS_LINE.includes(before) && `after "${before}"`);
+      if (fault) faults.push(`${code} ${shown(code, text)}: ${fault}`);
+    }
+  }
+  assert.deepEqual(faults, []);
+});
+
+test("the game's own words stay whole wherever they stand", () => {
+  const WHOLE = [
+    ...['换取', '換取', '进度条', '進度條', '打开', '打開', '卡包', '关卡', '關卡', '免费', '免費', '额外', '額外'],
+    ...['奖励', '獎勵', '冰淇淋', '解锁', '解鎖', '点击', '點擊', '宝箱', '寶箱', '通行证', '通行證', '无人机'],
+    ...['無人機', 'Orvane', 'どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'タスク'],
+  ];
+  const cut = [];
+  for (const { code, text } of TEXTS) {
+    const { plain, marks } = wordsAndMarks(markPhrases(code, text));
+    for (const word of WHOLE) {
+      for (let at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {
+        if (marks.some((mark) => mark > at && mark < at + word.length)) cut.push(`${word} in ${shown(code, text)}`);
+      }
+    }
+  }
+  assert.deepEqual(cut, []);
+});
