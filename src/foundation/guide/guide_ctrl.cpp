@@ -64,6 +64,9 @@ void GuideCtrl::OnCreated() {
 
 void GuideCtrl::OnStarted() {
   FadeGraphicTo(ui.m_panel, kPanelDarkness, 0.2);
+  // What it lifts has named its screen by now, or it never will.
+  if (!screen_known_) screen_ = ItsScreen();
+  screen_known_ = true;
   SetUpdating(true);
 }
 
@@ -84,7 +87,17 @@ void GuideCtrl::OnUpdate(float /*seconds*/) {
 Handle<Node> GuideCtrl::ItsScreen() const {
   if (screen_known_) return screen_;
   Node* layer = LayerOf(node());
-  return layer && layer != &node() ? Handle<Node>(*layer) : Handle<Node>();
+  if (layer != &node()) return layer ? Handle<Node>(*layer) : Handle<Node>();
+  // On a popup root of its own: the screen that was on top under it.
+  Node* below = nullptr;
+  for (Node* root : PopupRoots()) {
+    if (!root) continue;
+    for (Node* other : root->children()) {
+      if (other == &node()) return below ? Handle<Node>(*below) : Handle<Node>();
+      if (other->shown() && !other->doomed() && !other->TryGet<GuideCtrl>()) below = other;
+    }
+  }
+  return {};
 }
 
 bool GuideCtrl::PageAboveItsScreen() const {

@@ -17,10 +17,10 @@ class Rig;
 /// The tutorial overlay: a dark panel with cut-outs, a framed hint, a hand and an arrow. Touches pass through the panel
 /// until it is told to catch them. Positions are local unless a name says otherwise.
 ///
-/// A step leads through one screen: the screen of the first node it lifts, else the one it was spawned in, else the
-/// scene. While a page that covers the whole screen is open above that screen (a page of rules, a popup over its
-/// backdrop), the step waits: the overlay hides, its lifted nodes go back to their places, and it shows again as it was
-/// when the page closes.
+/// A step leads through one screen: the screen of the first node it lifts before it starts, else the one it was
+/// spawned in, else the one on top under it. While a page that covers the whole screen is open above that screen (a
+/// page of rules, a popup over its backdrop), the step waits: the overlay hides, its lifted nodes go back to their
+/// places, and it shows again as it was when the page closes.
 ///
 ///     guide_ = GuideCtrl::Open("tap_the_box", {0, 50});
 ///     guide_->Spotlight(ui_.boxBtn, {0, -180});

@@ -142,6 +142,15 @@ TEST_F(GuideTest, APageUnderItsScreenLeavesTheStepAlone) {
   Frame();
   EXPECT_FALSE(guide.waiting());
   EXPECT_FALSE(screen.Find("target"));
+  guide.Close();
+
+  // A step that lifts nothing leads through the screen that was on top under it.
+  GuideCtrl& plain = GuideCtrl::Open("hint", {0, 400});
+  Frame();
+  EXPECT_FALSE(plain.waiting());
+  OpenPopup("test/page");
+  Frame();
+  EXPECT_TRUE(plain.waiting());
 }
 
 TEST_F(GuideTest, TheGirlShowsAtHerPicturesOwnSize) {
