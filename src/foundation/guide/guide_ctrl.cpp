@@ -68,6 +68,8 @@ void GuideCtrl::OnStarted() {
   if (!screen_known_) screen_ = ItsScreen();
   screen_known_ = true;
   SetUpdating(true);
+  // A step that opens under a page waits from its first frame.
+  OnUpdate(0);
 }
 
 void GuideCtrl::OnUpdate(float /*seconds*/) {
