@@ -89,7 +89,10 @@ void RegisterQueuedPopups() {
   for (const auto& [name, path] : {std::pair(PopLayerName::BigCatchPack, BigCatchPack::kPath),
                                    std::pair(PopLayerName::CirclePack, CiclePack6::kPath),
                                    std::pair(PopLayerName::HunderdLevel, HundredLevelPack::kPath)}) {
-    UIPopManager::Instance().SetOpener(name, [path = path] { OpenPopup(path).Add<UIInterface>(); });
+    UIPopManager::Instance().SetOpener(name, [path = path] {
+      OpenPopup(path).Add<UIInterface>();
+      return true;
+    });
   }
 }
 

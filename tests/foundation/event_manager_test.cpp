@@ -88,6 +88,26 @@ TEST_F(EventManagerTest, EachRemovalTakesBackOneRegistrationOfThatVeryHandler) {
     Frame();
   }
 
+  // A method is the same whichever class of its line names it, and whichever class the listener is seen as.
+  struct Ticker : Component {
+    void Tick() { ++ticks; }
+    void Tock() { ticks += 10; }
+    int ticks = 0;
+  };
+  struct Clock : Ticker {};
+  using ClockMethod = void (Clock::*)();
+  auto& clock = root().AddChild("clock").Add<Clock>();
+  Ticker& ticker = clock;
+  EventManager::AddEventListener(events::kChangeCoin, &clock, &Ticker::Tick);
+  EventManager::AddEventListener(events::kChangeCoin, &ticker, &Ticker::Tock);
+  EventManager::AddEventListener(events::kChangeCoin, &ticker, &Ticker::Tick);
+  EventManager::RemoveEventListener(events::kChangeCoin, &ticker, ClockMethod{&Ticker::Tick});
+  EventManager::RemoveEventListener(events::kChangeCoin, &clock, ClockMethod{&Ticker::Tock});
+  EventManager::TriggerEvent(events::kChangeCoin);
+  EXPECT_EQ(clock.ticks, 1);
+  clock.node().Destroy();
+  Frame();
+
   // Without a method, the owner's latest registration goes, whatever it was.
   auto& pager = root().AddChild("pager").Add<Pager>();
   EventManager::AddEventListener(events::kChangeCoin, pager, Note('x'));

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/catalog/catalog.h"
+#include "events/album/paster_data.h"
+#include "events/daily_tasks/task_manager.h"
+#include "events/sky_race/sky_race_manager.h"
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/base_ui.h"
@@ -8,6 +11,8 @@
 #include "foundation/popups/ui_manager.h"
 #include "foundation/popups/ui_pop_manager.h"
 #include "foundation/state/global.h"
+#include "foundation/team/user_manager.h"
+#include "tests/events/home_visit_test.h"
 #include "tests/support/engine_test.h"
 
 namespace orvane {
@@ -26,7 +31,7 @@ class PopupsTest : public EngineTest {
       popup.Add<UIInterface>();
     });
     for (int i = 0; i < 8; ++i) {
-      queue().SetOpener(PopLayerName(i), [i] { OpenPopup("listed").SetName(std::to_string(i)); });
+      queue().SetOpener(PopLayerName(i), [i] { return OpenPopup("listed").SetName(std::to_string(i)), true; });
     }
   }
 
@@ -77,6 +82,7 @@ TEST_F(PopupsTest, AnOpenerThatRaisesTheEventAgainRunsOnce) {
   queue().SetOpener(PopLayerName::DreamPassFinish, [&] {
     ++runs;
     Pop();
+    return true;
   });
   queue().AddPopList(PopLayerName::DreamPassFinish);
   Pop();
@@ -87,7 +93,7 @@ TEST_F(PopupsTest, AnOpenerThatRaisesTheEventAgainRunsOnce) {
 // the same event, which is counted once.
 TEST_F(PopupsTest, ANameWithNothingToShowGivesWayToTheNext) {
   int declined = 0;
-  queue().SetDecliningOpener(PopLayerName::TaskLayer, [&] { return ++declined, false; });
+  queue().SetOpener(PopLayerName::TaskLayer, [&] { return ++declined, false; });
   for (const PopLayerName name : {PopLayerName::TeamPack, PopLayerName::TaskLayer, PopLayerName::SkyRace,
                                   PopLayerName(1), PopLayerName::StarterPack, PopLayerName(2)}) {
     queue().AddPopList(name);
@@ -125,6 +131,59 @@ TEST_F(PopupsTest, APanelShrinksOnANarrowScreenAndItsOpenerComesBackAtOnce) {
   EXPECT_FALSE(opener.node().shown());
   inner.OnCloseEvent();
   EXPECT_TRUE(opener.node().shown() && inner.node().doomed());
+}
+
+// The game's own openers, as its features register them: each says truly whether it showed something, so that one
+// with nothing to show leaves its event to the next name.
+class GameOpenersTest : public HomeVisitTest {};
+
+TEST_F(GameOpenersTest, AnOpenerWithNothingToShowLeavesItsEventToTheNextName) {
+  const auto run_race = [](bool running) {
+    SkyRace() = {.isAppear = true, .isOpen = running, .EndCount = 150};
+    if (running) SkyRace().userLists.resize(4);
+  };
+  struct Case {
+    PopLayerName name;
+    std::function<void()> arrange;
+    /// What shows, or empty when the name has nothing to show and the next one does.
+    std::string_view shown;
+  };
+  const Case cases[] = {
+      {PopLayerName::SkyRace, [&] { run_race(true); }, ""},
+      {PopLayerName::SkyRace, [&] { run_race(false); }, "RaceStartLayer"},
+      {PopLayerName::SkyRace2, [&] { run_race(false); }, ""},
+      {PopLayerName::SkyRace2, [&] { run_race(true); }, "SkyRace"},
+      {PopLayerName::CardReceived, [] { UserManager::Instance().cardReceivedInfo.reset(); }, ""},
+      {PopLayerName::CardReceived,
+       [] {
+         MyTeam::TeamCardInfo card;
+         card.cardId = CardIdOf({3, 7});
+         card.toUserName = "Marigold";
+         UserManager::Instance().cardReceivedInfo = card;
+       },
+       "CardReceived"},
+      {PopLayerName::TaskLayer, [] { DailyTask() = {}; }, ""},
+  };
+  Wallet().curLevel = 40;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(test.name), test.shown));
+    GoHome();
+    test.arrange();
+    UIPopManager::Instance().AddPopList(test.name);
+    UIPopManager::Instance().AddPopList(PopLayerName::Rate);
+    Global().popLayerNum = 0;
+    EventManager::TriggerEvent(events::kUiPopEvent, PopUIData::Condistion::keep);
+    Wait(1);
+    EXPECT_EQ(Global().popLayerNum, 1);
+    if (test.shown.empty()) {
+      EXPECT_TRUE(Visible("RateLayer"));
+      EXPECT_EQ(UIPopManager::Instance().GetPopListCount(), 0);
+    } else {
+      EXPECT_TRUE(Visible(test.shown));
+      EXPECT_FALSE(Visible("RateLayer"));
+      EXPECT_TRUE(UIPopManager::Instance().IsQueued(PopLayerName::Rate));
+    }
+  }
 }
 
 }  // namespace

@@ -289,5 +289,41 @@ TEST_F(OutcomeTest, AShuffleRefusesMovesAndLeavesLockedPiecesAlone) {
   EXPECT_EQ(Moves(), 20);
 }
 
+// The pieces are in their new cells at once, and only their pictures travel. A swipe taken during the flight would move
+// a piece that is not where the player sees it, and its match would clear pieces in mid-air; one taken once they have
+// arrived is played.
+TEST_F(OutcomeTest, AShuffledBoardTakesSwipesOnceItsPiecesHaveArrived) {
+  const auto swap_that_matches = [] {
+    for (const Cell cell : board().cells()) {
+      for (const Cell to : {cell.right(), cell.above()}) {
+        if (board().PieceAt(cell) && board().PieceAt(to) && gate().CheckSwap(Piece(cell), to)) {
+          return std::pair(cell, to);
+        }
+      }
+    }
+    ADD_FAILURE() << "no swap makes a match";
+    return std::pair(Cell{}, Cell{});
+  };
+  for (const double after : {0.5, 0.7, 1.05}) {
+    SCOPED_TRACE(after);
+    Enter(LevelSketch::Filled(7, 7).Moves(20).Target(TargetType::kRed, 99));
+    Settle();
+    gate().ExchangeBox();
+    Wait(after);
+    const auto [from, to] = swap_that_matches();
+    Swap(from, to);
+    int cleared_in_flight = 0;
+    for (int frame = 0; frame < 60; ++frame, driver().Frame()) {
+      for (const Cell cell : board().cells()) {
+        const Element* piece = board().PieceAt(cell);
+        if (piece && piece->IsClearing() && glm::length(piece->body().position()) > 1) ++cleared_in_flight;
+      }
+    }
+    Settle();
+    EXPECT_EQ(cleared_in_flight, 0);
+    EXPECT_EQ(Moves(), after < 1 ? 20 : 19);
+  }
+}
+
 }  // namespace
 }  // namespace orvane

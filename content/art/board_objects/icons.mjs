@@ -3,7 +3,7 @@ import { art, each, ellipse, path, polar, rect, times } from '#art';
 import big from './big_obstacles.mjs';
 import items from './items.mjs';
 import cellLayers, { bedCurtain } from './layers.mjs';
-import { CELL, PIECES, draw, edge, faint, gleam, gold, honey, put, slab, within } from './parts.mjs';
+import { CELL, PIECES, draw, edge, faint, gleam, gold, honey, put, slab, unitsToPixels, within } from './parts.mjs';
 import { OVEN_TRAY_PLACE, OVEN_TRAY_SCALE } from './places.mjs';
 import small, { coffeeCupShapes, toastShapes } from './small_obstacles.mjs';
 
@@ -25,7 +25,7 @@ const roof = assembled(176, ['roof_left_0', -40, -40], ['roof_right_0', 40, -40]
 // down, two to a unit.
 const tray = () => {
   const [[x, y], [wide, high]] = [OVEN_TRAY_PLACE, OVEN_TRAY_SCALE];
-  return put(all.oven_door.size(CELL * wide, CELL * high), 80 + (x * CELL) / 80, 80 - (y * CELL) / 80);
+  return put(all.oven_door.size(CELL * wide, CELL * high), CELL / 2 + unitsToPixels(x), CELL / 2 - unitsToPixels(y));
 };
 const oven = (open) =>
   draw(

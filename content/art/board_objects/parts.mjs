@@ -5,6 +5,10 @@ import {
 } from '#art';
 
 export const CELL = 160;
+/** A cell's size on the board, in the board's units, in which it places its pictures. */
+export const CELL_UNITS = 80;
+/** Pixels of a picture for a length in the board's units. */
+export const unitsToPixels = (units) => (units * CELL) / CELL_UNITS;
 
 /** The pieces' colours and shapes, in the order of their numbers. */
 export const COLOURS = [palette.red, palette.yellow, palette.blue, palette.green, palette.pink];
@@ -51,7 +55,7 @@ export const within = (clip, ...parts) => group({ clip }, parts);
  * the other way, and cut at the cell's edge.
  */
 export const shownMovedBy = ([x, y], ...parts) =>
-  group({ transform: `translate(${(-x * CELL) / 80} ${(y * CELL) / 80})` }, within(rect(0, 0, CELL, CELL), parts));
+  group({ transform: `translate(${unitsToPixels(-x)} ${unitsToPixels(y)})` }, within(rect(0, 0, CELL, CELL), parts));
 
 /** An upright round body, lit from the right. */
 export const barrel = ({ top, bottom, lip }) =>

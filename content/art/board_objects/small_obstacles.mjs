@@ -1,8 +1,8 @@
 // The obstacles of one or two cells. A number is the hits that one still needs.
 import { alpha, art, circle, darken, each, ellipse, layers, line, linear, mix, palette, path, radial, rect, shaded, shine, sparkle, star, theme, times } from '#art';
 import {
-  CELL, COLOURS, barrel, china, crack, cream, daisy, darkWood, diePlaces, draw, edge, emblem, faint, gleam, gold, groundShadow, iron, kernel,
-  loose, moved, pane, pipe, popcornHeap, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, turned, within,
+  CELL, CELL_UNITS, COLOURS, barrel, china, crack, cream, daisy, darkWood, diePlaces, draw, edge, emblem, faint, gleam, gold, groundShadow, iron, kernel,
+  loose, moved, pane, pipe, popcornHeap, put, recess, shownMovedBy, slab, soil, sticker, stud, tuft, turned, unitsToPixels, within,
 } from './parts.mjs';
 import { GUN_BEND_PLACES, GUN_HEAD_PLACES } from './places.mjs';
 
@@ -255,9 +255,11 @@ const mean = (values) => values.reduce((sum, value) => sum + value) / values.len
 // The board moves a head forward and to its right by a little more along a column than along a row; it is drawn
 // shifted back by the mean of the two, a little larger than a cell so that it still reaches back to its tube.
 const HEAD_SHIFTS = ['forward', 'side'].map((way) => GUN_HEAD_PLACES.map((place, i) => along(place, HEADINGS[i][way])));
-const HEAD_SHIFT = HEAD_SHIFTS.map((shifts) => (mean(shifts) * CELL) / 80);
-// Its nozzle's rim reaches half a unit into the next cell also where it is moved forward the least.
-const NOZZLE_FRONT = CELL / 2 + HEAD_SHIFT[0] + ((40.5 - Math.min(...HEAD_SHIFTS[0])) * CELL) / 80;
+const HEAD_SHIFT = HEAD_SHIFTS.map((shifts) => unitsToPixels(mean(shifts)));
+// Its nozzle's rim reaches past the cell's front edge, half a cell from its middle, into the next cell by this many
+// units, also where the head is moved forward the least.
+const NOZZLE_REACH = 0.5;
+const NOZZLE_FRONT = CELL / 2 + HEAD_SHIFT[0] + unitsToPixels(CELL_UNITS / 2 + NOZZLE_REACH - Math.min(...HEAD_SHIFTS[0]));
 const GUN_HEAD = 200;
 const gunHead = draw(
   GUN_HEAD,

@@ -67,8 +67,10 @@ void PlugIntoHome() {
   home.progress[ProgressStep::kBoxingDuel] = DealWonHits;
   home.furnishings.push_back(
       [](const HomeSpots& spots) { AddDuelStartBadge(spots.decor_slot.parent().Child("startBtn")); });
-  UIPopManager::Instance().SetOpener(PopLayerName::BoxingFinish,
-                                     [] { OpenPopup(BoxingDuelStart::kPath).Add<UIInterface>(); });
+  UIPopManager::Instance().SetOpener(PopLayerName::BoxingFinish, [] {
+    OpenPopup(BoxingDuelStart::kPath).Add<UIInterface>();
+    return true;
+  });
 }
 
 void PlugIntoLevel() {

@@ -103,7 +103,7 @@ void RegisterDailyTasks() {
   JoinLevels();
   HomeFeatures::Instance().schedule[ScheduleStep::kDailyTask] = InitDailyTask;
   HomeFeatures::Instance().progress[ProgressStep::kDailyTask] = FlyTally;
-  UIPopManager::Instance().SetDecliningOpener(PopLayerName::TaskLayer, TaskLayer::Open);
+  UIPopManager::Instance().SetOpener(PopLayerName::TaskLayer, TaskLayer::Open);
 }
 
 }  // namespace orvane

@@ -100,11 +100,15 @@ std::vector<RewardStep> PassManager::SettleMonth() {
   return leftover;
 }
 
-void PassManager::FinishPassEvent() {
+bool PassManager::FinishPassEvent() {
   const BookStep leftover{.list = SettleMonth()};
-  if (leftover.list.empty()) return OnClaimBack();
+  if (leftover.list.empty()) {
+    EventManager::TriggerEvent(events::kUpdatePassDot);
+    return false;
+  }
   AudioManger::PlaySound("coin_appear");
   RewardCtrl::Open(leftover, RewardTitleType::Pass, [this](bool) { OnClaimBack(); }).SetDetailText();
+  return true;
 }
 
 void PassManager::OnClaimBack() {

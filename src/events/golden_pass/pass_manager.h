@@ -37,8 +37,8 @@ class PassManager : public SingletonComponentBase<PassManager> {
   void InitPassBtn(Node& rootObj);
   /// After a won level: its crowns fly to the button in `rootObj`.
   void AddPassCount(Node& rootObj);
-  /// Pays what the ended month left unclaimed, and starts the new one.
-  void FinishPassEvent();
+  /// Pays what the ended month left unclaimed, and starts the new one. False when it left nothing, so nothing shows.
+  bool FinishPassEvent();
   /// Lets the popup queue and the home button go on after a month's end.
   void OnClaimBack();
   /// What the month's end would pay now.

@@ -47,7 +47,8 @@ void RegisterGoldenPass() {
   LevelPopupFeatures::Instance().pass_has_levels_left = [] { return Pass().passLv < kPassLevels; };
   HomeFeatures::Instance().init_pass_button = [](Node& panel) { PassManager::Instance().InitPassBtn(panel); };
   HomeFeatures::Instance().add_pass_count = [](Node& panel) { PassManager::Instance().AddPassCount(panel); };
-  UIPopManager::Instance().SetOpener(PopLayerName::DreamPassFinish, [] { PassManager::Instance().FinishPassEvent(); });
+  UIPopManager::Instance().SetOpener(PopLayerName::DreamPassFinish,
+                                     [] { return PassManager::Instance().FinishPassEvent(); });
 }
 
 }  // namespace orvane

@@ -83,11 +83,16 @@ void PlugIntoHome() {
   };
   home.progress[ProgressStep::kSkyRace] = ShowWonPoints;
 
+  // The invitation is for a race not yet joined, the standings for one under way.
   UIPopManager::Instance().SetOpener(PopLayerName::SkyRace, [] {
-    if (!SkyRace().isOpen) OpenPopup(SkyRaceStart::kPath);
+    if (SkyRace().isOpen) return false;
+    OpenPopup(SkyRaceStart::kPath);
+    return true;
   });
   UIPopManager::Instance().SetOpener(PopLayerName::SkyRace2, [] {
-    if (SkyRace().isOpen) OpenPopup(SkyRaceUI::kPath);
+    if (!SkyRace().isOpen) return false;
+    OpenPopup(SkyRaceUI::kPath);
+    return true;
   });
 }
 

@@ -28,8 +28,14 @@ void RegisterSuperBall() {
 
   // Only when the queue has opened them does closing them call up its next popup.
   UIPopManager& queue = UIPopManager::Instance();
-  queue.SetOpener(PopLayerName::SuperBall, [] { OpenPopup(SuperBallUI::kPath).Add<UIInterface>(); });
-  queue.SetOpener(PopLayerName::ActiveSuperBall, [] { OpenPopup(ActiveSuperBall::kPath).Add<UIInterface>(); });
+  queue.SetOpener(PopLayerName::SuperBall, [] {
+    OpenPopup(SuperBallUI::kPath).Add<UIInterface>();
+    return true;
+  });
+  queue.SetOpener(PopLayerName::ActiveSuperBall, [] {
+    OpenPopup(ActiveSuperBall::kPath).Add<UIInterface>();
+    return true;
+  });
 
   HomeFeatures& home = HomeFeatures::Instance();
   home.furnishings.push_back([](const HomeSpots& spots) { AddSuperBallBtn(spots.shortcuts); });

@@ -16,7 +16,7 @@ void EventManager::Add(std::string_view name, Owner owner, std::function<void(co
   listeners.push_back({std::move(owner), std::move(handler), {}});
 }
 
-void EventManager::Remove(std::string_view name, const Owner& owner, const std::string& method) {
+void EventManager::Remove(std::string_view name, const Owner& owner, const MethodKey& method) {
   auto& all = Instance().listeners_;
   const auto found = all.find(name);
   if (found == all.end()) return;

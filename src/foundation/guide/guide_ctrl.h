@@ -17,6 +17,11 @@ class Rig;
 /// The tutorial overlay: a dark panel with cut-outs, a framed hint, a hand and an arrow. Touches pass through the panel
 /// until it is told to catch them. Positions are local unless a name says otherwise.
 ///
+/// A step leads through one screen: the screen of the first node it lifts before it starts, else the one it was
+/// spawned in, else the one on top under it. While a page that covers the whole screen is open above that screen (a
+/// page of rules, a popup over its backdrop), the step waits: the overlay hides, its lifted nodes go back to their
+/// places, and it shows again as it was when the page closes.
+///
 ///     guide_ = GuideCtrl::Open("tap_the_box", {0, 50});
 ///     guide_->Spotlight(ui_.boxBtn, {0, -180});
 ///     ...
@@ -46,6 +51,8 @@ class GuideCtrl : public Component {
   static GuideCtrl& Open(std::string_view key, Vec2 frame_position);
   /// Borrows a node, so that it shows and can be touched over the panel.
   void Lift(NodeRef target);
+  /// Whether the step waits for a page above its screen to close.
+  bool waiting() const { return waiting_; }
   /// Lifts a node, and aims the arrow at it from `arrow_offset` away.
   void Spotlight(NodeRef target, Vec2 arrow_offset);
   /// Puts every lifted node back where it was.
@@ -88,15 +95,28 @@ class GuideCtrl : public Component {
     Handle<Node> node;
     Handle<Node> parent;
     int sibling_index = 0;
+    /// Its place among the overlay's children, kept while the step waits.
+    int overlay_index = 0;
   };
 
   void OnCreated() override;
   void OnStarted() override;
+  void OnUpdate(float seconds) override;
   void Dismiss();
+  /// The layer on a popup root that holds the screen the step leads through; empty for the scene itself.
+  Handle<Node> ItsScreen() const;
+  bool PageAboveItsScreen() const;
+  void Wait();
+  void GoOn();
 
   Callback m_callBack;
   bool m_showTap = false;
   std::vector<Loan> lifted_;
+  bool screen_known_ = false;
+  Handle<Node> screen_;
+  bool waiting_ = false;
+  /// The overlay's own parts that the wait hid.
+  std::vector<Handle<Node>> hidden_;
 };
 
 }  // namespace orvane

@@ -102,13 +102,6 @@ void UIPopManager::Expose() {
   LiveState::Expose("PopQueue", {.read = read, .write = write});
 }
 
-void UIPopManager::SetOpener(PopLayerName name, Callback opener) {
-  SetDecliningOpener(name, [opener = std::move(opener)] {
-    opener();
-    return true;
-  });
-}
-
 bool UIPopManager::IsQueued(PopLayerName name) const { return std::ranges::count(popLists, name) > 0; }
 
 void UIPopManager::AddPopList(PopLayerName name) {

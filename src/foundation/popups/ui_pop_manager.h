@@ -66,9 +66,9 @@ class UIPopManager : public SingletonComponentBase<UIPopManager> {
   bool IsQueued(PopLayerName name) const;
 
   /// Most names just spawn a layout. A feature whose popup needs more, a condition or data, says here how it opens.
-  void SetOpener(PopLayerName name, Callback opener);
-  /// The same for a popup that may have nothing to show: its opener answers false then, and opens nothing.
-  void SetDecliningOpener(PopLayerName name, std::function<bool()> opener) { openers_[name] = std::move(opener); }
+  /// The opener answers whether it showed something: false when it had nothing to show and opened nothing, so that
+  /// the same event opens the next name.
+  void SetOpener(PopLayerName name, std::function<bool()> opener) { openers_[name] = std::move(opener); }
 
   void UIPopEvent(PopUIData::Condistion condition);
 

@@ -89,7 +89,10 @@ void PlugIn() {
     AnimalManager::Instance().InitAnimalBtn(panels.left);
   };
   // Only when the queue has opened the screen does closing it call up the next popup.
-  UIPopManager::Instance().SetOpener(PopLayerName::Animal, [] { OpenPopup(SaveAnimals::kPath).Add<UIInterface>(); });
+  UIPopManager::Instance().SetOpener(PopLayerName::Animal, [] {
+    OpenPopup(SaveAnimals::kPath).Add<UIInterface>();
+    return true;
+  });
 
   LevelPopupFeatures& popups = LevelPopupFeatures::Instance();
   popups.count_animals_win = [](bool super_hard) {

@@ -101,8 +101,10 @@ void RegisterBooks() {
   });
 
   // Opened by the queue, the intro takes its turn in the list of open popups.
-  UIPopManager::Instance().SetOpener(PopLayerName::BookStart,
-                                     [] { Spawn(BookBeginLayer::kPath, *Global().UIRoot2).GetOrAdd<UIInterface>(); });
+  UIPopManager::Instance().SetOpener(PopLayerName::BookStart, [] {
+    Spawn(BookBeginLayer::kPath, *Global().UIRoot2).GetOrAdd<UIInterface>();
+    return true;
+  });
 }
 
 }  // namespace orvane

@@ -88,6 +88,8 @@ Task AlgorithmValidate::ShuffleUntilPlayable() {
     ++shuffles_in_a_row_;
     ShuffleOnce();
     playable = CheckCanMatch();
+    // Until the pieces' pictures arrive, a finger would take the piece whose cell it is on, not the one it sees there,
+    // and a match it made would clear pieces in mid-air.
     AlgorithmSwap::Instance().SetMoveLock(playable ? kArrivalTime : kShuffleTime);
     co_await Seconds(kShuffleTime);
   }

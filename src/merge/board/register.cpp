@@ -121,8 +121,10 @@ void PlugIntoHome() {
     return true;
   };
   // The queue lists the board, so that the next popup comes when it closes.
-  UIPopManager::Instance().SetOpener(PopLayerName::Merge,
-                                     [] { OpenPopup(MergeControl::kPath).GetOrAdd<UIInterface>(); });
+  UIPopManager::Instance().SetOpener(PopLayerName::Merge, [] {
+    OpenPopup(MergeControl::kPath).GetOrAdd<UIInterface>();
+    return true;
+  });
 
   LevelPopupFeatures& popups = LevelPopupFeatures::Instance();
   popups.merge_open = [] { return MergeRecord().merge_open; };

@@ -861,9 +861,7 @@ void IceCreamScene::GuideTip1() {
   guide.SetPanelRaycastTarget(true);
   guide.node().SetScale(ScreenFitScale());
   Node& group = ui_.seedBtn->node().parent();
-  gradeParent = group.parent();
-  gradeSiblingIndex = group.sibling_index();
-  group.SetParent(guide.node());
+  guide.Lift(group);
   guide.SetJiantouLocal(group.position() + Vec2(0, 260));
   guide.SetJiantouRotation(180);
   hideGuideOnSeed_ = true;
@@ -871,13 +869,9 @@ void IceCreamScene::GuideTip1() {
 
 void IceCreamScene::HideGuide() {
   hideGuideOnSeed_ = false;
-  if (gradeParent) {
-    Node& group = ui_.seedBtn->node().parent();
-    group.SetParent(*gradeParent);
-    group.SetSiblingIndex(gradeSiblingIndex);
-  }
-  gradeParent = {};
-  if (gradeTip) gradeTip->node().Hide();
+  if (!gradeTip) return;
+  gradeTip->ReturnLifted();
+  gradeTip->node().Hide();
 }
 
 Task IceCreamScene::JumpGuideElement() {

@@ -189,8 +189,6 @@ class IceCreamScene : public BaseUI {
   std::vector<Vec2> clondLockPosList;
 
   Handle<GuideCtrl> gradeTip;
-  Handle<Node> gradeParent;
-  int gradeSiblingIndex = 0;
   bool isGuide = false;
   bool hideGuideOnSeed_ = false;
 };

@@ -24,9 +24,10 @@ namespace {
 constexpr std::string_view kButtonPath = "UI/icecream_merge/IcecreamBtn";
 constexpr std::string_view kBadgePath = "UI/icecream_merge/Image";
 
-void OpenBoard() {
+bool OpenBoard() {
   Node& board = Spawn(IceCreamScene::kPath, Global().UIRoot);
   board.GetOrAdd<UIInterface>();
+  return true;
 }
 
 /// The second half of each month, from the level at which the merge games open.

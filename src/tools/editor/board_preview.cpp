@@ -17,6 +17,19 @@ using enum ObjectType;
 constexpr ObjectType kBackToFront[] = {FLOOR, GRASS, BOX, OBSTACLE, BIGOBSTACLE, CAGE, RUBBER, PaoPao, ICE, SETUP, TP};
 constexpr int kBedCurtain = static_cast<int>(CoverEntry::kBedCurtain);
 
+/// The big obstacles whose brush pictures are drawn to another shape than their block, and the cells that each spans
+/// on the preview, across and down. Every other kind stands a little past its block.
+struct DrawnSpan {
+  ObstacleKind kind;
+  Vec2 cells;
+};
+constexpr DrawnSpan kDrawnSpans[] = {
+    // A square picture of the creature alone, stretched across the three columns and a little taller.
+    {ObstacleKind::kAlien, {3, 2.8f}},
+    // A picture two cells by three, which a square of three cells holds at the size of its block.
+    {ObstacleKind::kEnergyBuilding, {3, 3}},
+};
+
 std::string LabelOf(ObjectType layer, const ObjElement& object) {
   if (layer == TP) return object.level > 0 ? std::to_string(object.level) : "";
   if (layer == SETUP) return fmt::format("{}{}{}", object.kind, object.specified.empty() ? "" : ":", object.specified);
@@ -57,9 +70,8 @@ PreviewPlace PlacePreview(ObjectType layer, const ObjElement& object) {
     case BIGOBSTACLE: {
       const auto kind = static_cast<ObstacleKind>(kFirstBigObstacle + object.kind);
       const BlockSize block = BlockOf(kind);
-      if (kind == ObstacleKind::kAlien) return spanning(block, {3, 2.8f});
-      if (kind == ObstacleKind::kEnergyBuilding) return spanning(block, {3, 3});
-      return spanning(block, overhanging(block));
+      const auto drawn = std::ranges::find(kDrawnSpans, kind, &DrawnSpan::kind);
+      return spanning(block, drawn != std::end(kDrawnSpans) ? drawn->cells : overhanging(block));
     }
     default:
       return {};

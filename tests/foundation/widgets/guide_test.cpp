@@ -88,6 +88,71 @@ TEST_F(GuideTest, ASpotlightedButtonCanBePressedAndGoesBackToItsPlace) {
   EXPECT_EQ(button_.node().scale(), Vec2(1));
 }
 
+// A step leads through the screen of what it lifts: while a page that covers the screen is open above that screen, it
+// waits hidden, with what it lifted back in place, and it goes on as it was when the page closes.
+TEST_F(GuideTest, AStepWaitsWhileAPageCoversItsScreen) {
+  Catalog& catalog = Catalog::Instance();
+  catalog.AddLayout("test/page", [](Node& root) { kit::Curtain(root, kit::kTitle); });
+  catalog.AddLayout("test/small", [](Node& root) { Built(root).Size(300, 300).Hittable(); });
+  GuideCtrl& guide = GuideCtrl::Open("hint", {0, 400});
+  guide.Spotlight(button_, {0, 180});
+  OpenPopup("test/small");
+  Frame();
+  EXPECT_FALSE(guide.waiting());
+
+  Node& page = OpenPopup("test/page");
+  Frame();
+  ASSERT_TRUE(guide.waiting());
+  EXPECT_TRUE(button_.node().IsWithin(*screen_));
+  EXPECT_FALSE(guide.ui.m_panel->shown() || guide.ui.m_jiantouObj->shown() || guide.ui.m_kuangBg->shown());
+  guide.SetHandPos({0, 0}, HandDirection::Click);
+  Frame();
+  EXPECT_FALSE(guide.ui.m_handObj->node().shown());
+  TapOn(button_);
+  EXPECT_EQ(presses_, 0);
+
+  page.Destroy();
+  Frame();
+  EXPECT_FALSE(guide.waiting());
+  EXPECT_TRUE(button_.node().IsWithin(guide.node()));
+  EXPECT_TRUE(guide.ui.m_panel->shown() && guide.ui.m_kuangBg->shown() && guide.ui.m_handObj->node().shown());
+  TapOn(button_);
+  EXPECT_EQ(presses_, 1);
+}
+
+// Below its screen, or when the screen is itself such a page, a page does not hold the step.
+TEST_F(GuideTest, APageUnderItsScreenLeavesTheStepAlone) {
+  Catalog& catalog = Catalog::Instance();
+  catalog.AddLayout("test/page", [](Node& root) { kit::Curtain(root, kit::kTitle); });
+  catalog.AddLayout("test/screen", [](Node& root) {
+    kit::Curtain(root, kit::kTitle);
+    kit::PlainButton(root, "target");
+  });
+  OpenPopup("test/page");
+  Node& screen = OpenPopup("test/screen");
+  GuideCtrl& guide = GuideCtrl::Open("hint", {0, 400});
+  guide.Spotlight(screen.Child("target"), {0, 180});
+  Frame();
+  EXPECT_FALSE(guide.waiting());
+  Node& over = OpenPopup("test/page");
+  Frame();
+  EXPECT_TRUE(guide.waiting());
+  EXPECT_TRUE(screen.Find("target"));
+  over.Destroy();
+  Frame();
+  EXPECT_FALSE(guide.waiting());
+  EXPECT_FALSE(screen.Find("target"));
+  guide.Close();
+
+  // A step that lifts nothing leads through the screen that was on top under it.
+  GuideCtrl& plain = GuideCtrl::Open("hint", {0, 400});
+  Frame();
+  EXPECT_FALSE(plain.waiting());
+  OpenPopup("test/page");
+  Frame();
+  EXPECT_TRUE(plain.waiting());
+}
+
 TEST_F(GuideTest, TheGirlShowsAtHerPicturesOwnSize) {
   GuideCtrl& guide = OpenPopup<GuideCtrl>(GuideCtrl::kPath);
   guide.SetLogoGirl();

@@ -29,8 +29,11 @@ void PostThanks(const std::string& sender) {
 
 }  // namespace
 
-void CardReceivedCtrl::OpenWaitingCard() {
-  if (const auto& card = UserManager::Instance().cardReceivedInfo) OpenPopup<CardReceivedCtrl>(kPath).InitView(*card);
+bool CardReceivedCtrl::OpenWaitingCard() {
+  const auto& card = UserManager::Instance().cardReceivedInfo;
+  if (!card) return false;
+  OpenPopup<CardReceivedCtrl>(kPath).InitView(*card);
+  return true;
 }
 
 void CardReceivedCtrl::InitView(MyTeam::TeamCardInfo info) {

@@ -29,8 +29,8 @@ class CardReceivedCtrl : public BaseUI {
 
   explicit CardReceivedCtrl(Widgets widgets) : ui_(std::move(widgets)) {}
 
-  /// Shows the card that waits in UserManager, if there is one.
-  static void OpenWaitingCard();
+  /// Shows the card that waits in UserManager, if there is one; false when none waits.
+  static bool OpenWaitingCard();
   /// By value, since it clears the waiting card.
   void InitView(MyTeam::TeamCardInfo info);
   /// Continues without thanks, and so without a look at the card's set.
