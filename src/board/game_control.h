@@ -118,6 +118,10 @@ class GameControl : public Component, public BoardGrids, public BoardWidgets {
   // Targets, by slot.
   int m_targetNum = 0;
   std::vector<Target> m_collectTargets;
+  /// The picture of a target on this level, in the colours it gives its colour boxes.
+  std::string TargetIcon(TargetType type) const {
+    return type == TargetType::kColorBox ? colorBoxIcon_ : TargetIconPath(type);
+  }
   std::vector<int> m_targetCounts;                    ///< Still to collect; changes the moment that something counts.
   std::vector<int> m_targetCounts2;                   ///< As the bar shows it; changes when the fly-in arrives.
   std::map<int, Handle<CurtainWindow>> m_windowList;  ///< By number, 1 to 9.
@@ -179,6 +183,7 @@ class GameControl : public Component, public BoardGrids, public BoardWidgets {
   void OnStarted() override;
 
  private:
+  std::string colorBoxIcon_ = TargetIconPath(TargetType::kColorBox);
   void BuildBoard(const MapData& level);
   void InitTarget(const std::vector<Target>& targets);
   void LayCells(const MapData& level);

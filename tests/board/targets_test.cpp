@@ -1,6 +1,7 @@
 // The target bar, and the curtain windows and missiles that collect beside it.
 
 #include "board/layers/curtain_window.h"
+#include "board/model/target_icon.h"
 #include "board/obstacles/missile_obs.h"
 #include "board/reactions/algorithm_collect.h"
 #include "board/rules/algorithm_swap.h"
@@ -36,6 +37,31 @@ TEST_F(TargetsTest, SlotsOfOneTypeFillInOrderAndTheWinDoesNotWaitForTheIcons) {
   EXPECT_FALSE(Collect(Type::kRed));
   EXPECT_TRUE(board().m_isComplete);
   EXPECT_EQ(Shown(1), "1");
+}
+
+// In a level's file a colour box's type is its colour + 1: 2 red, 3 yellow, 4 blue, 5 green, 6 pink.
+TEST_F(TargetsTest, TheColourBoxIconShowsTheColoursThatTheLevelGivesItsBoxes) {
+  const struct {
+    std::vector<int> types;
+    std::string icon;
+  } cases[] = {
+      {{3, 3, 3}, "target/19/2"},            // All yellow.
+      {{4, 2, 4, 5, 5, 4}, "target/19/34"},  // The two commonest, blue and green, lowest first.
+      {{6, 2}, "target/19/15"},              // As many of each: both.
+      {{1, 1}, "target/19"},                 // Wooden boxes only.
+  };
+  for (const auto& [types, icon] : cases) {
+    LevelSketch sketch = QuietBoard().Target(Type::kColorBox, 3);
+    for (int i = 0; i < std::ssize(types); ++i) sketch.Obstacle(Kind::kBox, {i, 5}, types[i], 1);
+    EXPECT_EQ(TargetIconPath(Type::kColorBox, sketch.Build()), icon);
+    EXPECT_TRUE(Catalog::Instance().FindPicture(icon)) << icon;
+  }
+  EXPECT_EQ(TargetIconPath(Type::kStone, QuietBoard().Obstacle(Kind::kBox, {0, 5}, 3, 1).Build()), "target/12");
+
+  // The bar and the fly-in follow it.
+  Run("level 2999");
+  EXPECT_EQ(board().m_targetBox[1]->picture()->path, "target/19/2");
+  EXPECT_EQ(board().TargetIcon(Type::kColorBox), "target/19/2");
 }
 
 TEST_F(TargetsTest, AnIconDipsAndBobsBackUpAsItSetsOff) {

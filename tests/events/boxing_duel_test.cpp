@@ -1,5 +1,7 @@
+#include "engine/ui/image.h"
 #include "events/boxing_duel/boxing_duel_manager.h"
 #include "foundation/lives/life_manager.h"
+#include "foundation/team/user_manager.h"
 #include "tests/events/contest_test.h"
 
 namespace orvane {
@@ -74,6 +76,19 @@ TEST_F(BoxingDuelTest, AKnockoutFromALevelsSpareMovesPaysOnceAndRaisesTheStakes)
   Run("tap BoxingBtn\ntap text:Start\nuntil text:Play\nexpect no Reward");
   EXPECT_EQ(TextAt("userItem/hp/Text"), "240");
   EXPECT_LT(UnlimitedSeconds(), lives);
+}
+
+// The fighters of the face-off before a level wear the faces of the two players' avatars, whichever they are.
+TEST_F(BoxingDuelTest, TheFaceOffsFightersWearThePlayersOwnAvatars) {
+  StartDuel();
+  for (const auto& [own, opponent] : {std::pair{9, 5}, std::pair{2, 7}}) {
+    UserManager::Instance().GetUserInfo().avatar = own;
+    BoxingDuel().userAvatar = opponent;
+    Run("home quiet\ntap startBtn\nuntil StartLayer\nwait 0.5\ntap text:Play\nuntil DuelLoading");
+    EXPECT_EQ(NodeAt("ownItem/fighter/head").Get<Image>().picture()->path, fmt::format("duel/head/{}", own));
+    EXPECT_EQ(NodeAt("userItem/fighter/head").Get<Image>().picture()->path, fmt::format("duel/head/{}", opponent));
+    Run("wait 3\nhome quiet");
+  }
 }
 
 TEST_F(BoxingDuelTest, TheFreeLivesSurviveClosingThePopupAtOnce) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -148,6 +149,40 @@ TEST_F(LanguageTest, CountsGroupTheirDigitsAsThePlayersLanguageDoes) {
   EXPECT_EQ(space.character, U'\u00a0');
   EXPECT_EQ(space.face, Face::kMain);
   EXPECT_NEAR(space.advance, Fonts::Instance().Find(U' ', Face::kMain).advance, 0.01f);
+}
+
+TEST_F(LanguageTest, DecimalsAndPercentagesAreWrittenAsThePlayersLanguageDoes) {
+  const std::string nbsp = "\u00a0";
+  const std::string comma_percent = "60,0" + nbsp + "%";
+  const std::map<std::string_view, std::array<std::string, 4>> cases = {
+      // 3.5 MB, 60 %, 1234.567 with two decimals, and 9.996 rounded up into the next whole.
+      {"en", {"3.50", "60.0%", "1,234.57", "10.00"}},
+      {"zh-Hans", {"3.50", "60.0%", "1,234.57", "10.00"}},
+      {"zh-Hant", {"3.50", "60.0%", "1,234.57", "10.00"}},
+      {"ja", {"3.50", "60.0%", "1,234.57", "10.00"}},
+      {"ko", {"3.50", "60.0%", "1,234.57", "10.00"}},
+      {"de", {"3,50", comma_percent, "1.234,57", "10,00"}},
+      {"it", {"3,50", comma_percent, "1.234,57", "10,00"}},
+      {"pt", {"3,50", comma_percent, "1.234,57", "10,00"}},
+      {"es", {"3,50", comma_percent, "1234,57", "10,00"}},
+      {"fr", {"3,50", comma_percent, "1" + nbsp + "234,57", "10,00"}},
+      {"ru", {"3,50", comma_percent, "1" + nbsp + "234,57", "10,00"}},
+  };
+  ASSERT_EQ(cases.size(), kGameLanguages.size());
+  for (const GameLanguage& language : kGameLanguages) {
+    const auto& [megabytes, percent, grouped, carried] = cases.at(language.tag);
+    EXPECT_EQ(FormatDecimal(3.5, 2, language.tag), megabytes) << language.tag;
+    EXPECT_EQ(FormatPercent(0.6, 1, language.tag), percent) << language.tag;
+    EXPECT_EQ(FormatDecimal(1234.567, 2, language.tag), grouped) << language.tag;
+    EXPECT_EQ(FormatDecimal(9.996, 2, language.tag), carried) << language.tag;
+  }
+  EXPECT_EQ(FormatDecimal(-0.004, 2, "de"), "0,00");  // No minus before a figure that shows as nought.
+  EXPECT_EQ(FormatDecimal(-1.5, 1, "de"), "-1,5");
+  EXPECT_EQ(FormatPercent(1, 0, "en"), "100%");
+  EXPECT_EQ(FormatDecimal(7, 0, "fr"), "7");
+  Single().languageId = kGerman;
+  LanguageManager::Instance().LoadLanguage2();
+  EXPECT_EQ(FormatPercent(0.125, 1), "12,5" + nbsp + "%");
 }
 
 }  // namespace

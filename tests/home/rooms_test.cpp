@@ -111,48 +111,60 @@ class RoomDownloadTest : public GameTest {
   std::shared_ptr<FakeRoomSource> source = std::make_shared<FakeRoomSource>();
 };
 
-TEST_F(RoomDownloadTest, FetchesTheNextRoomAndStaysOpenAfterAFailure) {
+TEST_F(RoomDownloadTest, FetchesTheNextRoomAndOffersARetryOnlyAfterAFailure) {
   Run("language zh-Hans");
   source->size.reset();
   OpenAt(41);
   EXPECT_EQ(source->asked, "room4");
   EXPECT_EQ(Status(), "检查缓存失败，请检查网络或地址");
+  Run("expect retryBtn\nexpect okBtn");
 
   source->size = 3'670'016;
-  Run("tap retryBtn\ntap retryBtn");
+  Run("tap retryBtn\nexpect no retryBtn");
   EXPECT_EQ(Status(), "需要下载 3.50 MB，是否开始预加载？");
   source->transfer->fraction = 0.125f;
   Wait(2);
-  EXPECT_EQ(Status(), "下载进度: 12.5%");
+  EXPECT_EQ(Status(), "下载进度：12.5%");
   EXPECT_EQ(source->downloads, 1);
-  *source->transfer = {.state = RoomTransfer::State::kFailed, .failure = "timeout"};
+  // While it runs the panel can only be closed, with its one button in the middle.
+  Run("expect no retryBtn\nexpect okBtn");
+  EXPECT_NEAR(NodeAt("okBtn").position().x, 0, 0.5);
+  *source->transfer = {.state = RoomTransfer::State::kFailed,
+                       .reason = RoomTransfer::Failure::kTimeout,
+                       .failure = "Operation timed out after 30001 milliseconds"};
   Wait(0.1);
-  EXPECT_EQ(Status(), "下载失败: timeout");
+  EXPECT_EQ(Status(), "服务器响应超时。请点击“重试”再试一次。");
   EXPECT_NE(Preferences::GetInt("cache_room_index"), 4);
+  Run("expect retryBtn");
+  EXPECT_GT(NodeAt("okBtn").position().x, 100);
 
   source->transfer->state = RoomTransfer::State::kSucceeded;
   Run("tap retryBtn\nwait 1.2\nexpect no paper/status\nexpect pref.cache_room_index == 4");
 }
 
 TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
+  const std::string nbsp = "\u00a0";
   const struct {
-    const char* language;
-    const char* needed;
-    const char* progress;
-    const char* failed;
+    std::string language, needed, progress, offline;
   } cases[] = {
-      {"en", "Need to download 3.50\u00a0MB, start preloading?", "Download progress: 60.0%",
-       "Download failed: timeout"},
-      {"ru", "Нужно загрузить 3.50\u00a0МБ. Начать предзагрузку?", "Ход загрузки: 60.0%", "Ошибка загрузки: timeout"},
-      {"de", "3.50\u00a0MB müssen heruntergeladen werden. Vorladen starten?", "Download-Fortschritt: 60.0%",
-       "Download fehlgeschlagen: timeout"},
-      {"ja", "3.50 MBのダウンロードが必要です。プリロードを開始しますか？", "ダウンロード進行状況: 60.0%",
-       "ダウンロード失敗: timeout"},
-      {"zh-Hans", "需要下载 3.50 MB，是否开始预加载？", "下载进度: 60.0%", "下载失败: timeout"},
+      {"en", "Need to download 3.50" + nbsp + "MB, start preloading?", "Download progress: 60.0%",
+       "No internet connection. Check your connection, then tap Retry."},
+      {"ru", "Нужно загрузить 3,50" + nbsp + "МБ. Начать предзагрузку?", "Ход загрузки: 60,0" + nbsp + "%",
+       "Нет подключения к интернету. Проверьте связь и нажмите «Повторить»."},
+      {"de", "3,50" + nbsp + "MB müssen heruntergeladen werden. Vorladen starten?",
+       "Download-Fortschritt: 60,0" + nbsp + "%",
+       "Keine Internetverbindung. Prüf deine Verbindung und tippe dann auf „Nochmal“."},
+      {"fr", "3,50" + nbsp + "Mo à télécharger. Lancer le préchargement" + nbsp + "?",
+       "Progression du téléchargement" + nbsp + ": 60,0" + nbsp + "%",
+       "Pas de connexion Internet. Vérifie ta connexion, puis touche «" + nbsp + "Réessayer" + nbsp + "»."},
+      {"ja", "3.50 MBのダウンロードが必要です。プリロードを開始しますか？", "ダウンロード進行状況：60.0%",
+       "インターネットに接続されていません。接続を確認してから「再試行」をタップしてください。"},
+      {"zh-Hans", "需要下载 3.50 MB，是否开始预加载？", "下载进度：60.0%",
+       "没有网络连接。请检查网络，然后点击“重试”。"},
   };
-  for (const auto& [language, needed, progress, failed] : cases) {
+  for (const auto& [language, needed, progress, offline] : cases) {
     SCOPED_TRACE(language);
-    Run(fmt::format("language {}", language));
+    Run("language " + language);
     *source->transfer = {};
     source->size = 3'670'016;
     OpenAt(41);
@@ -160,16 +172,34 @@ TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
     source->transfer->fraction = 0.6f;
     Wait(1.2);
     EXPECT_EQ(Status(), progress);
-    *source->transfer = {.state = RoomTransfer::State::kFailed, .failure = "timeout"};
+    // The source's own words are for the log: the player reads a text of the game's.
+    *source->transfer = {.state = RoomTransfer::State::kFailed,
+                         .reason = RoomTransfer::Failure::kNoConnection,
+                         .failure = "Could not resolve host"};
     Wait(0.1);
-    EXPECT_EQ(Status(), failed);
+    EXPECT_EQ(Status(), offline);
     Run("tap okBtn");
   }
-  // An operation that reports no reason leaves nothing after the colon.
-  *source->transfer = {.state = RoomTransfer::State::kFailed};
-  OpenAt(41);
-  Wait(1.2);
-  EXPECT_EQ(Status(), "下载失败: ");
+}
+
+TEST_F(RoomDownloadTest, EveryKindOfFailureHasATextOfItsOwn) {
+  using enum RoomTransfer::Failure;
+  const std::pair<RoomTransfer::Failure, std::string> cases[] = {
+      {kUnknown, "The download did not finish. Tap Retry to try again."},
+      {kNoConnection, "No internet connection. Check your connection, then tap Retry."},
+      {kTimeout, "The server took too long to answer. Tap Retry to try again."},
+      {kNotFound, "This scene is not available yet. Please try again later."},
+      {kDiskFull, "Not enough free space on this device. Free up some space, then tap Retry."},
+      {kBadData, "The download arrived damaged. Tap Retry to fetch it again."},
+  };
+  for (const auto& [reason, text] : cases) {
+    SCOPED_TRACE(text);
+    *source->transfer = {.state = RoomTransfer::State::kFailed, .reason = reason, .failure = "errno 28"};
+    OpenAt(41);
+    Wait(1.2);
+    EXPECT_EQ(Status(), text);
+    Run("tap okBtn");
+  }
 }
 
 TEST_F(RoomDownloadTest, ClosesAtOnceForShippedRoomsAndInTheLastRoom) {

@@ -1,3 +1,4 @@
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "foundation/guide/guide_ctrl.h"
 #include "level/algorithm_ai.h"
@@ -40,15 +41,19 @@ TEST_F(AssistTest, AnIdlePlayerIsNudgedAndThePieceComesBack) {
 }
 
 TEST_F(AssistTest, ATutorialsTextLeavesTheBoardInSight) {
-  // The first two find room above the board; the sixth level's board is too tall for that.
-  for (const int level : {1, 3, 6}) {
+  // The first two find room above the board; the sixth level's board is too tall for that. Level 102's board leaves
+  // room only below it when the text also covers the boosters, which its dark panel holds anyway.
+  for (const int level : {1, 3, 6, 102}) {
     SCOPED_TRACE(level);
     EnterLevel(driver(), level);
     Wait(0.5);
     const Rect frame = NodeAt("GuideMaskPanel").Get<GuideCtrl>().ui.m_kuangBg->canvas_rect();
     EXPECT_TRUE(frame.Intersection(board().m_elementRoot->canvas_rect()).empty());
     EXPECT_TRUE(frame.Intersection(board().m_targetBg->canvas_rect()).empty());
-    EXPECT_TRUE(frame.Intersection(board().m_toolCtrl->button(0).canvas_rect()).empty());
+    EXPECT_GE(frame.min.y, -CanvasSize().y / 2);
+    if (level != 102) {
+      EXPECT_TRUE(frame.Intersection(board().m_toolCtrl->button(0).canvas_rect()).empty());
+    }
   }
 }
 

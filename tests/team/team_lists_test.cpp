@@ -40,6 +40,26 @@ TEST_F(TeamListsTest, TheTeamBubbleOpensTheTeamFromLevel21) {
   EXPECT_TRUE(Visible("text:Owls"));
 }
 
+// A list that cannot be had says so, in the player's language, until a retry fills it.
+TEST_F(TeamListsTest, ALeaderboardThatCannotBeReachedSaysSoAndFillsOnRetry) {
+  for (const auto& reply : {kNetworkFailure, kRefusal}) {
+    Intercept("/app/team/list", reply);
+    Intercept("/app/user/list", reply);
+    Run("home quiet\nlanguage ru\ntap rankTab\nuntil PlayersPanel/unreachable 3\nexpect no PlayerItem\nexpect no "
+        "LoadTeam");
+    EXPECT_TRUE(Visible("text:Рейтинг сейчас недоступен. Проверьте подключение к интернету и нажмите «Повторить»."));
+    Run("tap teamsTab\nuntil TeamsPanel/unreachable 3\nexpect no BoardTeamItem");
+    // Still unreachable: the notice comes back after the retry.
+    Run("tap TeamsPanel/unreachable/retryBtn\nuntil TeamsPanel/unreachable 3");
+    StopIntercepting();
+    Run("tap TeamsPanel/unreachable/retryBtn\nuntil BoardTeamItem 3\nexpect no TeamsPanel/unreachable");
+    // Coming back to a list that was not had asks again by itself.
+    Run("tap playersTab\nuntil PlayerItem 3\nexpect no PlayersPanel/unreachable");
+    Run("language en\nrestart");
+  }
+  EXPECT_EQ(Sent("/app/team/list"), 6);
+}
+
 // The join panel asks again at every selection, and only the newest answer fills it.
 TEST_F(TeamListsTest, TheJoinPanelSelectedTwiceAtOnceListsEachTeamOnce) {
   Set("GameConfig.walletData.curLevel", JsonValue(120));

@@ -64,8 +64,9 @@ const jamBedTile = (tile, n) =>
     CELL,
     area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.3)),
     eachCell(tile, (x, y, square) => {
-      const swell = mix(HONEY.gold, HONEY.amber, square ? 0.3 : 0.5);
-      return box([x, y], [x, y], 0, 30, radial(swell, [0.8, HONEY.amber], mix(HONEY.amber, HONEY.deep, 0.25)));
+      // Deeper around a piece than at the seams, so that the yellow pieces stand clear of the honey they sink into.
+      const hollow = mix(HONEY.amber, HONEY.deep, square ? 0.6 : 0.68);
+      return box([x, y], [x, y], 0, 30, radial(hollow, [0.8, mix(HONEY.amber, HONEY.deep, 0.5)], HONEY.amber));
     }),
     outside(tile, `honey-depth-${n}`, 18, area(tile, 0, 30, alpha(HONEY.deep, 0.5))),
   );

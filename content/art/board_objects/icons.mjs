@@ -122,6 +122,16 @@ const TARGETS = {
   56: WHOLE.bed_curtain,
 };
 
+// Colour boxes in the colours a level gives them, by colour number (1 red to 5 pink): "19/3" two blue boxes, "19/24"
+// a yellow and a green.
+const BOX_COLOURS = ['red', 'yellow', 'bule', 'green', 'pink'];
+const boxPair = (back, front) =>
+  assembled(250, [`BoxItem_box_${BOX_COLOURS[back - 1]}0`, 42, -42], [`BoxItem_box_${BOX_COLOURS[front - 1]}0`, -42, 42]);
+for (let first = 1; first <= BOX_COLOURS.length; first += 1) {
+  TARGETS[`19/${first}`] = boxPair(first, first);
+  for (let second = first + 1; second <= BOX_COLOURS.length; second += 1) TARGETS[`19/${first}${second}`] = boxPair(second, first);
+}
+
 /** The thin dark line keeps the white ones clear on paper. */
 const icon = (picture) => draw(500, put(picture, 250, 250)).tight().size(152).outline('#3b2a5a70', 2);
 

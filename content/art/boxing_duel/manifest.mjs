@@ -3,6 +3,7 @@ import {
   art, badge, circle, each, ellipse, glossy, layers, lettering, line, linear, palette, path, polygon, radial, rays, rect,
   shaded, star, svg, theme, times,
 } from '#art';
+import { avatarFaces } from '../cosmetics/manifest.mjs';
 
 const HALL = [810, 850];
 
@@ -45,12 +46,26 @@ const trunk = ({ fur, kit }, y) => [
 ];
 const boot = (x, y, kit) => glossy(x, y, 84, 50, kit, { radius: 24, lip: 8 });
 
-const standing = (who) => layers(FIGURE,
+const body = (who) => [
   ellipse(200, 498, 140, 18, '#1a103033'),
   line('M162 410L146 470M232 410L250 470', who.fur.bottom, 42), boot(104, 456, who.kit), boot(222, 456, who.kit),
-  line('M250 262L318 290', who.fur.lip, 38), trunk(who, 262), line('M144 268L150 318L196 306', who.fur.bottom, 38),
-  art(who.head, 250).rotate(5).at(0, -122),
-  glove(who.kit, 140).rotate(30).shadow().at(128, -6), glove(who.kit, 140).rotate(55).shadow().at(22, 36));
+  line('M250 262L318 290', who.fur.lip, 38), trunk(who, 262), line('M144 268L150 318L196 306', who.fur.bottom, 38)];
+const fists = (who) => [glove(who.kit, 140).rotate(30).shadow().at(128, -6), glove(who.kit, 140).rotate(55).shadow().at(22, 36)];
+const standing = (who) => layers(FIGURE, body(who), art(who.head, 250).rotate(5).at(0, -122), fists(who));
+
+// The face-off puts each player's own avatar on a fighter: a body in the corner's kit, the face, then the gloves over it.
+const SUITED = {
+  blue: { fur: theme('#f2d3a8'), kit: palette.blue },
+  red: { fur: theme('#f2d3a8'), kit: palette.red },
+};
+// Both face right, as the fighters above; red is turned to face blue.
+const suited = (side) => {
+  const facing = (picture) => (side === 'red' ? picture.flip() : picture);
+  return {
+    [`duel/${side}_body`]: facing(layers(FIGURE, body(SUITED[side]))),
+    [`duel/${side}_fists`]: facing(layers(FIGURE, fists(SUITED[side]))),
+  };
+};
 
 const beaten = (who) => layers(FIGURE,
   ellipse(205, 496, 180, 20, '#1a103033'),
@@ -76,6 +91,10 @@ export default {
   'duel/blue': standing(FIGHTERS.blue),
   'duel/red': standing(FIGHTERS.red).flip(),
   'duel/blue_beaten': beaten(FIGHTERS.blue),
+  ...suited('blue'),
+  ...suited('red'),
+  ...each(avatarFaces, (face, id) => [`duel/head/${id}`, art(face, 250).shadow()]),
+  'duel/head/default': art('bust-in-silhouette', 250).wash('#f1eefa', 0.85),
   'duel/red_beaten': beaten(FIGHTERS.red).flip(),
   ...each(['blue', 'red'], (side) => [`duel/punch_${side}`, glove(palette[side], 190).rotate(side === 'blue' ? 90 : -90).outline('#ffffff', 6)]),
   'duel/icon': gloves.outline('#ffffff', 6),

@@ -9,6 +9,8 @@ const stillAvatars = [
   ['frog', 'orange'], ['koala', 'red'], ['monkey-face', 'ice'], ['tiger-face', 'title'], ['hamster', 'go'], ['penguin', 'pink'],
 ];
 const animatedAvatars = [['unicorn', 'title'], ['lion', 'blue'], ['dragon-face', 'red']];
+/** The face of each avatar, by its id. */
+export const avatarFaces = [...stillAvatars, ...animatedAvatars].map(([face]) => face);
 const radiant = (colour) =>
   layers(256, backing(colour), group({ clip: rect(0, 0, 256, 244, 60) }, rays(128, 124, 210, lighten(colour.top, 0.7))));
 

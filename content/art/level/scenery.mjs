@@ -66,14 +66,18 @@ const bunting = (y) => svg(size, times(13, (i) => {
   return polygon([[x - 10, sag], [x + 46, sag], [x + 18, sag + 52]], ['#ffdd55', '#ff7b7b', '#4fd6d0'][i % 3]);
 }));
 
-const arena = layers(size,
+// The champions' arena. Behind a board its podium and trophies stand below the board; behind the ranking, whose rows
+// cover the middle from the cup down, they would only peek out at the sides, so that one has the floor alone.
+const arena = (podium) => layers(size,
   sky('#1d2a8f', [0.45, '#3f6fe0'], [0.75, '#9fd0ff']),
   svg(size, rays(450, 620, 1000, alpha('#fff', 0.3), 14)),
   stars(700),
   bunting(232),
-  ridge(1200, 1120, 1120, 1200, '#ffe27a', '#d98a1c'),
+  podium && ridge(1200, 1120, 1120, 1200, '#ffe27a', '#d98a1c'),
   ridge(1222, 1142, 1142, 1222, '#e0506e', '#8f1f48'),
-  planted([['trophy', 130, 1190, 160], ['trophy', 770, 1190, 160]]),
+  podium && planted([['trophy', 130, 1190, 160], ['trophy', 770, 1190, 160]]),
   strewn(40, 1240, height, (x, y, i) => circle(x, y, 4, ['#ffdd55', '#ffffff88', '#4fd6d0'][i % 3])));
 
-export const scenery = { 'bgs/bg1': meadow, 'bgs/bg2': canyon, 'bgs/bg3': night, 'UI/champion/bg': arena };
+export const scenery = {
+  'bgs/bg1': meadow, 'bgs/bg2': canyon, 'bgs/bg3': night, 'UI/champion/bg': arena(true), 'UI/champion/rank_bg': arena(false),
+};

@@ -7,6 +7,7 @@
 #include "app/level_start/start_layer_layout.h"
 #include "app/loading/loading_layer.h"
 #include "board/model/map_manager.h"
+#include "board/model/target_icon.h"
 #include "engine/storage/preferences.h"
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/audio/audio_manger.h"
@@ -94,7 +95,7 @@ std::vector<Target> StartLayer::InitTarget() {
   std::vector<Target> targets = level->targets;
   targets.resize(std::min(targets.size(), ui_.m_targetBox.size()));
   for (size_t i = 0; i < targets.size(); ++i) {
-    ui_.m_targetBox[i]->SetPicture(TargetIconPath(targets[i].type));
+    ui_.m_targetBox[i]->SetPicture(TargetIconPath(targets[i].type, *level));
     ui_.m_targetBox[i]->node().Show();
     ui_.m_targetText[i]->SetNumber(targets[i].num);
   }

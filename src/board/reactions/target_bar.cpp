@@ -49,7 +49,7 @@ Node& SlotNode(GameControl& board, int slot) { return At(board.m_targetBox, slot
 void ShowSlot(GameControl& board, int slot, int slot_count, TargetType type, int count) {
   const SlotLayout& layout = At(kSlotLayouts, slot_count - 1);
   Node& icon = SlotNode(board, slot);
-  board.m_targetBox[slot]->SetPicture(TargetIconPath(type));
+  board.m_targetBox[slot]->SetPicture(board.TargetIcon(type));
   icon.SetSize(Vec2(layout.icon_size));
   icon.SetPosition(kIconShift + Vec2{(slot - (slot_count - 1) / 2.f) * layout.pitch, 0});
   icon.Show();

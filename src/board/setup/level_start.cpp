@@ -3,6 +3,7 @@
 #include "board/effects/algorithm_action.h"
 #include "board/game_control.h"
 #include "board/model/map_manager.h"
+#include "board/model/target_icon.h"
 #include "board/reactions/algorithm_collect.h"
 #include "board/reactions/algorithm_do_obj.h"
 #include "board/reactions/algorithm_special.h"
@@ -85,6 +86,7 @@ void GameControl::BuildBoard(const MapData& level) {
   SetMove();
   Allocate(level.width, level.height);
   m_creators = level.creators;
+  colorBoxIcon_ = TargetIconPath(TargetType::kColorBox, level);
   InitTarget(level.targets);
   LayCells(level);
   m_mapGround->setData(level.width, level.height, level.groundData);

@@ -1,7 +1,9 @@
 #include "events/boxing_duel/boxing_user_item.h"
 
+#include "engine/catalog/catalog.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "events/boxing_duel/boxing_duel_manager.h"
 #include "foundation/assets/ab_manager.h"
 #include "foundation/audio/audio_manger.h"
@@ -29,6 +31,17 @@ void BoxingUserItem::InitUser() { ShowFighter(BoxingDuel().userAvatar, BoxingDue
 void BoxingUserItem::ShowFighter(int avatar, const std::string& name) {
   ui_.avatarCtrl->SetAvator(avatar);
   ui_.nameText->SetText(name);
+  if (fighterHead_) fighterHead_->SetPicture(FighterHead(ui_.avatarCtrl->avatarId));
+}
+
+void BoxingUserItem::InitDefault() {
+  ui_.avatarCtrl->SetDefault();
+  if (fighterHead_) fighterHead_->SetPicture(FighterHead(-1));
+}
+
+std::string BoxingUserItem::FighterHead(int avatar) {
+  std::string face = fmt::format("duel/head/{}", avatar);
+  return avatar >= 0 && Catalog::Instance().FindPicture(face) ? face : "duel/head/default";
 }
 
 void BoxingUserItem::SetHp(int hp, bool animated) {

@@ -22,7 +22,11 @@ class BoxingUserItem : public Component {
 
   void InitOwn();
   void InitUser();
-  void InitDefault() { ui_.avatarCtrl->SetDefault(); }
+  void InitDefault();
+  /// A fighter's figure whose face follows the avatar on the card.
+  void ShowFaceOn(Handle<Image> head) { fighterHead_ = head; }
+  /// The face of a fighter for an avatar; the silhouette for none.
+  static std::string FighterHead(int avatar);
   void SetHp(int hp, bool animated = false);
   void SetMaxHp();
   void ShakeFrame();
@@ -41,6 +45,7 @@ class BoxingUserItem : public Component {
   void ShowFighter(int avatar, const std::string& name);
 
   Widgets ui_;
+  Handle<Image> fighterHead_;
   int curHp = 0;
   Task rolling_hp_;
 };

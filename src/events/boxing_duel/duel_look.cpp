@@ -15,6 +15,11 @@ struct CardPlaces {
   Vec2 bar_size;
 };
 
+/// The fighter's picture, and where its face sits on it: above the middle, a little to the side it faces.
+constexpr Vec2 kFighterSize{400, 520};
+constexpr Vec2 kFighterHeadPlace{0, 122};
+constexpr float kFighterHeadSize = 250;
+
 const kit::Tone& CornerTone(Corner corner) { return corner == Corner::kBlue ? kit::kSky : kit::kAlert; }
 
 std::string_view CardName(Corner corner) { return corner == Corner::kBlue ? "ownItem" : "userItem"; }
@@ -55,8 +60,16 @@ Built<BoxingUserItem> AddFighterBanner(NodeRef parent, Corner corner) {
   kit::Panel(card, "ribbon", kit::Rimmed(kit::Matte(CornerTone(corner), 90, 14), kWhite, 8))
       .At(side * 330, 0)
       .Size(1500, 320);
-  kit::Picture(card, "fighter", corner == Corner::kBlue ? "duel/blue" : "duel/red").At(side * 250, -side * 400);
-  return FillCard(*card, corner, {{side * 290, 4}, 230, {-side * 100, 62}, {-side * 100 + 10, -44}, {440, 80}});
+  // The fighter wears the player's own face, between its body and its gloves.
+  const std::string kit = corner == Corner::kBlue ? "duel/blue" : "duel/red";
+  const auto fighter = Group(card, "fighter").At(side * 250, -side * 400);
+  kit::Picture(fighter, "body", kit + "_body").Size(kFighterSize);
+  const auto head =
+      kit::Picture(fighter, "head", BoxingUserItem::FighterHead(-1)).At(kFighterHeadPlace).Size(kFighterHeadSize);
+  kit::Picture(fighter, "fists", kit + "_fists").Size(kFighterSize);
+  auto filled = FillCard(*card, corner, {{side * 290, 4}, 230, {-side * 100, 62}, {-side * 100 + 10, -44}, {440, 80}});
+  filled->ShowFaceOn(head);
+  return filled;
 }
 
 Built<Node> AddPunch(NodeRef parent, Corner corner) {

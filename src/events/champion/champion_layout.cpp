@@ -75,7 +75,7 @@ void BuildChampionLose(Node& root) { BuildRoundPopup(root, true); }
 
 void BuildChampionRank(Node& root) {
   const auto page =
-      kit::Page(root, {.title = Key("champion_title"), .tone = kChampionTone, .background = "UI/champion/bg"});
+      kit::Page(root, {.title = Key("champion_title"), .tone = kChampionTone, .background = "UI/champion/rank_bg"});
   const auto list = kit::List(page.body, "list");
   const auto top = Group(list->content(), "summary").Size(1000, 1010);
   AddCup(top, 260, 420);

@@ -1,6 +1,7 @@
 #include "foundation/language/language_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/catalog/catalog.h"
 #include "engine/core/log.h"
@@ -87,6 +88,40 @@ std::string GroupDigits(std::int64_t number, std::string_view tag) {
 }
 
 std::string GroupDigits(std::int64_t number) { return GroupDigits(number, Translator::Instance().language()); }
+
+namespace {
+
+bool WritesDecimalComma(std::string_view tag) {
+  return tag == "de" || tag == "fr" || tag == "it" || tag == "pt" || tag == "ru" || tag == "es";
+}
+
+}  // namespace
+
+std::string FormatDecimal(double number, int decimals, std::string_view tag) {
+  decimals = std::clamp(decimals, 0, 9);
+  constexpr double kLargestGrouped = 1e15;
+  if (!std::isfinite(number) || std::abs(number) >= kLargestGrouped) return fmt::format("{:.{}f}", number, decimals);
+  // Rounded once, so that the whole part carries when the part rounds up (9.996 to "10.00").
+  std::string plain = fmt::format("{:.{}f}", std::abs(number), decimals);
+  const std::size_t point = plain.find('.');
+  const std::string whole = plain.substr(0, point);
+  std::string text = number < 0 && plain.find_first_not_of("0.") != std::string::npos ? "-" : "";
+  text += GroupDigits(std::stoll(whole), tag);
+  if (point != std::string::npos) text += (WritesDecimalComma(tag) ? "," : ".") + plain.substr(point + 1);
+  return text;
+}
+
+std::string FormatDecimal(double number, int decimals) {
+  return FormatDecimal(number, decimals, Translator::Instance().language());
+}
+
+std::string FormatPercent(double fraction, int decimals, std::string_view tag) {
+  return FormatDecimal(fraction * 100, decimals, tag) + (WritesDecimalComma(tag) ? "\u00a0%" : "%");
+}
+
+std::string FormatPercent(double fraction, int decimals) {
+  return FormatPercent(fraction, decimals, Translator::Instance().language());
+}
 
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
   constexpr std::size_t kPlaceholderLength = 3;

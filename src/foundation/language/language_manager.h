@@ -63,6 +63,16 @@ std::string GroupDigits(std::int64_t number, std::string_view tag);
 /// The same in the player's language, for counts whose text no feature fixes.
 std::string GroupDigits(std::int64_t number);
 
+/// A number with a fixed count of decimals, with the mark the language writes between whole and part: "3.50" in
+/// English, Chinese, Japanese and Korean, "3,50" in German, French, Italian, Portuguese, Russian and Spanish. The whole
+/// part is grouped as GroupDigits groups it.
+std::string FormatDecimal(double number, int decimals, std::string_view tag);
+std::string FormatDecimal(double number, int decimals);
+/// A fraction (0.6) as a percentage ("60.0%"); the languages with a decimal comma also set a no-break space before the
+/// sign ("60,0 %").
+std::string FormatPercent(double fraction, int decimals, std::string_view tag);
+std::string FormatPercent(double fraction, int decimals);
+
 /// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values);
 

@@ -1,7 +1,6 @@
 #include "home/rooms/level_preloader.h"
 
-#include <fmt/format.h>
-
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/state/global.h"
@@ -11,9 +10,30 @@ namespace orvane {
 namespace {
 
 using State = RoomTransfer::State;
+using Failure = RoomTransfer::Failure;
 
 constexpr double kBytesPerMegabyte = 1 << 20;
 constexpr double kPauseBeforeDownload = 1;
+/// Where the close button stands when the retry button stands beside it.
+constexpr float kOkBesideRetry = 196;
+
+std::string_view FailureKey(Failure reason) {
+  switch (reason) {
+    case Failure::kNoConnection:
+      return "rooms_download_failed_offline";
+    case Failure::kTimeout:
+      return "rooms_download_failed_timeout";
+    case Failure::kNotFound:
+      return "rooms_download_failed_missing";
+    case Failure::kDiskFull:
+      return "rooms_download_failed_disk_full";
+    case Failure::kBadData:
+      return "rooms_download_failed_damaged";
+    case Failure::kUnknown:
+      break;
+  }
+  return "rooms_download_failed";
+}
 
 }  // namespace
 
@@ -27,19 +47,22 @@ void LevelPreloader::OnStarted() {
 }
 
 void LevelPreloader::CheckCacheStatus() {
+  OfferRetry(false);
   Report(Key("rooms_download_checking"), 0);
   source_->AskDownloadSize(levelLabel, WhileAlive([this](std::optional<int64_t> bytes) { OnSizeKnown(bytes); }));
 }
 
 void LevelPreloader::OnSizeKnown(std::optional<int64_t> bytes) {
-  if (!bytes) return ui_.statusText->SetText(Key("rooms_download_check_failed"));
+  if (!bytes) return Fail(Key("rooms_download_check_failed"));
   if (*bytes <= 0) return CloseAsCached(Key("rooms_download_cached"));
-  ui_.statusText->SetText(Tr("rooms_download_needed", fmt::format("{:.2f}", *bytes / kBytesPerMegabyte)));
+  ui_.statusText->SetText(Tr("rooms_download_needed", FormatDecimal(*bytes / kBytesPerMegabyte, 2)));
   StartPreload();
 }
 
 void LevelPreloader::StartPreload() {
-  if (!download_.running()) download_ = Download();
+  if (download_.running()) return;
+  OfferRetry(false);
+  download_ = Download();
 }
 
 Task LevelPreloader::Download() {
@@ -47,18 +70,19 @@ Task LevelPreloader::Download() {
   Report(Key("rooms_download_starting"), 0);
   const std::shared_ptr<RoomTransfer> downloadHandle = source_->Download(levelLabel);
   while (downloadHandle->state == State::kRunning) {
-    Report(Tr("rooms_download_progress", fmt::format("{:.1f}%", downloadHandle->fraction * 100)),
-           downloadHandle->fraction);
+    Report(Tr("rooms_download_progress", FormatPercent(downloadHandle->fraction, 1)), downloadHandle->fraction);
     co_await NextFrame();
   }
   if (downloadHandle->state == State::kSucceeded) {
     CloseAsCached(Key("rooms_download_done"));
   } else {
-    ui_.statusText->SetText(Tr("rooms_download_failed", downloadHandle->failure));
+    LogWarning("room {} did not download ({})", curIndex, downloadHandle->failure);
+    Fail(Key(FailureKey(downloadHandle->reason)));
   }
 }
 
 Task LevelPreloader::LoadLevelScene() {
+  OfferRetry(false);
   Report(Key("rooms_download_loading_scene"), 0);
   const std::shared_ptr<RoomTransfer> load = source_->EnterScene("Assets/Scenes/" + levelLabel);
   while (load->state == State::kRunning) {
@@ -68,13 +92,23 @@ Task LevelPreloader::LoadLevelScene() {
   if (load->state == State::kSucceeded) {
     node().Hide();
   } else {
-    ui_.statusText->SetText(Key("rooms_download_scene_failed"));
+    Fail(Key("rooms_download_scene_failed"));
   }
 }
 
 void LevelPreloader::Report(Wording status, float fraction) {
   ui_.statusText->SetText(std::move(status));
   ui_.progressImage->SetProgress(fraction);
+}
+
+void LevelPreloader::Fail(Wording status) {
+  ui_.statusText->SetText(std::move(status));
+  OfferRetry(true);
+}
+
+void LevelPreloader::OfferRetry(bool offered) {
+  ui_.retryBtn->node().SetActive(offered);
+  ui_.okBtn->node().SetPosition({offered ? kOkBesideRetry : 0, 0});
 }
 
 void LevelPreloader::CloseAsCached(Wording status) {

@@ -32,6 +32,10 @@ class LevelPreloader : public Component {
   Task Download();
   void Report(Wording status, float fraction);
   void CloseAsCached(Wording status);
+  /// Says what went wrong, and offers to try again.
+  void Fail(Wording status);
+  /// The retry button stands only after a failure; the close button is always there.
+  void OfferRetry(bool offered);
 
   Widgets ui_;
   std::shared_ptr<RoomSource> source_;

@@ -8,7 +8,7 @@ void BuildLevelPreloader(Node& root, std::shared_ptr<RoomSource> source) {
   kit::Picture(popup.paper, "picture", "decor/furniture").At(0, 140).Size(230);
   const LevelPreloader::Widgets widgets{
       .progressImage = kit::Bar(popup.paper, "bar").At(0, -200).Size(660, 64),
-      .statusText = kit::Text(popup.paper, "status", kit::kBody).At(0, -64).Size(700, 140),
+      .statusText = kit::Text(popup.paper, "status", kit::kBody).At(0, -70).Size(720, 180),
       .okBtn = kit::TextButton(popup.footer, "okBtn", Key("notice_ok")).At(196, 0).Size(360, 150),
       .retryBtn =
           kit::TextButton(popup.footer, "retryBtn", Key("rooms_retry"), kit::kReward).At(-196, 0).Size(360, 150),

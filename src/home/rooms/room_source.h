@@ -11,10 +11,14 @@ namespace orvane {
 /// A download or a scene load, which its source keeps up to date. Dropping the pointer releases it.
 struct RoomTransfer {
   enum class State { kRunning, kSucceeded, kFailed };
+  /// Why a transfer failed, as far as its source can tell; each has a text of its own for the player.
+  enum class Failure { kUnknown, kNoConnection, kTimeout, kNotFound, kDiskFull, kBadData };
 
   State state = State::kRunning;
   /// From 0 to 1.
   float fraction = 0;
+  Failure reason = Failure::kUnknown;
+  /// The source's own words, for the log.
   std::string failure;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/catalog/catalog.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/table.h"
 #include "foundation/guide/guide_config.h"
 #include "foundation/guide/guide_ctrl.h"
@@ -30,7 +31,8 @@ std::optional<int> BoosterTaughtAt(int level) {
 }
 
 /// Where the text frame of a board step stands: where the step asks, unless the frame would hide part of the board.
-/// Then it stands just above the board, below the target bar, or failing that just below the board, above the boosters.
+/// Then it stands just above the board, below the target bar, or failing that just below the board: over the boosters
+/// if it must, which the step's dark panel holds anyway, but not past the bottom of the screen.
 Vec2 FramePlace(const GameControl& level, const GuideCtrl& tip, Vec2 wanted) {
   constexpr float kGap = 16;
   const Node& frame = *tip.ui.m_kuangBg;
@@ -42,7 +44,7 @@ Vec2 FramePlace(const GameControl& level, const GuideCtrl& tip, Vec2 wanted) {
 
   const float half = shown.size().y / 2;
   const float ceiling = level.m_targetBg->canvas_rect().min.y - kGap;
-  const float floor = level.m_toolCtrl->button(0).canvas_rect().max.y + kGap;
+  const float floor = PixelsToCanvas({0, SafeAreaInsets().bottom}).y + kGap;
   float centre = board_area.max.y + kGap + half;
   if (centre + half > ceiling) centre = board_area.min.y - kGap - half;
   if (centre - half < floor) return wanted;

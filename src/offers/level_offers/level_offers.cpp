@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/model/map_manager.h"
+#include "board/model/target_icon.h"
 #include "foundation/analytics/user_event_sdk.h"
 #include "foundation/events/events.h"
 #include "foundation/popups/popup_roots.h"
@@ -55,7 +56,7 @@ void SecondChanceCtrl::InitTarget() {
   if (!level) return;
   for (size_t i = 0; i < std::min(level->targets.size(), ui_.m_targetBox.size()); ++i) {
     Image& slot = *ui_.m_targetBox[i];
-    slot.SetPicture(TargetIconPath(level->targets[i].type));
+    slot.SetPicture(TargetIconPath(level->targets[i].type, *level));
     slot.node().Show();
     slot.node().Child("tick").SetActive(i < m_targetDone.size() && m_targetDone[i]);
   }

@@ -37,19 +37,37 @@ void BoardTopBg::OnStarted() {
   });
 }
 
-void LeaderboardPanel::OnShown() {
+void LeaderboardPanel::OnStarted() {
+  unreachable_->Hide();
+  retryBtn_->OnClick(this, [this] {
+    AudioManger::PlayButtonSound();
+    Ask();
+  });
+}
+
+void LeaderboardPanel::OnShown() { Ask(); }
+
+void LeaderboardPanel::Ask() {
   if (firstload || std::exchange(asking_, true)) return;
+  ShowUnreachable(false);
   const auto on_reply = [this](const TeamReply& reply) {
     EndRequest();
-    if (!Global().isGaming) firstload = Fill(reply);
+    if (Global().isGaming) return;
+    firstload = Fill(reply);
+    ShowUnreachable(!firstload);
   };
-  Request(WhileAlive(on_reply), WhileAlive([this] { EndRequest(); }));
+  Request(WhileAlive(on_reply), WhileAlive([this] {
+            EndRequest();
+            ShowUnreachable(true);
+          }));
 }
 
 void LeaderboardPanel::EndRequest() {
   asking_ = false;
   m_loadPanel.Remove();
 }
+
+void LeaderboardPanel::ShowUnreachable(bool shown) { unreachable_->SetActive(shown); }
 
 void PlayersPanel::Request(TeamManager::OnReply on_reply, Callback on_failure) {
   LogInfo("asking for the players' ranking");

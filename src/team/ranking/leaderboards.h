@@ -20,10 +20,18 @@ class BoardTopBg : public PanelTabs {
   void OnStarted() override;
 };
 
-/// A list that is filled once a home scene, and until then asks the server each time it is shown.
+/// A list that is filled once a home scene, and until then asks the server each time it is shown. When the server
+/// cannot be reached, a notice says so and offers to ask again.
 class LeaderboardPanel : public Component {
  public:
-  explicit LeaderboardPanel(Handle<ScrollView> list) : m_scrollRect(list) {}
+  struct Widgets {
+    Handle<ScrollView> list;
+    Handle<Node> unreachable;
+    Handle<Button> retryBtn;
+  };
+
+  explicit LeaderboardPanel(Widgets widgets)
+      : m_scrollRect(widgets.list), unreachable_(widgets.unreachable), retryBtn_(widgets.retryBtn) {}
 
  protected:
   virtual void Request(TeamManager::OnReply on_reply, Callback on_failure) = 0;
@@ -34,9 +42,14 @@ class LeaderboardPanel : public Component {
   RequestSpinner m_loadPanel;
 
  private:
+  void OnStarted() override;
   void OnShown() override;
+  void Ask();
   void EndRequest();
+  void ShowUnreachable(bool shown);
 
+  Handle<Node> unreachable_;
+  Handle<Button> retryBtn_;
   bool firstload = false;
   bool asking_ = false;
 };

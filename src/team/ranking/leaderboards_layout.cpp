@@ -17,7 +17,12 @@ void BuildLeaderboardPage(Node& page) {
 template <class Panel>
 void BuildPanel(Node& root) {
   root.Fill({.top = team_look::kPanelTop});
-  root.Add<Panel>(kit::List(root, "ranks"));
+  const auto list = kit::List(root, "ranks");
+  // Over the empty list, in its upper half, where the first rows would stand.
+  const auto notice = Group(root, "unreachable").Anchor(anchor::kTop).At(0, -330);
+  kit::Text(notice, "text", kit::kNote, Key("team_ranking_unreachable")).At(0, 60).Size(880, 200);
+  const auto retry = kit::TextButton(notice, "retryBtn", Key("team_retry"), kit::kReward).At(0, -130).Size(360, 150);
+  root.Add<Panel>(typename Panel::Widgets{.list = list, .unreachable = notice, .retryBtn = retry});
 }
 
 void BuildPlayerRow(Node& root) {

@@ -129,7 +129,7 @@ Node& MakeFlyingPicture(NodeRef parent, std::string_view picture, Vec2 position)
 
 Node& MakeFlyIn(Cell cell, TargetType type) {
   const GameControl& board = GameControl::Current();
-  return MakeFlyingPicture(board.m_targetRoot, TargetIconPath(type), board.GetPoint(cell));
+  return MakeFlyingPicture(board.m_targetRoot, board.TargetIcon(type), board.GetPoint(cell));
 }
 
 void SwoopToSlot(Node& item, Cell from, Vec2 slot, const SwoopStyle& style, Callback arrive) {
