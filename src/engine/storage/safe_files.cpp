@@ -235,17 +235,21 @@ std::string SetAside(int folder, const std::string& name) {
   const std::optional<std::string> aside = MoveAside(folder, name);
   if (!aside) return fmt::format("moving it aside failed: {}", std::strerror(errno));
   const std::string kept = "it is kept as " + *aside;
+  const auto mode_kept = [&](int error) {
+    return fmt::format("{}, but its mode cannot be made the player's alone: {}", kept, std::strerror(error));
+  };
   struct stat status{};
-  if (::fstatat(folder, aside->c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return kept;
+  if (::fstatat(folder, aside->c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      (status.st_mode & 07777) == kPrivateFile) {
+    return kept;
+  }
+  // Anything else that was moved aside (a link, a second name of a file, a FIFO, a folder) is left as it is.
   const std::optional<Stranger> stranger = StrangerIn(status);
-  if ((stranger && stranger != Stranger::kOtherOwnersFile) || (status.st_mode & 07777) == kPrivateFile) return kept;
-  const OpenedFile moved = stranger ? OpenedFile{} : OpenRegularIn(folder, *aside, O_RDONLY, false);
-  const int error = stranger                                        ? EPERM
-                    : moved.found != Found::kRegular                ? moved.error
-                    : ::fchmod(moved.file.get(), kPrivateFile) != 0 ? errno
-                                                                    : 0;
-  return error == 0 ? kept
-                    : fmt::format("{}, but its mode cannot be made the player's alone: {}", kept, std::strerror(error));
+  if (stranger == Stranger::kOtherOwnersFile) return mode_kept(EPERM);
+  if (stranger) return kept;
+  const OpenedFile moved = OpenRegularIn(folder, *aside, O_RDONLY, false);
+  if (moved.found != Found::kRegular) return moved.found == Found::kOther ? kept : mode_kept(moved.error);
+  return ::fchmod(moved.file.get(), kPrivateFile) == 0 ? kept : mode_kept(errno);
 }
 
 int RemoveStaleDrafts(int base, std::span<const std::string_view> names) {

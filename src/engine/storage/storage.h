@@ -65,6 +65,7 @@ class Storage {
   /// Writes before returning. Logs a failure and returns false.
   bool WriteNow(std::string_view name, std::string_view bytes);
 
+  /// A save that Load keeps from being written stays too.
   void Remove(std::string_view name);
 
   /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. Removes the drafts of these
