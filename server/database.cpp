@@ -55,9 +55,9 @@ void CheckFiles(const std::filesystem::path& file) {
     const std::filesystem::path path = file.string() + suffix;
     const OpenedFile opened = OpenRegular(path, *suffix ? O_RDWR : O_RDWR | O_CREAT, true);
     if (opened.found == Found::kRegular || (*suffix && opened.found == Found::kMissing)) continue;
-    throw std::runtime_error(
-        fmt::format("{} {}; it is left alone", path.filename().string(),
-                    opened.found == Found::kOther ? "is " + opened.kind : "cannot be opened: " + opened.Problem()));
+    throw std::runtime_error(fmt::format(
+        "{} {}; it is left alone", path.filename().string(),
+        opened.found == Found::kOther ? "is " + opened.Problem() : "cannot be opened: " + opened.Problem()));
   }
 }
 

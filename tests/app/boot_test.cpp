@@ -105,5 +105,33 @@ TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
   Run("wait 0.5\nexpect no GuidePanel\nhome quiet\nwait 0.5\nexpect no GuidePanel");
 }
 
+// The player's progress that the game may not read right now is neither set aside nor written over, and the player is
+// told as for a folder that takes no save; once it can be read again, it is all there.
+TEST_F(BootTest, AMainSaveThatCannotBeReadNowIsKeptAndThePlayerIsTold) {
+  Run("home quiet");
+  Wallet().coin = 4321;
+  SaveManager::Instance().SaveDataFile();
+  const std::filesystem::path folder = Storage::Instance().folder();
+  const std::filesystem::path save = folder / "GameConfig.save";
+  WithoutRoot::GiveToPlayer(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    WithoutRoot::GiveToPlayer(entry.path());
+  }
+  std::filesystem::permissions(save, std::filesystem::perms::none);
+
+  const WithoutRoot player;
+  Run("restart\nwait 1");
+  Run(fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string()));
+  EXPECT_EQ(Wallet().coin, 1000);
+  Wallet().coin = 5;
+  SaveManager::Instance().SaveDataFile();
+  EXPECT_FALSE(std::filesystem::exists(folder / "GameConfig.save.damaged"));
+
+  std::filesystem::permissions(save, std::filesystem::perms(0600));
+  Run("restart\nhome quiet\nwait 0.5");
+  EXPECT_EQ(Wallet().coin, 4321);
+  EXPECT_FALSE(Visible("GuidePanel"));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -52,5 +52,28 @@ TEST_F(LivesSamplesTest, AGiftClaimedInASampleIsNotTakenBackWhenItCloses) {
   EXPECT_GT(LifeManager::Instance().UnlimitedSecondsLeft(), 0);
 }
 
+// A sample's lives are never the player's: whatever saves while it is open stores the player's own, even when the game
+// is killed before it closes. Once something is done in it, what was done is saved.
+TEST_F(LivesSamplesTest, ASaveWhileASampleIsOpenStoresThePlayersOwnLives) {
+  Run("home quiet");
+  Wallet().energy = 2;
+  const DateTime refill_began = Now().AddSeconds(-600);
+  Single().lastTime = refill_began;
+  Wallet().coin = 500;
+  Run(fmt::format("open {}", MoreLives::kPath));
+  ASSERT_EQ(Wallet().energy, 0);
+  Wallet().coin = 400;  // Anything else that changes meanwhile is saved as it is.
+  SaveManager::Instance().SaveDataFile();
+  Run("kill\nhome quiet");
+  EXPECT_EQ(Wallet().energy, 2);
+  EXPECT_EQ(Single().lastTime.seconds(), refill_began.seconds());
+  EXPECT_EQ(Wallet().coin, 400);
+
+  Run(fmt::format("open {}\nwait 1.5\ntap FreeLivesReward\nrest", FreeLivesReward::kPath));
+  ASSERT_TRUE(Single().unlimitOpen) << "the gift is claimed in the sample";
+  Run("kill\nhome quiet");
+  EXPECT_TRUE(Single().unlimitOpen);
+}
+
 }  // namespace
 }  // namespace orvane

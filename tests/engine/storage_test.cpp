@@ -155,21 +155,27 @@ TEST_F(StorageTest, PendingWritesRunOnQuitAndLossOfFocusButNotWhenKilled) {
   EXPECT_EQ(StoredCoins("jar"), 3);
 }
 
-TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndCountsAsMissing) {
+// Each damaged copy takes a name of its own: an older one may be the player's progress that a later fault set aside.
+TEST_F(StorageTest, AnUnreadableFileIsMovedAsideBesideTheOlderCopiesAndCountsAsMissing) {
   const std::string whole = ToJson(Jar{.coins = 5}).ToCbor();
   const std::string wrongly_typed = JsonValue::Object({{"coins", "five"}}).ToCbor();
-  for (const std::string& bytes : {std::string(), whole.substr(0, 9), std::string("\x9b\xff\x01junk"), wrongly_typed}) {
-    storage().WriteNow("jar", bytes);
+  const std::string damaged[] = {std::string(), whole.substr(0, 9), std::string("\x9b\xff\x01junk"), wrongly_typed};
+  const auto aside = [](int number) {
+    return number == 0 ? std::string("jar.damaged") : fmt::format("jar.damaged.{}", number);
+  };
+  for (int number = 0; number < std::ssize(damaged); ++number) {
+    storage().WriteNow("jar", damaged[number]);
     SaveFile<Jar> file("jar", [] { return Jar{.coins = 1000}; });
     EXPECT_EQ(file->coins, 1000);
     EXPECT_FALSE(file.Exists());
-    EXPECT_EQ(storage().Read("jar.damaged"), bytes);
+    for (int older = 0; older <= number; ++older) EXPECT_EQ(storage().Read(aside(older)), damaged[older]) << older;
   }
 }
 
 TEST_F(StorageTest, AFileThatHoldsNoneOfItsRecordsFieldsIsDamaged) {
   const std::string unknown_only = JsonValue::Object({{"coin", 5}, {"marks2", 1}}).ToCbor();
   for (const std::string& bytes : {unknown_only, JsonValue::Object().ToCbor(), JsonValue::Array().ToCbor()}) {
+    fs::remove(data_folder() / "jar.damaged");
     storage().WriteNow("jar", bytes);
     SaveFile<Jar> file("jar", [] { return Jar{.coins = 1000}; });
     EXPECT_EQ(file->coins, 1000);
@@ -548,6 +554,138 @@ TEST_F(HostileFolderTest, WhatTheGameMadeOpenToOthersIsTightenedWhenItIsUsed) {
   for (const char* file : {"jar", "bad.damaged", "Resources/levels/level2.txt"}) EXPECT_EQ(mode(file), 0600) << file;
 }
 
+// A save that the game cannot open or read right now is the player's progress still: it is neither moved aside nor
+// written over in this run, and the player is told that this run's progress will not be kept. Nor is a refused one
+// that cannot be moved aside written over.
+TEST_F(HostileFolderTest, ASaveThatCannotBeReadNowStaysAndIsNotWrittenUntilTheNextStart) {
+  const std::string good = ToJson(Jar{.coins = 5}).ToCbor();
+  const fs::path jar = data_folder() / "jar";
+  const auto no_mode = [&] { fs::permissions(jar, fs::perms::none); };
+  const auto take_aside_names = [&] {
+    storage().WriteNow("jar", "unreadable");
+    fs::create_directories(data_folder() / "jar.damaged/inside");
+    for (int number = 1; number < kAsideNames; ++number) {
+      fs::create_directories(data_folder() / fmt::format("jar.damaged.{}/inside", number));
+    }
+  };
+  const struct {
+    const char* what;
+    std::function<void()> prepare;  // Beside the fault, before the game reads the file.
+    int free;                       // Descriptors left while it reads; -1: as many as it likes.
+    const char* logged;
+    const char* kept;  // What the file holds at the next start, when that is not the good save.
+  } cases[] = {
+      {"no descriptor left", {}, 0, "jar cannot be read now (Too many open files)", nullptr},
+      {"one descriptor left", {}, 1, "jar cannot be read now (Too many open files)", nullptr},
+      {"a mode that the player may not read", no_mode, -1, "jar cannot be read now (Permission denied)", nullptr},
+      {"refused, while every name it could take is held", take_aside_names, -1,
+       "jar cannot be read and counts as missing; moving it aside failed: File exists", "unreadable"},
+  };
+  WithoutRoot::GiveToPlayer(data_folder());
+  const WithoutRoot player;
+  int told = 0;
+  for (const auto& [what, prepare, free, logged, kept] : cases) {
+    SCOPED_TRACE(what);
+    Restart();
+    storage().WriteNow("jar", good);
+    if (prepare) prepare();
+    told = 0;
+    storage().OnCannotWrite([&] { ++told; });
+    testing::internal::CaptureStderr();
+    SaveFile<Jar> file("jar", [] { return Jar{.coins = 1000}; });
+    {
+      std::optional<DescriptorsLeft> descriptors;
+      if (free >= 0) descriptors.emplace(free);
+      file.Get();
+    }
+    EXPECT_EQ(file->coins, 1000);
+    EXPECT_EQ(told, 1) << "the player is told at once";
+    for (int write = 0; write < 3; ++write) {
+      file->coins = 9 + write;
+      file.Save();
+      Frame();
+    }
+    EXPECT_FALSE(storage().WriteNow("jar", "x"));
+    storage().Remove("jar");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr(logged));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("Cannot write {}: it cannot be", jar.string())));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(TypeOf("jar"), fs::file_type::regular);
+    EXPECT_EQ(fs::exists(data_folder() / "jar.damaged"), kept != nullptr);
+
+    fs::permissions(jar, fs::perms(0600));
+    Restart();
+    if (kept) {
+      EXPECT_EQ(storage().Read("jar"), kept);
+    } else {
+      EXPECT_EQ(StoredCoins("jar"), 5);
+    }
+    for (const auto& entry : fs::directory_iterator(data_folder())) {
+      if (entry.path().filename().string().starts_with("jar")) fs::remove_all(entry.path());
+    }
+  }
+}
+
+// A save is the player's only when it is the player's own file. In a folder that others may write in, another user's
+// save is not loaded, and neither are the settings that another user put there: they would bring coins, a login
+// identity or a server address of someone else's.
+TEST_F(HostileFolderTest, AnotherOwnersSaveIsNotLoadedAndIsMovedAsideWhereTheFolderLetsIt) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root can make a file of another owner's";
+  const struct {
+    const char* folder;
+    int mode;
+    bool players;
+    const char* logged;
+    bool kept;  // Whether the player's own save is kept there at last.
+  } cases[] = {
+      {"shared", 01777, false,
+       "jar is a file of another owner's and counts as missing; moving it aside failed: "
+       "Operation not permitted",
+       false},
+      {"the player's", 0700, true,
+       "jar is a file of another owner's and counts as missing; it is kept as "
+       "jar.damaged, but its mode cannot be made the player's alone: Operation not "
+       "permitted",
+       true},
+  };
+  int told = 0;
+  for (const auto& [folder, mode, players, logged, kept] : cases) {
+    SCOPED_TRACE(folder);
+    fs::permissions(data_folder(), fs::perms(mode));
+    if (players) WithoutRoot::GiveToPlayer(data_folder());
+    // Root's files, open to all, as another user would plant them.
+    storage().WriteNow("jar", ToJson(Jar{.coins = 7}).ToCbor());
+    storage().WriteNow("settings.json", R"({"privacy_url": "https://planted"})");
+    for (const char* file : {"jar", "settings.json"}) fs::permissions(data_folder() / file, fs::perms(0644));
+
+    {
+      const WithoutRoot player;
+      Restart();
+      told = 0;
+      storage().OnCannotWrite([&] { ++told; });
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(StoredCoins("jar"), 0);
+      EXPECT_EQ(Settings::Get("privacy_url"), "https://orvane.example/privacy");
+      SaveCoins("jar", 3);
+      Frame();
+      const std::string log = testing::internal::GetCapturedStderr();
+      EXPECT_THAT(log, testing::HasSubstr(logged));
+      EXPECT_THAT(log, testing::HasSubstr("settings.json is a file of another owner's; it is not read"));
+      EXPECT_EQ(told, kept ? 0 : 1) << log;
+      storage().OnCannotWrite({});
+      Restart();
+      EXPECT_EQ(StoredCoins("jar"), kept ? 3 : 0);
+    }
+    struct stat status{};
+    ASSERT_EQ(::lstat((data_folder() / (kept ? "jar.damaged" : "jar")).c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u) << "another owner's save is left as it was";
+    for (const auto& entry : fs::directory_iterator(data_folder())) fs::remove_all(entry.path());
+    ASSERT_EQ(::chown(data_folder().c_str(), 0, 0), 0);
+  }
+}
+
 TEST_F(HostileFolderTest, ADamagedSaveOfAnotherOwnersIsMovedAsideAndSaysItKeepsItsMode) {
   if (!RunningAsRoot()) GTEST_SKIP() << "only root can give a file to another owner";
   storage().WriteNow("jar", "unreadable");
@@ -556,9 +694,8 @@ TEST_F(HostileFolderTest, ADamagedSaveOfAnotherOwnersIsMovedAsideAndSaysItKeepsI
   testing::internal::CaptureStderr();
   EXPECT_FALSE(SaveFile<Jar>("jar").Load());
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::HasSubstr("jar cannot be read and counts as missing; it is kept as jar.damaged, but its mode "
-                                 "cannot be made the player's alone"));
-  EXPECT_EQ(storage().Read("jar.damaged"), "unreadable");
+              testing::HasSubstr("jar is a file of another owner's and counts as missing; it is kept as jar.damaged, "
+                                 "but its mode cannot be made the player's alone"));
   EXPECT_EQ(static_cast<int>(fs::status(data_folder() / "jar.damaged").permissions()), 0644);
 }
 

@@ -24,10 +24,14 @@ TEST_F(LocalServicesTest, TheJournalStaysWithinItsCapAcrossRunsAndKeepsTheLatest
 
 TEST_F(LocalServicesTest, TheJournalIsMadeForThePlayerAloneAndAnOlderOneIsTightened) {
   namespace fs = std::filesystem;
-  const mode_t umask_before = ::umask(0);
-  EventJournal(data_folder()).Record("test", "made");
-  ::umask(umask_before);
-  EXPECT_EQ(fs::status(data_folder() / "events.jsonl").permissions(), fs::perms(0600));
+  // Neither a umask that lets others in nor one that takes the owner's own bits decides its mode.
+  for (const mode_t umask : {0, 0277}) {
+    fs::remove(data_folder() / "events.jsonl");
+    const mode_t umask_before = ::umask(umask);
+    EventJournal(data_folder()).Record("test", "made");
+    ::umask(umask_before);
+    EXPECT_EQ(fs::status(data_folder() / "events.jsonl").permissions(), fs::perms(0600)) << umask;
+  }
 
   fs::permissions(data_folder() / "events.jsonl", fs::perms(0644));
   EventJournal(data_folder()).Record("test", "again");
@@ -63,10 +67,12 @@ TEST_F(LocalServicesTest, AJournalThatIsNoRegularFileIsLeftAloneAndTheEventsAreD
     fs::remove(journal);
   }
 
-  // A link where the full journal goes is replaced, and what it leads to stays.
+  // Whatever stands where the full journal goes stays, and the full one's events are dropped within the cap.
   fs::create_symlink(decoy.file(), data_folder() / "events.old.jsonl");
   for (int i = 0; i < 10; ++i) EventJournal(data_folder(), 100).Record("test", "tick", i);
-  EXPECT_EQ(fs::symlink_status(data_folder() / "events.old.jsonl").type(), fs::file_type::regular);
+  EXPECT_EQ(fs::symlink_status(data_folder() / "events.old.jsonl").type(), fs::file_type::symlink);
+  EXPECT_LE(fs::file_size(journal), 100);
+  EXPECT_EQ(EventJournal(data_folder()).Entries().back()["data"].AsInt(), 9);
   EXPECT_EQ(decoy.Changes(), "");
 }
 

@@ -1,10 +1,16 @@
 #include "tests/support/hostile_files.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +49,50 @@ HangGuard::HangGuard(unsigned seconds) { ::alarm(seconds); }
 HangGuard::~HangGuard() { ::alarm(0); }
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
+
+WithoutRoot::WithoutRoot() {
+  if (!RunningAsRoot()) return;
+  // The group first, while it may still be changed; no group of root's stays.
+  if (::setgroups(0, nullptr) != 0 || ::setegid(kOtherUser) != 0 || ::seteuid(kOtherUser) != 0) {
+    throw std::runtime_error(fmt::format("cannot run as user {}: {}", kOtherUser, std::strerror(errno)));
+  }
+  dropped_ = true;
+}
+
+WithoutRoot::~WithoutRoot() {
+  if (!dropped_) return;
+  const gid_t root_group = 0;
+  if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(1, &root_group) != 0) std::abort();
+}
+
+void WithoutRoot::GiveToPlayer(const fs::path& path) {
+  if (RunningAsRoot() && ::lchown(path.c_str(), kOtherUser, kOtherUser) != 0) {
+    throw std::runtime_error(
+        fmt::format("cannot give {} to user {}: {}", path.string(), kOtherUser, std::strerror(errno)));
+  }
+}
+
+DescriptorsLeft::DescriptorsLeft(int free) {
+  struct rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit_ = limit.rlim_cur;
+  // Every number below the limit is taken but `free`: a limit of a few thousand keeps that quick.
+  limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 4096);
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  for (int file; (file = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken_.push_back(file);
+  for (int left = 0; left < free && !taken_.empty(); ++left) {
+    ::close(taken_.back());
+    taken_.pop_back();
+  }
+}
+
+DescriptorsLeft::~DescriptorsLeft() {
+  for (const int file : taken_) ::close(file);
+  struct rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit_;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 void BlockWritesOf(const fs::path& folder, std::string_view name) {
   const std::string draft = DraftName(name);

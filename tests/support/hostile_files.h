@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -42,5 +43,38 @@ void BlockWritesOf(const std::filesystem::path& folder, std::string_view name);
 
 /// Root may change any file's owner, and reads and writes whatever the mode.
 bool RunningAsRoot();
+
+/// While it lives, the test runs as a user who is not root, so that modes and owners count as they do for a player:
+/// as the throw-away user kOtherUser when it was root, and as itself otherwise. Files that root made are then another
+/// owner's.
+class WithoutRoot {
+ public:
+  static constexpr unsigned kOtherUser = 65534;
+
+  WithoutRoot();
+  ~WithoutRoot();
+  WithoutRoot(const WithoutRoot&) = delete;
+  WithoutRoot& operator=(const WithoutRoot&) = delete;
+
+  /// Gives `path` to the user the test will run as, for root to call before; nothing when it is not root.
+  static void GiveToPlayer(const std::filesystem::path& path);
+
+ private:
+  bool dropped_ = false;
+};
+
+/// While it lives, the process can open no more than `free` further files, as a process that has used up its
+/// descriptors: every open past them fails with EMFILE.
+class DescriptorsLeft {
+ public:
+  explicit DescriptorsLeft(int free);
+  ~DescriptorsLeft();
+  DescriptorsLeft(const DescriptorsLeft&) = delete;
+  DescriptorsLeft& operator=(const DescriptorsLeft&) = delete;
+
+ private:
+  unsigned long limit_ = 0;
+  std::vector<int> taken_;
+};
 
 }  // namespace orvane

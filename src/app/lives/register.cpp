@@ -1,11 +1,12 @@
 #include "app/lives/register.h"
 
-#include <utility>
+#include <vector>
 
 #include "app/lives/free_lives_reward.h"
 #include "app/lives/full_lives.h"
 #include "app/lives/more_lives.h"
 #include "engine/catalog/catalog.h"
+#include "engine/core/singleton.h"
 #include "foundation/events/events.h"
 #include "foundation/lives/life_manager.h"
 #include "foundation/popups/popup_roots.h"
@@ -24,31 +25,65 @@ struct LivesState {
 
   bool operator==(const LivesState&) const = default;
 
-  static LivesState Current() {
-    const SingleData& single = Single();
-    return {Wallet().energy, single.lastTime, single.unlimitOpen, single.unlimitTime, single.unlimitNum};
+  static LivesState Of(const SaveData& data) {
+    const SingleData& single = data.singleData;
+    return {data.walletData.energy, single.lastTime, single.unlimitOpen, single.unlimitTime, single.unlimitNum};
   }
-  void Apply() const {
-    SingleData& single = Single();
+  static LivesState Current() { return Of(SaveManager::Instance().GetSaveData()); }
+
+  void Into(SaveData& data) const {
+    SingleData& single = data.singleData;
     single.lastTime = lastTime;
     single.unlimitOpen = unlimitOpen;
     single.unlimitTime = unlimitTime;
     single.unlimitNum = unlimitNum;
-    // The top bar follows the count; its clock reads the rest each second.
-    if (std::exchange(Wallet().energy, energy) != energy) EventManager::TriggerEvent(events::kOnUpdateLife);
+    data.walletData.energy = energy;
   }
+  void Apply() const {
+    const int before = Wallet().energy;
+    Into(SaveManager::Instance().GetSaveData());
+    // The top bar follows the count; its clock reads the rest each second.
+    if (before != energy) EventManager::TriggerEvent(events::kOnUpdateLife);
+  }
+};
+
+/// The lives samples that are open, the latest last. While the lives are as the latest shows them, the main save
+/// stores the player's own from before the first: a sample is never saved. Once something was done in it, what it
+/// did is saved, as it stands when the sample closes.
+struct OpenSamples : Singleton<OpenSamples> {
+  struct Sample {
+    const Component* popup;
+    LivesState players;
+    LivesState shown;
+  };
+
+  void Changed() const {
+    if (open.empty()) return SaveManager::Instance().StoreAs({});
+    SaveManager::Instance().StoreAs([players = open.front().players, shown = open.back().shown](SaveData& data) {
+      if (LivesState::Of(data) == shown) players.Into(data);
+    });
+  }
+
+  std::vector<Sample> open;
 };
 
 /// Gives the player's own lives back when the sample's popup goes as it came. What was done in it stands, as it would
 /// have in play: a gift claimed or lives bought there are not taken back while what they cost stays spent.
 class PlayersLives : public Component {
  public:
-  PlayersLives(LivesState kept, LivesState shown) : kept_(kept), shown_(shown) {}
+  PlayersLives(LivesState kept, LivesState shown) : kept_(kept), shown_(shown) {
+    OpenSamples& samples = OpenSamples::Instance();
+    samples.open.push_back({this, samples.open.empty() ? kept : samples.open.front().players, shown});
+    samples.Changed();
+  }
 
  private:
   void OnDestroyed() override {
-    if (LivesState::Current() != shown_) return;
-    kept_.Apply();
+    OpenSamples& samples = OpenSamples::Instance();
+    std::erase_if(samples.open, [this](const OpenSamples::Sample& sample) { return sample.popup == this; });
+    samples.Changed();
+    if (LivesState::Current() == shown_) kept_.Apply();
+    // Whatever stands now, as the writes while it was open stored the player's own lives.
     SaveManager::Instance().SaveGameData();
   }
 

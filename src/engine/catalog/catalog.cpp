@@ -188,7 +188,7 @@ std::optional<std::string> Catalog::FindText(std::string_view path) const {
     std::optional<std::string> text = opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
     if (text) return text;
     LogWarning("{} is {}; it is not read", file.string(),
-               opened.found == Found::kOther ? opened.kind : "unreadable: " + opened.Problem());
+               opened.found == Found::kOther ? opened.Problem() : "unreadable: " + opened.Problem());
   }
   return ReadWholeFile(entries_->FileIn(entries_->texts, path));
 }

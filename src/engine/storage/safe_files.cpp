@@ -24,23 +24,31 @@ constexpr mode_t kPrivateFolder = S_IRWXU;
 constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
 constexpr std::string_view kDraftSuffix = ".tmp";
 
-std::string KindOf(mode_t mode) {
-  if (S_ISLNK(mode)) return "a link";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
+Stranger KindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return Stranger::kLink;
+  if (S_ISDIR(mode)) return Stranger::kFolder;
+  if (S_ISFIFO(mode)) return Stranger::kFifo;
+  if (S_ISSOCK(mode)) return Stranger::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Stranger::kDevice;
+  return Stranger::kSpecialFile;
 }
 
 bool IsPlayers(const struct stat& status) { return status.st_uid == ::geteuid(); }
+
+// The one test of what the game may take for a file of its own: a regular file of the player's with no other name.
+std::optional<Stranger> StrangerIn(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return KindOf(status.st_mode);
+  if (status.st_nlink > 1) return Stranger::kFileWithOtherNames;
+  if (!IsPlayers(status)) return Stranger::kOtherOwnersFile;
+  return std::nullopt;
+}
 
 // Root may change any file's mode, so a file of someone else's is left as it is.
 void Tighten(int file, const struct stat& status, mode_t wanted) {
   if (IsPlayers(status) && (status.st_mode & (kOthersBits | S_ISUID | S_ISGID | S_ISVTX)) != 0) ::fchmod(file, wanted);
 }
 
-OpenedFile Refused(std::string kind) { return {.found = Found::kOther, .kind = std::move(kind)}; }
+OpenedFile Refused(Stranger stranger) { return {.found = Found::kOther, .stranger = stranger}; }
 
 OpenedFile Failed(int error) { return {.found = error == ENOENT ? Found::kMissing : Found::kFailed, .error = error}; }
 
@@ -58,31 +66,66 @@ Descriptor::~Descriptor() {
   if (file_ >= 0) ::close(file_);
 }
 
-std::string OpenedFile::Problem() const { return found == Found::kOther ? kind : std::strerror(error); }
+std::string_view Describe(Stranger stranger) {
+  switch (stranger) {
+    case Stranger::kLink:
+      return "a link";
+    case Stranger::kFolder:
+      return "a folder";
+    case Stranger::kFifo:
+      return "a FIFO";
+    case Stranger::kSocket:
+      return "a socket";
+    case Stranger::kDevice:
+      return "a device";
+    case Stranger::kSpecialFile:
+      return "not a regular file";
+    case Stranger::kFileWithOtherNames:
+      return "a file with other names";
+    case Stranger::kOtherOwnersFile:
+      return "a file of another owner's";
+  }
+  return "not a regular file";
+}
+
+std::string OpenedFile::Problem() const {
+  return found == Found::kOther ? std::string(Describe(stranger)) : std::strerror(error);
+}
 
 OpenedFile OpenRegularIn(int folder, const std::string& name, int flags, bool tighten) {
   // A look before opening spares a device the open; the check that counts is on the descriptor.
   struct stat status{};
+  bool fresh = false;
   if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISREG(status.st_mode)) return Refused(KindOf(status.st_mode));
+    if (const auto stranger = StrangerIn(status)) return Refused(*stranger);
   } else if (errno != ENOENT || (flags & O_CREAT) == 0) {
     return Failed(errno);
+  } else {
+    // Made here, so that it is known to be new; whatever took the name meanwhile is not opened.
+    fresh = true;
+    flags |= O_EXCL;
   }
   // O_NONBLOCK keeps a FIFO that took the file's place meanwhile from holding the open up.
   Descriptor file(::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, kPrivateFile));
-  if (!file) return errno == ELOOP ? Refused("a link") : errno == ENXIO ? Refused("a FIFO") : Failed(errno);
+  if (!file) {
+    return errno == ELOOP ? Refused(Stranger::kLink) : errno == ENXIO ? Refused(Stranger::kFifo) : Failed(errno);
+  }
   if (::fstat(file.get(), &status) != 0) return Failed(errno);
-  if (!S_ISREG(status.st_mode)) return Refused(KindOf(status.st_mode));
-  // A second name may lie outside the folder.
-  if (status.st_nlink > 1) return Refused("a file with other names");
+  if (const auto stranger = StrangerIn(status)) return Refused(*stranger);
   ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  // The umask may have taken the owner's bits too.
+  if (fresh && (status.st_mode & 07777) != kPrivateFile && ::fchmod(file.get(), kPrivateFile) != 0)
+    return Failed(errno);
   if (tighten) Tighten(file.get(), status, kPrivateFile);
   return {.found = Found::kRegular, .file = std::move(file)};
 }
 
+Descriptor OpenFolder(const fs::path& path) {
+  return Descriptor(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 OpenedFile OpenRegular(const fs::path& path, int flags, bool tighten) {
-  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor folder = OpenFolder(path.parent_path());
   if (!folder) return Failed(errno);
   return OpenRegularIn(folder.get(), path.filename().string(), flags, tighten);
 }
@@ -93,9 +136,15 @@ Descriptor OpenFolderIn(int base, const fs::path& relative, bool make) {
     if (!folder) break;
     if (step.empty() || step == ".") continue;
     if (make) ::mkdirat(folder.get(), step.c_str(), kPrivateFolder);
-    folder = Descriptor(::openat(folder.get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor next(::openat(folder.get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int error = errno;
+    folder = std::move(next);
+    if (!folder) {
+      errno = error;
+      break;
+    }
     struct stat status{};
-    if (make && folder && ::fstat(folder.get(), &status) == 0) Tighten(folder.get(), status, kPrivateFolder);
+    if (make && ::fstat(folder.get(), &status) == 0) Tighten(folder.get(), status, kPrivateFolder);
   }
   return folder;
 }
@@ -141,23 +190,21 @@ bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes,
   return true;
 }
 
-std::optional<std::string> StrangerAt(int folder, const std::string& name, bool players_alone) {
+std::optional<Stranger> StrangerAt(int folder, const std::string& name) {
   struct stat status{};
   if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-  if (!S_ISREG(status.st_mode)) return KindOf(status.st_mode);
-  if (status.st_nlink > 1) return "a file with other names";
-  if (players_alone && !IsPlayers(status)) return "a file of another owner's";
-  return std::nullopt;
+  return StrangerIn(status);
+}
+
+bool ReplaceOwnFile(int folder, const std::string& from, const std::string& to) {
+  if (StrangerAt(folder, to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
 namespace {
-
-// A damaged copy of an earlier one's, as the game leaves them: a regular file of the player's with no other name.
-bool IsOlderCopy(int folder, const std::string& name) {
-  struct stat status{};
-  return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-         IsPlayers(status) && status.st_nlink == 1;
-}
 
 int RenameWithoutReplacing(int folder, const std::string& from, const std::string& to) {
   if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -174,7 +221,6 @@ int RenameWithoutReplacing(int folder, const std::string& from, const std::strin
 // The name that `name` was moved to, or nothing, with errno set.
 std::optional<std::string> MoveAside(int folder, const std::string& name) {
   const std::string own = name + ".damaged";
-  if (IsOlderCopy(folder, own) && ::renameat(folder, name.c_str(), folder, own.c_str()) == 0) return own;
   for (int number = 0; number < kAsideNames; ++number) {
     std::string aside = number == 0 ? own : fmt::format("{}.{}", own, number);
     if (RenameWithoutReplacing(folder, name, aside) == 0) return aside;
@@ -189,13 +235,21 @@ std::string SetAside(int folder, const std::string& name) {
   const std::optional<std::string> aside = MoveAside(folder, name);
   if (!aside) return fmt::format("moving it aside failed: {}", std::strerror(errno));
   const std::string kept = "it is kept as " + *aside;
-  const OpenedFile moved = OpenRegularIn(folder, *aside, O_RDONLY, false);
+  const auto mode_kept = [&](int error) {
+    return fmt::format("{}, but its mode cannot be made the player's alone: {}", kept, std::strerror(error));
+  };
   struct stat status{};
-  if (moved.found != Found::kRegular || ::fstat(moved.file.get(), &status) != 0) return kept;
-  if ((status.st_mode & 07777) == kPrivateFile) return kept;
-  const int error = !IsPlayers(status) ? EPERM : ::fchmod(moved.file.get(), kPrivateFile) != 0 ? errno : 0;
-  return error == 0 ? kept
-                    : fmt::format("{}, but its mode cannot be made the player's alone: {}", kept, std::strerror(error));
+  if (::fstatat(folder, aside->c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      (status.st_mode & 07777) == kPrivateFile) {
+    return kept;
+  }
+  // Anything else that was moved aside (a link, a second name of a file, a FIFO, a folder) is left as it is.
+  const std::optional<Stranger> stranger = StrangerIn(status);
+  if (stranger == Stranger::kOtherOwnersFile) return mode_kept(EPERM);
+  if (stranger) return kept;
+  const OpenedFile moved = OpenRegularIn(folder, *aside, O_RDONLY, false);
+  if (moved.found != Found::kRegular) return moved.found == Found::kOther ? kept : mode_kept(moved.error);
+  return ::fchmod(moved.file.get(), kPrivateFile) == 0 ? kept : mode_kept(errno);
 }
 
 int RemoveStaleDrafts(int base, std::span<const std::string_view> names) {
@@ -227,7 +281,7 @@ int RemoveStaleDrafts(int base, std::span<const std::string_view> names) {
       if (std::ranges::none_of(leaves, matches)) continue;
       struct stat status{};
       if (::fstatat(folder.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (S_ISREG(status.st_mode) && IsPlayers(status) && status.st_nlink == 1 && (status.st_mode & kOthersBits) == 0) {
+      if (!StrangerIn(status) && (status.st_mode & kOthersBits) == 0) {
         drafts.emplace_back(name);
       }
     }

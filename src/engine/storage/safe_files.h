@@ -32,31 +32,45 @@ class Descriptor {
   int file_ = -1;
 };
 
+/// What the game finds at a name: a regular file of the player's with no other name, nothing, something else, or
+/// nothing it can tell right now, as when the process has no descriptor left or may not look.
 enum class Found { kRegular, kMissing, kOther, kFailed };
 
-/// A file that was asked for, or why there is none. `kind` names what stands in a regular file's place.
+/// What stands at a name in the place of a regular file of the player's with no other name. A second name may lie
+/// outside the folder, and a file of another owner's was not made by the player's game.
+enum class Stranger { kLink, kFolder, kFifo, kSocket, kDevice, kSpecialFile, kFileWithOtherNames, kOtherOwnersFile };
+
+/// "a link", "a FIFO", "a file of another owner's"..., for a log line.
+std::string_view Describe(Stranger stranger);
+
+/// A file that was asked for, or why there is none.
 struct OpenedFile {
   Found found = Found::kFailed;
   Descriptor file;
+  /// Why it is kFailed or kMissing.
   int error = 0;
-  std::string kind;
+  /// What stands there when it is kOther.
+  Stranger stranger = Stranger::kSpecialFile;
 
   /// "a link", "a FIFO"... or the system's words for the error, for a log line.
   std::string Problem() const;
 };
 
 /// Opens `name`, a plain file name, in the open folder `folder`. `flags` are open's access flags, with O_APPEND or
-/// O_CREAT as wanted; truncate on the descriptor, once it is checked. A file it creates is the player's alone (0600).
-/// `tighten` makes a file of the player's that others can reach 0600. A regular file with a second name counts as
-/// anything else, as that name may lie outside the folder.
+/// O_CREAT as wanted; truncate on the descriptor, once it is checked. A file it creates is the player's alone (0600),
+/// whatever the umask. `tighten` makes a file of the player's that others can reach 0600. Anything but a regular file
+/// of the player's with no other name is kOther.
 OpenedFile OpenRegularIn(int folder, const std::string& name, int flags, bool tighten);
 /// The same for a whole path, whose folders are taken as they are.
 OpenedFile OpenRegular(const std::filesystem::path& path, int flags, bool tighten);
 
 /// Opens the folder `relative` below the open folder `base`, without following a link on the way. With `make`, the
 /// missing folders are made for the player alone, and the player's own folders on the way that others can reach are
-/// tightened to 0700. Not open when a step is missing or is not a folder.
+/// tightened to 0700. Not open, with errno set, when a step is missing, is not a folder or cannot be opened.
 Descriptor OpenFolderIn(int base, const std::filesystem::path& relative, bool make);
+
+/// Opens the folder at `path`, whose folders are taken as they are. Not open, with errno set, when it cannot be.
+Descriptor OpenFolder(const std::filesystem::path& path);
 
 /// The rest of an open file's bytes.
 std::optional<std::string> ReadRest(int file);
@@ -69,15 +83,18 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
 /// is removed, not what it leads to). False, with errno set, when it cannot.
 bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync);
 
-/// What stands at `name` in `folder` when it is not a regular file with no other name ("a link", "a folder", "a file
-/// with other names"...), or with `players_alone` also when it is another owner's ("a file of another owner's").
-/// Nothing when there is no such name, or when it cannot be looked at.
-std::optional<std::string> StrangerAt(int folder, const std::string& name, bool players_alone);
+/// What stands at `name` in `folder` when it is not a regular file of the player's with no other name. Nothing when
+/// there is no such name, or when it cannot be looked at.
+std::optional<Stranger> StrangerAt(int folder, const std::string& name);
 
-/// Moves `name` in `folder` aside as `name.damaged`, which moves a link and not what it leads to, and makes a regular
-/// file of the player's 0600. An older damaged copy there, a regular file of the player's, is replaced; anything else
-/// there stays, and the first free `name.damaged.N` is taken. Says what happened, for a log line: "it is kept as
-/// NAME.damaged" and whatever went wrong.
+/// Renames `from` to `to` in `folder`, replacing a regular file of the player's with no other name there. False, with
+/// errno set, when it cannot; EEXIST when anything else stands at `to`, which stays.
+bool ReplaceOwnFile(int folder, const std::string& from, const std::string& to);
+
+/// Moves `name` in `folder` aside as `name.damaged`, or when anything stands there (an older damaged copy too) as the
+/// first free `name.damaged.N`, so that no damaged copy is ever replaced. A link is moved and not what it leads to,
+/// and a regular file of the player's is made 0600. Says what happened, for a log line: "it is kept as NAME.damaged"
+/// and whatever went wrong.
 std::string SetAside(int folder, const std::string& name);
 
 /// How many names a damaged copy may take: `NAME.damaged`, then `NAME.damaged.1` and on.

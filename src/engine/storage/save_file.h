@@ -100,6 +100,10 @@ class SaveFile final : public SaveFileBase {
   /// Goes back to first-run values, in memory only.
   void Reset() { Replace(first_run_ ? first_run_() : Record{}); }
 
+  /// While set, a write stores a copy of the record as `stored` leaves it, and the record in memory stays as it is: for
+  /// a screen that puts sample values in the player's place. It counts at the moment of writing. Empty clears it.
+  void StoreAs(std::function<void(Record&)> stored) { *stored_ = std::move(stored); }
+
   JsonValue Snapshot() override { return ToJson(Get()); }
   bool Assign(const JsonValue& json) override { return FromJson(json, Get()); }
 
@@ -111,11 +115,18 @@ class SaveFile final : public SaveFileBase {
 
   std::function<JsonValue()> LateSnapshot() override {
     Get();
-    return [record = record_] { return ToJson(*record); };
+    return [record = record_, stored = stored_] {
+      if (!*stored) return ToJson(*record);
+      Record copy = *record;
+      (*stored)(copy);
+      return ToJson(copy);
+    };
   }
 
   std::function<Record()> first_run_;
   std::shared_ptr<Record> record_;
+  // Shared with the writes that are pending.
+  std::shared_ptr<std::function<void(Record&)>> stored_ = std::make_shared<std::function<void(Record&)>>();
 };
 
 }  // namespace orvane

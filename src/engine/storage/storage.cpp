@@ -36,23 +36,23 @@ Place PlaceOf(int base, const fs::path& relative, bool make) {
 
 // Whatever stands in the place of a file or of its draft that the game cannot have made there is moved aside, with a
 // warning. While it stays, the file is not written, as the rename would replace it.
-bool MakeRoom(int folder, const std::string& name, bool players_alone, bool quiet) {
-  const std::optional<std::string> stranger = StrangerAt(folder, name, players_alone);
+bool MakeRoom(int folder, const std::string& name, bool quiet) {
+  const std::optional<Stranger> stranger = StrangerAt(folder, name);
   if (!stranger) return true;
   const std::string moved = SetAside(folder, name);
-  if (!quiet) LogWarning("{} is {}; {}", name, *stranger, moved);
-  if (!StrangerAt(folder, name, players_alone)) return true;
+  if (!quiet) LogWarning("{} is {}; {}", name, Describe(*stranger), moved);
+  if (!StrangerAt(folder, name)) return true;
   errno = EEXIST;
   return false;
 }
 
-// A file of another owner's in the file's own place is replaced, as a save of an earlier game's would be; in the
-// draft's place, only a file of the player's is removed.
 bool WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool sync, bool quiet) {
   const std::string draft = DraftName(leaf);
-  return MakeRoom(folder, leaf, false, quiet) && MakeRoom(folder, draft, true, quiet) &&
-         WriteFreshFile(folder, draft, bytes, sync);
+  return MakeRoom(folder, leaf, quiet) && MakeRoom(folder, draft, quiet) && WriteFreshFile(folder, draft, bytes, sync);
 }
+
+// Whether a folder that cannot be opened is missing from the way, or only cannot be reached right now.
+bool FolderIsMissing(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
 
 // Makes the folders that are missing, readable by the player alone, and says whether `folder` itself was made. A
 // folder that was there keeps its mode: it may be anyone's, such as the system's shared temporary folder.
@@ -90,9 +90,18 @@ Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
   if (folder_lock_ < 0) {
     throw DataFolderError(fmt::format("Cannot open the data folder {}: {}", folder().string(), std::strerror(errno)));
   }
-  if (::flock(folder_lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  int locked = 0;
+  do {
+    locked = ::flock(folder_lock_, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0 && errno == EWOULDBLOCK) {
     ::close(folder_lock_);
     throw DataFolderError(fmt::format("Another game is already running on the data folder {}", folder().string()));
+  }
+  // A network file system may take no locks (ENOLCK): the game runs, but a second one on the folder is not kept out.
+  if (locked != 0) {
+    LogWarning("The data folder {} cannot be locked ({}); a second game on it would not be refused", folder().string(),
+               std::strerror(errno));
   }
   // The saves hold the login identity, which is all the proof of who the player is.
   struct stat status{};
@@ -122,29 +131,49 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   if (!relative) return std::nullopt;
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
   const OpenedFile opened = OpenStored(*relative, false);
-  if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.kind);
+  if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.Problem());
   return opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
 }
 
+// Only what was read whole and refused, or what is not the player's file, is moved aside: a save that cannot be read
+// right now is the player's progress still.
 bool Storage::Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode) {
-  if (!Exists(name)) return false;
-  const fs::path relative = *RelativeOf(name);
-  std::string problem = "cannot be read";
-  if (const auto pending = pending_.find(relative); pending != pending_.end()) {
-    if (decode(pending->second.encode())) return true;
-  } else {
-    // A save of an earlier version's may be open to others.
-    const OpenedFile opened = OpenStored(relative, true);
-    if (opened.found == Found::kRegular) {
-      if (const auto bytes = ReadRest(opened.file.get()); bytes && decode(*bytes)) return true;
-    } else if (opened.found == Found::kOther) {
-      problem = "is " + opened.kind;
-    }
+  const auto relative = RelativeOf(name);
+  if (!relative) return false;
+  if (const auto pending = pending_.find(*relative); pending != pending_.end()) return decode(pending->second.encode());
+
+  // A save of an earlier version's may be open to others.
+  const OpenedFile opened = OpenStored(*relative, true);
+  if (opened.found == Found::kMissing) return false;
+  if (opened.found == Found::kFailed) return Hold(*relative, opened.error);
+  std::string problem = "is " + opened.Problem();
+  if (opened.found == Found::kRegular) {
+    const auto bytes = ReadRest(opened.file.get());
+    if (!bytes) return Hold(*relative, errno);
+    if (decode(*bytes)) return true;
+    problem = "cannot be read";
   }
 
-  const Place place = PlaceOf(folder_lock_, relative, false);
-  LogWarning("{} {} and counts as missing; {}", place.leaf, problem,
-             place.folder ? SetAside(place.folder.get(), place.leaf) : "moving it aside failed: its folder is gone");
+  const Place place = PlaceOf(folder_lock_, *relative, false);
+  if (!place.folder) return Hold(*relative, errno);
+  LogWarning("{} {} and counts as missing; {}", place.leaf, problem, SetAside(place.folder.get(), place.leaf));
+  // The player's own file that stayed, as no name was free for it, is not written over either.
+  struct stat status{};
+  if (opened.found == Found::kRegular &&
+      ::fstatat(place.folder.get(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    held_.insert_or_assign(*relative, "it cannot be read, nor moved aside");
+    TellCannotWrite();
+  }
+  return false;
+}
+
+bool Storage::Hold(const fs::path& relative, int error) {
+  held_.insert_or_assign(relative, fmt::format("it cannot be read now ({})", std::strerror(error)));
+  LogWarning(
+      "{} cannot be read now ({}); it stays as it is, counts as missing and is not written until the game "
+      "starts again",
+      relative.string(), std::strerror(error));
+  TellCannotWrite();
   return false;
 }
 
@@ -168,6 +197,7 @@ void Storage::Remove(std::string_view name) {
   const auto relative = RelativeOf(name);
   if (!relative) return;
   pending_.erase(*relative);
+  if (held_.contains(*relative)) return;
   // A link goes, and what it leads to stays.
   if (const Place place = PlaceOf(folder_lock_, *relative, false); place.folder) {
     ::unlinkat(place.folder.get(), place.leaf.c_str(), 0);
@@ -194,11 +224,17 @@ bool Storage::IsOwn(const fs::path& relative) const {
 }
 
 void Storage::ReportFailedWrite(const fs::path& relative, int folder) {
-  if (failing_.insert(relative).second)
-    LogError("Cannot write {}: {}", (folder_ / relative).string(), std::strerror(errno));
+  if (failing_.insert(relative).second) {
+    if (const auto held = held_.find(relative); held != held_.end()) {
+      LogError("Cannot write {}: {}, so it stays as it is until the game starts again", (folder_ / relative).string(),
+               held->second);
+    } else {
+      LogError("Cannot write {}: {}", (folder_ / relative).string(), std::strerror(errno));
+    }
+  }
   // A draft that this write left behind; anything else in its place stays.
   const std::string draft = DraftName(relative.filename().string());
-  if (folder >= 0 && !StrangerAt(folder, draft, true)) ::unlinkat(folder, draft.c_str(), 0);
+  if (folder >= 0 && !StrangerAt(folder, draft)) ::unlinkat(folder, draft.c_str(), 0);
 }
 
 void Storage::Flush() {
@@ -217,7 +253,7 @@ std::optional<fs::path> Storage::RelativeOf(std::string_view name) const {
 
 OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
   const Place place = PlaceOf(folder_lock_, relative, false);
-  if (!place.folder) return {.found = Found::kMissing, .error = ENOENT};
+  if (!place.folder) return {.found = FolderIsMissing(errno) ? Found::kMissing : Found::kFailed, .error = errno};
   return OpenRegularIn(place.folder.get(), place.leaf, O_RDONLY, tighten);
 }
 
@@ -228,6 +264,10 @@ bool Storage::Replace(const Batch& batch) {
     if (!own_files_.empty() && !IsOwn(relative)) {
       ReportFault(fmt::format("{} is written but is not among the game's own files, so a draft of it would stay",
                               relative.string()));
+    }
+    if (held_.contains(relative)) {
+      ReportFailedWrite(relative, -1);
+      continue;
     }
     Place place = PlaceOf(folder_lock_, relative, true);
     const bool quiet = failing_.contains(relative);
@@ -252,9 +292,13 @@ bool Storage::Replace(const Batch& batch) {
   }
   files_written_ += replaced;
   if (replaced == std::ssize(batch)) return true;
+  TellCannotWrite();
+  return false;
+}
+
+void Storage::TellCannotWrite() {
   cannot_write_ = true;
   if (on_cannot_write_) std::exchange(on_cannot_write_, {})();
-  return false;
 }
 
 }  // namespace orvane

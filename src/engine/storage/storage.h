@@ -49,8 +49,11 @@ class Storage {
   /// Sees a write that is still pending.
   std::optional<std::string> Read(std::string_view name) const;
 
-  /// Hands the file to `decode`. False when it is missing, or when it is unreadable or refused, in which case it is
-  /// logged and moved aside as NAME.damaged.
+  /// Hands the file to `decode`. False when it is missing, and, with a warning, when it cannot be used: bytes that were
+  /// read whole and refused, and anything that is not a regular file of the player's, are moved aside as NAME.damaged
+  /// (SetAside in safe_files.h). A file that cannot be opened or read right now (no descriptor is left, the player may
+  /// not read it, the disk fails) stays as it is, and so does a refused one that cannot be moved aside: it is not
+  /// written, nor removed, until the game starts again, and that counts as a file that cannot be written.
   bool Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode);
 
   /// Writes at the end of the step, once however often it is asked. Logs `success_line`, if any, once it has.
@@ -62,6 +65,7 @@ class Storage {
   /// Writes before returning. Logs a failure and returns false.
   bool WriteNow(std::string_view name, std::string_view bytes);
 
+  /// A save that Load keeps from being written stays too.
   void Remove(std::string_view name);
 
   /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. Removes the drafts of these
@@ -79,7 +83,8 @@ class Storage {
 
   int files_written() const { return files_written_; }
 
-  /// Whether a file could not be written here since the folder was opened.
+  /// Whether a file could not be written here since the folder was opened, or a save is kept from being written as it
+  /// could not be read: progress of this run may not be kept.
   bool cannot_write() const { return cannot_write_; }
   /// Runs once, at the first file that cannot be written; at once if one could not be already.
   void OnCannotWrite(std::function<void()> notice);
@@ -96,6 +101,8 @@ class Storage {
   bool Replace(const Batch& batch);
   bool IsOwn(const std::filesystem::path& relative) const;
   void ReportFailedWrite(const std::filesystem::path& relative, int folder);
+  bool Hold(const std::filesystem::path& relative, int error);
+  void TellCannotWrite();
 
   std::filesystem::path folder_;
   bool sync_ = true;
@@ -107,6 +114,8 @@ class Storage {
   std::vector<std::string> own_files_;
   // The files whose last write failed: each is logged once, and again only after it has been written.
   std::set<std::filesystem::path> failing_;
+  // The saves that are not written in this run, as they could not be read, and why.
+  std::map<std::filesystem::path, std::string> held_;
   std::function<void()> on_cannot_write_;
 };
 

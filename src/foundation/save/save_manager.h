@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class SaveManager : public BaseSingelton<SaveManager> {
   SingleData& GetSingleData() { return GetSaveData().singleData; }
   GameProgress& GetGameProgress() { return GetSaveData().gameProgress; }
   SaveFileBase& file() { return file_; }
+  /// See SaveFile::StoreAs.
+  void StoreAs(std::function<void(SaveData&)> stored) { file_.StoreAs(std::move(stored)); }
 
   /// Replaces the records in memory by the file's, or by a new player's.
   void LoadGameData();

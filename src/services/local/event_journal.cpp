@@ -1,8 +1,8 @@
 #include "services/local/event_journal.h"
 
+#include <cstring>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +12,11 @@
 #include "engine/core/log.h"
 
 namespace orvane {
+namespace {
+
+constexpr const char* kOldName = "events.old.jsonl";
+
+}  // namespace
 
 EventJournal::EventJournal(const std::filesystem::path& folder, std::size_t max_bytes)
     : path_(folder / "events.jsonl"), max_bytes_(max_bytes) {
@@ -52,9 +57,13 @@ void EventJournal::Open(bool fresh) {
 
 void EventJournal::StartNewFile() {
   file_ = {};
-  // Should the rename fail, the old lines are lost, and the cap still holds. A link is moved, not what it leads to.
-  std::error_code ignored;
-  std::filesystem::rename(path_, path_.parent_path() / "events.old.jsonl", ignored);
+  // Should the rename fail, the old lines are lost, and the cap still holds. What is not the player's file in the old
+  // one's place stays.
+  const Descriptor folder = OpenFolder(path_.parent_path());
+  if (!folder || !ReplaceOwnFile(folder.get(), path_.filename().string(), kOldName)) {
+    LogWarning("Cannot keep the full {} as {} ({}); its events are dropped.", path_.string(), kOldName,
+               std::strerror(errno));
+  }
   Open(true);
 }
 

@@ -14,8 +14,9 @@ namespace orvane {
 ///
 ///     {"time":"2026-03-03 12:00:02","service":"analytics","name":"level_start","data":{"level":"1"}}
 ///
-/// A full file becomes "events.old.jsonl", replacing the one before it. Anything but a regular file in its place is
-/// left alone, and the events are dropped. Main thread only.
+/// A full file becomes "events.old.jsonl", replacing the one before it; when anything else stands there, it stays and
+/// the full file's events are dropped. Anything but a regular file of the player's in the file's own place is left
+/// alone, and the events are dropped. Main thread only.
 class EventJournal {
  public:
   static constexpr std::size_t kDefaultMaxBytes = 512 * 1024;
