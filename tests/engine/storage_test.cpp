@@ -167,6 +167,51 @@ TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndCountsAsMissing) {
   }
 }
 
+// A file larger than the game reads is not decoded: a save is moved aside unread and counts as missing, and a file
+// written by hand, which the game never moves, is not read. One at the bound is read.
+TEST_F(StorageTest, AFileLargerThanTheGameReadsIsMovedAsideOrLeftUnread) {
+  const auto save_of = [](std::size_t pad) {
+    return JsonValue::Object({{"coins", 5}, {"pad", std::string(pad, ' ')}}).ToCbor();
+  };
+  constexpr std::size_t kSome = 100'000;  // So that the pad's head is as long as at the bound.
+  const std::size_t fitting = kSome + kMaxStoredBytes - save_of(kSome).size();
+  ASSERT_EQ(save_of(fitting).size(), kMaxStoredBytes);
+  storage().WriteNow("jar", save_of(fitting));
+  EXPECT_EQ(SaveFile<Jar>("jar")->coins, 5);
+
+  const std::string larger = save_of(fitting + 1);
+  storage().WriteNow("jar", larger);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ((SaveFile<Jar>("jar", [] { return Jar{.coins = 1000}; })->coins), 1000);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(fmt::format("jar is larger than {} bytes", kMaxStoredBytes)));
+  EXPECT_EQ(fs::file_size(data_folder() / "jar.damaged"), larger.size());
+  EXPECT_FALSE(storage().Exists("jar"));
+
+  const std::string setting = R"({"privacy_url": "https://here"})";
+  for (const std::size_t size : {kMaxStoredBytes + 1, kMaxStoredBytes}) {
+    Restart();
+    storage().WriteNow("settings.json", setting + std::string(size - setting.size(), ' '));
+    EXPECT_EQ(Settings::Get("privacy_url") == "https://here", size == kMaxStoredBytes) << size;
+    EXPECT_EQ(fs::file_size(data_folder() / "settings.json"), size);
+  }
+}
+
+// A file may grow while it is read, or have no size at all, as a pipe: the bytes read are what is bounded.
+TEST(ReadRestTest, ReadsAtMostOneByteBeyondItsBound) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const Descriptor reader(ends[0]);
+  Descriptor writer(ends[1]);
+  ASSERT_TRUE(WriteAll(writer.get(), "abcdefghij"));
+  errno = 0;
+  EXPECT_EQ(ReadRest(reader.get(), 5), std::nullopt);
+  EXPECT_EQ(errno, EFBIG);
+  ASSERT_TRUE(WriteAll(writer.get(), "klmno"));
+  writer = Descriptor();
+  EXPECT_EQ(ReadRest(reader.get(), 9), "ghijklmno");
+}
+
 TEST_F(StorageTest, AFileThatHoldsNoneOfItsRecordsFieldsIsDamaged) {
   const std::string unknown_only = JsonValue::Object({{"coin", 5}, {"marks2", 1}}).ToCbor();
   for (const std::string& bytes : {unknown_only, JsonValue::Object().ToCbor(), JsonValue::Array().ToCbor()}) {

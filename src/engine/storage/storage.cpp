@@ -63,6 +63,15 @@ bool MakeFolders(const fs::path& folder) {
   return ::mkdir(folder.c_str(), S_IRWXU) == 0;
 }
 
+// Says in `problem` when the file is larger than the game ever writes.
+std::optional<std::string> ReadBounded(int file, std::string& problem) {
+  std::optional<std::string> bytes = ReadRest(file, kMaxStoredBytes);
+  if (!bytes && errno == EFBIG) {
+    problem = fmt::format("is larger than {} bytes, the most that the game reads of a file", kMaxStoredBytes);
+  }
+  return bytes;
+}
+
 // Ties a Storage to the steps, the focus and the end of the running app.
 struct AppStorage : Singleton<AppStorage> {
   AppStorage() {
@@ -122,8 +131,11 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   if (!relative) return std::nullopt;
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
   const OpenedFile opened = OpenStored(*relative, false);
-  if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.kind);
-  return opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
+  std::string problem = opened.found == Found::kOther ? "is " + opened.kind : "";
+  std::optional<std::string> bytes;
+  if (opened.found == Found::kRegular) bytes = ReadBounded(opened.file.get(), problem);
+  if (!problem.empty()) LogWarning("{} {}; it is not read", name, problem);
+  return bytes;
 }
 
 bool Storage::Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode) {
@@ -136,7 +148,7 @@ bool Storage::Load(std::string_view name, const std::function<bool(std::string_v
     // A save of an earlier version's may be open to others.
     const OpenedFile opened = OpenStored(relative, true);
     if (opened.found == Found::kRegular) {
-      if (const auto bytes = ReadRest(opened.file.get()); bytes && decode(*bytes)) return true;
+      if (const auto bytes = ReadBounded(opened.file.get(), problem); bytes && decode(*bytes)) return true;
     } else if (opened.found == Found::kOther) {
       problem = "is " + opened.kind;
     }

@@ -15,6 +15,12 @@
 
 namespace orvane {
 
+/// The most bytes of a file that Storage reads, a save or a file written by hand such as settings.json: two hundred
+/// times the largest save of a long play (DecorConfig.save, under 5 KB after 45 days). A larger file is not read: what
+/// a file holds decodes into up to about a hundred bytes of memory for each byte, so that one of this size takes some
+/// 100 MB at the most.
+inline constexpr std::size_t kMaxStoredBytes = 1 << 20;
+
 /// The data folder cannot be created, or another game is using it. The message is meant for the player.
 class DataFolderError : public std::runtime_error {
  public:
@@ -46,11 +52,11 @@ class Storage {
 
   bool Exists(std::string_view name) const;
 
-  /// Sees a write that is still pending.
+  /// Sees a write that is still pending. Nothing for a file larger than kMaxStoredBytes, with a warning.
   std::optional<std::string> Read(std::string_view name) const;
 
-  /// Hands the file to `decode`. False when it is missing, or when it is unreadable or refused, in which case it is
-  /// logged and moved aside as NAME.damaged.
+  /// Hands the file to `decode`. False when it is missing, or when it is unreadable, refused or larger than
+  /// kMaxStoredBytes, in which case it is logged and moved aside as NAME.damaged.
   bool Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode);
 
   /// Writes at the end of the step, once however often it is asked. Logs `success_line`, if any, once it has.
