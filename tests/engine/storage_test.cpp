@@ -158,7 +158,13 @@ TEST_F(StorageTest, PendingWritesRunOnQuitAndLossOfFocusButNotWhenKilled) {
 TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndCountsAsMissing) {
   const std::string whole = ToJson(Jar{.coins = 5}).ToCbor();
   const std::string wrongly_typed = JsonValue::Object({{"coins", "five"}}).ToCbor();
-  for (const std::string& bytes : {std::string(), whole.substr(0, 9), std::string("\x9b\xff\x01junk"), wrongly_typed}) {
+  // Lengths that claim far more than the file holds, of an array, a map and a text, are not taken on trust.
+  const std::string claims[] = {std::string("\x9b\xff\x01junk"),
+                                std::string("\xbb\xff\xff\xff\xff\xff\xff\xff\xff\x60", 10),
+                                std::string("\x7b\x7f\xff\xff\xff\xff\xff\xff\xff"
+                                            "ab",
+                                            11)};
+  for (const std::string& bytes : {std::string(), whole.substr(0, 9), claims[0], claims[1], claims[2], wrongly_typed}) {
     storage().WriteNow("jar", bytes);
     SaveFile<Jar> file("jar", [] { return Jar{.coins = 1000}; });
     EXPECT_EQ(file->coins, 1000);
