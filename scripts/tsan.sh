@@ -15,11 +15,7 @@ check_tsan() {
 
   # The journeys draw nothing, so the shipped pictures are decoded here, on the decoding threads.
   step "Drawing screens under ThreadSanitizer"
-  local shots
-  shots=$(mktemp -d)
-  printf '%s\n' 'home quiet' "shot $shots/home.png" 'open UI/layer/MoreLives' "shot $shots/popup.png" 'level 1' \
-    "shot $shots/level.png" |
-    env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy build/tsan/bin/orvane-drive ||
+  printf '%s\n' 'home quiet' 'shot home.png' 'open UI/layer/MoreLives' 'shot popup.png' 'level 1' 'shot level.png' |
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy build/tsan/bin/orvane-drive --temporary-shots ||
     die "the driver failed or ThreadSanitizer reported a race while drawing"
-  rm -rf "$shots"
 }

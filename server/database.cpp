@@ -61,13 +61,21 @@ void CheckFiles(const std::filesystem::path& file) {
   }
 }
 
+// SQLite, told not to follow a link, refuses one anywhere on the way to the file, while the folders on the way are the
+// ones that the user chose, links or not. So the folder is named by its real path, and only the files in it are
+// checked.
+std::filesystem::path InRealFolder(const std::filesystem::path& file) {
+  return std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".") / file.filename();
+}
+
 }  // namespace
 
 void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& named) {
+  const std::filesystem::path file = named.empty() ? named : InRealFolder(named);
   if (!file.empty()) CheckFiles(file);
   sqlite3* connection = nullptr;
   const int result =

@@ -27,7 +27,7 @@ class Database {
   using Parameter = std::variant<std::nullptr_t, int64_t, std::string_view>;
   using Parameters = std::initializer_list<Parameter>;
 
-  // An empty path opens a database in memory.
+  // An empty path opens a database in memory. The folders on the way to `file` may be links, but not the file.
   explicit Database(const std::filesystem::path& file);
 
   // Runs several statements that take no parameters.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/random.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/software_canvas.h"
 #include "engine/scene/app.h"
@@ -23,11 +24,8 @@ constexpr std::array kIcons = {"icons/coin", "icons/heart", "icons/star", "icons
 /// A bare app on a temporary data folder.
 class BenchStage {
  public:
-  BenchStage() { app_.emplace(AppOptions{.data_folder = folder_}); }
-  ~BenchStage() {
-    app_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  BenchStage() { app_.emplace(AppOptions{.data_folder = folder_.path()}); }
+  ~BenchStage() { app_.reset(); }
 
   /// Logic, layout and the draw list: all of a frame but the graphics card's share.
   void MeasureFrames(benchmark::State& state) {
@@ -55,7 +53,7 @@ class BenchStage {
         static_cast<double>(Stage::Current().layout_count() - before) / static_cast<double>(state.iterations());
   }
 
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("orvane-frames-{}", getpid());
+  TemporaryFolder folder_{"orvane-frames"};
   std::optional<App> app_;
   FrameBuilder builder_;
 };

@@ -30,25 +30,9 @@ void ActAsOwnDevice(const std::filesystem::path& data_folder) {
 
 }  // namespace
 
-class Driver::TemporaryFolder {
- public:
-  TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "orvane-drive-XXXXXX") {
-    if (!mkdtemp(path_.data())) FailDrive("cannot make a folder like {}", path_);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   if (options_.data_folder.empty()) {
-    temporary_folder_ = std::make_unique<TemporaryFolder>();
+    temporary_folder_ = std::make_unique<TemporaryFolder>("orvane-drive");
     options_.data_folder = temporary_folder_->path();
   }
   calendar_->Set(options_.now);
@@ -101,6 +85,15 @@ void Driver::AddCommand(DriveCommand command) {
 }
 
 void Driver::Print(std::string_view line) { printed_.emplace_back(line); }
+
+std::filesystem::path Driver::ShotPath(const std::filesystem::path& name) {
+  if (!options_.temporary_shots) return name;
+  if (name.has_parent_path() || name == "." || name == "..") {
+    FailDrive("{} names a folder, and the shots go into a temporary folder: give a plain file name", name.string());
+  }
+  if (!shots_folder_) shots_folder_ = std::make_unique<TemporaryFolder>("orvane-shots");
+  return shots_folder_->path() / name;
+}
 
 std::string Driver::Run(std::string_view text) {
   const ScriptLine line(text);

@@ -11,6 +11,7 @@
 #include "dev/drive/script_line.h"
 #include "dev/drive/targets.h"
 #include "engine/core/calendar.h"
+#include "engine/core/temporary_folder.h"
 
 namespace orvane {
 
@@ -24,6 +25,9 @@ struct DriverOptions {
   Vec2 screen{720, 1440};
   std::string team_server;
   bool offline = false;
+  /// Shots go into a temporary folder of the driver's own, which goes with it, and take plain file names: for tests,
+  /// which check that the picture is made and keep nothing.
+  bool temporary_shots = false;
   /// Runs at every start of the game, before its features are registered.
   Callback prepare;
 };
@@ -80,21 +84,21 @@ class Driver {
   const std::map<std::string, DriveCommand, std::less<>>& commands() const { return commands_; }
   Targets& targets() { return targets_; }
   void Print(std::string_view line);
+  /// Where `shot` saves a picture of that name. Fails when the shots are temporary and the name is no plain file name.
+  std::filesystem::path ShotPath(const std::filesystem::path& name);
 
   /// The steps of `home` and `open` that depend on the game's rules, for a feature's commands to replace.
   Callback enter_home;
   Callback close_popups;
 
  private:
-  /// A folder that is removed with this object.
-  class TemporaryFolder;
-
   void Start();
   void CheckFaults();
   void ScrollTowards(Node& item);
 
   DriverOptions options_;
   std::unique_ptr<TemporaryFolder> temporary_folder_;
+  std::unique_ptr<TemporaryFolder> shots_folder_;
   std::shared_ptr<Calendar> calendar_ = std::make_shared<Calendar>();
   std::unique_ptr<Game> game_;
   std::map<std::string, DriveCommand, std::less<>> commands_;

@@ -56,6 +56,8 @@ int Main(int argc, char** argv) {
       ->default_str(fmt::format("{}x{}", options.screen.x, options.screen.y));
   auto* server = cli.add_option("--team-server", options.team_server, "A server's URL, in place of the stand-in");
   cli.add_flag("--offline", options.offline, "No server can be reached")->excludes(server);
+  cli.add_flag("--temporary-shots", options.temporary_shots,
+               "Save the shots, by plain file names, in a temporary folder that goes at the end, for tests");
   cli.add_flag("--verbose", verbose, "Also log the game's information lines");
   CLI11_PARSE(cli, argc, argv);
 

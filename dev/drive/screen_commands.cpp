@@ -82,8 +82,8 @@ void Open(Driver& driver, const std::string& path) {
   driver.Wait(kOpeningSeconds);
 }
 
-void Shot(const ScriptLine& line) {
-  if (!SaveScreenshot(line.Word(1))) FailDrive("cannot save {}", line.Word(1));
+void Shot(Driver& driver, const ScriptLine& line) {
+  if (!SaveScreenshot(driver.ShotPath(line.Word(1)))) FailDrive("cannot save {}", line.Word(1));
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void AddScreenCommands(Driver& driver) {
   driver.AddCommand({"screens", 0, 0, [&](const ScriptLine&) { ListScreens(driver); }});
   driver.AddCommand({"open PATH", 1, 1, [&](const ScriptLine& line) { Open(driver, line.Word(1)); }});
   driver.AddCommand({"tree", 0, 0, [&](const ScriptLine&) { driver.Print(DescribeScreen()); }});
-  driver.AddCommand({"shot FILE.png", 1, 1, Shot});
+  driver.AddCommand({"shot FILE.png", 1, 1, [&](const ScriptLine& line) { Shot(driver, line); }});
 }
 
 }  // namespace orvane

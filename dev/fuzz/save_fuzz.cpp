@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/app.h"
 #include "engine/storage/json_value.h"
 #include "engine/storage/record.h"
@@ -37,8 +38,8 @@ void ReadAll(const JsonValue& json) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The records' defaults read the device and the calendar, which a running game owns.
-  static orvane::App app(orvane::AppOptions{.data_folder = std::filesystem::temp_directory_path() / "orvane-fuzz",
-                                            .content_folder = "build/release/content"});
+  static const orvane::TemporaryFolder folder("orvane-fuzz");
+  static orvane::App app(orvane::AppOptions{.data_folder = folder.path(), .content_folder = "build/release/content"});
   orvane::SetLogLevel(orvane::LogLevel::kSilent);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (const auto cbor = orvane::JsonValue::ParseCbor(bytes)) orvane::ReadAll(*cbor);

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "board/model/level_text.h"
 #include "board/model/map_manager.h"
 #include "board/model/outline.h"
@@ -135,6 +137,18 @@ TEST_F(LevelFileTest, EachRefusalNamesTheFileAndTheMember) {
   EXPECT_FALSE(maps().GetMapData(3001));
   EXPECT_EQ(maps().GetDifficulty(3001), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A text larger than any level is refused before it is parsed, however it reaches the game.
+TEST_F(LevelFileTest, RefusesATextLargerThanAnyLevel) {
+  SetLogLevel(LogLevel::kError);
+  const std::string level = LevelText();
+  const std::string largest = level + std::string(kMaxLevelBytes - level.size(), ' ');
+  EXPECT_TRUE(ParseLevel(largest, "largest"));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(ParseLevel(largest + ' ', "larger"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(fmt::format("larger is larger than {} bytes, which no level is", kMaxLevelBytes)));
 }
 
 TEST_F(LevelFileTest, ReadsEncipheredFiles) {

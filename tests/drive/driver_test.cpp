@@ -14,6 +14,7 @@
 #include "engine/ui/text_field.h"
 #include "foundation/audio/audio_manger.h"
 #include "tests/support/game_test.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -208,6 +209,25 @@ TEST_F(DriverTest, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
   EXPECT_TRUE(first.second == again.second);
   EXPECT_NE(first.first, other.first);
   EXPECT_FALSE(first.second == other.second);
+}
+
+// A test's shots go into a folder of the driver's own, which goes with it, and nowhere else.
+TEST_F(DriverTest, TemporaryShotsStayInAFolderOfTheDriversOwn) {
+  options.temporary_shots = true;
+  StartAfresh();
+  Run("shot plain.png");
+  const std::filesystem::path saved = driver().ShotPath("plain.png");
+  EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+  EXPECT_FALSE(std::filesystem::exists("plain.png"));
+  EXPECT_NE(saved.parent_path(), std::filesystem::temp_directory_path());
+  const Decoy decoy;
+  for (const std::string& name :
+       std::vector<std::string>{decoy.file(), decoy.folder() / "new.png", "sub/x.png", ".."}) {
+    EXPECT_THAT(FailureOf("shot " + name), testing::HasSubstr("give a plain file name")) << name;
+  }
+  EXPECT_EQ(decoy.Changes(), "");
+  StartAfresh();
+  EXPECT_FALSE(std::filesystem::exists(saved.parent_path()));
 }
 
 }  // namespace

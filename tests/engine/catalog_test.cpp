@@ -79,6 +79,18 @@ TEST_F(CatalogTest, AnOverrideThatCannotBeUsedLeavesTheShippedTextInPlace) {
   EXPECT_EQ(catalog.FindText("settings"), shipped);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Settings.json is a file with other names"));
   EXPECT_EQ(decoy.Changes(), "");
+
+  // Nor is one larger than any text of the game's read, while one at the bound is.
+  std::filesystem::remove(catalog.override_folder() / "Settings.json");
+  for (const std::size_t size : {kMaxOverrideBytes, kMaxOverrideBytes + 1}) {
+    const std::string text(size, ' ');
+    std::ofstream(catalog.override_folder() / "Settings.json") << text;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(catalog.FindText("settings"), size == kMaxOverrideBytes ? text : shipped) << size;
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find(fmt::format("is larger than {} bytes", kMaxOverrideBytes)) !=
+                  std::string::npos,
+              size > kMaxOverrideBytes);
+  }
 }
 
 }  // namespace

@@ -159,7 +159,15 @@ TEST_F(StorageTest, PendingWritesRunOnQuitAndLossOfFocusButNotWhenKilled) {
 TEST_F(StorageTest, AnUnreadableFileIsMovedAsideBesideTheOlderCopiesAndCountsAsMissing) {
   const std::string whole = ToJson(Jar{.coins = 5}).ToCbor();
   const std::string wrongly_typed = JsonValue::Object({{"coins", "five"}}).ToCbor();
-  const std::string damaged[] = {std::string(), whole.substr(0, 9), std::string("\x9b\xff\x01junk"), wrongly_typed};
+  // Lengths that claim far more than the file holds, of an array, a map and a text, are not taken on trust.
+  const std::string damaged[] = {std::string(),
+                                 whole.substr(0, 9),
+                                 std::string("\x9b\xff\x01junk"),
+                                 std::string("\xbb\xff\xff\xff\xff\xff\xff\xff\xff\x60", 10),
+                                 std::string("\x7b\x7f\xff\xff\xff\xff\xff\xff\xff"
+                                             "ab",
+                                             11),
+                                 wrongly_typed};
   const auto aside = [](int number) {
     return number == 0 ? std::string("jar.damaged") : fmt::format("jar.damaged.{}", number);
   };
@@ -170,6 +178,51 @@ TEST_F(StorageTest, AnUnreadableFileIsMovedAsideBesideTheOlderCopiesAndCountsAsM
     EXPECT_FALSE(file.Exists());
     for (int older = 0; older <= number; ++older) EXPECT_EQ(storage().Read(aside(older)), damaged[older]) << older;
   }
+}
+
+// A file larger than the game reads is not decoded: a save is moved aside unread and counts as missing, and a file
+// written by hand, which the game never moves, is not read. One at the bound is read.
+TEST_F(StorageTest, AFileLargerThanTheGameReadsIsMovedAsideOrLeftUnread) {
+  const auto save_of = [](std::size_t pad) {
+    return JsonValue::Object({{"coins", 5}, {"pad", std::string(pad, ' ')}}).ToCbor();
+  };
+  constexpr std::size_t kSome = 100'000;  // So that the pad's head is as long as at the bound.
+  const std::size_t fitting = kSome + kMaxStoredBytes - save_of(kSome).size();
+  ASSERT_EQ(save_of(fitting).size(), kMaxStoredBytes);
+  storage().WriteNow("jar", save_of(fitting));
+  EXPECT_EQ(SaveFile<Jar>("jar")->coins, 5);
+
+  const std::string larger = save_of(fitting + 1);
+  storage().WriteNow("jar", larger);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ((SaveFile<Jar>("jar", [] { return Jar{.coins = 1000}; })->coins), 1000);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(fmt::format("jar is larger than {} bytes", kMaxStoredBytes)));
+  EXPECT_EQ(fs::file_size(data_folder() / "jar.damaged"), larger.size());
+  EXPECT_FALSE(storage().Exists("jar"));
+
+  const std::string setting = R"({"privacy_url": "https://here"})";
+  for (const std::size_t size : {kMaxStoredBytes + 1, kMaxStoredBytes}) {
+    Restart();
+    storage().WriteNow("settings.json", setting + std::string(size - setting.size(), ' '));
+    EXPECT_EQ(Settings::Get("privacy_url") == "https://here", size == kMaxStoredBytes) << size;
+    EXPECT_EQ(fs::file_size(data_folder() / "settings.json"), size);
+  }
+}
+
+// A file may grow while it is read, or have no size at all, as a pipe: the bytes read are what is bounded.
+TEST(ReadRestTest, ReadsAtMostOneByteBeyondItsBound) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const Descriptor reader(ends[0]);
+  Descriptor writer(ends[1]);
+  ASSERT_TRUE(WriteAll(writer.get(), "abcdefghij"));
+  errno = 0;
+  EXPECT_EQ(ReadRest(reader.get(), 5), std::nullopt);
+  EXPECT_EQ(errno, EFBIG);
+  ASSERT_TRUE(WriteAll(writer.get(), "klmno"));
+  writer = Descriptor();
+  EXPECT_EQ(ReadRest(reader.get(), 9), "ghijklmno");
 }
 
 TEST_F(StorageTest, AFileThatHoldsNoneOfItsRecordsFieldsIsDamaged) {

@@ -46,6 +46,26 @@ TEST_F(LocalServerTest, SetsADamagedDatabaseAside) {
   EXPECT_TRUE(std::filesystem::exists(data_folder() / "team-server.db.damaged"));
 }
 
+// The folder that the player chose may be reached through a link: only the files in it must not be links.
+TEST_F(LocalServerTest, KeepsItsDataInAFolderReachedThroughALink) {
+  const std::filesystem::path chosen = data_folder();
+  const auto start_in = [&](const char* folder) {
+    options_.data_folder = chosen / folder;
+    Restart();
+    options_.data_folder = chosen;  // The app keeps its own, and this one is removed at the end.
+    ChooseTeamServer("");
+    return LocalServer::Instance().server() != nullptr;
+  };
+  std::filesystem::create_directory(chosen / "real");
+  std::filesystem::create_directory_symlink(chosen / "real", chosen / "via");
+  ASSERT_TRUE(start_in("via/d"));
+  const int team = Ann().CreateTeam("Foxes");
+  EXPECT_TRUE(std::filesystem::is_regular_file(chosen / "real/d/team-server.db"));
+
+  ASSERT_TRUE(start_in("real/d"));
+  EXPECT_EQ(Ann().Profile()["teamId"], team);
+}
+
 // A server that cannot start, as on a full disk, is told of once; the team requests then fail at once and unsent,
 // each to its caller, with no line of their own.
 TEST_F(LocalServerTest, AServerThatCannotStartIsToldOfOnceAndTheRequestsFailQuietly) {

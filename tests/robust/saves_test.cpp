@@ -13,6 +13,7 @@
 #include "dev/drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/storage/json_value.h"
 #include "game/game_files.h"
 
@@ -26,11 +27,7 @@ using Files = std::map<std::string, std::string>;
 /// Runs the whole game on a data folder of its own, which outlives each start of the game.
 class SavesTest : public testing::Test {
  protected:
-  SavesTest() : folder_(fs::temp_directory_path() / fmt::format("orvane-saves-{}", Random(Clock()).Int(0, 1 << 30))) {
-    fs::create_directories(folder_);
-    options_.data_folder = folder_;
-  }
-  ~SavesTest() override { fs::remove_all(folder_); }
+  SavesTest() { options_.data_folder = folder_; }
 
   void SetUp() override {
     SetLogLevel(LogLevel::kError);
@@ -40,8 +37,6 @@ class SavesTest : public testing::Test {
     driver_.reset();
     EXPECT_EQ(FaultCount(), 0) << "the last fault: " << LastFault();
   }
-
-  static uint64_t Clock() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 
   void Start() { driver_.emplace(options_); }
   /// An orderly quit, which writes what is pending.
@@ -105,7 +100,8 @@ class SavesTest : public testing::Test {
     }
   }
 
-  fs::path folder_;
+  TemporaryFolder temporary_{"orvane-saves"};
+  fs::path folder_ = temporary_.path();
   DriverOptions options_;
   std::optional<Driver> driver_;
 };

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/temporary_folder.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/hostile_files.h"
 
@@ -103,9 +104,6 @@ TEST_F(ServerTest, ReportsAPortInUse) { EXPECT_THROW(TeamServer({.port = server.
 
 class ServerFileTest : public testing::Test {
  protected:
-  ServerFileTest() { std::filesystem::create_directories(folder); }
-  ~ServerFileTest() override { std::filesystem::remove_all(folder); }
-
   std::string StoredBytes() const {
     std::string bytes;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -115,7 +113,8 @@ class ServerFileTest : public testing::Test {
     return bytes;
   }
 
-  std::filesystem::path folder = testing::TempDir() + "orvane-server-" + std::to_string(getpid());
+  TemporaryFolder temporary{"orvane-server"};
+  std::filesystem::path folder = temporary.path();
   TeamServer::Options options{.database = folder / "team.db"};
 };
 
@@ -251,8 +250,7 @@ TEST_F(ServerFileTest, LeavesAloneADatabaseOrCompanionThatIsNoRegularFile) {
   } cases[] = {{"", link}, {"", hard_link}, {"", fifo}, {"-wal", link}, {"-shm", fifo}, {"-journal", hard_link}};
   for (const auto& [suffix, make] : cases) {
     SCOPED_TRACE(std::string("team.db") + suffix);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
     make(database + suffix);
     const auto type = fs::symlink_status(database + suffix).type();
     {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/core/calendar.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/app.h"
 #include "engine/ui/button.h"
 #include "server/team_server.h"
@@ -29,17 +30,12 @@ namespace orvane {
 class TeamPlayTest : public GameTest {
  protected:
   TeamPlayTest() {
-    std::filesystem::create_directories(root_);
     options.team_server = proxy.origin();
     options.data_folder = root_ / "A";
     options.prepare = [this] {
       const std::lock_guard lock(mutex_);
       calendar_ = App::Current().options().calendar;
     };
-  }
-  ~TeamPlayTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
   static inline const CannedServer::Reply kRefusal{.body = R"({"msg":"not now","code":500,"data":null})"};
@@ -148,9 +144,8 @@ until TeamInfo/bg/body/infoBg/actions/joinBtn 3)");
   mutable std::mutex mutex_;
   std::shared_ptr<orvane::Calendar> calendar_ = std::make_shared<orvane::Calendar>();
   // Apart for each test, also when several test programs run at once.
-  std::filesystem::path root_ =
-      std::filesystem::temp_directory_path() / ("orvane-team-play-" + std::to_string(getpid()) + "-" +
-                                                testing::UnitTest::GetInstance()->current_test_info()->name());
+  TemporaryFolder temporary_{"orvane-team-play"};
+  std::filesystem::path root_ = temporary_.path();
   TeamServer server{
       {.clock = [this] { return std::chrono::local_seconds{std::chrono::seconds{Calendar()->Now().unix_seconds()}}; }}};
   std::vector<std::pair<std::string, CannedServer::Reply>> interceptions_;

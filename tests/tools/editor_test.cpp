@@ -298,6 +298,12 @@ TEST_F(EditorTest, BadNamesFilesAndNumbersGiveANoticeAndChangeNothing) {
   EXPECT_EQ(NodeAt("inputLevel").Get<TextField>().text(), "10");
   Type("inputLevel", "0");
   Run("tap testBtn\nexpect text:关卡不存在！\ntap yesBtn");
+  Storage::Instance().WriteNow("Resources/maps/map6.txt", std::string(kMaxLevelBytes, ' ') + "{}");
+  Type("inputLevel", "6");
+  Run(fmt::format(
+      "tap openBtn\ntap yesBtn\nexpect \"text:Not opened: the file is damaged (its size, over {} bytes).\"\n"
+      "tap yesBtn",
+      kMaxLevelBytes));
   Type("inputLevel", "7");
   Run("tap openBtn\ntap yesBtn\nexpect \"text:Not opened: the file is damaged (boradData).\"\ntap yesBtn");
   Run("tap saveBtn\ntap yesBtn\nexpect MessageBox\ntap yesBtn\ntap tab3\ntap countBtn");

@@ -1,7 +1,6 @@
 #include "dev/levels/model/campaign_files.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "board/model/level_text.h"
 #include "engine/core/fault.h"
@@ -11,10 +10,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The campaign's files are levels and what goes with them, none larger than a level may be. One byte more than that is
+// read, to tell a file that is too large.
 std::string ReadText(const fs::path& path) {
-  std::ifstream file(path);
+  std::ifstream file(path, std::ios::binary);
   if (!file) Fail("cannot read {}", path.string());
-  return (std::ostringstream() << file.rdbuf()).str();
+  std::string text(kMaxLevelBytes + 1, '\0');
+  file.read(text.data(), std::ssize(text));
+  if (file.bad()) Fail("cannot read {}", path.string());
+  if (file.gcount() > std::ssize(text) - 1)
+    Fail("{} is larger than {} bytes, which no level is", path.string(), kMaxLevelBytes);
+  text.resize(file.gcount());
+  return text;
 }
 
 template <class Record>

@@ -55,6 +55,10 @@ void MendCellCodes(std::vector<CellCode>& codes, std::string_view file) {
 }  // namespace
 
 std::optional<MapData> ParseLevel(std::string_view text, std::string_view file) {
+  if (text.size() > kMaxLevelBytes) {
+    LogError("{} is larger than {} bytes, which no level is; it is not read", file, kMaxLevelBytes);
+    return std::nullopt;
+  }
   MapData level;
   if (!FromJsonText(text, level)) {
     LogError("{} is not a level file", file);

@@ -1,6 +1,7 @@
 #include "engine/catalog/catalog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <unordered_map>
 
@@ -185,10 +186,16 @@ std::optional<std::string> Catalog::FindText(std::string_view path) const {
     // It may be a second name of a file elsewhere, or have become anything since it was found. The shipped text is
     // read then, as if the file were not there.
     const OpenedFile opened = OpenRegular(file, O_RDONLY, false);
-    std::optional<std::string> text = opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
+    std::optional<std::string> text =
+        opened.found == Found::kRegular ? ReadRest(opened.file.get(), kMaxOverrideBytes) : std::nullopt;
     if (text) return text;
-    LogWarning("{} is {}; it is not read", file.string(),
-               opened.found == Found::kOther ? opened.Problem() : "unreadable: " + opened.Problem());
+    if (opened.found == Found::kRegular && errno == EFBIG) {
+      LogError("{} is larger than {} bytes, which no text of the game is; it is not read", file.string(),
+               kMaxOverrideBytes);
+    } else {
+      LogWarning("{} is {}; it is not read", file.string(),
+                 opened.found == Found::kOther ? opened.Problem() : "unreadable: " + opened.Problem());
+    }
   }
   return ReadWholeFile(entries_->FileIn(entries_->texts, path));
 }

@@ -14,6 +14,11 @@ namespace orvane {
 
 struct Material;
 
+/// The most bytes of a file that stands in for a shipped text, such as a level the editor wrote: twenty times the
+/// largest shipped text (a language's, under 45 KB). A text decodes into up to about a hundred bytes of memory for each
+/// byte, so that one of this size takes some 100 MB at the most.
+inline constexpr std::size_t kMaxOverrideBytes = 1 << 20;
+
 /// A picture of the catalog. One pixel is one canvas unit at native size.
 struct PictureAsset {
   std::string path;
@@ -59,6 +64,8 @@ class Catalog : public Singleton<Catalog> {
   Material* FindMaterial(std::string_view path) const;
 
   bool HasText(std::string_view path) const;
+  /// A file that stands in for the text is read in its place, unless it is no regular file with one name or is larger
+  /// than kMaxOverrideBytes: the shipped text is read then, with a line that says why.
   std::optional<std::string> FindText(std::string_view path) const;
   /// A missing text is a fault.
   std::string Text(std::string_view path) const;

@@ -149,14 +149,29 @@ Descriptor OpenFolderIn(int base, const fs::path& relative, bool make) {
   return folder;
 }
 
-std::optional<std::string> ReadRest(int file) {
+std::optional<std::string> ReadRest(int file, std::size_t most) {
+  // The size is only a hint, as the file may grow meanwhile: the count read is what counts.
+  struct stat status{};
+  const bool sized = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+  if (sized && static_cast<std::uintmax_t>(status.st_size) > most) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
   std::string bytes;
+  if (sized) bytes.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[64 * 1024];
   for (;;) {
-    const ssize_t count = ::read(file, buffer, sizeof buffer);
+    // One byte more than allowed tells a file that is too large from one that is just large enough.
+    const std::size_t left = most - bytes.size();
+    const std::size_t wanted = left < sizeof buffer ? left + 1 : sizeof buffer;
+    const ssize_t count = ::read(file, buffer, wanted);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return std::nullopt;
     if (count == 0) return bytes;
+    if (static_cast<std::size_t>(count) > most - bytes.size()) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
     bytes.append(buffer, count);
   }
 }
@@ -171,10 +186,10 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t most) {
   const OpenedFile opened = OpenRegular(path, O_RDONLY, false);
   if (opened.found != Found::kRegular) return std::nullopt;
-  return ReadRest(opened.file.get());
+  return ReadRest(opened.file.get(), most);
 }
 
 std::string DraftName(std::string_view name) { return std::string(name) + std::string(kDraftSuffix); }

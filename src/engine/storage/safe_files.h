@@ -72,12 +72,14 @@ Descriptor OpenFolderIn(int base, const std::filesystem::path& relative, bool ma
 /// Opens the folder at `path`, whose folders are taken as they are. Not open, with errno set, when it cannot be.
 Descriptor OpenFolder(const std::filesystem::path& path);
 
-/// The rest of an open file's bytes.
-std::optional<std::string> ReadRest(int file);
+/// The rest of an open file's bytes when there are at most `most` of them. Nothing when reading fails, with errno set:
+/// EFBIG for a larger file, of which no more than `most` bytes are read.
+std::optional<std::string> ReadRest(int file, std::size_t most);
 bool WriteAll(int file, std::string_view bytes);
 
-/// A whole regular file's bytes, the link at its name not followed. Nothing when it is missing or anything else.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
+/// A whole regular file's bytes, the link at its name not followed. Nothing when it is missing, anything else, or
+/// larger than `most` bytes.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most);
 
 /// Writes `bytes` as a fresh file `name` in `folder`, the player's alone, after removing whatever stood there (a link
 /// is removed, not what it leads to). False, with errno set, when it cannot.

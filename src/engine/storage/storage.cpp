@@ -63,6 +63,15 @@ bool MakeFolders(const fs::path& folder) {
   return ::mkdir(folder.c_str(), S_IRWXU) == 0;
 }
 
+// Says in `problem` when the file is larger than the game ever writes.
+std::optional<std::string> ReadBounded(int file, std::string& problem) {
+  std::optional<std::string> bytes = ReadRest(file, kMaxStoredBytes);
+  if (!bytes && errno == EFBIG) {
+    problem = fmt::format("is larger than {} bytes, the most that the game reads of a file", kMaxStoredBytes);
+  }
+  return bytes;
+}
+
 // Ties a Storage to the steps, the focus and the end of the running app.
 struct AppStorage : Singleton<AppStorage> {
   AppStorage() {
@@ -132,7 +141,11 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
   const OpenedFile opened = OpenStored(*relative, false);
   if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.Problem());
-  return opened.found == Found::kRegular ? ReadRest(opened.file.get()) : std::nullopt;
+  if (opened.found != Found::kRegular) return std::nullopt;
+  std::string problem;
+  std::optional<std::string> bytes = ReadBounded(opened.file.get(), problem);
+  if (!problem.empty()) LogWarning("{} {}; it is not read", name, problem);
+  return bytes;
 }
 
 // Only what was read whole and refused, or what is not the player's file, is moved aside: a save that cannot be read
@@ -148,10 +161,13 @@ bool Storage::Load(std::string_view name, const std::function<bool(std::string_v
   if (opened.found == Found::kFailed) return Hold(*relative, opened.error);
   std::string problem = "is " + opened.Problem();
   if (opened.found == Found::kRegular) {
-    const auto bytes = ReadRest(opened.file.get());
-    if (!bytes) return Hold(*relative, errno);
-    if (decode(*bytes)) return true;
-    problem = "cannot be read";
+    // A file larger than the game ever writes is refused unread, like bytes that cannot be decoded.
+    std::string too_large;
+    const auto bytes = ReadBounded(opened.file.get(), too_large);
+    const int error = errno;
+    if (!bytes && too_large.empty()) return Hold(*relative, error);
+    if (bytes && decode(*bytes)) return true;
+    problem = too_large.empty() ? "cannot be read" : too_large;
   }
 
   const Place place = PlaceOf(folder_lock_, *relative, false);

@@ -15,6 +15,12 @@
 
 namespace orvane {
 
+/// The most bytes of a file that Storage reads, a save or a file written by hand such as settings.json: two hundred
+/// times the largest save of a long play (DecorConfig.save, under 5 KB after 45 days). A larger file is not read: what
+/// a file holds decodes into up to about a hundred bytes of memory for each byte, so that one of this size takes some
+/// 100 MB at the most.
+inline constexpr std::size_t kMaxStoredBytes = 1 << 20;
+
 /// The data folder cannot be created, or another game is using it. The message is meant for the player.
 class DataFolderError : public std::runtime_error {
  public:
@@ -46,14 +52,15 @@ class Storage {
 
   bool Exists(std::string_view name) const;
 
-  /// Sees a write that is still pending.
+  /// Sees a write that is still pending. Nothing for a file larger than kMaxStoredBytes, with a warning.
   std::optional<std::string> Read(std::string_view name) const;
 
   /// Hands the file to `decode`. False when it is missing, and, with a warning, when it cannot be used: bytes that were
-  /// read whole and refused, and anything that is not a regular file of the player's, are moved aside as NAME.damaged
-  /// (SetAside in safe_files.h). A file that cannot be opened or read right now (no descriptor is left, the player may
-  /// not read it, the disk fails) stays as it is, and so does a refused one that cannot be moved aside: it is not
-  /// written, nor removed, until the game starts again, and that counts as a file that cannot be written.
+  /// read whole and refused, a file larger than kMaxStoredBytes, and anything that is not a regular file of the
+  /// player's, are moved aside as NAME.damaged (SetAside in safe_files.h). A file that cannot be opened or read right
+  /// now (no descriptor is left, the player may not read it, the disk fails) stays as it is, and so does a refused one
+  /// that cannot be moved aside: it is not written, nor removed, until the game starts again, and that counts as a
+  /// file that cannot be written.
   bool Load(std::string_view name, const std::function<bool(std::string_view bytes)>& decode);
 
   /// Writes at the end of the step, once however often it is asked. Logs `success_line`, if any, once it has.

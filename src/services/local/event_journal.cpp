@@ -34,7 +34,8 @@ void EventJournal::Record(std::string_view service, std::string_view name, JsonV
 
 std::vector<JsonValue> EventJournal::Entries() const {
   std::vector<JsonValue> entries;
-  std::istringstream file(ReadRegularFile(path_).value_or(""));
+  // The file passes its cap by one line at most, so one of twice the cap was not written here.
+  std::istringstream file(ReadRegularFile(path_, 2 * max_bytes_).value_or(""));
   for (std::string line; std::getline(file, line);) {
     if (auto entry = JsonValue::Parse(line)) entries.push_back(std::move(*entry));
   }

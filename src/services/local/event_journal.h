@@ -24,7 +24,7 @@ class EventJournal {
   explicit EventJournal(const std::filesystem::path& folder, std::size_t max_bytes = kDefaultMaxBytes);
 
   void Record(std::string_view service, std::string_view name, JsonValue data = JsonValue::Object());
-  /// The readable lines of the current file, oldest first.
+  /// The readable lines of the current file, oldest first; none when the file is larger than twice the cap.
   std::vector<JsonValue> Entries() const;
 
  private:

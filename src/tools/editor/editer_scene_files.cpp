@@ -121,7 +121,11 @@ void EditerScene::OnOpenData() {
   const std::optional<std::string> text = Catalog::Instance().FindText(LevelPath());
   if (!text) return Ask(kNoSuchLevel);
   MapData level;
-  if (const auto problem = FromJsonText(*text, level) ? LevelDocument::Problem(level) : "its text") {
+  const std::optional<std::string> problem = text->size() > kMaxLevelBytes
+                                                 ? fmt::format("its size, over {} bytes", kMaxLevelBytes)
+                                             : FromJsonText(*text, level) ? LevelDocument::Problem(level)
+                                                                          : "its text";
+  if (problem) {
     LogError("{} cannot be opened because of {}.", LevelPath(), *problem);
     return Ask(fmt::format("Not opened: the file is damaged ({}).", *problem));
   }
