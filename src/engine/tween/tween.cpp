@@ -99,22 +99,44 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
   state->seconds = std::max(0.0, seconds);
   state->begin = std::move(begin);
   scheduler.tweens().push_back(state);
+  if (state->start_tick < scheduler.step() * kTicksPerStep) scheduler.late_tweens().push_back(state);
   return Tween(std::move(state));
 }
 
+namespace {
+
+void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
+  try {
+    tween.Seek(static_cast<double>(scheduler.moment() - tween.start_tick) / kTicksPerSecond);
+  } catch (const std::exception& error) {
+    ReportFault(error.what());
+    tween.stopped = true;
+  }
+}
+
+}  // namespace
+
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();
+  // Those made from here on are made late, by the callbacks of those that end, and are caught up below.
+  scheduler.late_tweens().clear();
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    TweenState& tween = *tweens[i];
-    if (tween.nested) continue;
-    try {
-      tween.Seek(static_cast<double>(scheduler.moment() - tween.start_tick) / kTicksPerSecond);
-    } catch (const std::exception& error) {
-      ReportFault(error.what());
-      tween.stopped = true;
+    if (!tweens[i]->nested) SeekToMoment(*tweens[i], scheduler);
+  }
+  CatchUpTweens(scheduler);
+  std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
+}
+
+bool CatchUpTweens(Scheduler& scheduler) {
+  bool any = false;
+  while (!scheduler.late_tweens().empty()) {
+    for (const auto& tween : std::exchange(scheduler.late_tweens(), {})) {
+      if (tween->nested || tween->done || !tween->live()) continue;
+      SeekToMoment(*tween, scheduler);
+      any = true;
     }
   }
-  std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
+  return any;
 }
 
 Tween Sequence(Owner owner) { return StartTween(std::move(owner), 0, nullptr).With(Ease::kLinear); }
