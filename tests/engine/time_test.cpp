@@ -92,6 +92,23 @@ class TimeTest : public EngineTest {
     Note(doomed ? "still there" : "next frame")();
   }
 
+  struct TraceCase {
+    const char* name;
+    std::function<void()> start;
+    std::vector<std::string> trace;
+  };
+  /// Starts each case on its own, from the step it starts in, and compares what it noted within `seconds`.
+  template <size_t kCount>
+  void ExpectTraces(const TraceCase (&cases)[kCount], double seconds) {
+    for (const auto& [name, start, trace] : cases) {
+      trace_.clear();
+      since_ = StepCount();
+      start();
+      Wait(seconds);
+      EXPECT_EQ(trace_, trace) << name;
+    }
+  }
+
   std::vector<std::string> trace_;
   /// The step that Note counts from.
   int64_t since_ = 0;
@@ -118,11 +135,7 @@ TEST_F(TimeTest, TimersFireByDueTimeThenCreationOrderAndEndWithTheirOwner) {
 // due, so that the links of a chain do not each round up to a whole step.
 TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
   const auto node = Group(root(), "node");
-  const struct {
-    const char* chain;
-    std::function<void()> start;
-    std::vector<std::string> trace;
-  } cases[] = {
+  const TraceCase cases[] = {
       {"one delay", [&] { Chain({0.11}); }, {"1@7"}},
       {"two delays", [&] { Chain({0.125, 0.125}); }, {"1@8", "2@15"}},
       {"three delays", [&] { Chain({0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
@@ -187,13 +200,7 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
        },
        {"none@9", "after@15"}},
   };
-  for (const auto& [chain, start, trace] : cases) {
-    trace_.clear();
-    since_ = StepCount();
-    start();
-    Wait(1);
-    EXPECT_EQ(trace_, trace) << chain;
-  }
+  ExpectTraces(cases, 1);
 }
 
 // A delay of 0 adds nothing to a chain, yet a chain of them must not hold the moment at its first link while the steps
@@ -201,11 +208,7 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
 // delay of 0. So a 0.5 s wait or tween after 60 polls ends 30 steps after the last poll was set, not at once.
 TEST_F(TimeTest, PollingWithDelaysOfZeroKeepsPaceWithTheSteps) {
   const auto node = Group(root(), "node");
-  const struct {
-    const char* polling;
-    std::function<void()> start;
-    std::vector<std::string> trace;
-  } cases[] = {
+  const TraceCase cases[] = {
       {"timers, then a wait",
        [&] {
          PollThen(60, [&] {
@@ -236,13 +239,7 @@ TEST_F(TimeTest, PollingWithDelaysOfZeroKeepsPaceWithTheSteps) {
        },
        {"polled@8", "waited@14"}},
   };
-  for (const auto& [polling, start, trace] : cases) {
-    trace_.clear();
-    since_ = StepCount();
-    start();
-    Wait(2);
-    EXPECT_EQ(trace_, trace) << polling;
-  }
+  ExpectTraces(cases, 2);
 }
 
 // Inside a late callback, GameTime() and whatever starts there read one moment, the one the callback was due at: a
