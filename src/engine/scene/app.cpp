@@ -125,12 +125,13 @@ void App::Step() {
   stage.RunStarted();
   stage.RunUpdates(kStepSeconds);
   AdvanceTweens(scheduler);
-  // What the late callbacks start comes up to the step within it: the tweens they made move, and the timers those
-  // tweens' ends set within the step fire.
+  // What the late callbacks start comes up to the step within it: the tweens they made move, and the timers that
+  // those tweens' ends set within the step fire.
   const auto settle = [&] {
-    do {
+    while (scheduler.AnyTimerDue() || !scheduler.late_tweens().empty()) {
       scheduler.FireTimers();
-    } while (CatchUpTweens(scheduler));
+      CatchUpTweens(scheduler);
+    }
   };
   settle();
   scheduler.ResumeTasks(TaskWait::Kind::kCondition);

@@ -57,6 +57,7 @@ class Scheduler {
   TimerId AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback);
   void CancelTimer(uint64_t id);
   bool HasTimer(uint64_t id) const;
+  bool AnyTimerDue() const { return !due_.empty() && due_.top().first <= step_ * kTicksPerStep; }
   void FireTimers();
 
   void AddTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }

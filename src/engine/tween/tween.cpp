@@ -123,20 +123,16 @@ void AdvanceTweens(Scheduler& scheduler) {
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
     if (!tweens[i]->nested) SeekToMoment(*tweens[i], scheduler);
   }
-  CatchUpTweens(scheduler);
+  if (!scheduler.late_tweens().empty()) CatchUpTweens(scheduler);
   std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
 }
 
-bool CatchUpTweens(Scheduler& scheduler) {
-  bool any = false;
+void CatchUpTweens(Scheduler& scheduler) {
   while (!scheduler.late_tweens().empty()) {
     for (const auto& tween : std::exchange(scheduler.late_tweens(), {})) {
-      if (tween->nested || tween->done || !tween->live()) continue;
-      SeekToMoment(*tween, scheduler);
-      any = true;
+      if (!tween->nested && !tween->done && tween->live()) SeekToMoment(*tween, scheduler);
     }
   }
-  return any;
 }
 
 Tween Sequence(Owner owner) { return StartTween(std::move(owner), 0, nullptr).With(Ease::kLinear); }
