@@ -59,6 +59,14 @@ class TimeTest : public EngineTest {
     Note("waited")();
   }
 
+  /// Waits, then plays a tween shorter than a step and tells the time after it.
+  Task WaitsThenMovesBriefly(Owner, Handle<Node> node, double* time) {
+    co_await Seconds(0.11);
+    co_await MoveTo(node, {0, 50}, 0.005);
+    *time = GameTime();
+    Note("task's tween")();
+  }
+
   Task AwaitsWaits(Owner owner, std::vector<double> delays, double then) {
     co_await Waits(owner, std::move(delays));
     co_await Seconds(then);
@@ -247,7 +255,10 @@ TEST_F(TimeTest, PollingWithDelaysOfZeroKeepsPaceWithTheSteps) {
 TEST_F(TimeTest, WhatALateCallbackReadsAndStartsIsAsOfWhenItWasDue) {
   const auto node = Group(root(), "node");
   const auto other = Group(root(), "other");
+  const auto third = Group(root(), "third");
   double time = 0;
+  double after_tween = 0;
+  WaitsThenMovesBriefly(root(), third, &after_tween);
   root().After(0.11, [&] {  // Due at 6.6 steps, fired in the 7th.
     time = GameTime();
     Note("timer")();
@@ -259,8 +270,9 @@ TEST_F(TimeTest, WhatALateCallbackReadsAndStartsIsAsOfWhenItWasDue) {
   });
   Wait(7.0 / kStepsPerSecond);
   EXPECT_DOUBLE_EQ(time, 0.11);
+  EXPECT_NEAR(after_tween, 0.115, 1e-9);
   EXPECT_NEAR(node->position().x, 4, 1e-3);  // 0.4 steps of 12.
-  EXPECT_THAT(trace_, ElementsAre("timer@7", "short tween@7", "after it@7"));
+  EXPECT_THAT(trace_, ElementsAre("timer@7", "short tween@7", "after it@7", "task's tween@7"));
 }
 
 // A delay that cannot be counted must neither fire at once nor wrap around: one too long never comes, and one that is
