@@ -128,7 +128,7 @@ void App::Step() {
   // What the late callbacks start comes up to the step within it: the tweens they made move, and the timers that
   // those tweens' ends set within the step fire.
   const auto settle = [&] {
-    while (scheduler.AnyTimerDue() || !scheduler.late_tweens().empty()) {
+    while (scheduler.AnyTimerDue() || scheduler.AnyFreshTweens()) {
       scheduler.FireTimers();
       CatchUpTweens(scheduler);
     }

@@ -116,13 +116,13 @@ void Scheduler::DiscardOrphanedTasks() {
 
 void Scheduler::Clear() {
   // What is dropped may schedule more from its destructors.
-  while (!tasks_.empty() || !timers_.empty() || !tweens_.empty() || !late_tweens_.empty()) {
+  while (!tasks_.empty() || !timers_.empty() || !tweens_.empty()) {
     for (const auto& task : std::exchange(tasks_, {})) task->Discard();
     const auto timers = std::exchange(timers_, {});
     const auto tweens = std::exchange(tweens_, {});
-    const auto late_tweens = std::exchange(late_tweens_, {});
   }
   due_ = {};
+  fresh_tweens_ = 0;
 }
 
 void AsOfThisStep(const Callback& callback) {

@@ -67,8 +67,10 @@ class Scheduler {
 
   /// The tweens that are not part of a sequence, oldest first.
   std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
-  /// Those made as of a moment before the step, which are to be brought up to it within the step.
-  std::vector<std::shared_ptr<TweenState>>& late_tweens() { return late_tweens_; }
+  /// Where the tweens begin that were made after the step's tweens moved on: those made as of a moment before the
+  /// step are to be brought up to it within the step.
+  size_t& fresh_tweens() { return fresh_tweens_; }
+  bool AnyFreshTweens() const { return fresh_tweens_ < tweens_.size(); }
 
   /// Drops everything without calling it.
   void Clear();
@@ -93,7 +95,7 @@ class Scheduler {
   std::priority_queue<Due, std::vector<Due>, std::greater<>> due_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
-  std::vector<std::shared_ptr<TweenState>> late_tweens_;
+  size_t fresh_tweens_ = 0;
 };
 
 }  // namespace orvane

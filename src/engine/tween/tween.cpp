@@ -99,7 +99,6 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
   state->seconds = std::max(0.0, seconds);
   state->begin = std::move(begin);
   scheduler.tweens().push_back(state);
-  if (state->start_tick < scheduler.step() * kTicksPerStep) scheduler.late_tweens().push_back(state);
   return Tween(std::move(state));
 }
 
@@ -118,20 +117,24 @@ void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
 
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();
-  // Those made from here on are made late, by the callbacks of those that end, and are caught up below.
-  scheduler.late_tweens().clear();
-  for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+  const size_t count = tweens.size();
+  for (size_t i = 0; i < count; ++i) {
     if (!tweens[i]->nested) SeekToMoment(*tweens[i], scheduler);
   }
-  if (!scheduler.late_tweens().empty()) CatchUpTweens(scheduler);
+  // Those made meanwhile were made by the callbacks of those that ended, which run as of when they ended.
+  scheduler.fresh_tweens() = count;
+  CatchUpTweens(scheduler);
   std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
+  scheduler.fresh_tweens() = tweens.size();
 }
 
 void CatchUpTweens(Scheduler& scheduler) {
-  while (!scheduler.late_tweens().empty()) {
-    for (const auto& tween : std::exchange(scheduler.late_tweens(), {})) {
-      if (!tween->nested && !tween->done && tween->live()) SeekToMoment(*tween, scheduler);
-    }
+  const auto& tweens = scheduler.tweens();
+  const int64_t step_tick = scheduler.step() * kTicksPerStep;
+  // More may be made as this goes on; the vector may move, but not the tweens.
+  for (size_t& i = scheduler.fresh_tweens(); i < tweens.size(); ++i) {
+    TweenState& tween = *tweens[i];
+    if (tween.start_tick < step_tick && !tween.nested) SeekToMoment(tween, scheduler);
   }
 }
 
