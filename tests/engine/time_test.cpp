@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -44,6 +46,27 @@ class TimeTest : public EngineTest {
     Note("waited")();
   }
 
+  /// Polls with delays of 0, as a link that waits for something might, and then starts `then`.
+  void PollThen(int polls, Callback then) {
+    if (polls == 0) return then();
+    root().After(0, [this, polls, then] { PollThen(polls - 1, then); });
+  }
+
+  Task PollsWithNoWaitThenWaits(Owner, int polls, double seconds) {
+    for (int poll = 0; poll < polls; ++poll) co_await Seconds(0);
+    Note("polled")();
+    co_await Seconds(seconds);
+    Note("waited")();
+  }
+
+  /// Waits, then plays a tween shorter than a step and tells the time after it.
+  Task WaitsThenMovesBriefly(Owner, Handle<Node> node, double* time) {
+    co_await Seconds(0.11);
+    co_await MoveTo(node, {0, 50}, 0.005);
+    *time = GameTime();
+    Note("task's tween")();
+  }
+
   Task AwaitsWaits(Owner owner, std::vector<double> delays, double then) {
     co_await Waits(owner, std::move(delays));
     co_await Seconds(then);
@@ -77,6 +100,23 @@ class TimeTest : public EngineTest {
     Note(doomed ? "still there" : "next frame")();
   }
 
+  struct TraceCase {
+    const char* name;
+    std::function<void()> start;
+    std::vector<std::string> trace;
+  };
+  /// Starts each case on its own, from the step it starts in, and compares what it noted within `seconds`.
+  template <size_t kCount>
+  void ExpectTraces(const TraceCase (&cases)[kCount], double seconds) {
+    for (const auto& [name, start, trace] : cases) {
+      trace_.clear();
+      since_ = StepCount();
+      start();
+      Wait(seconds);
+      EXPECT_EQ(trace_, trace) << name;
+    }
+  }
+
   std::vector<std::string> trace_;
   /// The step that Note counts from.
   int64_t since_ = 0;
@@ -103,11 +143,7 @@ TEST_F(TimeTest, TimersFireByDueTimeThenCreationOrderAndEndWithTheirOwner) {
 // due, so that the links of a chain do not each round up to a whole step.
 TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
   const auto node = Group(root(), "node");
-  const struct {
-    const char* chain;
-    std::function<void()> start;
-    std::vector<std::string> trace;
-  } cases[] = {
+  const TraceCase cases[] = {
       {"one delay", [&] { Chain({0.11}); }, {"1@7"}},
       {"two delays", [&] { Chain({0.125, 0.125}); }, {"1@8", "2@15"}},
       {"three delays", [&] { Chain({0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
@@ -172,13 +208,115 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
        },
        {"none@9", "after@15"}},
   };
-  for (const auto& [chain, start, trace] : cases) {
-    trace_.clear();
-    since_ = StepCount();
-    start();
+  ExpectTraces(cases, 1);
+}
+
+// A delay of 0 adds nothing to a chain, yet a chain of them must not hold the moment at its first link while the steps
+// go by: each link moves on a step, and what the last one starts counts from the step that set it, as after a single
+// delay of 0. So a 0.5 s wait or tween after 60 polls ends 30 steps after the last poll was set, not at once.
+TEST_F(TimeTest, PollingWithDelaysOfZeroKeepsPaceWithTheSteps) {
+  const auto node = Group(root(), "node");
+  const TraceCase cases[] = {
+      {"timers, then a wait",
+       [&] {
+         PollThen(60, [&] {
+           Note("polled")();
+           root().After(0.5, Note("waited"));
+         });
+       },
+       {"polled@60", "waited@89"}},
+      {"timers, then a tween",
+       [&] {
+         PollThen(60, [&] {
+           Note("polled")();
+           MoveTo(node, {10, 0}, 0.5).Then(Note("moved"));
+         });
+       },
+       {"polled@60", "moved@89"}},
+      {"a task's waits of 0, then a wait",
+       [&] { PollsWithNoWaitThenWaits(root(), 60, 0.5); },
+       {"polled@60", "waited@89"}},
+      {"one delay of 0 after a late callback still adds nothing",
+       [&] {
+         root().After(0.11, [&] {
+           PollThen(1, [&] {
+             Note("polled")();
+             root().After(0.11, Note("waited"));  // 0.22 s from the start: 13.2 steps.
+           });
+         });
+       },
+       {"polled@8", "waited@14"}},
+  };
+  ExpectTraces(cases, 2);
+}
+
+// Inside a late callback, GameTime() and whatever starts there read one moment, the one the callback was due at: a
+// tween made there moves in that very step, and one that ends within it calls back in it.
+TEST_F(TimeTest, WhatALateCallbackReadsAndStartsIsAsOfWhenItWasDue) {
+  const auto node = Group(root(), "node");
+  const auto other = Group(root(), "other");
+  const auto third = Group(root(), "third");
+  double time = 0;
+  double after_tween = 0;
+  WaitsThenMovesBriefly(root(), third, &after_tween);
+  root().After(0.11, [&] {  // Due at 6.6 steps, fired in the 7th.
+    time = GameTime();
+    Note("timer")();
+    MoveTo(node, {120, 0}, 0.2).With(Ease::kLinear);
+    MoveTo(other, {0, 50}, 0.005).Then([&] {  // Ends at 6.9 steps.
+      Note("short tween")();
+      root().After(0.001, Note("after it"));  // At 6.96 steps, still within the 7th.
+    });
+  });
+  Wait(7.0 / kStepsPerSecond);
+  EXPECT_DOUBLE_EQ(time, 0.11);
+  EXPECT_NEAR(after_tween, 0.115, 1e-9);
+  EXPECT_NEAR(node->position().x, 4, 1e-3);  // 0.4 steps of 12.
+  EXPECT_THAT(trace_, ElementsAre("timer@7", "short tween@7", "after it@7", "task's tween@7"));
+}
+
+// A delay that cannot be counted must neither fire at once nor wrap around: one too long never comes, and one that is
+// not a number or lies below 0 is a fault in the code that asked for it.
+TEST_F(TimeTest, ADelayTooLongNeverComesAndOneBelowZeroOrNotANumberIsAFault) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double delay;
+    std::optional<double> period;
+    int calls;
+    int faults;
+  } cases[] = {
+      {"infinite", kInfinity, std::nullopt, 0, 0},
+      {"beyond counting", 1e300, std::nullopt, 0, 0},
+      {"ten million years", 3e14, std::nullopt, 0, 0},
+      {"not a number", std::nan(""), std::nullopt, 0, 1},
+      {"below 0", -0.5, std::nullopt, 0, 1},
+      {"minus infinity", -kInfinity, std::nullopt, 0, 1},
+      {"a sum of seconds a little under 0", 0.3 - 0.1 - 0.2, std::nullopt, 1, 0},
+      {"an infinite period", 0.1, kInfinity, 1, 0},
+      {"a period that is not a number", 0.1, std::nan(""), 0, 1},
+      {"a period below 0", 0.1, -0.1, 0, 1},
+  };
+  for (const auto& [what, delay, period, calls, faults] : cases) {
+    int called = 0;
+    TimerId timer;
+    RunGuarded([&] {
+      timer = period ? root().Every(delay, *period, [&] { ++called; }) : root().After(delay, [&] { ++called; });
+    });
     Wait(1);
-    EXPECT_EQ(trace_, trace) << chain;
+    EXPECT_EQ(called, calls) << what;
+    EXPECT_EQ(TakeFaults(), faults) << what;
+    EXPECT_EQ(timer.pending(), calls == 0 && faults == 0) << what;
+    timer.Cancel();
   }
+}
+
+TEST_F(TimeTest, ATaskThatWaitsForNotANumberOfSecondsEndsWithAFault) {
+  trace_.clear();
+  Waits(root(), {std::nan("")});
+  Wait(0.1);
+  EXPECT_TRUE(trace_.empty());
+  EXPECT_EQ(TakeFaults(), 1);
 }
 
 TEST_F(TimeTest, ARepeatingTimerKeepsItsPeriodEvenWhenItIsShorterThanAStep) {

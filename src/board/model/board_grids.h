@@ -91,8 +91,8 @@ struct BoardGrids {
   Grid<int> OnlySpecified_Arr;  ///< The items a spawner may still make, or its choice number; else kNoSpawnLimit.
   Grid<std::optional<CycleData>> CycleData_Arr;
   Grid<std::optional<DynamicData>> DynamicData_Arr;
-  Grid<int> m_refillsAt;                   ///< The pieces brought in at each cell since the board last settled.
-  std::optional<double> m_refillingSince;  ///< The game time of the first of them.
+  Grid<int> m_refillsAt;                    ///< The pieces brought in at each cell since the board last settled.
+  std::optional<int64_t> m_refillingSince;  ///< The game time of the first of them, in ticks.
 
   // Aiming.
   Grid<bool> Guide_Arr;    ///< The cells that a tutorial step lets the player touch.

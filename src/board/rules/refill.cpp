@@ -119,8 +119,8 @@ Element& FromCreators(GameControl& board, Cell cell) {
 Element& CreateRefillPiece(GameControl& board, Cell cell) {
   if (board.m_isWin && board.m_isComplete) return board.CreateElement(cell, Rng().Pick(kPieceColors));
   const int refills = ++board.m_refillsAt[cell];
-  if (!board.m_refillingSince) board.m_refillingSince = GameTime();
-  if (GameTime() - *board.m_refillingSince > kRefillSecondsBeforeAnyColor) {
+  if (!board.m_refillingSince) board.m_refillingSince = GameTicks();
+  if (GameTicks() - *board.m_refillingSince > TicksOf(kRefillSecondsBeforeAnyColor)) {
     return board.CreateElement(cell, Rng().Pick(kPieceColors));
   }
   auto& sequence = board.CycleData_Arr[cell];

@@ -125,8 +125,17 @@ void App::Step() {
   stage.RunStarted();
   stage.RunUpdates(kStepSeconds);
   AdvanceTweens(scheduler);
-  scheduler.FireTimers();
+  // What the late callbacks start comes up to the step within it: the tweens they made move, and the timers that
+  // those tweens' ends set within the step fire.
+  const auto settle = [&] {
+    while (scheduler.AnyTimerDue() || scheduler.AnyFreshTweens()) {
+      scheduler.FireTimers();
+      CatchUpTweens(scheduler);
+    }
+  };
+  settle();
   scheduler.ResumeTasks(TaskWait::Kind::kCondition);
+  settle();
   stage.RunStarted();
   scheduler.ResumeTasks(TaskWait::Kind::kFrameEnd);
   stage.RunDestruction();
@@ -177,6 +186,7 @@ Object& App::owner() { return state_->owner; }
 void AdoptSingleton(std::unique_ptr<Object> service, Object** slot) { App::Current().Adopt(std::move(service), slot); }
 Object& AppOwner() { return App::Current().owner(); }
 double GameTime() { return App::Current().scheduler().now(); }
+int64_t GameTicks() { return App::Current().scheduler().moment(); }
 int64_t StepCount() { return App::Current().scheduler().step(); }
 DateTime Now() { return App::Current().calendar().Now(); }
 Random& Rng() { return App::Current().rng(); }

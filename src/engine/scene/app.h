@@ -104,8 +104,11 @@ class App {
   std::unique_ptr<State> state_;
 };
 
-/// Seconds of game time since the app started.
+/// Seconds of game time since the app started, as of the moment that what starts now counts from: inside a callback
+/// that runs late, the moment it was due, and otherwise the step's own.
 double GameTime();
+/// The same moment in ticks, which add up exactly.
+int64_t GameTicks();
 /// The number of the current step.
 int64_t StepCount();
 

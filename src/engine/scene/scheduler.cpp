@@ -8,8 +8,23 @@
 namespace orvane {
 namespace {
 
-/// At least one tick, so that a period cannot stall the step.
-int64_t Period(double seconds) { return std::max<int64_t>(1, TicksOf(seconds)); }
+/// Beyond this, a sum of ticks could overflow: a delay this long (over two million years) never comes.
+constexpr double kCountableTicks = 0x1p62;
+
+/// The whole ticks of a delay, or none for one too long to count. One that would round below 0, or is not a number,
+/// is a fault, while a sum of seconds a little under 0 is 0.
+std::optional<int64_t> TicksOfDelay(double seconds) {
+  const double ticks = seconds * kTicksPerSecond;
+  if (!(ticks > -0.5)) Fail("a wait of {} seconds was asked for", seconds);
+  if (ticks >= kCountableTicks) return std::nullopt;
+  return std::llround(ticks);
+}
+
+/// At least one tick, so that a period cannot stall the step; 0, for a timer that fires once, when it never comes.
+int64_t PeriodTicks(double seconds) {
+  const std::optional<int64_t> ticks = TicksOfDelay(seconds);
+  return ticks ? std::max<int64_t>(1, *ticks) : 0;
+}
 
 }  // namespace
 
@@ -30,16 +45,19 @@ void TaskState::Discard() {
 
 TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback) {
   if (!callback) return {};
+  const std::optional<int64_t> wait = TicksOfDelay(delay);
+  const int64_t every = period ? PeriodTicks(*period) : 0;
   const uint64_t id = ++last_timer_;
-  const int64_t wait = TicksOf(delay);
-  const int64_t due = moment() + std::max<int64_t>(wait, 0);
-  timers_.emplace(id, Timer{std::move(owner), period ? Period(*period) : 0, std::move(callback), due});
-  due_.emplace(wait > 0 ? due : step_ * kTicksPerStep + 1, id);
+  const int64_t step_tick = step_ * kTicksPerStep;
+  // A delay of 0 fires in the next step, as of the moment, but never as of one before the step that sets it.
+  const int64_t due = wait == 0 ? std::max(moment_, step_tick - kTicksPerStep + 1) : moment_ + wait.value_or(0);
+  timers_.emplace(id, Timer{std::move(owner), every, std::move(callback), due});
+  if (wait) due_.emplace(*wait > 0 ? due : step_tick + 1, id);
   return TimerId(id);
 }
 
 void Scheduler::RunAt(int64_t tick, const Callback& callback) {
-  const std::optional<int64_t> outer = std::exchange(moment_, std::min(tick, step_ * kTicksPerStep));
+  const int64_t outer = std::exchange(moment_, std::min(tick, step_ * kTicksPerStep));
   RunGuarded(callback);
   moment_ = outer;
 }
@@ -104,6 +122,7 @@ void Scheduler::Clear() {
     const auto tweens = std::exchange(tweens_, {});
   }
   due_ = {};
+  fresh_tweens_ = 0;
 }
 
 void AsOfThisStep(const Callback& callback) {

@@ -38,22 +38,26 @@ class Scheduler {
   ~Scheduler() { Clear(); }
 
   int64_t step() const { return step_; }
-  double now() const { return static_cast<double>(step_) / kStepsPerSecond; }
-  void Advance() { ++step_; }
-
-  /// The tick that what starts now counts from: while a timer's or a tween's callback runs, the moment that it was
-  /// due, which may lie a little before the step; otherwise the step's own. So a chain of delays is as long as their
-  /// sum, and does not round up to a whole step at each link.
-  int64_t moment() const { return moment_ ? *moment_ : step_ * kTicksPerStep; }
-  /// Runs the callback as of `tick`, which is no later than the step.
+  /// The one notion of now, which GameTime(), GameTicks() and every new timer, task and tween read: while a timer's,
+  /// a tween's or a task's callback runs, the tick that it was due, which may lie a little before the step; otherwise
+  /// the step's own. So a chain of delays is as long as their sum, and does not round up to a whole step at each link.
+  int64_t moment() const { return moment_; }
+  double now() const { return static_cast<double>(moment_) / kTicksPerSecond; }
+  void Advance() { moment_ = ++step_ * kTicksPerStep; }
+  /// Runs the callback as of `tick`, which is no later than the step. This is the only way the moment changes
+  /// within a step.
   void RunAt(int64_t tick, const Callback& callback);
 
   /// A timer is due at moment() + delay, and fires in the first step at or after that, which may be later in this very
-  /// step when the moment lies before it, but never inside the call. A delay of 0 fires in the next step, and what it
-  /// starts still counts from moment(). A repeating timer is next due a period after it was last due.
+  /// step when the moment lies before it, but never inside the call. A delay of 0 fires in the next step as of the
+  /// moment, so that it adds nothing to a chain, yet never as of a moment before the step that set it, so that a
+  /// chain of them moves on a step a link. A repeating timer is next due a period after it was last due. A delay or
+  /// period below 0, or not a number, is a fault; one too long to count (infinity) never comes, so such a period
+  /// fires once.
   TimerId AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback);
   void CancelTimer(uint64_t id);
   bool HasTimer(uint64_t id) const;
+  bool AnyTimerDue() const { return !due_.empty() && due_.top().first <= step_ * kTicksPerStep; }
   void FireTimers();
 
   void AddTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }
@@ -63,6 +67,10 @@ class Scheduler {
 
   /// The tweens that are not part of a sequence, oldest first.
   std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
+  /// Where the tweens begin that were made after the step's tweens moved on: those made as of a moment before the
+  /// step are to be brought up to it within the step.
+  size_t& fresh_tweens() { return fresh_tweens_; }
+  bool AnyFreshTweens() const { return fresh_tweens_ < tweens_.size(); }
 
   /// Drops everything without calling it.
   void Clear();
@@ -81,12 +89,13 @@ class Scheduler {
   using Due = std::pair<int64_t, uint64_t>;
 
   int64_t step_ = 0;
-  std::optional<int64_t> moment_;
+  int64_t moment_ = 0;
   uint64_t last_timer_ = 0;
   std::unordered_map<uint64_t, Timer> timers_;
   std::priority_queue<Due, std::vector<Due>, std::greater<>> due_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  size_t fresh_tweens_ = 0;
 };
 
 }  // namespace orvane

@@ -102,19 +102,40 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
   return Tween(std::move(state));
 }
 
+namespace {
+
+void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
+  try {
+    tween.Seek(static_cast<double>(scheduler.moment() - tween.start_tick) / kTicksPerSecond);
+  } catch (const std::exception& error) {
+    ReportFault(error.what());
+    tween.stopped = true;
+  }
+}
+
+}  // namespace
+
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();
-  for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    TweenState& tween = *tweens[i];
-    if (tween.nested) continue;
-    try {
-      tween.Seek(static_cast<double>(scheduler.moment() - tween.start_tick) / kTicksPerSecond);
-    } catch (const std::exception& error) {
-      ReportFault(error.what());
-      tween.stopped = true;
-    }
+  const size_t count = tweens.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!tweens[i]->nested) SeekToMoment(*tweens[i], scheduler);
   }
+  // Those made meanwhile were made by the callbacks of those that ended, which run as of when they ended.
+  scheduler.fresh_tweens() = count;
+  CatchUpTweens(scheduler);
   std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
+  scheduler.fresh_tweens() = tweens.size();
+}
+
+void CatchUpTweens(Scheduler& scheduler) {
+  const auto& tweens = scheduler.tweens();
+  const int64_t step_tick = scheduler.step() * kTicksPerStep;
+  // More may be made as this goes on; the vector may move, but not the tweens.
+  for (size_t& i = scheduler.fresh_tweens(); i < tweens.size(); ++i) {
+    TweenState& tween = *tweens[i];
+    if (tween.start_tick < step_tick && !tween.nested) SeekToMoment(tween, scheduler);
+  }
 }
 
 Tween Sequence(Owner owner) { return StartTween(std::move(owner), 0, nullptr).With(Ease::kLinear); }

@@ -59,6 +59,10 @@ struct TweenState {
 };
 
 Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin);
+/// Moves every tween on to the step, and then catches up those that the callbacks made meanwhile.
 void AdvanceTweens(Scheduler& scheduler);
+/// Moves the tweens made as of a moment before the step on to it, in the step that made them, so that one made by a
+/// late callback is not a step behind. Their callbacks may set timers due within the step.
+void CatchUpTweens(Scheduler& scheduler);
 
 }  // namespace orvane
