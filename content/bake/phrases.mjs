@@ -81,6 +81,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // Inside Latin words and numbers, and between two katakana, the line breaker never breaks.
   if (!CJK.test(last) && !CJK.test(first)) return false;
   if (KATAKANA.test(last) && KATAKANA.test(first)) return false;
+  // A counter said twice is one word: "一个个回合" is round after round.
+  if (last === first && /[个個次关關场場张張步份回]/.test(first)) return false;
   // A number keeps its counter ("5个", "3回"), and a count in two units stays whole ("2小时5分").
   if (DIGIT.test(last) || (DIGIT.test(first) && DIGIT.test(earlier?.at(-1)))) return false;
   if (code === 'ja') {

@@ -29,6 +29,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '存钱罐满啦！砸开即可获得全部金币。', '存钱罐满啦！/砸开/即可/获得/全部/金币。'],
     // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
     ['zh-Hans', '收集{0}个苹果，然后进入下一关。', '收集/{0}个/苹果，/然后/进入/下一关。'],
+    ['zh-Hant', '加入冠軍賽，贏下一個個回合來提高分數。', '加入/冠軍賽，/贏/下一個個回合/來/提高/分數。'],
     ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个/宝箱'],
     ['zh-Hans', '收集更多奖杯来解锁此阶段', '收集/更多/奖杯/来/解锁/此阶段'],
     ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把/兩個/相同的/物品/拖到/這裡，/周一/中午/開始。'],
