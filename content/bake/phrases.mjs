@@ -94,9 +94,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
     if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;
-    // The segmenter gives a word it does not know letter by letter, or cuts its last letter off ("果樹|園"): such
-    // letters stay together.
-    return !(HAN.test(word) && HAN.test(last));
+    // The segmenter gives a word it does not know letter by letter, or cuts its last letter off ("果樹|園",
+    // "ミルク|瓶"): such letters stay together.
+    return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
   if (CHINESE_COUNTS.test(before) || CHINESE_ENDINGS.has(word)) return false;
   if (/[^\p{L}\p{N}]/u.test(last)) return true;

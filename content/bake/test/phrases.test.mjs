@@ -37,6 +37,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
     ['ja', '貯金箱がいっぱい！', '貯金箱が/いっぱい！'],
     ['ja', 'ひだまり果樹園', 'ひだまり/果樹園'],
+    ['ja', 'ミルク瓶をタップしてごほうび。', 'ミルク瓶を/タップして/ごほうび。'],
     ['ja', '{0}日{1}時間', '/{0}日{1}時間'],
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
