@@ -10,7 +10,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
-  ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋'],
+  ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
 ];
 
@@ -40,7 +40,7 @@ const CHINESE_ENDINGS = new Set([...'了的着著过過吗嗎呢吧啊呀哦啦�
 // "无人|机"), or a prefix that goes with the word after it ("新|任务", "小|礼物").
 const CHINESE_WORDS = new Set([
   ...'来來在和与與或并並把将將从從向用就也都还還才再又已未不没沒很最更太仍均可会會能要被给給对對让讓即而且于於以',
-  ...'为為到你我他她它请請赢贏得送换換买買领領看拿加去出放助',
+  ...'为為到你我他她它请請赢贏得送换換买買领領看拿加去放助',
 ]);
 const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預']);
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
@@ -52,6 +52,8 @@ const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', '�
 // The particles that no other follows: after them even a word that the segmenter gives letter by letter begins anew
 // ("チャームを|もらおう").
 const JAPANESE_PHRASE_ENDS = new Set(['を', 'が', 'は']);
+// What goes on a verb after its "て": the helping verbs and "から" ("入力して|ください", "開いて|いる", "充電して|から").
+const JAPANESE_AFTER_TE = /^(くだ|い[るまてたな]|お[くき]|く[るれ]|み[るよたて]|しま|あげ|もら|から)/;
 // Japanese words of one letter that belong to the word before ("待機中", "2日目", "キャンプ場") or after (the polite
 // "お", "ご", and "子ブタ", "大爆発").
 const JAPANESE_SUFFIXES = new Set([...'中目屋済後時的性用式者場地名家主文']);
@@ -79,6 +81,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // Inside Latin words and numbers, and between two katakana, the line breaker never breaks.
   if (!CJK.test(last) && !CJK.test(first)) return false;
   if (KATAKANA.test(last) && KATAKANA.test(first)) return false;
+  // A counter said twice is one word: "一个个回合" is round after round.
+  if (last === first && /[个個次关關场場张張步份回]/.test(first)) return false;
   // A number keeps its counter ("5个", "3回"), and a count in two units stays whole ("2小时5分").
   if (DIGIT.test(last) || (DIGIT.test(first) && DIGIT.test(earlier?.at(-1)))) return false;
   if (code === 'ja') {
@@ -86,11 +90,13 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
     // begin anew.
     if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
+      if (/^[てで]$/.test(before) && JAPANESE_AFTER_TE.test(word)) return false;
       return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
     if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;
-    // The segmenter gives a word it does not know letter by letter: such letters stay together.
-    return !(HAN.test(before) && HAN.test(word));
+    // The segmenter gives a word it does not know letter by letter, or cuts its last letter off ("果樹|園",
+    // "ミルク|瓶"): such letters stay together.
+    return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
   if (CHINESE_COUNTS.test(before) || CHINESE_ENDINGS.has(word)) return false;
   if (/[^\p{L}\p{N}]/u.test(last)) return true;

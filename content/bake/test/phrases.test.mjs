@@ -22,18 +22,32 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A word the segmenter does not know, which it gives letter by letter, stays whole.
     ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意/格子/将/它/敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
+    // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
+    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它/就/会/抛出/你/需要的/东西！'],
+    ['zh-Hant', '打碎它們鋪出地毯', '打碎/它們/鋪出/地毯'],
+    ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为/超级/彩球/充能。'],
+    ['zh-Hans', '存钱罐满啦！砸开即可获得全部金币。', '存钱罐满啦！/砸开/即可/获得/全部/金币。'],
     // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
     ['zh-Hans', '收集{0}个苹果，然后进入下一关。', '收集/{0}个/苹果，/然后/进入/下一关。'],
+    ['zh-Hant', '加入冠軍賽，贏下一個個回合來提高分數。', '加入/冠軍賽，/贏/下一個個回合/來/提高/分數。'],
     ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个/宝箱'],
     ['zh-Hans', '收集更多奖杯来解锁此阶段', '收集/更多/奖杯/来/解锁/此阶段'],
     ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把/兩個/相同的/物品/拖到/這裡，/周一/中午/開始。'],
     ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把/物品/收集/到/棋盘上！'],
     ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
+    ['ja', '貯金箱がいっぱい！', '貯金箱が/いっぱい！'],
+    ['ja', 'ひだまり果樹園', 'ひだまり/果樹園'],
+    ['ja', 'ミルク瓶をタップしてごほうび。', 'ミルク瓶を/タップして/ごほうび。'],
     ['ja', '{0}日{1}時間', '/{0}日{1}時間'],
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
     ['ja', '芝生の上でそろえて刈り取ろう！', '芝生の/上でそろえて/刈り取ろう！'],
+    // The helping verbs and "から" after a verb's "て" go on with it; a new word after it may begin a line.
+    ['ja', '名前を入力してください！', '名前を/入力してください！'],
+    ['ja', 'エネルギーボールを集めて充電してから壊そう！', 'エネルギーボールを/集めて/充電してから/壊そう！'],
+    ['ja', '開いている時に当てよう！', '開いている/時に/当てよう！'],
+    ['ja', '今のチームを抜けてこのチームに参加しますか？', '今の/チームを/抜けて/この/チームに/参加しますか？'],
     // Markup is no word: a mark goes after an opening tag, and a placeholder counts as a number.
     ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個そろえて<color=#ff0000>/クリア</color>しよう！'],
     // Only Chinese and Japanese are marked, and a text with nothing to break stays as it is.
@@ -66,6 +80,8 @@ function wordsAndMarks(marked) {
 const CJK = /[\u2e80-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]/;
 // What never begins a line besides closing marks and small kana: the particles that end a phrase.
 const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
+// What a Japanese verb's "て" goes on with.
+const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|おく)/;
 
 test('every Chinese and Japanese text is marked only where a line may break', () => {
   assert.ok(TEXTS.length > 1500, `${TEXTS.length} texts`);
@@ -91,7 +107,8 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
             (!CJK.test(before) && !CJK.test(after) && 'inside a Latin word or a number') ||
             (/\d/.test(before) && 'between a number and its counter') ||
             ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
-            (NEVER_ENDS_LINE.includes(before) && `after "${before}"`);
+            (NEVER_ENDS_LINE.includes(before) && `after "${before}"`) ||
+            (code === 'ja' && AFTER_TE.test(plain.slice(at - 1)) && 'between a verb and what goes on it');
       if (fault) faults.push(`${code} ${shown(code, text)}: ${fault}`);
     }
   }
@@ -102,7 +119,7 @@ test("the game's own words stay whole wherever they stand", () => {
   const WHOLE = [
     ...['换取', '換取', '进度条', '進度條', '打开', '打開', '卡包', '关卡', '關卡', '免费', '免費', '额外', '額外'],
     ...['奖励', '獎勵', '冰淇淋', '解锁', '解鎖', '点击', '點擊', '宝箱', '寶箱', '通行证', '通行證', '无人机'],
-    ...['無人機', 'Orvane', 'どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'タスク'],
+    ...['無人機', '存钱罐', '存錢罐', '充能', '貯金箱', 'Orvane', 'どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'タスク'],
   ];
   const cut = [];
   for (const { code, text } of TEXTS) {
