@@ -3,6 +3,7 @@
 #include "engine/catalog/catalog.h"
 #include "events/album/paster_data.h"
 #include "events/daily_tasks/task_manager.h"
+#include "events/golden_pass/pass_manager.h"
 #include "events/sky_race/sky_race_manager.h"
 #include "foundation/events/events.h"
 #include "foundation/kit/kit.h"
@@ -163,6 +164,9 @@ TEST_F(GameOpenersTest, AnOpenerWithNothingToShowLeavesItsEventToTheNextName) {
        },
        "CardReceived"},
       {PopLayerName::TaskLayer, [] { DailyTask() = {}; }, ""},
+      // A month's end that left nothing unclaimed, the starting gift taken, and one that left the gift.
+      {PopLayerName::DreamPassFinish, [] { Pass() = {.passFreeClaimList = {0}, .startMonth = 2}; }, ""},
+      {PopLayerName::DreamPassFinish, [] { Pass() = {.startMonth = 2}; }, "Reward"},
   };
   Wallet().curLevel = 40;
   for (const Case& test : cases) {

@@ -32,18 +32,22 @@ struct MethodOf;
 template <class Class, class R, class Declaring, class... Args>
 struct MethodOf<Class, R (Declaring::*)(Args...)> {
   using type = R (Class::*)(Args...);
+  using declaring = Declaring;
 };
 template <class Class, class R, class Declaring, class... Args>
 struct MethodOf<Class, R (Declaring::*)(Args...) const> {
   using type = R (Class::*)(Args...) const;
+  using declaring = Declaring;
 };
 template <class Class, class R, class Declaring, class... Args>
 struct MethodOf<Class, R (Declaring::*)(Args...) noexcept> {
   using type = R (Class::*)(Args...) noexcept;
+  using declaring = Declaring;
 };
 template <class Class, class R, class Declaring, class... Args>
 struct MethodOf<Class, R (Declaring::*)(Args...) const noexcept> {
   using type = R (Class::*)(Args...) const noexcept;
+  using declaring = Declaring;
 };
 
 /// Which method a registration calls. A listener is an Object, so each pointer is first made one to a method of
@@ -59,6 +63,9 @@ class MethodKey {
   static MethodKey Of(Method method) {
     using OfSubscriber = typename MethodOf<Subscriber, Method>::type;
     using OfObject = typename MethodOf<Object, Method>::type;
+    // A method of a class beside Object, in a listener made of several, would be no method of Object at all.
+    static_assert(std::is_base_of_v<Object, typename MethodOf<Subscriber, Method>::declaring>,
+                  "a listener's method must be declared in a class derived from Object");
     static_assert(sizeof(OfObject) <= kRoom && std::is_trivially_copyable_v<OfObject>);
     const OfObject kept = static_cast<OfObject>(static_cast<OfSubscriber>(method));
     MethodKey key;
