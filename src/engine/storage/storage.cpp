@@ -238,17 +238,30 @@ bool Storage::Replace(const Batch& batch) {
     }
   }
 
+  // The renames follow each other, and then each folder that holds them is synced once: a sync takes a round to the
+  // disk, and most of a batch lies in one folder.
   int replaced = 0;
+  std::vector<std::pair<dev_t, ino_t>> synced;
+  std::vector<const std::string*> success_lines;
   for (const auto& [relative, place] : drafted) {
     const int in = place.folder.get();
     if (::renameat(in, DraftName(place.leaf).c_str(), in, place.leaf.c_str()) == 0) {
       ++replaced;
       failing_.erase(relative);
-      if (sync_) ::fsync(in);
-      if (const std::string& line = batch.at(relative).success_line; !line.empty()) LogInfo("{}", line);
+      success_lines.push_back(&batch.at(relative).success_line);
     } else {
       ReportFailedWrite(relative, in);
     }
+  }
+  for (const auto& [relative, place] : drafted) {
+    struct stat folder{};
+    if (!sync_ || ::fstat(place.folder.get(), &folder) != 0) continue;
+    if (std::ranges::find(synced, std::pair(folder.st_dev, folder.st_ino)) != synced.end()) continue;
+    synced.emplace_back(folder.st_dev, folder.st_ino);
+    ::fsync(place.folder.get());
+  }
+  for (const std::string* line : success_lines) {
+    if (!line->empty()) LogInfo("{}", *line);
   }
   files_written_ += replaced;
   if (replaced == std::ssize(batch)) return true;
