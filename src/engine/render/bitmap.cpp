@@ -106,7 +106,9 @@ bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t size) {
   }
 }
 
-std::optional<Bitmap> ReadPlainPng(std::string_view file, int padding) {
+}  // namespace
+
+std::optional<Bitmap> Bitmap::ReadPlainPng(std::string_view file, int padding) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
   if (!file.starts_with(kPngSignature)) return std::nullopt;
   size_t at = kPngSignature.size();
@@ -155,34 +157,55 @@ std::optional<Bitmap> ReadPlainPng(std::string_view file, int padding) {
   if (data_chunks == 0) return std::nullopt;
   const std::string_view compressed = data_chunks == 1 ? only_data : std::string_view(joined_data);
 
+  // The rows are inflated into the bitmap's own memory, each after its filter's byte, and then moved to their places:
+  // a large picture's pixels are not held twice. With padding they move towards the end, the last first; without,
+  // towards the start, which needs a few bytes more than the bitmap, one for each row.
   const size_t row_size = static_cast<size_t>(width) * kRgbaBytes;
-  const size_t raw_size = (row_size + 1) * height;
-  const std::unique_ptr<uint8_t[]> raw(new uint8_t[raw_size]);
+  const size_t raw_row = row_size + 1;
+  const size_t raw_size = raw_row * height;
+  Bitmap bitmap(width + 2 * padding, height + 2 * padding);
+  const size_t bitmap_row = static_cast<size_t>(bitmap.width_) * kRgbaBytes;
+  const size_t first_pixel = padding * (bitmap_row + kRgbaBytes);
+  const size_t raw_at = padding > 0 ? first_pixel - 1 : 0;
+  if (raw_at + raw_size > bitmap.pixels_.size() * kRgbaBytes) {
+    bitmap.pixels_.resize((raw_at + raw_size + kRgbaBytes - 1) / kRgbaBytes);
+  }
+  auto* memory = reinterpret_cast<uint8_t*>(bitmap.pixels_.data());
+  uint8_t* raw = memory + raw_at;
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!inflater) return std::nullopt;
   size_t inflated = 0;
-  if (libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.get(), raw_size,
-                                 &inflated) != LIBDEFLATE_SUCCESS ||
+  if (libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw, raw_size, &inflated) !=
+          LIBDEFLATE_SUCCESS ||
       inflated != raw_size) {
     return std::nullopt;
   }
-  Bitmap bitmap(width + 2 * padding, height + 2 * padding);
   const uint8_t* above = nullptr;
   for (int y = 0; y < height; ++y) {
-    uint8_t* row = raw.get() + (row_size + 1) * y;
+    uint8_t* row = raw + raw_row * y;
     if (!Unfilter(row[0], row + 1, above, row_size)) return std::nullopt;
-    std::memcpy(&bitmap.at(padding, y + padding), row + 1, row_size);
     above = row + 1;
+  }
+  const auto move_row = [&](int y) {
+    std::memmove(memory + first_pixel + bitmap_row * y, raw + raw_row * y + 1, row_size);
+  };
+  if (padding > 0) {
+    for (int y = height - 1; y >= 0; --y) move_row(y);
+  } else {
+    for (int y = 0; y < height; ++y) move_row(y);
+    bitmap.pixels_.resize(static_cast<size_t>(width) * height);
   }
   FillPadding(bitmap, padding);
   return bitmap;
 }
 
+namespace {
+
 Bitmap ReadFile(const std::filesystem::path& file, int padding) {
   const std::optional<std::string> bytes = ReadWholeFile(file);
   if (!bytes) return FromSurface(Checked(IMG_Load(file.c_str())), padding);  // Which says why it cannot.
-  if (std::optional<Bitmap> plain = ReadPlainPng(*bytes, padding)) return *std::move(plain);
+  if (std::optional<Bitmap> plain = Bitmap::ReadPlainPng(*bytes, padding)) return *std::move(plain);
   if (bytes->empty()) throw BitmapError("the file is empty");
   return FromSurface(Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE)),
                      padding);
