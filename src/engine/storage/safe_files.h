@@ -66,8 +66,9 @@ bool WriteAll(int file, std::string_view bytes);
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
 
 /// Writes `bytes` as a fresh file `name` in `folder`, the player's alone, after removing whatever stood there (a link
-/// is removed, not what it leads to). False, with errno set, when it cannot.
-bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync);
+/// is removed, not what it leads to), and gives it open, so that the caller may sync it. Empty, with errno set, when it
+/// cannot.
+Descriptor WriteFreshFile(int folder, const std::string& name, std::string_view bytes);
 
 /// What stands at `name` in `folder` when it is not a regular file with no other name ("a link", "a folder", "a file
 /// with other names"...), or with `players_alone` also when it is another owner's ("a file of another owner's").

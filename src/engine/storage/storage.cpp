@@ -48,10 +48,10 @@ bool MakeRoom(int folder, const std::string& name, bool players_alone, bool quie
 
 // A file of another owner's in the file's own place is replaced, as a save of an earlier game's would be; in the
 // draft's place, only a file of the player's is removed.
-bool WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool sync, bool quiet) {
+Descriptor WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool quiet) {
   const std::string draft = DraftName(leaf);
-  return MakeRoom(folder, leaf, false, quiet) && MakeRoom(folder, draft, true, quiet) &&
-         WriteFreshFile(folder, draft, bytes, sync);
+  if (!MakeRoom(folder, leaf, false, quiet) || !MakeRoom(folder, draft, true, quiet)) return {};
+  return WriteFreshFile(folder, draft, bytes);
 }
 
 // Makes the folders that are missing, readable by the player alone, and says whether `folder` itself was made. A
@@ -224,6 +224,7 @@ OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
 // All the drafts reach the disk before the first is renamed, so files that belong together change almost at once.
 bool Storage::Replace(const Batch& batch) {
   std::vector<std::pair<fs::path, Place>> drafted;
+  std::vector<Descriptor> drafts;
   for (const auto& [relative, write] : batch) {
     if (!own_files_.empty() && !IsOwn(relative)) {
       ReportFault(fmt::format("{} is written but is not among the game's own files, so a draft of it would stay",
@@ -231,12 +232,25 @@ bool Storage::Replace(const Batch& batch) {
     }
     Place place = PlaceOf(folder_lock_, relative, true);
     const bool quiet = failing_.contains(relative);
-    if (place.folder && WriteDraft(place.folder.get(), place.leaf, write.encode(), sync_, quiet)) {
+    if (Descriptor draft =
+            place.folder ? WriteDraft(place.folder.get(), place.leaf, write.encode(), quiet) : Descriptor()) {
       drafted.emplace_back(relative, std::move(place));
+      drafts.push_back(std::move(draft));
     } else {
       ReportFailedWrite(relative, place.folder.get());
     }
   }
+  // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
+  for (size_t i = 0; sync_ && i < drafts.size();) {
+    if (::fsync(drafts[i].get()) == 0) {
+      ++i;
+      continue;
+    }
+    ReportFailedWrite(drafted[i].first, drafted[i].second.folder.get());
+    drafted.erase(drafted.begin() + static_cast<ptrdiff_t>(i));
+    drafts.erase(drafts.begin() + static_cast<ptrdiff_t>(i));
+  }
+  drafts.clear();
 
   // The renames follow each other, and then each folder that holds them is synced once: a sync takes a round to the
   // disk, and most of a batch lies in one folder.
