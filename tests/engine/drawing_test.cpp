@@ -1,5 +1,8 @@
 #include <cstdlib>
 #include <fstream>
+#include <string>
+
+#include <libdeflate.h>
 
 #include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
@@ -396,6 +399,110 @@ TEST_F(DrawingTest, PicturesDecodedSideBySideAreAllLoadedOnce) {
     atlas.KeepWithinBudget();
   }
   EXPECT_EQ(TakeFaults(), 0);
+}
+
+/// A PNG file written by hand: its rows filtered in turn by each of the five filters, its data split over two chunks.
+class PngFile {
+ public:
+  PngFile(const Bitmap& bitmap, uint8_t depth = 8, uint8_t colour_type = 6) {
+    std::string header;
+    AppendNumber(header, bitmap.width());
+    AppendNumber(header, bitmap.height());
+    header += std::string{static_cast<char>(depth), static_cast<char>(colour_type), 0, 0, 0};
+    const int channels = colour_type == 6 ? 4 : 1;
+    std::string rows;
+    const size_t row_size = static_cast<size_t>(bitmap.width()) * channels;
+    std::vector<uint8_t> above(row_size, 0);
+    for (int y = 0; y < bitmap.height(); ++y) {
+      std::vector<uint8_t> row;
+      for (int x = 0; x < bitmap.width(); ++x) {
+        const Pixel& pixel = bitmap.at(x, y);
+        if (channels == 4) {
+          row.insert(row.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        } else {
+          row.push_back(pixel.r);
+        }
+      }
+      const int filter = y % 5;
+      rows += static_cast<char>(filter);
+      for (size_t i = 0; i < row_size; ++i) {
+        const int a = i >= static_cast<size_t>(channels) ? row[i - channels] : 0;
+        const int b = y > 0 ? above[i] : 0;
+        const int c = y > 0 && i >= static_cast<size_t>(channels) ? above[i - channels] : 0;
+        const int guess = a + b - c;
+        const int paeth = std::abs(guess - a) <= std::abs(guess - b) && std::abs(guess - a) <= std::abs(guess - c) ? a
+                          : std::abs(guess - b) <= std::abs(guess - c)                                             ? b
+                                                                                                                   : c;
+        const std::array<int, 5> predicted = {0, a, b, (a + b) / 2, paeth};
+        rows += static_cast<char>(row[i] - predicted[filter]);
+      }
+      above = row;
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::string compressed(libdeflate_zlib_compress_bound(compressor, rows.size()), '\0');
+    compressed.resize(
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
+    libdeflate_free_compressor(compressor);
+
+    bytes = "\x89PNG\r\n\x1a\n";
+    AppendChunk("IHDR", header);
+    AppendChunk("tEXt", std::string("Comment\0by hand", 15));
+    AppendChunk("IDAT", compressed.substr(0, compressed.size() / 2));
+    AppendChunk("IDAT", compressed.substr(compressed.size() / 2));
+    AppendChunk("IEND", "");
+  }
+
+  std::string bytes;
+
+ private:
+  static void AppendNumber(std::string& text, uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8) text += static_cast<char>(number >> shift & 0xff);
+  }
+  void AppendChunk(std::string_view type, const std::string& data) {
+    AppendNumber(bytes, static_cast<uint32_t>(data.size()));
+    const std::string checked = std::string(type) + data;
+    bytes += checked;
+    AppendNumber(bytes, libdeflate_crc32(0, checked.data(), checked.size()));
+  }
+};
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
+}
+
+TEST_F(DrawingTest, PictureFilesReadTheSameByEveryReader) {
+  // Every colour and opacity varies, so that each filter predicts something.
+  const Bitmap picture = Painted(37, 23, [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x * y),
+                 static_cast<uint8_t>(255 - x * 3)};
+  });
+  const std::string plain = PngFile(picture).bytes;
+  EXPECT_TRUE(SamePixels(Bitmap::Decode(plain), picture));
+  const std::filesystem::path file = data_folder() / "by_hand.png";
+  std::ofstream(file, std::ios::binary) << plain;
+  EXPECT_TRUE(SamePixels(Bitmap::Load(file), picture));
+  EXPECT_TRUE(SamePixels(Bitmap::LoadPadded(file), picture.Padded()));
+
+  // Written by the general writer, which picks filters of its own.
+  const std::filesystem::path written = data_folder() / "written.png";
+  picture.SavePng(written);
+  EXPECT_TRUE(SamePixels(Bitmap::Load(written), picture));
+  EXPECT_TRUE(SamePixels(Bitmap::LoadPadded(written), picture.Padded()));
+
+  // Grey, which only the general reader knows.
+  const Bitmap grey = Painted(9, 5, [](int x, int y) {
+    const auto level = static_cast<uint8_t>(x * 20 + y);
+    return Pixel{level, level, level, 255};
+  });
+  EXPECT_TRUE(SamePixels(Bitmap::Decode(PngFile(grey, 8, 0).bytes), grey));
+
+  // A changed byte anywhere in the data, a cut file or a wrong size is refused, not shown as garbage.
+  std::string damaged = plain;
+  damaged[damaged.size() - 30] ^= 0x10;
+  EXPECT_THROW(Bitmap::Decode(damaged), BitmapError);
+  EXPECT_THROW(Bitmap::Decode(plain.substr(0, plain.size() - 20)), BitmapError);
+  EXPECT_THROW(Bitmap::Decode(PngFile(Painted(0, 3, [](int, int) { return kRedPixel; })).bytes), BitmapError);
 }
 
 TEST_F(DrawingTest, APictureTooLargeToBePackedLooksTheSame) {

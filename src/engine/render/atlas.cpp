@@ -25,6 +25,10 @@ constexpr size_t kBudget = 80 * kMegabyte;
 /// Bilinear filtering skips pixels below about half size; there the next smaller copy takes over.
 constexpr float kSmallestScale = 0.45f;
 constexpr int kLargeBlock = 256 << 10;
+/// While a frame gathers its new pictures, small ones are read at once, up to this many of their pixels in the frame:
+/// reading them takes less than painting the frame again, and than starting a helper thread.
+constexpr float kSmallPicturePixels = 200 * 200;
+constexpr float kPixelsReadAtOnce = 2 * kSmallPicturePixels;
 
 bool IsPacked(const Bitmap& bitmap) { return std::max(bitmap.width(), bitmap.height()) <= kLongestPackedSide; }
 /// Of a bitmap made ready for filtering: whether it gets a texture of its own.
@@ -148,7 +152,11 @@ Sprite Atlas::Picture(const PictureAsset& picture, float scale, PictureLook look
   entry.drawn = frame_;
   Copies& copies = entry.copies;
   if (copies[level].texture) return copies[level];
-  if (gathering_) {
+  const float pixels = picture.size.x * picture.size.y;
+  const bool read_at_once =
+      !changing_scene_ && pixels <= kSmallPicturePixels && read_at_once_ + pixels <= kPixelsReadAtOnce;
+  if (gathering_ && read_at_once) read_at_once_ += pixels;
+  if (gathering_ && !read_at_once) {
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
     decoder_->Note(picture, level, look, copies);
     return White();
@@ -166,6 +174,7 @@ void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels) {
 
 void Atlas::StartGathering() {
   gathering_ = true;
+  read_at_once_ = 0;
   for (const auto& [picture, scale] : std::exchange(prefetched_, {})) {
     // Not drawn yet, so the first to go should the atlas be over its budget before it is.
     Entry& entry = EntryOf(*picture, {});

@@ -113,6 +113,8 @@ class Atlas : public Singleton<Atlas> {
   /// Whether the frame being drawn is the first of a new scene.
   bool changing_scene_ = false;
   bool gathering_ = false;
+  /// The pixels of the pictures that this frame has read at once while gathering.
+  float read_at_once_ = 0;
   class Decoder;
   /// Decodes what is noted while gathering, as it is noted.
   std::unique_ptr<Decoder> decoder_;

@@ -1,9 +1,15 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 
+#include "engine/core/read_file.h"
 #include "engine/render/sdl_pointer.h"
 
 namespace orvane {
@@ -34,6 +40,175 @@ Bitmap FromSurface(Surface surface, int padding = 0) {
     std::fill_n(target + padding + width, padding, source[width - 1]);
   }
   return bitmap;
+}
+
+/// Copies the unpadded pixels' rows into the padding around them.
+void FillPadding(Bitmap& bitmap, int padding) {
+  if (padding == 0) return;
+  const int width = bitmap.width() - 2 * padding;
+  const int height = bitmap.height() - 2 * padding;
+  for (int y = padding; y < padding + height; ++y) {
+    Pixel* row = &bitmap.at(0, y);
+    std::fill_n(row, padding, row[padding]);
+    std::fill_n(row + padding + width, padding, row[padding + width - 1]);
+  }
+  for (int y = 0; y < padding; ++y) {
+    std::copy_n(&bitmap.at(0, padding), bitmap.width(), &bitmap.at(0, y));
+    std::copy_n(&bitmap.at(0, padding + height - 1), bitmap.width(), &bitmap.at(0, padding + height + y));
+  }
+}
+
+// The baked pictures are PNG files of 8-bit RGBA, unfiltered and not interlaced. For those, inflating is nearly all of
+// the reading, and libdeflate inflates several times faster than the general reader; every other kind, and every
+// file that is not what it says, goes to the general reader, which also reports what is wrong with it.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr int kLargestPlainSide = 1 << 14;
+constexpr int kRgbaBytes = 4;
+
+uint32_t BigEndian(const unsigned char* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | uint32_t{bytes[3]};
+}
+
+/// Undoes a row's PNG filter in place, for four bytes a pixel. `above` is null on the first row.
+bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t size) {
+  const auto left = [&](size_t i) { return i >= kRgbaBytes ? row[i - kRgbaBytes] : 0; };
+  const auto up = [&](size_t i) { return above ? above[i] : 0; };
+  const auto up_left = [&](size_t i) { return above && i >= kRgbaBytes ? above[i - kRgbaBytes] : 0; };
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (size_t i = kRgbaBytes; i < size; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - kRgbaBytes]);
+      return true;
+    case 2:
+      if (above) {
+        for (size_t i = 0; i < size; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+      }
+      return true;
+    case 3:
+      for (size_t i = 0; i < size; ++i) row[i] = static_cast<uint8_t>(row[i] + (left(i) + up(i)) / 2);
+      return true;
+    case 4:
+      for (size_t i = 0; i < size; ++i) {
+        const int a = left(i);
+        const int b = up(i);
+        const int c = up_left(i);
+        const int guess = a + b - c;
+        const int to_a = std::abs(guess - a);
+        const int to_b = std::abs(guess - b);
+        const int to_c = std::abs(guess - c);
+        const int nearest = to_a <= to_b && to_a <= to_c ? a : to_b <= to_c ? b : c;
+        row[i] = static_cast<uint8_t>(row[i] + nearest);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::ReadPlainPng(std::string_view file, int padding) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+  if (!file.starts_with(kPngSignature)) return std::nullopt;
+  size_t at = kPngSignature.size();
+  int width = 0;
+  int height = 0;
+  std::string_view only_data;
+  std::string joined_data;
+  int data_chunks = 0;
+  bool ended = false;
+  while (!ended) {
+    constexpr size_t kFrame = 12;  // Length, type and check.
+    if (file.size() - at < kFrame) return std::nullopt;
+    const uint32_t length = BigEndian(bytes + at);
+    if (length > file.size() - at - kFrame) return std::nullopt;
+    const std::string_view type = file.substr(at + 4, 4);
+    const unsigned char* data = bytes + at + 8;
+    const bool header = at == kPngSignature.size();
+    if (header != (type == "IHDR")) return std::nullopt;
+    if (type == "IHDR" || type == "IDAT") {
+      // The check covers the type and the data.
+      if (libdeflate_crc32(0, bytes + at + 4, length + 4) != BigEndian(data + length)) return std::nullopt;
+    }
+    if (type == "IHDR") {
+      constexpr unsigned char kRgba8[] = {8, 6, 0, 0, 0};  // Depth, colour type, compression, filtering, interlacing.
+      if (length != 13 || std::memcmp(data + 8, kRgba8, sizeof kRgba8) != 0) return std::nullopt;
+      const uint32_t w = BigEndian(data);
+      const uint32_t h = BigEndian(data + 4);
+      if (w == 0 || h == 0 || w > kLargestPlainSide || h > kLargestPlainSide) return std::nullopt;
+      width = static_cast<int>(w);
+      height = static_cast<int>(h);
+    } else if (type == "IDAT") {
+      const std::string_view chunk(file.data() + at + 8, length);
+      if (++data_chunks == 1) {
+        only_data = chunk;
+      } else {
+        if (data_chunks == 2) joined_data = only_data;
+        joined_data += chunk;
+      }
+    } else if (type == "IEND") {
+      ended = true;
+    } else if ((type[0] & 0x20) == 0) {
+      return std::nullopt;  // A chunk that must be understood, such as a palette.
+    }
+    at += kFrame + length;
+  }
+  if (data_chunks == 0) return std::nullopt;
+  const std::string_view compressed = data_chunks == 1 ? only_data : std::string_view(joined_data);
+
+  // The rows are inflated into the bitmap's own memory, each after its filter's byte, and then moved to their places:
+  // a large picture's pixels are not held twice. With padding they move towards the end, the last first; without,
+  // towards the start, which needs a few bytes more than the bitmap, one for each row.
+  const size_t row_size = static_cast<size_t>(width) * kRgbaBytes;
+  const size_t raw_row = row_size + 1;
+  const size_t raw_size = raw_row * height;
+  Bitmap bitmap(width + 2 * padding, height + 2 * padding);
+  const size_t bitmap_row = static_cast<size_t>(bitmap.width_) * kRgbaBytes;
+  const size_t first_pixel = padding * (bitmap_row + kRgbaBytes);
+  const size_t raw_at = padding > 0 ? first_pixel - 1 : 0;
+  if (raw_at + raw_size > bitmap.pixels_.size() * kRgbaBytes) {
+    bitmap.pixels_.resize((raw_at + raw_size + kRgbaBytes - 1) / kRgbaBytes);
+  }
+  auto* memory = reinterpret_cast<uint8_t*>(bitmap.pixels_.data());
+  uint8_t* raw = memory + raw_at;
+  const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!inflater) return std::nullopt;
+  size_t inflated = 0;
+  if (libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw, raw_size, &inflated) !=
+          LIBDEFLATE_SUCCESS ||
+      inflated != raw_size) {
+    return std::nullopt;
+  }
+  const uint8_t* above = nullptr;
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = raw + raw_row * y;
+    if (!Unfilter(row[0], row + 1, above, row_size)) return std::nullopt;
+    above = row + 1;
+  }
+  const auto move_row = [&](int y) {
+    std::memmove(memory + first_pixel + bitmap_row * y, raw + raw_row * y + 1, row_size);
+  };
+  if (padding > 0) {
+    for (int y = height - 1; y >= 0; --y) move_row(y);
+  } else {
+    for (int y = 0; y < height; ++y) move_row(y);
+    bitmap.pixels_.resize(static_cast<size_t>(width) * height);
+  }
+  FillPadding(bitmap, padding);
+  return bitmap;
+}
+
+namespace {
+
+Bitmap ReadFile(const std::filesystem::path& file, int padding) {
+  const std::optional<std::string> bytes = ReadWholeFile(file);
+  if (!bytes) return FromSurface(Checked(IMG_Load(file.c_str())), padding);  // Which says why it cannot.
+  if (std::optional<Bitmap> plain = Bitmap::ReadPlainPng(*bytes, padding)) return *std::move(plain);
+  if (bytes->empty()) throw BitmapError("the file is empty");
+  return FromSurface(Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE)),
+                     padding);
 }
 
 /// Averages colours, each weighted by its opacity.
@@ -78,12 +253,13 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
   if (bytes.empty()) throw BitmapError("the file is empty");
+  if (std::optional<Bitmap> plain = ReadPlainPng(bytes, 0)) return *std::move(plain);
   return FromSurface(Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)));
 }
 
-Bitmap Bitmap::Load(const std::filesystem::path& file) { return FromSurface(Checked(IMG_Load(file.c_str()))); }
+Bitmap Bitmap::Load(const std::filesystem::path& file) { return ReadFile(file, 0); }
 
-Bitmap Bitmap::LoadPadded(const std::filesystem::path& file) { return FromSurface(Checked(IMG_Load(file.c_str())), 1); }
+Bitmap Bitmap::LoadPadded(const std::filesystem::path& file) { return ReadFile(file, 1); }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ class Bitmap {
   /// Load(file).Padded(), without a second copy of a large picture.
   static Bitmap LoadPadded(const std::filesystem::path& file);
   void SavePng(const std::filesystem::path& file) const;
+  /// A PNG file of 8-bit RGBA without interlacing, as the content's are, with `padding` rows and columns all round that
+  /// repeat the outermost pixels; empty for any other file, which the general reader then takes.
+  static std::optional<Bitmap> ReadPlainPng(std::string_view file, int padding);
 
   int width() const { return width_; }
   int height() const { return height_; }

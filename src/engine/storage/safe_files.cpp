@@ -194,15 +194,14 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t mos
 
 std::string DraftName(std::string_view name) { return std::string(name) + std::string(kDraftSuffix); }
 
-bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync) {
-  if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) return false;
-  const Descriptor file(
+Descriptor WriteFreshFile(int folder, const std::string& name, std::string_view bytes) {
+  if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) return {};
+  Descriptor file(
       ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, kPrivateFile));
-  if (!file) return false;
+  if (!file) return {};
   // The umask may have taken the owner's bits too.
-  if (::fchmod(file.get(), kPrivateFile) != 0) return false;
-  if (!WriteAll(file.get(), bytes) || (sync && ::fsync(file.get()) != 0)) return false;
-  return true;
+  if (::fchmod(file.get(), kPrivateFile) != 0 || !WriteAll(file.get(), bytes)) return {};
+  return file;
 }
 
 std::optional<Stranger> StrangerAt(int folder, const std::string& name) {

@@ -82,8 +82,9 @@ bool WriteAll(int file, std::string_view bytes);
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most);
 
 /// Writes `bytes` as a fresh file `name` in `folder`, the player's alone, after removing whatever stood there (a link
-/// is removed, not what it leads to). False, with errno set, when it cannot.
-bool WriteFreshFile(int folder, const std::string& name, std::string_view bytes, bool sync);
+/// is removed, not what it leads to), and gives it open, so that the caller may sync it. Empty, with errno set, when it
+/// cannot.
+Descriptor WriteFreshFile(int folder, const std::string& name, std::string_view bytes);
 
 /// What stands at `name` in `folder` when it is not a regular file of the player's with no other name. Nothing when
 /// there is no such name, or when it cannot be looked at.

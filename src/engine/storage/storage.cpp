@@ -46,9 +46,10 @@ bool MakeRoom(int folder, const std::string& name, bool quiet) {
   return false;
 }
 
-bool WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool sync, bool quiet) {
+Descriptor WriteDraft(int folder, const std::string& leaf, const std::string& bytes, bool quiet) {
   const std::string draft = DraftName(leaf);
-  return MakeRoom(folder, leaf, quiet) && MakeRoom(folder, draft, quiet) && WriteFreshFile(folder, draft, bytes, sync);
+  if (!MakeRoom(folder, leaf, quiet) || !MakeRoom(folder, draft, quiet)) return {};
+  return WriteFreshFile(folder, draft, bytes);
 }
 
 // Whether a folder that cannot be opened is missing from the way, or only cannot be reached right now.
@@ -276,6 +277,7 @@ OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
 // All the drafts reach the disk before the first is renamed, so files that belong together change almost at once.
 bool Storage::Replace(const Batch& batch) {
   std::vector<std::pair<fs::path, Place>> drafted;
+  std::vector<Descriptor> drafts;
   for (const auto& [relative, write] : batch) {
     if (!own_files_.empty() && !IsOwn(relative)) {
       ReportFault(fmt::format("{} is written but is not among the game's own files, so a draft of it would stay",
@@ -287,24 +289,50 @@ bool Storage::Replace(const Batch& batch) {
     }
     Place place = PlaceOf(folder_lock_, relative, true);
     const bool quiet = failing_.contains(relative);
-    if (place.folder && WriteDraft(place.folder.get(), place.leaf, write.encode(), sync_, quiet)) {
+    if (Descriptor draft =
+            place.folder ? WriteDraft(place.folder.get(), place.leaf, write.encode(), quiet) : Descriptor()) {
       drafted.emplace_back(relative, std::move(place));
+      drafts.push_back(std::move(draft));
     } else {
       ReportFailedWrite(relative, place.folder.get());
     }
   }
+  // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
+  for (size_t i = 0; sync_ && i < drafts.size();) {
+    if (::fsync(drafts[i].get()) == 0) {
+      ++i;
+      continue;
+    }
+    ReportFailedWrite(drafted[i].first, drafted[i].second.folder.get());
+    drafted.erase(drafted.begin() + static_cast<ptrdiff_t>(i));
+    drafts.erase(drafts.begin() + static_cast<ptrdiff_t>(i));
+  }
+  drafts.clear();
 
+  // The renames follow each other, and then each folder that holds them is synced once: a sync takes a round to the
+  // disk, and most of a batch lies in one folder.
   int replaced = 0;
+  std::vector<std::pair<dev_t, ino_t>> synced;
+  std::vector<const std::string*> success_lines;
   for (const auto& [relative, place] : drafted) {
     const int in = place.folder.get();
     if (::renameat(in, DraftName(place.leaf).c_str(), in, place.leaf.c_str()) == 0) {
       ++replaced;
       failing_.erase(relative);
-      if (sync_) ::fsync(in);
-      if (const std::string& line = batch.at(relative).success_line; !line.empty()) LogInfo("{}", line);
+      success_lines.push_back(&batch.at(relative).success_line);
     } else {
       ReportFailedWrite(relative, in);
     }
+  }
+  for (const auto& [relative, place] : drafted) {
+    struct stat folder{};
+    if (!sync_ || ::fstat(place.folder.get(), &folder) != 0) continue;
+    if (std::ranges::find(synced, std::pair(folder.st_dev, folder.st_ino)) != synced.end()) continue;
+    synced.emplace_back(folder.st_dev, folder.st_ino);
+    ::fsync(place.folder.get());
+  }
+  for (const std::string* line : success_lines) {
+    if (!line->empty()) LogInfo("{}", *line);
   }
   files_written_ += replaced;
   if (replaced == std::ssize(batch)) return true;
