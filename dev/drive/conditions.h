@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ class Driver;
 /// Each looks once, without waiting.
 struct Observation {
   bool holds = false;
-  /// What is so instead, for a failed `expect`.
-  std::string otherwise;
+  /// What is so instead, for a failed `expect`. It is only told when asked: `if` and `while` ask many times a second
+  /// and never need it, and near matches take a look at the whole screen.
+  std::function<std::string()> otherwise = [] { return std::string(); };
 };
 
 Observation Observe(Driver& driver, const ScriptLine& line, int first);

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +11,8 @@
 
 namespace orvane {
 namespace {
+
+constexpr std::string_view kRanToItsEnd = "ran to its end";
 
 DateTime ParseNow(const std::string& text) {
   if (const auto moment = DateTime::Parse(text)) return *moment;
@@ -28,6 +31,9 @@ int RunScript(const DriverOptions& options, std::istream& script, const std::str
     Script(driver, [](const std::string& answer) { std::cout << answer << std::endl; }).Run(script, name);
     doing = name + ": while the game quit";
     driver.Quit();
+    // The proof that the run reached its end, for a failure that comes only after it, as the program exits. Answers
+    // alone go to standard output.
+    std::cerr << name << ": " << kRanToItsEnd << std::endl;
     return EXIT_SUCCESS;
   } catch (const ScriptFailure& failure) {
     std::cerr << failure.what() << '\n';

@@ -9,6 +9,7 @@
 
 #include "dev/drive/conditions.h"
 #include "dev/drive/driver.h"
+#include "dev/drive/sighting.h"
 
 namespace orvane {
 namespace {
@@ -204,13 +205,21 @@ void Script::Execute(const Statement& statement, int depth) {
       if (!answer.empty()) answer_(answer);
       return;
     }
-    case Kind::kIf:
-      for (const Statement::Branch& branch : statement.branches) {
-        if (branch.first == 0 || Holds(statement, &branch - statement.branches.data())) {
-          return Execute(branch.body, depth);
+    case Kind::kIf: {
+      const Statement::Branch* taken = nullptr;
+      {
+        // Nothing moves between the conditions, so the screen is surveyed once for them all.
+        const StillScreen still;
+        for (const Statement::Branch& branch : statement.branches) {
+          if (branch.first == 0 || Holds(statement, &branch - statement.branches.data())) {
+            taken = &branch;
+            break;
+          }
         }
       }
+      if (taken) Execute(taken->body, depth);
       return;
+    }
     case Kind::kRepeat:
       for (int round = 0; round < statement.rounds; ++round) Execute(*statement.body, depth);
       return;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/json_value.h"
 #include "engine/ui/label.h"
@@ -70,7 +71,40 @@ std::string Describe(const Sighting& seen) {
                      std::lround(size.y));
 }
 
+/// The survey that a StillScreen keeps, and the moment it shows.
+struct KeptSurvey {
+  int keepers = 0;
+  std::shared_ptr<const std::vector<Sighting>> screen;
+  const App* app = nullptr;
+  int64_t step = 0;
+};
+
+KeptSurvey& Kept() {
+  static KeptSurvey kept;
+  return kept;
+}
+
 }  // namespace
+
+StillScreen::StillScreen() { ++Kept().keepers; }
+
+StillScreen::~StillScreen() {
+  if (--Kept().keepers == 0) Kept().screen.reset();
+}
+
+std::shared_ptr<const std::vector<Sighting>> LookAtScreen() {
+  KeptSurvey& kept = Kept();
+  if (kept.keepers == 0) return std::make_shared<const std::vector<Sighting>>(SurveyScreen());
+  App& app = App::Current();
+  const int64_t step = app.scheduler().step();
+  if (!kept.screen || kept.app != &app || kept.step != step) {
+    kept = {.keepers = kept.keepers,
+            .screen = std::make_shared<const std::vector<Sighting>>(SurveyScreen()),
+            .app = &app,
+            .step = step};
+  }
+  return kept.screen;
+}
 
 std::vector<Sighting> SurveyScreen() {
   App::Current().PrepareToDraw();

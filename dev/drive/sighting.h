@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct Sighting {
 
 /// Brings the looks up to date and lists the active nodes in the tree's order.
 std::vector<Sighting> SurveyScreen();
+
+/// While one lives, LookAtScreen() surveys the screen once and gives that list again until the game takes a step: for
+/// the conditions of one `if`, which all look at the same moment.
+class StillScreen {
+ public:
+  StillScreen();
+  ~StillScreen();
+  StillScreen(const StillScreen&) = delete;
+  StillScreen& operator=(const StillScreen&) = delete;
+};
+
+/// What SurveyScreen() lists, surveyed once for each step while a StillScreen lives.
+std::shared_ptr<const std::vector<Sighting>> LookAtScreen();
 
 /// What the node's label says, without markup; empty when it has none that shows.
 std::string ShownText(const Node& node);

@@ -71,7 +71,7 @@ JsonValue Compared(std::string_view key, std::string_view text) {
 Observation ObserveValue(const ScriptLine& line, int first) {
   const JsonValue value = Read(line.Word(first));
   if (Holds(value, line.Word(first + 1), Compared(line.Word(first), line.Rest(first + 2)))) return {.holds = true};
-  return {.otherwise = fmt::format("{} is {}", line.Word(first), value.ToText())};
+  return {.otherwise = [key = line.Word(first), value] { return fmt::format("{} is {}", key, value.ToText()); }};
 }
 
 bool AmongLatestSounds(const std::string& name) {
@@ -81,39 +81,45 @@ bool AmongLatestSounds(const std::string& name) {
 
 Observation ObserveSound(const std::string& name) {
   if (AmongLatestSounds(name)) return {.holds = true};
-  return {.otherwise = fmt::format("{} is not among the latest sounds: {}", name,
-                                   fmt::join(AudioOutput::Instance().history(), ", "))};
+  return {.otherwise = [name] {
+    return fmt::format("{} is not among the latest sounds: {}", name,
+                       fmt::join(AudioOutput::Instance().history(), ", "));
+  }};
 }
 
 /// `set Sounds.latest []` forgets the sounds before, so that this tells whether one started since.
 Observation ObserveNoSound(const std::string& name) {
   if (!AmongLatestSounds(name)) return {.holds = true};
-  return {.otherwise = fmt::format("{} was started: {}", name, fmt::join(AudioOutput::Instance().history(), ", "))};
+  return {.otherwise = [name] {
+    return fmt::format("{} was started: {}", name, fmt::join(AudioOutput::Instance().history(), ", "));
+  }};
 }
 
 Observation ObserveVisible(Driver& driver, const std::string& target) {
   if (driver.targets().Find(target).point) return {.holds = true};
-  return {.otherwise = Targets::ExplainAbsence(target)};
+  return {.otherwise = [target] { return Targets::ExplainAbsence(target); }};
 }
 
 Observation ObserveAbsent(Driver& driver, const std::string& target) {
   const TargetPlace place = driver.targets().Find(target);
   if (!place.point) return {.holds = true};
-  return {.otherwise = fmt::format("{} is visible", place.node ? place.node->path() : target)};
+  return {.otherwise = [node = place.node, target] { return (node ? node->path() : target) + " is visible"; }};
 }
 
 /// `covered` is the opposite of `free` for a visible target, and false for one that is not.
 Observation ObserveReach(Driver& driver, const std::string& target, bool wanted) {
   const TargetPlace place = driver.targets().Find(target);
-  if (!place.point) return {.otherwise = Targets::ExplainAbsence(target)};
+  if (!place.point) return {.otherwise = [target] { return Targets::ExplainAbsence(target); }};
   if (place.reachable() == wanted) return {.holds = true};
-  const std::string name = place.node ? place.node->path() : target;
-  return {.otherwise = wanted ? fmt::format("{} {}", name, place.obstacle) : name + " is free"};
+  return {.otherwise = [node = place.node, target, obstacle = place.obstacle, wanted] {
+    const std::string name = node ? node->path() : target;
+    return wanted ? fmt::format("{} {}", name, obstacle) : name + " is free";
+  }};
 }
 
 void Expect(Driver& driver, const ScriptLine& line) {
   const Observation seen = Observe(driver, line, 1);
-  if (!seen.holds) FailDrive("{}", seen.otherwise);
+  if (!seen.holds) FailDrive("{}", seen.otherwise());
 }
 
 /// Takes a language's number or its tag.
@@ -135,7 +141,8 @@ Observation Observe(Driver& driver, const ScriptLine& line, int first) {
   const int words = line.size() - first;
   if (words > 1 && line.Word(first) == "not") {
     const Observation seen = Observe(driver, line, first + 1);
-    return {.holds = !seen.holds, .otherwise = seen.holds ? fmt::format("{} holds", line.Rest(first + 1)) : ""};
+    if (!seen.holds) return {.holds = true};
+    return {.otherwise = [condition = line.Rest(first + 1)] { return condition + " holds"; }};
   }
   if (words == 1) return ObserveVisible(driver, line.Word(first));
   if (words == 3 && line.Word(first) == "no" && line.Word(first + 1) == "sound") {

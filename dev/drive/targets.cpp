@@ -63,7 +63,8 @@ bool IsScrolledAway(const Screen& screen, const Sighting& target) {
 }
 
 TargetPlace FindNode(const NodeTest& fits) {
-  const Screen screen = SurveyScreen();
+  const auto seen_now = LookAtScreen();
+  const Screen& screen = *seen_now;
   TargetPlace blocked;
   TargetPlace scrolled;
   for (auto seen = screen.begin(); seen != screen.end(); ++seen) {
@@ -113,20 +114,31 @@ std::string LookOf(const Screen& screen, Screen::const_iterator seen) {
 }
 
 /// Two reachable nodes that fit the pattern and look the same, as two pieces that could be merged; `which` is 0 for the
-/// first in the tree's order and 1 for the other.
+/// first in the tree's order and 1 for the other. The later of the first such pair is the first reachable node with an
+/// earlier reachable twin, and a node is asked whether a touch reaches it only once it has a twin.
 TargetPlace FindTwin(std::string_view pattern, int which) {
-  const Screen screen = SurveyScreen();
-  std::vector<std::pair<std::string, TargetPlace>> seen_so_far;
+  const auto seen_now = LookAtScreen();
+  const Screen& screen = *seen_now;
+  struct Piece {
+    std::string look;
+    Screen::const_iterator seen;
+    std::optional<TargetPlace> place;
+  };
+  const auto reachable = [&](Piece& piece) {
+    if (!piece.place) piece.place = PlaceOf(screen, piece.seen);
+    return piece.place->reachable();
+  };
+  std::vector<Piece> pieces;
   for (auto seen = screen.begin(); seen != screen.end(); ++seen) {
     if (!seen->visible || !NameFits(*seen->node, pattern)) continue;
-    const std::string look = LookOf(screen, seen);
+    std::string look = LookOf(screen, seen);
     if (look.empty()) continue;
-    const TargetPlace place = PlaceOf(screen, seen);
-    if (!place.reachable()) continue;
-    for (const auto& [earlier_look, earlier] : seen_so_far) {
-      if (earlier_look == look) return which == 0 ? earlier : place;
+    Piece& piece = pieces.emplace_back(Piece{.look = std::move(look), .seen = seen});
+    const auto twin = [&](const Piece& earlier) { return &earlier != &piece && earlier.look == piece.look; };
+    if (std::ranges::none_of(pieces, twin) || !reachable(piece)) continue;
+    for (Piece& earlier : pieces) {
+      if (twin(earlier) && reachable(earlier)) return which == 0 ? *earlier.place : *piece.place;
     }
-    seen_so_far.emplace_back(look, place);
   }
   return {};
 }

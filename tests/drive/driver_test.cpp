@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "dev/drive/sighting.h"
 #include "engine/animation/particles.h"
 #include "engine/catalog/catalog.h"
 #include "engine/core/random.h"
@@ -113,6 +114,19 @@ TEST_F(DriverTest, TwinsAreTwoReachablePiecesThatLookAlike) {
   Run("tap twin:piece_*\ntap twin2:piece_*\nexpect no twin:row*");
   EXPECT_EQ(tapped_, "piece_c;piece_e;");
   EXPECT_THAT(FailureOf("tap twin:piece_b"), HasSubstr("not visible"));
+}
+
+TEST_F(DriverTest, WhileTheScreenStandsStillItIsLookedAtOnceAStep) {
+  {
+    const StillScreen still;
+    EXPECT_FALSE(Visible("late"));
+    Group(SceneRoot(), "late").Size(100, 100);
+    EXPECT_FALSE(Visible("late")) << "the conditions of one `if` see one moment";
+    Wait(1.0 / kStepsPerSecond);
+    EXPECT_TRUE(Visible("late"));
+  }
+  Group(SceneRoot(), "later").Size(100, 100);
+  EXPECT_TRUE(Visible("later"));
 }
 
 TEST_F(DriverTest, FailuresSayWhatIsWrong) {
