@@ -94,6 +94,15 @@ bool HoldsControlCharacter(std::string_view text) {
   });
 }
 
+// A line break that is not a carriage return and a line feed together. A client whose lines all end so would never
+// send the blank line that ends a header block, and would wait for the time limit.
+bool HoldsBareLineBreak(std::string_view bytes) {
+  for (size_t i = bytes.find_first_of("\r\n"); i != std::string_view::npos; i = bytes.find_first_of("\r\n", i + 1)) {
+    if (bytes[i] == '\n' ? i == 0 || bytes[i - 1] != '\r' : i + 1 < bytes.size() && bytes[i + 1] != '\n') return true;
+  }
+  return false;
+}
+
 bool IsVersion(std::string_view text) {
   return text.size() == 8 && text.starts_with("HTTP/") && std::isdigit(static_cast<unsigned char>(text[5])) != 0 &&
          text[6] == '.' && std::isdigit(static_cast<unsigned char>(text[7])) != 0;
@@ -336,6 +345,10 @@ class HttpListener::Gatherer {
     }
     if (connection.needed == 0) {
       const size_t end = connection.bytes.find(kHeaderEnd);
+      if (end == std::string::npos && HoldsBareLineBreak(connection.bytes)) {
+        Refuse(connection, kBadRequest);
+        return true;
+      }
       if (end == std::string::npos && connection.bytes.size() <= kMaxHeaderBytes) {
         if (ended) Close(connection.sock);
         return !ended;
