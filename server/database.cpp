@@ -148,7 +148,9 @@ void Database::Check(int result) const {
   throw std::runtime_error(message);
 }
 
-Transaction::Transaction(Database& database) : database_(database) { database_.Run("BEGIN"); }
+Transaction::Transaction(Database& database, Lock lock) : database_(database) {
+  database_.Run(lock == Lock::kAtStart ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 Transaction::~Transaction() {
   try {

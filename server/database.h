@@ -63,7 +63,11 @@ class Database {
 // Undoes everything written during its lifetime unless it is committed.
 class Transaction {
  public:
-  explicit Transaction(Database& database);
+  // Whether the transaction takes the database's write lock at its start, so that what it reads is still so when it
+  // writes, also where another process writes to the same file; else it takes it at its first write.
+  enum class Lock { kAtFirstWrite, kAtStart };
+
+  explicit Transaction(Database& database, Lock lock = Lock::kAtFirstWrite);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();

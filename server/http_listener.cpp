@@ -94,6 +94,17 @@ bool HoldsControlCharacter(std::string_view text) {
   });
 }
 
+// A line break that is not a carriage return and a line feed together. A client whose lines all end so would never
+// send the blank line that ends a header block, and would wait for the time limit.
+// Only the line breaks from `from` on are looked at, and a carriage return at the end waits for what follows it.
+bool HoldsBareLineBreak(std::string_view bytes, size_t from) {
+  for (size_t i = bytes.find_first_of("\r\n", from); i != std::string_view::npos;
+       i = bytes.find_first_of("\r\n", i + 1)) {
+    if (bytes[i] == '\n' ? i == 0 || bytes[i - 1] != '\r' : i + 1 < bytes.size() && bytes[i + 1] != '\n') return true;
+  }
+  return false;
+}
+
 bool IsVersion(std::string_view text) {
   return text.size() == 8 && text.starts_with("HTTP/") && std::isdigit(static_cast<unsigned char>(text[5])) != 0 &&
          text[6] == '.' && std::isdigit(static_cast<unsigned char>(text[7])) != 0;
@@ -261,6 +272,9 @@ class HttpListener::Gatherer {
     SteadyClock::time_point deadline;
     std::string bytes;
     size_t needed = 0;  // The whole request's length, once its headers have arrived.
+    // How much of the header block has been looked through, so that a block that trickles in is not read again and
+    // again from its start.
+    size_t scanned = 0;
     std::vector<std::pair<size_t, size_t>> expectations;
     // Once refused, what still comes is dropped until the client stops or the lingering ends.
     std::optional<SteadyClock::time_point> lingers_until;
@@ -335,7 +349,14 @@ class HttpListener::Gatherer {
       return !ended;
     }
     if (connection.needed == 0) {
-      const size_t end = connection.bytes.find(kHeaderEnd);
+      // The header end and a carriage return may have begun in what came before.
+      const size_t from = connection.scanned - std::min(connection.scanned, kHeaderEnd.size() - 1);
+      const size_t end = connection.bytes.find(kHeaderEnd, from);
+      if (end == std::string::npos && HoldsBareLineBreak(connection.bytes, from)) {
+        Refuse(connection, kBadRequest);
+        return true;
+      }
+      connection.scanned = connection.bytes.size();
       if (end == std::string::npos && connection.bytes.size() <= kMaxHeaderBytes) {
         if (ended) Close(connection.sock);
         return !ended;

@@ -183,10 +183,13 @@ END;
 }  // namespace
 
 void CreateSchema(Database& database) {
-  int version = database.Number("PRAGMA user_version").value_or(0);
+  const auto version_now = [&] { return database.Number("PRAGMA user_version").value_or(0); };
   // A database of a later server is left as it is.
+  if (version_now() >= kLatestVersion) return;
+  // Another server that opened the file at the same time may have brought it up to date meanwhile.
+  Transaction transaction(database, Transaction::Lock::kAtStart);
+  int version = version_now();
   if (version >= kLatestVersion) return;
-  Transaction transaction(database);
   if (version == 0) {
     database.RunScript(kTables);
     database.RunScript(kRecordViews);

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnservableCase{"TwoBlanks", "GET  /social_app/app/common/date HTTP/1.1\r\n\r\n", "400 Bad Request"},
         UnservableCase{"NoTarget", "GET HTTP/1.1\r\n\r\n", "400 Bad Request"},
         UnservableCase{"LowerCaseVersion", DateRequest("GET", "http/1.1"), "400 Bad Request"},
+        // Lines that never end in a carriage return and a line feed cannot end the header block either.
+        UnservableCase{"BareLineBreaksOnly", "GET /social_app/app/common/date HTTP/1.1\nHost: 127.0.0.1\n\n",
+                       "400 Bad Request"},
+        UnservableCase{"BareLineBreakAfterTheHeaders",
+                       "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\n", "400 Bad Request"},
+        UnservableCase{"CarriageReturnsOnly", "GET /social_app/app/common/date HTTP/1.1\rHost: 127.0.0.1\r\r",
+                       "400 Bad Request"},
         UnservableCase{"Http2Preface", "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n", "505 HTTP Version Not Supported"},
         UnservableCase{"Version99", DateRequest("GET", "HTTP/9.9"), "505 HTTP Version Not Supported"},
         UnservableCase{"Version09", DateRequest("GET", "HTTP/0.9"), "505 HTTP Version Not Supported"},

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include <sqlite3.h>
@@ -177,13 +179,16 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   bob.Say(owls, "Hoot");
   server.reset();
   // As the earlier server left it, with more lines than were counted.
-  for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests"}) {
-    query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
-  }
-  query(
-      "DROP TABLE list_lengths;"
-      " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
-      " PRAGMA user_version = 1;");
+  const auto make_older = [&] {
+    for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests"}) {
+      query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
+    }
+    query(
+        "DROP TABLE list_lengths;"
+        " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
+        " PRAGMA user_version = 1;");
+  };
+  make_older();
 
   server = std::make_unique<TeamServer>(options);
   ann.origin = bob.origin = server->origin();
@@ -196,6 +201,33 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   ann.Post("/app/user/team/leave").Data();
   EXPECT_EQ(query("SELECT sum(length) FROM list_lengths WHERE team = " + std::to_string(foxes)), 0);
   EXPECT_EQ(chat_total(bob, owls), 2);
+
+  // Two servers that open it at once, while a third party writes, both start, and it is brought up to date once.
+  server.reset();
+  make_older();
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::unique_ptr<TeamServer> both[2];
+  std::string failures[2];
+  {
+    const auto start = [&](int i) {
+      try {
+        both[i] = std::make_unique<TeamServer>(options);
+      } catch (const std::exception& error) {
+        failures[i] = error.what();
+      }
+    };
+    const std::jthread first(start, 0), second(start, 1);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  sqlite3_close(writer);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(both[i]) << failures[i];
+    bob.origin = both[i]->origin();
+    EXPECT_EQ(chat_total(bob, owls), 4);
+  }
 }
 
 TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {

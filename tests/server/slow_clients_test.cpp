@@ -122,6 +122,24 @@ TEST_F(ServerTest, HeaderBlocksOver16KiBAreRefused) {
   EXPECT_THAT(under.ReceiveUntilClosed(1s), testing::StartsWith("HTTP/1.1 200"));
 }
 
+// Each byte read on its own, so that every line break and the header block's end are split between reads.
+TEST_F(ServerTest, AHeaderBlockThatComesAByteAtATimeIsReadAsAWhole) {
+  const auto byte_by_byte = [&](std::string_view request) {
+    const Connection client(server.port());
+    for (const char byte : request) {
+      client.Send(std::string_view(&byte, 1));
+      std::this_thread::sleep_for(2ms);
+    }
+    return client.ReceiveUntilClosed(1s);
+  };
+  EXPECT_THAT(byte_by_byte("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+              testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(byte_by_byte("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\n\n"),
+              testing::StartsWith("HTTP/1.1 400"));
+  EXPECT_THAT(byte_by_byte("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\r\n"),
+              testing::StartsWith("HTTP/1.1 400"));
+}
+
 TEST(HalfClosedRequestTest, AWholeRequestIsAnsweredAndAPartOneIsDropped) {
   const TeamServer server({});
   const Connection whole(server.port());

@@ -11,8 +11,8 @@ class TeamListsTest : public TeamPlayTest {
  protected:
   TeamListsTest() {
     const RemotePlayer cat = Remote("Cat");
-    cat.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}, {"score", 300}}).Data();
     cat.Post("/app/user/update/level", {{"level", 3200}}).Data();
+    cat.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}, {"score", 300}}).Data();
     cat.Post("/app/user/update/champion", {{"champion", 7}}).Data();
   }
 };
@@ -27,6 +27,16 @@ TEST_F(TeamListsTest, EachListIsAskedForOnceAndTheLeaderboardsPageOpensOnPlayers
   // Above the highest level the score stops there, and the champion count shows.
   EXPECT_TRUE(Visible("text:3000"));
   EXPECT_TRUE(Visible("text:7"));
+}
+
+// The server ranks a team no higher than one past the last level that it has heard its founder win, and a level post
+// can be lost; so a founder whose levels the server missed (here it has heard only the first login's level 1) still
+// ranks by the level played.
+TEST_F(TeamListsTest, ATeamRanksByItsFoundersLevelAlsoWhenTheServerMissedTheirWins) {
+  CreateFoxes();
+  EXPECT_EQ(TeamNamed("Foxes")["score"], 120);
+  EXPECT_EQ(TeamNamed("Owls")["score"], 300);
+  EXPECT_EQ(SameDevice(Get("UserConfig.userInfo.loginId").AsString()).Profile()["level"], 119);
 }
 
 TEST_F(TeamListsTest, TheTeamBubbleOpensTheTeamFromLevel21) {

@@ -1,5 +1,6 @@
 #include "team/form/team_forms.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "foundation/audio/audio_manger.h"
 #include "foundation/events/events.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/state/game_config.h"
 #include "foundation/state/global.h"
 #include "foundation/team/team_manager.h"
 #include "home/scene/home_features.h"
@@ -129,8 +131,16 @@ void TeamCreateView::OnCreateClick() {
     if (founded) panel->form_->ClearTexts();
     panel->m_loadPanel.Remove();
   };
-  TeamManager::Instance().CreateTeamRequest(team, on_reply, WhileAlive([this] { CreateFailBack(); }));
+  const auto found = [team, on_reply, on_failure = WhileAlive([this] { CreateFailBack(); })] {
+    TeamManager::Instance().CreateTeamRequest(team, on_reply, on_failure);
+  };
   m_loadPanel.Show(this);
+  // The server ranks a team no higher than one past the last level that it has heard its founder win, and the level
+  // posts after wins go unanswered, so one may have been lost (or the server may be new to the player). The level won
+  // is told again first, where wins are told at all, and the team founded once that has been answered either way.
+  if (Global().isDebug || Global().isTestDevice) return found();
+  const int level_won = std::clamp(Wallet().curLevel - 1, 1, GameConfig::MaxLevel);
+  TeamManager::Instance().UpdateLevel(level_won, [found](const std::string&) { found(); }, found);
 }
 
 void TeamCreateView::CreateFailBack() {
