@@ -3,6 +3,8 @@
 #include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/state/global.h"
 #include "home/rooms/level_preloader.h"
@@ -199,6 +201,21 @@ TEST_F(RoomDownloadTest, EveryKindOfFailureHasATextOfItsOwn) {
     Wait(1.2);
     EXPECT_EQ(Status(), text);
     Run("tap okBtn");
+  }
+}
+
+// The longest of them, four lines in Russian, still has room at the panel's full type size.
+TEST_F(RoomDownloadTest, EveryFailuresTextKeepsItsFullSizeInEveryLanguage) {
+  for (const GameLanguage& language : kGameLanguages) {
+    Run(fmt::format("language {}", language.tag));
+    for (int reason = 0; reason <= static_cast<int>(RoomTransfer::Failure::kBadData); ++reason) {
+      *source->transfer = {.state = RoomTransfer::State::kFailed, .reason = RoomTransfer::Failure(reason)};
+      OpenAt(41);
+      Wait(1.2);
+      const Label& status = NodeAt("paper/status").Get<Label>();
+      EXPECT_FLOAT_EQ(status.shown_size(), status.style().size) << language.tag << ": " << Status();
+      Run("tap okBtn");
+    }
   }
 }
 

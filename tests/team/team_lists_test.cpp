@@ -70,6 +70,19 @@ TEST_F(TeamListsTest, ALeaderboardThatCannotBeReachedSaysSoAndFillsOnRetry) {
   EXPECT_EQ(Sent("/app/team/list"), 6);
 }
 
+// A game that started with no connection has no login yet: the retry logs in before it asks for the list.
+TEST_F(TeamListsTest, ARetryAfterAStartWithNoConnectionLogsInAndFillsTheList) {
+  Intercept("/app/account/login", kNetworkFailure);
+  StartAfresh();
+  const long logins = Sent("/app/account/login");
+  Run("home quiet\ntap rankTab\nuntil PlayersPanel/unreachable 3\ntap PlayersPanel/unreachable/retryBtn\n"
+      "until PlayersPanel/unreachable 3\nexpect no PlayerItem");
+  StopIntercepting();
+  Run("tap PlayersPanel/unreachable/retryBtn\nuntil PlayerItem 3\nexpect no PlayersPanel/unreachable");
+  Run("tap teamsTab\nuntil BoardTeamItem 3");
+  EXPECT_EQ(Sent("/app/account/login"), logins + 2);  // One for each retry.
+}
+
 // The join panel asks again at every selection, and only the newest answer fills it.
 TEST_F(TeamListsTest, TheJoinPanelSelectedTwiceAtOnceListsEachTeamOnce) {
   Set("GameConfig.walletData.curLevel", JsonValue(120));

@@ -38,8 +38,9 @@ const FIGHTERS = {
 };
 const FIGURE = [400, 520];
 
-const trunk = ({ fur, kit }, y) => [
-  path(`M140 ${y + 110}C70 ${y + 140} 14 ${y + 80} 30 ${y + 6}C80 ${y + 20} 96 ${y + 62} 146 ${y + 66}Z`, fur),
+// The fox's and the raccoon's bushy tail; a fighter in a player's face has none, since most avatars are no such beast.
+const trunk = ({ fur, kit, tailless }, y) => [
+  tailless ? [] : path(`M140 ${y + 110}C70 ${y + 140} 14 ${y + 80} 30 ${y + 6}C80 ${y + 20} 96 ${y + 62} 146 ${y + 66}Z`, fur),
   ellipse(195, y + 40, 78, 88, shaded(fur)), ellipse(204, y + 44, 46, 58, '#fff4e2'),
   glossy(118, y + 82, 156, 74, kit, { radius: 26, lip: 6, gloss: 0 }), rect(114, y + 76, 164, 24, 12, '#ffffff'),
   star(200, y + 88, 22, palette.reward),
@@ -55,8 +56,8 @@ const standing = (who) => layers(FIGURE, body(who), art(who.head, 250).rotate(5)
 
 // The face-off puts each player's own avatar on a fighter: a body in the corner's kit, the face, then the gloves over it.
 const SUITED = {
-  blue: { fur: theme('#f2d3a8'), kit: palette.blue },
-  red: { fur: theme('#f2d3a8'), kit: palette.red },
+  blue: { fur: theme('#f2d3a8'), kit: palette.blue, tailless: true },
+  red: { fur: theme('#f2d3a8'), kit: palette.red, tailless: true },
 };
 // Both face right, as the fighters above; red is turned to face blue.
 const suited = (side) => {

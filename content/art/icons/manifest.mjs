@@ -8,7 +8,7 @@ const loop = 'M80 80C62 52 24 50 24 80C24 110 62 108 80 80C98 52 136 50 136 80C1
 const illustrations = {
   potion: 'test-tube', gear: 'gear', lock: 'locked', clock: 'alarm-clock', star: 'star', gift: 'wrapped-gift',
   trophy: 'trophy', crown: 'crown', key: 'key', fox: 'fox', coins: 'money-bag', bell: 'bell', search: 'magnifying-glass-tilted-left',
-  pencil: 'pencil', shield: 'shield', medal: 'military-medal',
+  pencil: 'pencil', shield: 'shield', flag: 'triangular-flag',
 };
 
 export default {

@@ -95,6 +95,10 @@ bool WritesDecimalComma(std::string_view tag) {
   return tag == "de" || tag == "fr" || tag == "it" || tag == "pt" || tag == "ru" || tag == "es";
 }
 
+/// German, French, Russian and Spanish set a space between a number and its percent sign; Italian and Brazilian
+/// Portuguese, though they write a decimal comma, set the sign close up, as English does.
+bool SpacesPercentSign(std::string_view tag) { return tag == "de" || tag == "fr" || tag == "ru" || tag == "es"; }
+
 }  // namespace
 
 std::string FormatDecimal(double number, int decimals, std::string_view tag) {
@@ -116,7 +120,7 @@ std::string FormatDecimal(double number, int decimals) {
 }
 
 std::string FormatPercent(double fraction, int decimals, std::string_view tag) {
-  return FormatDecimal(fraction * 100, decimals, tag) + (WritesDecimalComma(tag) ? "\u00a0%" : "%");
+  return FormatDecimal(fraction * 100, decimals, tag) + (SpacesPercentSign(tag) ? "\u00a0%" : "%");
 }
 
 std::string FormatPercent(double fraction, int decimals) {

@@ -68,8 +68,8 @@ std::string GroupDigits(std::int64_t number);
 /// part is grouped as GroupDigits groups it.
 std::string FormatDecimal(double number, int decimals, std::string_view tag);
 std::string FormatDecimal(double number, int decimals);
-/// A fraction (0.6) as a percentage ("60.0%"); the languages with a decimal comma also set a no-break space before the
-/// sign ("60,0 %").
+/// A fraction (0.6) as a percentage: "60.0%" in English, "60,0%" in Italian and Portuguese, and with a no-break space
+/// before the sign in German, French, Russian and Spanish ("60,0 %").
 std::string FormatPercent(double fraction, int decimals, std::string_view tag);
 std::string FormatPercent(double fraction, int decimals);
 

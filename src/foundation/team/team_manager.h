@@ -15,8 +15,8 @@ class Task;
 enum class HttpMethod;
 struct HttpRequest;
 
-/// The client of the team server and the date server: logs the player in once a run, and has an operation for each
-/// endpoint.
+/// The client of the team server and the date server: logs the player in once a run (and again only when the player
+/// retries a leaderboard that a missing login kept from being asked for), and has an operation for each endpoint.
 ///
 /// An operation calls back in a later step: `on_reply` with whatever the server answered, a refusal or garbage
 /// included (see TeamReply), or `on_failure` when there was no connection or an HTTP error. Requests outlive scenes,

@@ -23,8 +23,8 @@ void BuildMemberRow(Node& root) {
   button.SetSquashes(false);
 
   const auto leader = Group(card, "leader").At(-205, -38).Hidden();
-  // A medal, since the crown beside the level box counts a champion's wins.
-  kit::Picture(leader, "medal", "icons/medal").At(22, 4).Size(46);
+  // A flag: the crown beside the level box counts a champion's wins, and medals mark the first three places.
+  kit::Picture(leader, "flag", "icons/flag").At(22, 4).Size(46);
   kit::Text(leader, "Text", kit::kSmall.Left(), Key("team_leader")).Pivot(anchor::kLeft).At(54, 0).Size(280, 44);
   // Beside the level box, one over the other when a champion also has helps to show.
   const auto badges = kit::Column(card, "badges", 8).At(226, 4);

@@ -41,6 +41,8 @@ void LeaderboardPanel::OnStarted() {
   unreachable_->Hide();
   retryBtn_->OnClick(this, [this] {
     AudioManger::PlayButtonSound();
+    // A game started with no connection never logged in, and a list asked for without a login is never sent.
+    if (!TeamManager::Instance().logged_in()) TeamManager::Instance().GetTokenRequest();
     Ask();
   });
 }
