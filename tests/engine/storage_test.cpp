@@ -646,6 +646,10 @@ TEST_F(HostileFolderTest, ASaveThatCannotBeReadNowStaysAndIsNotWrittenUntilTheNe
     storage().OnCannotWrite([&] { ++told; });
     testing::internal::CaptureStderr();
     SaveFile<Jar> file("jar", [] { return Jar{.coins = 1000}; });
+    // The undefined-behaviour checker tells an object's type by reading its memory through a pipe, and with no
+    // descriptor left it cannot, so it takes a sound call for a wrong one. It remembers what it has checked: the same
+    // calls are made first, on a file that is missing, while descriptors are to spare.
+    SaveFile<Jar>("missing", [] { return Jar{}; }).Get();
     {
       std::optional<DescriptorsLeft> descriptors;
       if (free >= 0) descriptors.emplace(free);
