@@ -210,6 +210,20 @@ TEST_F(StorageTest, AFileLargerThanTheGameReadsIsMovedAsideOrLeftUnread) {
   }
 }
 
+// A file that the game only reads, such as the settings, and that cannot be read right now is left as it is, and the
+// log says why it is not read, as for one that is no regular file of the player's.
+TEST_F(StorageTest, AFileThatIsOnlyReadAndCannotBeReadNowIsNamedInAWarning) {
+  storage().WriteNow("settings.json", R"({"privacy_url": "https://here"})");
+  testing::internal::CaptureStderr();
+  {
+    const DescriptorsLeft descriptors(0);
+    EXPECT_FALSE(storage().Read("settings.json"));
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("settings.json cannot be read now (Too many open files); it is not read"));
+  EXPECT_EQ(storage().Read("settings.json"), R"({"privacy_url": "https://here"})");
+}
+
 // A file may grow while it is read, or have no size at all, as a pipe: the bytes read are what is bounded.
 TEST(ReadRestTest, ReadsAtMostOneByteBeyondItsBound) {
   int ends[2];
