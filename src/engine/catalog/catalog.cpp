@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -208,8 +209,13 @@ std::optional<std::string> Catalog::FindText(std::string_view path, const TextCh
 
 std::string Catalog::Text(std::string_view path, const TextCheck& usable) const {
   std::optional<std::string> text = FindText(path, usable);
-  if (!text) Fail("there is no text \"{}\"", path);
-  return *std::move(text);
+  if (text) return *std::move(text);
+  const int error = errno;
+  // As when the process has no descriptor left.
+  if (const fs::path shipped = entries_->FileIn(entries_->texts, path); !shipped.empty() && fs::exists(shipped)) {
+    Fail("the text \"{}\" cannot be read ({})", path, std::strerror(error));
+  }
+  Fail("there is no text \"{}\"", path);
 }
 
 fs::path Catalog::FindSound(std::string_view path) const { return entries_->FileIn(entries_->sounds, path); }
