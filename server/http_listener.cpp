@@ -481,29 +481,38 @@ int HttpListener::Start(const std::string& host, int port) {
   }
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
 
-  workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
-  // The parser is held to the same limit, so that it never expects a body that was not waited for.
-  payload_max_length_ = std::min(payload_max_length_, kLargestBody);
-  gatherer_ = std::make_unique<Gatherer>(time_limit_, payload_max_length_, methods_,
-                                         [this](socket_t sock, std::string request) {
-                                           // The pool takes copyable jobs only.
-                                           auto shared = std::make_shared<std::string>(std::move(request));
-                                           workers_->enqueue([this, sock, shared] { Answer(sock, *shared); });
-                                         });
-  // The built-in backlog of 5 barely holds one feed poll, and a dropped connection is retried only after a second.
-  ::listen(svr_sock_, SOMAXCONN);
-  thread_ = std::thread([this] { listen_after_bind(); });
+  try {
+    workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
+    // The parser is held to the same limit, so that it never expects a body that was not waited for.
+    payload_max_length_ = std::min(payload_max_length_, kLargestBody);
+    gatherer_ = std::make_unique<Gatherer>(time_limit_, payload_max_length_, methods_,
+                                           [this](socket_t sock, std::string request) {
+                                             // The pool takes copyable jobs only.
+                                             auto shared = std::make_shared<std::string>(std::move(request));
+                                             workers_->enqueue([this, sock, shared] { Answer(sock, *shared); });
+                                           });
+    // The built-in backlog of 5 barely holds one feed poll, and a dropped connection is retried only after a second.
+    ::listen(svr_sock_, SOMAXCONN);
+    thread_ = std::thread([this] { listen_after_bind(); });
+  } catch (const std::exception& error) {
+    // With no descriptor or thread left, as when the process has used them up: what was started goes again.
+    Stop();
+    ::close(svr_sock_.exchange(INVALID_SOCKET));
+    throw std::runtime_error(fmt::format("cannot serve on {}:{}: {}", host, bound, error.what()));
+  }
   // A stop that came before the accept loop has begun would be lost.
   while (!is_running()) std::this_thread::yield();
   return bound;
 }
 
 void HttpListener::Stop() {
-  if (!thread_.joinable()) return;
-  stop();
-  thread_.join();
+  if (thread_.joinable()) {
+    stop();
+    thread_.join();
+  }
   gatherer_.reset();
-  workers_->shutdown();
+  // The workers wait for jobs until they are told to end, also after a start that failed halfway.
+  if (workers_) workers_->shutdown();
   workers_.reset();
 }
 

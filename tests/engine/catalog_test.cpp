@@ -93,5 +93,18 @@ TEST_F(CatalogTest, AnOverrideThatCannotBeUsedLeavesTheShippedTextInPlace) {
   }
 }
 
+// A process that has used up its descriptors cannot read the game's own texts: the fault says so, and does not
+// claim that there is no such text.
+TEST_F(CatalogTest, AShippedTextThatCannotBeReadNowIsAFaultThatSaysWhy) {
+  Catalog& catalog = Catalog::Instance();
+  const DescriptorsLeft descriptors(0);
+  try {
+    catalog.Text("settings");
+    ADD_FAILURE() << "the text was read";
+  } catch (const Fault& fault) {
+    EXPECT_THAT(fault.what(), testing::HasSubstr("the text \"settings\" cannot be read (Too many open files)"));
+  }
+}
+
 }  // namespace
 }  // namespace orvane

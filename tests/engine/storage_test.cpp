@@ -210,6 +210,20 @@ TEST_F(StorageTest, AFileLargerThanTheGameReadsIsMovedAsideOrLeftUnread) {
   }
 }
 
+// A file that the game only reads, such as the settings, and that cannot be read right now is left as it is, and the
+// log says why it is not read, as for one that is no regular file of the player's.
+TEST_F(StorageTest, AFileThatIsOnlyReadAndCannotBeReadNowIsNamedInAWarning) {
+  storage().WriteNow("settings.json", R"({"privacy_url": "https://here"})");
+  testing::internal::CaptureStderr();
+  {
+    const DescriptorsLeft descriptors(0);
+    EXPECT_FALSE(storage().Read("settings.json"));
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("settings.json cannot be read now (Too many open files); it is not read"));
+  EXPECT_EQ(storage().Read("settings.json"), R"({"privacy_url": "https://here"})");
+}
+
 // A file may grow while it is read, or have no size at all, as a pipe: the bytes read are what is bounded.
 TEST(ReadRestTest, ReadsAtMostOneByteBeyondItsBound) {
   int ends[2];
@@ -284,6 +298,46 @@ TEST_F(StorageTest, TheDataFolderOverridesSettingsKeyByKey) {
   storage().WriteNow("settings.json", R"({"privacy_url": 7})");
   Restart();
   EXPECT_EQ(Settings::Get("privacy_url"), "https://orvane.example/privacy");
+}
+
+// The shipped shop table, as far as these tests read it.
+struct Shelf {
+  std::vector<JsonValue> configs;
+  ORVANE_FIELDS(configs)
+};
+
+// A file under Resources is often written by hand: one that its reader cannot use gives way to the shipped text, with
+// a line that names it, and the game starts as if it were not there.
+TEST_F(StorageTest, AnOverrideThatCannotBeUsedGivesWayToTheShippedText) {
+  const std::string shipped_url = Settings::Get("privacy_url");
+  const std::size_t shipped_shelf = Table<Shelf>("Configs/ShopConfigs").configs.size();
+  ASSERT_GT(shipped_shelf, 0u);
+  const struct {
+    const char* file;
+    const char* text;
+  } cases[] = {
+      {"Resources/settings.json", "garbage{"},
+      {"Resources/settings.json", R"({"privacy_url": 7})"},
+      {"Resources/Configs/ShopConfigs.json", "garbage{"},
+      {"Resources/Configs/ShopConfigs.json", R"({"configs": 3})"},
+  };
+  for (const auto& [file, text] : cases) {
+    SCOPED_TRACE(fmt::format("{} holding {}", file, text));
+    storage().WriteNow(file, text);
+    Restart();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Settings::Get("privacy_url"), shipped_url);
+    EXPECT_EQ(Table<Shelf>("Configs/ShopConfigs").configs.size(), shipped_shelf);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("{} cannot be used in place of", (data_folder() / file).string())));
+    storage().Remove(file);
+  }
+  // One that can be used is read in the shipped one's place.
+  storage().WriteNow("Resources/Configs/ShopConfigs.json", R"({"configs": [1]})");
+  storage().WriteNow("Resources/settings.json", R"({"privacy_url": "https://here"})");
+  Restart();
+  EXPECT_EQ(Table<Shelf>("Configs/ShopConfigs").configs.size(), 1u);
+  EXPECT_EQ(Settings::Get("privacy_url"), "https://here");
 }
 
 TEST_F(StorageTest, ATableIsOneObjectAndABadOneIsAFault) {

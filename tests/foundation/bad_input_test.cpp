@@ -189,15 +189,16 @@ TEST_F(BadInputTest, ADamagedRemoteFileLeavesTheBuiltInValues) {
   }
 }
 
-TEST_F(BadInputTest, ADamagedLanguageFileShowsKeys) {
+// A language file under Resources that cannot be read gives way to the shipped one, as every text there does.
+TEST_F(BadInputTest, ADamagedLanguageFileGivesWayToTheShippedOne) {
   for (const Damage& damage : kDamagedTexts) {
     SCOPED_TRACE(damage.name);
     Storage::Instance().WriteNow("Resources/Configs/language/English.json",
-                                 damage.make(R"({"any": {"full": "Full", "rankup_interface3": "x"}})"));
+                                 damage.make(R"({"any": {"full": "Planted", "rankup_interface3": "x"}})"));
     testing::internal::CaptureStderr();
     LanguageManager::Instance().LoadLanguage2();
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Tr("full"), "full");
+    EXPECT_EQ(Tr("full"), "Full");
     EXPECT_EQ(LinesNaming(log, "Configs/language/English"), 1) << log;
   }
 }

@@ -80,18 +80,22 @@ TEST_F(LanguageTest, EveryLanguageHasItsFileAndAnUnknownIndexShowsKeys) {
   EXPECT_THAT(LanguageManager::Instance().missing_keys(), testing::ElementsAre("full"));
 }
 
-TEST_F(LanguageTest, FillsPlaceholdersAndTreatsABadFileAsMissing) {
+// A file that cannot be read stands in for nothing: the shipped texts are read in its place.
+TEST_F(LanguageTest, FillsPlaceholdersAndTakesTheShippedFileForABadOne) {
+  const std::string shipped = Tr("full");
+  ASSERT_NE(shipped, "full");
   int changes = 0;
   EventManager::AddEventListener(events::kOnChangeLanguage, root(), [&] { ++changes; });
   ReplaceEnglish(R"({"any": {"gift": "{1} sends {0} {2} {", "gift": "second"}})");
   EXPECT_EQ(Tr("gift", 3, "{0}"), "{0} sends 3 {2} {");
+  EXPECT_EQ(Tr("full"), "full");
 
-  for (const char* text :
-       {"", "{}", R"([{"gift": "x"}])", R"({"any": 7})", R"({"any": {"gift": 7}})", R"({"any": {)"}) {
+  const char* bad[] = {"", "{}", R"([{"full": "x"}])", R"({"any": 7})", R"({"any": {"full": 7}})", R"({"any": {)"};
+  for (const char* text : bad) {
     ReplaceEnglish(text);
-    EXPECT_EQ(Tr("gift"), "gift") << text;
+    EXPECT_EQ(Tr("full"), shipped) << text;
   }
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes, 1 + std::ssize(bad));
 }
 
 TEST_F(LanguageTest, CountdownsWriteTheirUnitsInThePlayersLanguage) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -103,6 +104,25 @@ TEST_F(ServerTest, SimultaneousRequestsDoNotDisturbEachOther) {
 }
 
 TEST_F(ServerTest, ReportsAPortInUse) { EXPECT_THROW(TeamServer({.port = server.port()}), std::runtime_error); }
+
+// A game that has almost no descriptor left cannot start its stand-in server, and must go on without it: however
+// far the start got, it ends at once and leaves no thread of its own waiting.
+TEST(ListenerStartTest, AStartThatRunsOutOfDescriptorsEnds) {
+  for (int free = 0; free < 8; ++free) {
+    SCOPED_TRACE(fmt::format("{} descriptors left", free));
+    auto started = std::async(std::launch::async, [free] {
+      const DescriptorsLeft descriptors(free);
+      try {
+        TeamServer server({});
+      } catch (const std::runtime_error&) {
+      }
+    });
+    if (started.wait_for(10s) != std::future_status::ready) {
+      ADD_FAILURE() << "the start of the server never ended";
+      std::_Exit(1);  // The threads it left waiting would hold the test program up for ever.
+    }
+  }
+}
 
 class ServerFileTest : public testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -181,15 +182,21 @@ bool Catalog::HasText(std::string_view path) const {
   return !OverrideFile(path).empty() || !entries_->FileIn(entries_->texts, path).empty();
 }
 
-std::optional<std::string> Catalog::FindText(std::string_view path) const {
+std::optional<std::string> Catalog::FindText(std::string_view path, const TextCheck& usable) const {
   if (const fs::path file = OverrideFile(path); !file.empty()) {
     // It may be a second name of a file elsewhere, or have become anything since it was found. The shipped text is
     // read then, as if the file were not there.
     const OpenedFile opened = OpenRegular(file, O_RDONLY, false);
     std::optional<std::string> text =
         opened.found == Found::kRegular ? ReadRest(opened.file.get(), kMaxOverrideBytes) : std::nullopt;
-    if (text) return text;
-    if (opened.found == Found::kRegular && errno == EFBIG) {
+    const int error = errno;
+    // Someone may have written it by hand, and a mistake in it must not stop the game.
+    if (text && (!usable || usable(*text))) return text;
+    if (text) {
+      const fs::path shipped = entries_->FileIn(entries_->texts, path);
+      LogError("{} cannot be used in place of {}; {}", file.string(), path,
+               shipped.empty() ? "there is no shipped text to read instead" : "the shipped text is read");
+    } else if (opened.found == Found::kRegular && error == EFBIG) {
       LogError("{} is larger than {} bytes, which no text of the game is; it is not read", file.string(),
                kMaxOverrideBytes);
     } else {
@@ -200,10 +207,15 @@ std::optional<std::string> Catalog::FindText(std::string_view path) const {
   return ReadWholeFile(entries_->FileIn(entries_->texts, path));
 }
 
-std::string Catalog::Text(std::string_view path) const {
-  std::optional<std::string> text = FindText(path);
-  if (!text) Fail("there is no text \"{}\"", path);
-  return *std::move(text);
+std::string Catalog::Text(std::string_view path, const TextCheck& usable) const {
+  std::optional<std::string> text = FindText(path, usable);
+  if (text) return *std::move(text);
+  const int error = errno;
+  // As when the process has no descriptor left.
+  if (const fs::path shipped = entries_->FileIn(entries_->texts, path); !shipped.empty() && fs::exists(shipped)) {
+    Fail("the text \"{}\" cannot be read ({})", path, std::strerror(error));
+  }
+  Fail("there is no text \"{}\"", path);
 }
 
 fs::path Catalog::FindSound(std::string_view path) const { return entries_->FileIn(entries_->sounds, path); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,12 +64,16 @@ class Catalog : public Singleton<Catalog> {
   /// Null when there is none, which is no fault.
   Material* FindMaterial(std::string_view path) const;
 
+  /// Says whether a text is one that its reader can use.
+  using TextCheck = std::function<bool(std::string_view text)>;
+
   bool HasText(std::string_view path) const;
-  /// A file that stands in for the text is read in its place, unless it is no regular file with one name or is larger
-  /// than kMaxOverrideBytes: the shipped text is read then, with a line that says why.
-  std::optional<std::string> FindText(std::string_view path) const;
+  /// A file that stands in for the text is read in its place, unless it is no regular file with one name, is larger
+  /// than kMaxOverrideBytes or is refused by `usable`: the shipped text is read then, with a line that says why. Only a
+  /// file that stands in for a shipped text is checked, as the shipped one is part of the game.
+  std::optional<std::string> FindText(std::string_view path, const TextCheck& usable = {}) const;
   /// A missing text is a fault.
-  std::string Text(std::string_view path) const;
+  std::string Text(std::string_view path, const TextCheck& usable = {}) const;
 
   /// The file of a sound or font; empty when there is none.
   std::filesystem::path FindSound(std::string_view path) const;

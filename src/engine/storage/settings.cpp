@@ -14,7 +14,13 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 struct SettingStore : Singleton<SettingStore> {
   SettingStore() {
-    if (!FromJsonText(Catalog::Instance().Text("settings"), values)) Fail("the shipped settings cannot be read");
+    const auto usable = [](std::string_view text) {
+      Values read;
+      return FromJsonText(text, read);
+    };
+    if (!FromJsonText(Catalog::Instance().Text("settings", usable), values)) {
+      Fail("the shipped settings cannot be read");
+    }
 
     // People write this file by hand, so a mistake leaves it in place to be corrected.
     const auto text = Storage::Instance().Read("settings.json");

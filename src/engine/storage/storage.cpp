@@ -142,9 +142,11 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
   const OpenedFile opened = OpenStored(*relative, false);
   if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.Problem());
+  if (opened.found == Found::kFailed) LogWarning("{} cannot be read now ({}); it is not read", name, opened.Problem());
   if (opened.found != Found::kRegular) return std::nullopt;
   std::string problem;
   std::optional<std::string> bytes = ReadBounded(opened.file.get(), problem);
+  if (!bytes && problem.empty()) problem = fmt::format("cannot be read now ({})", std::strerror(errno));
   if (!problem.empty()) LogWarning("{} {}; it is not read", name, problem);
   return bytes;
 }

@@ -23,7 +23,11 @@ void* Find(std::string_view path, const std::type_info& type, Parser parse) {
   std::shared_ptr<void>& table = LoadedTables::Instance().tables[{std::move(key), type}];
   if (table) return table.get();
 
-  const auto json = JsonValue::Parse(Catalog::Instance().Text(path));
+  const auto fits = [parse](std::string_view text) {
+    const auto json = JsonValue::Parse(text);
+    return json && parse(*json) != nullptr;
+  };
+  const auto json = JsonValue::Parse(Catalog::Instance().Text(path, fits));
   if (!json) Fail("the table '{}' is not valid JSON", path);
   table = parse(*json);
   if (!table) Fail("the table '{}' does not fit its record", path);

@@ -56,12 +56,14 @@ void LanguageManager::LoadTexts() {
   texts_.emplace();
   Translator::Instance().SetLanguage(SavedLanguage().tag);
   const std::string path = fmt::format("Configs/language/{}", SavedLanguage().file_name);
-  const auto file = Catalog::Instance().FindText(path);
-  if (!file) return;
-
   // The table is the value of the file's first member, whatever that is called.
-  const JsonValue json = JsonValue::Parse(*file).value_or(JsonValue());
-  if (!json.IsObject() || !FromJson(json[0], *texts_)) {
+  const auto read = [&](std::string_view text) {
+    const JsonValue json = JsonValue::Parse(text).value_or(JsonValue());
+    return json.IsObject() && FromJson(json[0], *texts_);
+  };
+  const auto file = Catalog::Instance().FindText(path, read);
+  if (!file) return;
+  if (!read(*file)) {
     LogWarning("{} cannot be read and counts as missing", path);
     return;
   }

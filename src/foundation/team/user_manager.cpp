@@ -76,7 +76,8 @@ void UserManager::InitFirstData() {
 }
 
 std::string UserManager::GetEnglishName() {
-  std::istringstream lines(Catalog::Instance().Text("Configs/english_name"));
+  const auto any_name = [](std::string_view text) { return text.find_first_not_of(" \t\r\n") != text.npos; };
+  std::istringstream lines(Catalog::Instance().Text("Configs/english_name", any_name));
   std::vector<std::string> names;
   for (std::string name; std::getline(lines, name);) names.push_back(name);
   return Rng().Pick(names);

@@ -126,7 +126,8 @@ std::vector<MergeConfig> MergeManager::ReadItemTable(std::string_view text) {
 
 void MergeManager::ParseConfigData() {
   const std::string path = MergeTablePath(GetMergeConfigData());
-  const auto text = Catalog::Instance().FindText(path);
+  const auto text =
+      Catalog::Instance().FindText(path, [](std::string_view text) { return !ReadItemTable(text).empty(); });
   if (!text) {
     LogError("The merge item table {} is missing", path);
     configList.clear();

@@ -29,7 +29,8 @@ std::string_view Trimmed(std::string_view text) {
 
 std::optional<TextGrid> DataTableParser::ParseCSV(std::string_view filePath, char separator) {
   try {
-    if (const auto text = Catalog::Instance().FindText(filePath)) return ParseText(*text, separator);
+    const auto usable = [&](std::string_view text) { return ParseText(text, separator).has_value(); };
+    if (const auto text = Catalog::Instance().FindText(filePath, usable)) return ParseText(*text, separator);
     LogError("数据表文件不存在: {}", filePath);
   } catch (const std::exception& error) {
     LogError("解析数据表失败: {}", error.what());
