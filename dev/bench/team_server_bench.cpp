@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
+#include "engine/core/temporary_folder.h"
 #include "server/api.h"
 #include "server/team_server.h"
 #include "server/testing/remote_player.h"
@@ -43,13 +43,6 @@ class BusyServer {
   const std::filesystem::path& database() const { return database_; }
 
  private:
-  struct Folder {
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / fmt::format("orvane-bench-teams-{}", getpid());
-  };
-
   void AddTeam(int number) {
     const RemotePlayer leader(server_.origin(), fmt::format("Leader {}", number));
     const int team = leader.CreateTeam(fmt::format("Team {}", number));
@@ -61,8 +54,8 @@ class BusyServer {
     readers_.push_back({leader, team});
   }
 
-  Folder folder_;
-  std::filesystem::path database_ = folder_.path / "team.db";
+  TemporaryFolder folder_{"orvane-bench-teams"};
+  std::filesystem::path database_ = folder_.path() / "team.db";
   TeamServer server_{{.database = database_}};
   std::vector<Reader> readers_;
 };

@@ -15,7 +15,8 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-/// A button that counts its taps in pref.taps, and another that a veil covers.
+/// A button that counts its taps in pref.taps, another that a veil covers, and a mark that the command `flip` shows and
+/// hides at once, without the game taking a step, as a command may change the screen.
 class ScriptTest : public GameTest {
  protected:
   ScriptTest() {
@@ -25,6 +26,10 @@ class ScriptTest : public GameTest {
 
   void SetUp() override {
     GameTest::SetUp();
+    driver().AddCommand({"flip", 0, 0, [](const ScriptLine&) {
+                           Node& mark = SceneRoot().Child("mark");
+                           mark.SetActive(!mark.active());
+                         }});
     Run("open Counter\nset pref.taps 0");
   }
 
@@ -33,6 +38,7 @@ class ScriptTest : public GameTest {
     add.Add<Button>().OnClick(add, [] { Preferences::SetInt("taps", Preferences::GetInt("taps") + 1); });
     Group(root, "under").At(0, -300).Size(400, 120)->Add<Button>();
     Group(root, "veil").At(0, -300).Size(800, 300).Hittable();
+    Group(root, "mark").At(0, 200).Size(100, 100)->Hide();
   }
 
   int Taps() { return Get("pref.taps").AsInt(); }
@@ -70,6 +76,20 @@ TEST_F(ScriptTest, IfTakesTheFirstBranchWhoseConditionHolds) {
        2},
       {"if pref.taps > 0\n tap ghost\nelse if ghost\n tap ghost\nelse\n tap add\nend", 1},
       {"if add  # a comment\n  if no ghost\n    repeat 2\n      tap add\n    end\n  end\nend", 2},
+  };
+  ExpectTaps(cases);
+}
+
+// The conditions of one `if` may share a look at the screen, but a branch, the next `if` and each round of a loop see
+// what the commands before them changed, though the game took no step since.
+TEST_F(ScriptTest, EachConditionSeesWhatTheCommandsBeforeItChanged) {
+  const std::pair<const char*, int> cases[] = {
+      {"open Counter\nif no mark\n flip\n if mark\n  tap add\n end\nend", 1},
+      {"open Counter\nif no mark\n flip\nend\nif mark\n tap add\nend", 1},
+      {"open Counter\nif mark\n tap ghost\nelse if no mark\n flip\n if mark\n  tap add\n end\nend", 1},
+      {"open Counter\nwhile no mark\n flip\nend\nif mark\n tap add\nend", 1},
+      {"open Counter\nrepeat 3\n flip\n if mark\n  tap add\n end\nend", 2},
+      {"open Counter\nflip\nwhile mark\n flip\n tap add\nend", 1},
   };
   ExpectTaps(cases);
 }

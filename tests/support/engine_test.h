@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
 
@@ -16,8 +16,7 @@ namespace orvane {
 class EngineTest : public testing::Test {
  protected:
   EngineTest() {
-    std::string pattern = std::filesystem::temp_directory_path() / "orvane-test-XXXXXX";
-    options_.data_folder = mkdtemp(pattern.data());
+    options_.data_folder = folder_.path();
     options_.calendar->Set(DateTime(2026, 3, 3, 12));
     SetLogLevel(LogLevel::kWarning);
     ResetFaults();
@@ -27,7 +26,6 @@ class EngineTest : public testing::Test {
   ~EngineTest() override {
     app_.reset();
     EXPECT_EQ(FaultCount(), 0) << LastFault();
-    std::filesystem::remove_all(options_.data_folder);
   }
 
   App& app() { return *app_; }
@@ -51,6 +49,8 @@ class EngineTest : public testing::Test {
     return count;
   }
 
+  /// Goes with the test, whatever a test left in options_.
+  TemporaryFolder folder_{"orvane-test"};
   AppOptions options_;
   std::optional<App> app_;
 };

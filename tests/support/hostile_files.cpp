@@ -21,13 +21,9 @@ namespace orvane {
 namespace fs = std::filesystem;
 
 Decoy::Decoy() {
-  std::string pattern = fs::temp_directory_path() / "orvane-decoy-XXXXXX";
-  folder_ = mkdtemp(pattern.data());
   std::ofstream(file(), std::ios::binary) << kBytes;
   fs::permissions(file(), fs::perms(0644));
 }
-
-Decoy::~Decoy() { fs::remove_all(folder_); }
 
 std::string Decoy::Changes() const {
   std::ostringstream changes;
@@ -38,7 +34,7 @@ std::string Decoy::Changes() const {
   if (const std::string bytes{std::istreambuf_iterator<char>(read), {}}; bytes != kBytes) {
     changes << "it holds \"" << bytes.substr(0, 40) << "\"; ";
   }
-  for (const auto& entry : fs::directory_iterator(folder_)) {
+  for (const auto& entry : fs::directory_iterator(folder())) {
     if (entry.path() != file()) changes << entry.path().filename().string() << " appeared; ";
   }
   return changes.str();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/temporary_folder.h"
+
 namespace orvane {
 
 /// A file of the player's outside the data folder, in a temporary folder of its own that goes with it: what a link or a
@@ -14,17 +16,14 @@ class Decoy {
   static constexpr std::string_view kBytes = "the player's own file\n";
 
   Decoy();
-  ~Decoy();
-  Decoy(const Decoy&) = delete;
-  Decoy& operator=(const Decoy&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path file() const { return folder_ / "file"; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::filesystem::path file() const { return folder() / "file"; }
   /// What became different since it was made, the folder's other files included; empty when nothing did.
   std::string Changes() const;
 
  private:
-  std::filesystem::path folder_;
+  TemporaryFolder folder_{"orvane-decoy"};
 };
 
 /// Ends the test program, which fails the test, when the scope is not left within `seconds`: for a FIFO that would
