@@ -153,7 +153,8 @@ TEST_F(LanguageTest, CountsGroupTheirDigitsAsThePlayersLanguageDoes) {
 
 // What a player buys under one name is offered under the same name, wherever the offer stands.
 TEST_F(LanguageTest, AnOfferIsCalledAsWhatItSellsInEveryLanguage) {
-  const std::pair<std::string_view, std::string_view> same_names[] = {{"gold_offer_title", "pass_title"}};
+  const std::pair<std::string_view, std::string_view> same_names[] = {{"gold_offer_title", "pass_title"},
+                                                                      {"race_offer_title", "race_pass"}};
   for (const GameLanguage& language : kGameLanguages) {
     Single().languageId = static_cast<int>(&language - kGameLanguages.data());
     LanguageManager::Instance().LoadLanguage2();
