@@ -33,7 +33,8 @@ export const NEVER_BEGINS_LINE =
 export const NEVER_ENDS_LINE = '（「『【《〈〔〖〘［｛〝“‘(';
 
 // Chinese words of one letter that end the phrase before them: aspect and mood particles, the possessive, the plural,
-// and the words of time and place that follow what they qualify ("时间结束时", "激活后", "游戏中", "木箱旁").
+// and the words of time and place that follow what they qualify ("时间结束时", "激活后", "游戏中", "木箱旁"). The
+// segmenter may give two of them as one word ("商店|中的", "它|旁边"), which goes with the word before as well.
 const CHINESE_ENDINGS = new Set([...'了的着著过過吗嗎呢吧啊呀哦啦们們时時后後前中里裡内內旁边邊']);
 // Chinese words of one letter that stand on their own: prepositions, conjunctions, adverbs, pronouns and the commonest
 // verbs. Any other that the segmenter gives alone is a part of a word that it does not know ("解|锁", "点|击",
@@ -98,7 +99,7 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     // "ミルク|瓶"): such letters stay together.
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
-  if (CHINESE_COUNTS.test(before) || CHINESE_ENDINGS.has(word)) return false;
+  if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
   if (/[^\p{L}\p{N}]/u.test(last)) return true;
   if (CHINESE_PREFIXES.has(before) && HAN.test(first)) return false;
   // Before a count, "上" and "下" are "the last" and "the next" ("下一关", "上个"); elsewhere they follow what they

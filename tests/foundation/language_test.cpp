@@ -155,6 +155,17 @@ TEST_F(LanguageTest, CountsGroupTheirDigitsAsThePlayersLanguageDoes) {
   EXPECT_NEAR(space.advance, Fonts::Instance().Find(U' ', Face::kMain).advance, 0.01f);
 }
 
+// What a player buys under one name is offered under the same name, wherever the offer stands.
+TEST_F(LanguageTest, AnOfferIsCalledAsWhatItSellsInEveryLanguage) {
+  const std::pair<std::string_view, std::string_view> same_names[] = {{"gold_offer_title", "pass_title"},
+                                                                      {"race_offer_title", "race_pass"}};
+  for (const GameLanguage& language : kGameLanguages) {
+    Single().languageId = static_cast<int>(&language - kGameLanguages.data());
+    LanguageManager::Instance().LoadLanguage2();
+    for (const auto& [offer, name] : same_names) EXPECT_EQ(Tr(offer), Tr(name)) << language.tag << " " << offer;
+  }
+}
+
 TEST_F(LanguageTest, DecimalsAndPercentagesAreWrittenAsThePlayersLanguageDoes) {
   const std::string nbsp = "\u00a0";
   const std::string comma_percent = "60,0" + nbsp + "%";

@@ -147,24 +147,30 @@ TEST_F(RoomDownloadTest, FetchesTheNextRoomAndOffersARetryOnlyAfterAFailure) {
 TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
   const std::string nbsp = "\u00a0";
   const struct {
-    std::string language, needed, progress, offline;
+    std::string language, needed, progress, offline, unchecked;
   } cases[] = {
       {"en", "Need to download 3.50" + nbsp + "MB, start preloading?", "Download progress: 60.0%",
-       "No internet connection. Check your connection, then tap Retry."},
+       "No internet connection. Check your connection, then tap Retry.",
+       "The next scene could not be checked. Check your connection, then tap Retry."},
       {"ru", "Нужно загрузить 3,50" + nbsp + "МБ. Начать предзагрузку?", "Ход загрузки: 60,0" + nbsp + "%",
-       "Нет подключения к интернету. Проверьте связь и нажмите «Повторить»."},
+       "Нет подключения к интернету. Проверьте связь и нажмите «Повторить».",
+       "Не удалось проверить следующую сцену. Проверьте связь и нажмите «Повторить»."},
       {"de", "3,50" + nbsp + "MB müssen heruntergeladen werden. Vorladen starten?",
        "Download-Fortschritt: 60,0" + nbsp + "%",
-       "Keine Internetverbindung. Prüf deine Verbindung und tippe dann auf „Nochmal“."},
+       "Keine Internetverbindung. Prüf deine Verbindung und tippe dann auf „Nochmal“.",
+       "Die nächste Szene konnte nicht geprüft werden. Prüf deine Verbindung und tippe dann auf „Nochmal“."},
       {"fr", "3,50" + nbsp + "Mo à télécharger. Lancer le préchargement" + nbsp + "?",
        "Progression du téléchargement" + nbsp + ": 60,0" + nbsp + "%",
-       "Pas de connexion Internet. Vérifie ta connexion, puis touche «" + nbsp + "Réessayer" + nbsp + "»."},
+       "Pas de connexion Internet. Vérifie ta connexion, puis touche «" + nbsp + "Réessayer" + nbsp + "».",
+       "Impossible de vérifier la scène suivante. Vérifie ta connexion, puis touche «" + nbsp + "Réessayer" + nbsp +
+           "»."},
       {"ja", "3.50 MBのダウンロードが必要です。プリロードを開始しますか？", "ダウンロード進行状況：60.0%",
-       "インターネットに接続されていません。接続を確認してから「再試行」をタップしてください。"},
-      {"zh-Hans", "需要下载 3.50 MB，是否开始预加载？", "下载进度：60.0%",
-       "没有网络连接。请检查网络，然后点击“重试”。"},
+       "インターネットに接続されていません。接続を確認してから「再試行」をタップしてください。",
+       "次のシーンを確認できませんでした。接続を確認してから「再試行」をタップしてください。"},
+      {"zh-Hans", "需要下载 3.50 MB，是否开始预加载？", "下载进度：60.0%", "没有网络连接。请检查网络，然后点击“重试”。",
+       "检查缓存失败，请检查网络或地址"},
   };
-  for (const auto& [language, needed, progress, offline] : cases) {
+  for (const auto& [language, needed, progress, offline, unchecked] : cases) {
     SCOPED_TRACE(language);
     Run("language " + language);
     *source->transfer = {};
@@ -180,6 +186,11 @@ TEST_F(RoomDownloadTest, SaysHowTheDownloadGoesInThePlayersLanguage) {
                          .failure = "Could not resolve host"};
     Wait(0.1);
     EXPECT_EQ(Status(), offline);
+    Run("tap okBtn");
+    // Nor does a player read of the cache: only that the scene could not be checked, and what to do.
+    source->size.reset();
+    OpenAt(41);
+    EXPECT_EQ(Status(), unchecked);
     Run("tap okBtn");
   }
 }
