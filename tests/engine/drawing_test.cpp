@@ -401,6 +401,36 @@ TEST_F(DrawingTest, PicturesDecodedSideBySideAreAllLoadedOnce) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
+// A picture read ahead is read once, at the size asked, in the look of the program it will be drawn with: with
+// premultiplied colours only where the frame blends that way, and at every smaller size with it.
+TEST_F(DrawingTest, PicturesReadAheadAreReadInTheLookTheyWillBeDrawnIn) {
+  AddPicture("ahead", Bitmap(300, 300, kRedPixel));  // Too large to be read at once.
+  Restart();
+  Atlas& atlas = Atlas::Instance();
+  const PictureAsset& picture = Catalog::Instance().Picture("ahead");
+  const PictureLook premultiplied{.premultiplied = true};
+  for (const bool blends_premultiplied : {true, false}) {
+    SCOPED_TRACE(blends_premultiplied);
+    atlas.StartGathering();
+    ASSERT_FALSE(atlas.LoadGathered());
+    // Asked three times, as by levels played without drawing, and still read once.
+    for (int i = 0; i < 3; ++i) atlas.Prefetch(picture, {300, 300}, Blending::kPremultiplied);
+    atlas.StartGathering(blends_premultiplied);
+    EXPECT_TRUE(atlas.LoadGathered());
+    atlas.StartGathering(blends_premultiplied);
+    const PictureLook drawn = blends_premultiplied ? premultiplied : PictureLook{};
+    for (const float scale : {1.f, 0.4f, 0.2f, 0.1f}) EXPECT_TRUE(atlas.Picture(picture, scale, drawn).texture);
+    EXPECT_FALSE(atlas.LoadGathered());
+    // The other look was not read.
+    atlas.StartGathering(blends_premultiplied);
+    atlas.Picture(picture, 1, blends_premultiplied ? PictureLook{} : premultiplied);
+    EXPECT_TRUE(atlas.LoadGathered());
+    for (int page = 0; page < 6; ++page) atlas.Add(Bitmap(2048, 2048, kRedPixel));
+    atlas.KeepWithinBudget();
+  }
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
 /// A PNG file written by hand: its rows filtered in turn by each of the five filters, its data split over two chunks.
 class PngFile {
  public:

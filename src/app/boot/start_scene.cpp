@@ -1,5 +1,6 @@
 #include "app/boot/start_scene.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/loading/loading_layer.h"
@@ -20,6 +21,8 @@
 #include "foundation/team/team_manager.h"
 #include "foundation/team/team_reply.h"
 #include "foundation/team/user_manager.h"
+#include "home/decor/decor_manager.h"
+#include "home/rooms/room_scenery.h"
 #include "services/attribution_service.h"
 #include "services/services.h"
 
@@ -94,6 +97,7 @@ Task StartScene::EnterMainAsync() {
   LoadLevelBundles();
   // The home scene arrives under the cover, while the title has time to spare.
   ReadLoadingLayerAhead();
+  if (Wallet().curLevel != 1) ReadRoomBackdropAhead(std::max(DecorManager::Instance().started_rooms(), 1));
   co_await Seconds(kTitleSeconds);
   if (Single().hasGetTracker < kAttributionAttempts) AskForAttribution();
   LoadScene(Wallet().curLevel == 1 ? "GameScene" : "MainScene");

@@ -167,19 +167,28 @@ Sprite Atlas::Picture(const PictureAsset& picture, float scale, PictureLook look
   return copies[level];
 }
 
-void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels) {
+void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending) {
   if (picture.size.x <= 0 || picture.size.y <= 0) return;
-  prefetched_.emplace_back(&picture, std::max(pixels.x / picture.size.x, pixels.y / picture.size.y));
+  const float scale = std::max(pixels.x / picture.size.x, pixels.y / picture.size.y);
+  // Asked again before a frame is drawn (as by levels played with drawing off), it is still read once.
+  const auto asked = std::ranges::find_if(
+      prefetched_, [&](const Prefetched& entry) { return entry.picture == &picture && entry.blending == blending; });
+  if (asked == prefetched_.end()) {
+    prefetched_.push_back({&picture, scale, blending});
+  } else {
+    asked->scale = std::max(asked->scale, scale);
+  }
 }
 
-void Atlas::StartGathering() {
+void Atlas::StartGathering(bool premultiplied_blending) {
   gathering_ = true;
   read_at_once_ = 0;
-  for (const auto& [picture, scale] : std::exchange(prefetched_, {})) {
+  for (const auto& [picture, scale, blending] : std::exchange(prefetched_, {})) {
+    const PictureLook look{.premultiplied = premultiplied_blending && blending == Blending::kPremultiplied};
     // Not drawn yet, so the first to go should the atlas be over its budget before it is.
-    Entry& entry = EntryOf(*picture, {});
+    Entry& entry = EntryOf(*picture, look);
     const int drawn = entry.drawn;
-    Picture(*picture, scale, {});
+    Picture(*picture, scale, look);
     entry.drawn = drawn;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace orvane {
@@ -34,10 +35,12 @@ class Atlas : public Singleton<Atlas> {
   /// The copy of a picture that is sharpest at `scale` screen pixels to one of its own. While gathering, a picture that
   /// is not yet loaded gives a blank sprite and is noted.
   Sprite Picture(const PictureAsset& picture, float scale, PictureLook look = {});
-  /// A picture that will soon be drawn `pixels` large, to be read with the pictures of the next frame that is drawn.
-  void Prefetch(const PictureAsset& picture, Vec2 pixels);
-  /// Notes the pictures that are asked for and missing, in place of decoding each at once.
-  void StartGathering();
+  /// A picture that will soon be drawn `pixels` large by a program of that blending, to be read with the pictures of
+  /// the next frame that is drawn.
+  void Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending = Blending::kStraight);
+  /// Notes the pictures that are asked for and missing, in place of decoding each at once. `premultiplied_blending`
+  /// tells whether the frame draws with programs that blend premultiplied colours, or with the straight one instead.
+  void StartGathering(bool premultiplied_blending = false);
   /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
   bool LoadGathered();
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
@@ -105,7 +108,12 @@ class Atlas : public Singleton<Atlas> {
   /// The textures of the pictures that are too large to be packed.
   std::unordered_set<const Texture*> lone_pictures_;
   int frame_ = 0;
-  std::vector<std::pair<const PictureAsset*, float>> prefetched_;
+  struct Prefetched {
+    const PictureAsset* picture;
+    float scale;
+    Blending blending;
+  };
+  std::vector<Prefetched> prefetched_;
   size_t bytes_ = 0;
   /// What the first frame after the last fresh start needed.
   std::optional<size_t> working_bytes_ = 0;

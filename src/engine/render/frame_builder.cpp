@@ -25,7 +25,7 @@ const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
   if (!std::ranges::is_sorted(items_, {}, order)) std::ranges::stable_sort(items_, {}, order);
 
   // A frame that shows new pictures is painted twice: once to learn which, so that they decode side by side.
-  Atlas::Instance().StartGathering();
+  Atlas::Instance().StartGathering(premultiplied_blending_);
   Paint();
   if (Atlas::Instance().LoadGathered()) Paint();
   return list_;

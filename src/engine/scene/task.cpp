@@ -36,8 +36,9 @@ TaskWait::TaskWait(Kind kind, double seconds, std::function<bool()> condition, s
 void TaskWait::await_suspend(Task::Coroutine coroutine) {
   const std::shared_ptr<TaskState>& task = coroutine.promise().state();
   task->waiting_for = kind_;
-  task->condition = condition_;
-  task->since = since_;
+  // A wait is awaited once, so what it holds moves to the task.
+  task->condition = std::move(condition_);
+  task->since = std::move(since_);
   if (kind_ == Kind::kSeconds) {
     App::Current().scheduler().AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
   } else if (kind_ == Kind::kNextFrame) {

@@ -3,8 +3,14 @@
 #include <cmath>
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/animation/particles.h"
+#include "engine/catalog/catalog.h"
 #include "engine/core/random.h"
+#include "engine/render/atlas.h"
+#include "engine/scene/screen.h"
+#include "engine/storage/table.h"
 #include "foundation/kit/fitting.h"
 #include "foundation/kit/kit.h"
 #include "foundation/util/screen_fit.h"
@@ -39,6 +45,14 @@ Built<Image> Stretched(NodeRef parent, std::string_view name, std::string_view p
 }
 
 }  // namespace
+
+void ReadRoomBackdropAhead(int room) {
+  const auto& scenery = Table<RoomScenery>(fmt::format("decor/scenery/{}", room));
+  const PictureAsset* backdrop = Catalog::Instance().FindPicture(scenery.backdrop);
+  if (!backdrop) return;
+  const float pixels_per_unit = ScreenPixels().y / kCanvasHeight;
+  Atlas::Instance().Prefetch(*backdrop, kStageSize * ScreenFitScale() * pixels_per_unit);
+}
 
 Node& BuildRoomStage(Node& root, const RoomScenery& scenery) {
   root.Fill();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/board_feature.h"
 #include "board/board_hooks.h"
 #include "board/game_control.h"
 #include "board/model/map_manager.h"
@@ -55,6 +56,7 @@ void GameSence::OnLayout() {
 void GameSence::OnDestroyed() { ObjectPoolManager::Instance().ReleaseAllPools(); }
 
 void GameSence::OnCompleteEvent() {
+  ReadSpecialPicturesAhead();
   SlideIn(ui_.gamePanel);
   SlideIn(ui_.targetPanel);
   SlideIn(ui_.toolPanel).Then([this] {

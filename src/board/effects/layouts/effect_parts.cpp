@@ -1,6 +1,8 @@
 #include "board/effects/layouts/effect_parts.h"
 
 #include "board/board_feature.h"
+#include "engine/catalog/catalog.h"
+#include "engine/render/atlas.h"
 #include "foundation/kit/kit.h"
 
 namespace orvane {
@@ -11,6 +13,27 @@ void RegisterBoardEffects() {
   effects::RegisterHitBursts();
   effects::RegisterTrails();
   effects::RegisterFloatingLabels();
+}
+
+void ReadSpecialPicturesAhead() {
+  // Those that the busiest board read for the first time once its cascade had begun. The specials' bodies are drawn
+  // by rigs, with premultiplied colours; the glows and rays both by rigs and by bursts.
+  constexpr std::array<std::string_view, 7> kInRigs = {
+      "special/rocket", "special/tnt", "special/propeller_hull", "special/propeller_rotor", "special/ball",
+      effects::kGlow,   effects::kRays};
+  constexpr std::array<std::string_view, 8> kInBursts = {effects::kGlow,   effects::kRays,  effects::kSparkle,
+                                                         effects::kWave,   effects::kBang,  "effect/puff",
+                                                         "effect/shard_1", "effect/shard_2"};
+  const Catalog& catalog = Catalog::Instance();
+  Atlas& atlas = Atlas::Instance();
+  for (const std::string_view path : kInRigs) {
+    const PictureAsset& picture = catalog.Picture(path);
+    atlas.Prefetch(picture, picture.size, Blending::kPremultiplied);
+  }
+  for (const std::string_view path : kInBursts) {
+    const PictureAsset& picture = catalog.Picture(path);
+    atlas.Prefetch(picture, picture.size);
+  }
 }
 
 namespace effects {
