@@ -57,9 +57,7 @@ TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> per
 }
 
 void Scheduler::RunAt(int64_t tick, const Callback& callback) {
-  const int64_t outer = std::exchange(moment_, std::min(tick, step_ * kTicksPerStep));
-  RunGuarded(callback);
-  moment_ = outer;
+  AsOf(tick, [&] { RunGuarded(callback); });
 }
 
 void Scheduler::CancelTimer(uint64_t id) { const auto removed = timers_.extract(id); }
