@@ -67,6 +67,15 @@ class TimeTest : public EngineTest {
     Note("task's tween")();
   }
 
+  /// Waits, then plays two tweens shorter than a step, one after the other.
+  Task WaitsThenMovesTwiceBriefly(Owner, Handle<Node> node) {
+    co_await Seconds(0.11);
+    co_await MoveTo(node, {0, 50}, 0.002);
+    Note("first")();
+    co_await MoveTo(node, {0, 0}, 0.002);
+    Note("second")();
+  }
+
   Task AwaitsWaits(Owner owner, std::vector<double> delays, double then) {
     co_await Waits(owner, std::move(delays));
     co_await Seconds(then);
@@ -151,6 +160,9 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
       {"a task's waits", [&] { Waits(root(), {0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
       {"a task's tween", [&] { MovesThenWaits(root(), node); }, {"moved@14", "waited@20"}},
       {"a task that awaits another", [&] { AwaitsWaits(root(), {0.11, 0.11}, 0.11); }, {"1@7", "2@14", "after@20"}},
+      {"a task's two short tweens after a wait",
+       [&] { WaitsThenMovesTwiceBriefly(root(), node); },
+       {"first@7", "second@7"}},
       {"frames, then a wait", [&] { FramesThenWaits(root(), 10, 0.1); }, {"polled@10", "waited@16"}},
       {"frames after a late callback, then a wait",
        [&] { root().After(0.11, [&] { FramesThenWaits(root(), 3, 0.1); }); },

@@ -86,13 +86,15 @@ void Scheduler::FireTimers() {
   }
 }
 
-void Scheduler::ResumeTasks(TaskWait::Kind waiting_for) {
+bool Scheduler::ResumeTasks(TaskWait::Kind waiting_for, bool awaits_only) {
+  bool resumed = false;
   for (size_t i = 0, count = tasks_.size(); i < count; ++i) {
-    if (tasks_[i]->waiting_for != waiting_for) continue;
+    if (tasks_[i]->waiting_for != waiting_for || (awaits_only && !tasks_[i]->since)) continue;
     const std::shared_ptr<TaskState> task = tasks_[i];
-    if (task->stopped || !task->owner.alive()) continue;
+    if (task->stopped || !task->owner.alive() || !task->coroutine) continue;
     try {
       if (task->condition && !task->condition()) continue;
+      resumed = true;
       if (task->since) {
         RunAt(task->since(), [&task] { task->Resume(); });
       } else {
@@ -103,6 +105,7 @@ void Scheduler::ResumeTasks(TaskWait::Kind waiting_for) {
       task->Discard();
     }
   }
+  return resumed;
 }
 
 void Scheduler::DiscardOrphanedTasks() {

@@ -73,7 +73,9 @@ class Scheduler {
   void FireTimers();
 
   void AddTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }
-  void ResumeTasks(TaskWait::Kind waiting_for);
+  /// Goes on with the tasks whose wait is over; with `awaits_only`, only with those that awaited a tween or a task.
+  /// Says whether any went on.
+  bool ResumeTasks(TaskWait::Kind waiting_for, bool awaits_only = false);
   /// Unwinds the tasks whose owner has ended.
   void DiscardOrphanedTasks();
 
