@@ -11,8 +11,8 @@ engine=build/release/libengine.a
 mkdir -p build/fuzz/obj build/fuzz/bin
 
 flags=(-std=c++20 -g -O1 -D_GLIBCXX_ASSERTIONS -Isrc -I. -fno-omit-frame-pointer
-       -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined $(pkg-config --cflags fmt spdlog))
-libraries=($(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl libcrypto fmt spdlog) -pthread)
+       -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined $(pkg-config --cflags fmt spdlog sdl2 SDL2_image))
+libraries=($(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl libcrypto libdeflate fmt spdlog) -pthread)
 
 # A source is compiled once, however many targets read with it.
 object() {
@@ -26,7 +26,8 @@ declare -A sources=(
   [fuzz-save]="dev/fuzz/save_fuzz.cpp src/foundation/save/save_data.cpp ${storage[*]}"
   [fuzz-level]="dev/fuzz/level_fuzz.cpp src/board/model/level_text.cpp ${storage[*]}"
   [fuzz-table]="dev/fuzz/table_fuzz.cpp src/merge/shared/data_table_parser.cpp ${storage[*]}"
-  [fuzz-reply]="dev/fuzz/reply_fuzz.cpp src/foundation/team/team_reply.cpp ${storage[*]}"
+  [fuzz-reply]="dev/fuzz/reply_fuzz.cpp src/foundation/team/team_reply.cpp src/foundation/team/team_records.cpp src/foundation/team/value_check.cpp ${storage[*]}"
+  [fuzz-png]="dev/fuzz/png_fuzz.cpp src/engine/render/bitmap.cpp src/engine/core/read_file.cpp"
 )
 for target in "${!sources[@]}"; do
   objects=()

@@ -9,7 +9,7 @@ cd "$(dirname "$(readlink -f "$0")")/../.."
 seconds=${1:-120}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz-save fuzz-level fuzz-table fuzz-reply)
+((${#targets[@]})) || targets=(fuzz-save fuzz-level fuzz-table fuzz-reply fuzz-png)
 
 dev/fuzz/build.sh
 
@@ -20,6 +20,7 @@ seeds() {
     fuzz-table) find content -path '*/node_modules' -prune -o \( -name '*.txt' -o -name '*.csv' -o -name '*.json' \) \
       -size -64k -print 2>/dev/null | head -200 ;;
     fuzz-save | fuzz-reply) find tests/fixtures -type f -size -64k 2>/dev/null | head -100 ;;
+    fuzz-png) find build/content -name '*.png' -size -16k 2>/dev/null | head -40 ;;
   esac
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 
 #include <libdeflate.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
@@ -533,6 +536,46 @@ TEST_F(DrawingTest, PictureFilesReadTheSameByEveryReader) {
   EXPECT_THROW(Bitmap::Decode(damaged), BitmapError);
   EXPECT_THROW(Bitmap::Decode(plain.substr(0, plain.size() - 20)), BitmapError);
   EXPECT_THROW(Bitmap::Decode(PngFile(Painted(0, 3, [](int, int) { return kRedPixel; })).bytes), BitmapError);
+
+  // Nor is a file that the general reader refuses shown because the quick one would take it: a chunk whose type is not
+  // four letters, or data that another chunk splits.
+  constexpr size_t kCommentType = 8 + 25 + 4;
+  std::string strange_chunk = plain;
+  strange_chunk[kCommentType + 2] = '\xff';
+  EXPECT_THROW(Bitmap::Decode(strange_chunk), BitmapError);
+  const size_t data = plain.find("IDAT") - 4;
+  const size_t comment_size = data - (kCommentType - 4);
+  const size_t second_data = plain.find("IDAT", data + 8) - 4;
+  std::string split_data = plain.substr(0, kCommentType - 4) + plain.substr(data, second_data - data) +
+                           plain.substr(kCommentType - 4, comment_size) + plain.substr(second_data);
+  ASSERT_EQ(split_data.size(), plain.size());
+  EXPECT_THROW(Bitmap::Decode(split_data), BitmapError);
+
+  // A file that claims a picture far larger than its data can hold is refused before a gigabyte is taken for it.
+  std::string claims_more = plain;
+  for (const size_t side : {16, 20}) claims_more.replace(side, 4, std::string("\0\0\x40\0", 4));
+  const uint32_t check = libdeflate_crc32(0, claims_more.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) claims_more[29 + i] = static_cast<char>(check >> (24 - 8 * i));
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    const auto peak_kilobytes = [] {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss;
+    };
+    const long before = peak_kilobytes();
+    bool refused = false;
+    try {
+      Bitmap::Decode(claims_more);
+    } catch (const BitmapError&) {
+      refused = true;
+    }
+    _exit(refused && peak_kilobytes() - before < 64 << 10 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(reader, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(DrawingTest, APictureTooLargeToBePackedLooksTheSame) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,9 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// While set, a sync of a file whose path ends so fails, as on a failing disk.
+std::string failing_syncs;
 
 struct Jar {
   int coins = 0;
@@ -75,6 +80,32 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFile) {
   std::ofstream(data_folder() / name) << "old";
   EXPECT_FALSE(storage().WriteNow(name, "new"));
   EXPECT_EQ(storage().Read("/" + name), "old");
+}
+
+// The drafts of a batch are all written and then synced: one that cannot be synced may not be on the disk whole, so it
+// is removed, its file keeps what it had, and the failure is told; the others of the batch are written all the same.
+TEST_F(StorageTest, ADraftThatCannotBeSyncedIsRemovedAndTheOthersOfItsBatchAreWritten) {
+  SaveCoins("first", 1);
+  SaveCoins("failing", 1);
+  SaveCoins("last", 1);
+  Frame();
+  failing_syncs = "/failing.tmp";
+  SaveCoins("first", 2);
+  SaveCoins("failing", 2);
+  SaveCoins("last", 2);
+  testing::internal::CaptureStderr();
+  Frame();
+  const std::string log = testing::internal::GetCapturedStderr();
+  failing_syncs.clear();
+  EXPECT_THAT(log,
+              testing::HasSubstr("Cannot write " + (data_folder() / "failing").string() + ": " + std::strerror(EIO)));
+  EXPECT_TRUE(storage().cannot_write());
+  EXPECT_EQ(storage().files_written(), 5);
+  EXPECT_FALSE(fs::exists(data_folder() / "failing.tmp"));
+  Kill();
+  EXPECT_EQ(StoredCoins("first"), 2);
+  EXPECT_EQ(StoredCoins("failing"), 1);
+  EXPECT_EQ(StoredCoins("last"), 2);
 }
 
 TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtOnce) {
@@ -812,3 +843,16 @@ TEST_F(HostileFolderTest, ADamagedSaveOfAnotherOwnersIsMovedAsideAndSaysItKeepsI
 
 }  // namespace
 }  // namespace orvane
+
+// Stands in for the system's own, so that a test can make a sync fail.
+extern "C" int fsync(int file) {
+  if (!orvane::failing_syncs.empty()) {
+    std::error_code error;
+    const std::string path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error).string();
+    if (path.ends_with(orvane::failing_syncs)) {
+      errno = EIO;
+      return -1;
+    }
+  }
+  return static_cast<int>(::syscall(SYS_fsync, file));
+}

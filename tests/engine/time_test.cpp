@@ -67,6 +67,15 @@ class TimeTest : public EngineTest {
     Note("task's tween")();
   }
 
+  /// Waits, then plays two tweens shorter than a step, one after the other.
+  Task WaitsThenMovesTwiceBriefly(Owner, Handle<Node> node) {
+    co_await Seconds(0.11);
+    co_await MoveTo(node, {0, 50}, 0.002);
+    Note("first")();
+    co_await MoveTo(node, {0, 0}, 0.002);
+    Note("second")();
+  }
+
   Task AwaitsWaits(Owner owner, std::vector<double> delays, double then) {
     co_await Waits(owner, std::move(delays));
     co_await Seconds(then);
@@ -151,6 +160,9 @@ TEST_F(TimeTest, WhatACallbackStartsCountsFromWhenTheCallbackWasDue) {
       {"a task's waits", [&] { Waits(root(), {0.11, 0.11, 0.11}); }, {"1@7", "2@14", "3@20"}},
       {"a task's tween", [&] { MovesThenWaits(root(), node); }, {"moved@14", "waited@20"}},
       {"a task that awaits another", [&] { AwaitsWaits(root(), {0.11, 0.11}, 0.11); }, {"1@7", "2@14", "after@20"}},
+      {"a task's two short tweens after a wait",
+       [&] { WaitsThenMovesTwiceBriefly(root(), node); },
+       {"first@7", "second@7"}},
       {"frames, then a wait", [&] { FramesThenWaits(root(), 10, 0.1); }, {"polled@10", "waited@16"}},
       {"frames after a late callback, then a wait",
        [&] { root().After(0.11, [&] { FramesThenWaits(root(), 3, 0.1); }); },
@@ -248,6 +260,64 @@ TEST_F(TimeTest, PollingWithDelaysOfZeroKeepsPaceWithTheSteps) {
        {"polled@8", "waited@14"}},
   };
   ExpectTraces(cases, 2);
+}
+
+// The parts of a sequence that end with it, or with one of its loop's rounds, call back as of when that ended, not as
+// of the step that found it over: 0.125 s is 7.5 steps, so a wait of as much started there ends in the 15th, not the
+// 16th.
+TEST_F(TimeTest, WhatTheEndOfASequenceOrOfARoundCallsIsAsOfWhenItEnded) {
+  const auto node = Group(root(), "node");
+  const auto then_wait = [this](std::string what) -> Callback {
+    return [this, what] {
+      Note(what)();
+      root().After(0.125, Note("after " + what));
+    };
+  };
+  const TraceCase cases[] = {
+      {"a sequence's last call",
+       [&] { Sequence(node).Wait(0.125).Call(then_wait("call")); },
+       {"call@8", "after call@15"}},
+      {"a part's end with the sequence's",
+       [&] { Sequence(node).Append(MoveTo(node, {1, 0}, 0.125).Then(then_wait("part"))); },
+       {"part@8", "after part@15"}},
+      {"a loop's first round",
+       [&] { Sequence(node).Wait(0.125).Call(then_wait("round")).Loop(2); },
+       {"round@8", "round@15", "after round@15", "after round@23"}},
+  };
+  ExpectTraces(cases, 1);
+}
+
+// A tween of no length that starts another as it ends is a chain of delays of 0: a link a step, whether it began in a
+// step or late, and never one step held for ever.
+TEST_F(TimeTest, TweensOfNoLengthThatStartEachOtherMoveOnAStepALink) {
+  const auto node = Group(root(), "node");
+  int ends = 0;
+  std::function<void()> tween;
+  std::function<void()> again = [&] {
+    if (++ends < 1000) tween();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> tween;
+    bool late;
+  } cases[] = {
+      {"a move", [&] { MoveTo(node, {1, 1}, 0).Then(again); }, false},
+      {"a move, begun late", [&] { MoveTo(node, {1, 1}, 0).Then(again); }, true},
+      {"a sequence's call, begun late", [&] { Sequence(node).Call(again); }, true},
+  };
+  for (const auto& [what, start, late] : cases) {
+    ends = 0;
+    tween = start;
+    if (late) {
+      root().After(0.11, tween);
+    } else {
+      tween();
+    }
+    Wait(0.5);
+    EXPECT_NEAR(ends, late ? 24 : 31, 1) << what;
+    ends = 1000;
+    Wait(0.1);
+  }
 }
 
 // Inside a late callback, GameTime() and whatever starts there read one moment, the one the callback was due at: a

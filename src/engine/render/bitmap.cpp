@@ -117,6 +117,7 @@ std::optional<Bitmap> Bitmap::ReadPlainPng(std::string_view file, int padding) {
   std::string_view only_data;
   std::string joined_data;
   int data_chunks = 0;
+  bool last_was_data = false;
   bool ended = false;
   while (!ended) {
     constexpr size_t kFrame = 12;  // Length, type and check.
@@ -126,7 +127,12 @@ std::optional<Bitmap> Bitmap::ReadPlainPng(std::string_view file, int padding) {
     const std::string_view type = file.substr(at + 4, 4);
     const unsigned char* data = bytes + at + 8;
     const bool header = at == kPngSignature.size();
-    if (header != (type == "IHDR")) return std::nullopt;
+    // A chunk's type is four letters, and the data is one run of chunks: a file that breaks either is the general
+    // reader's to refuse.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (header != (type == "IHDR") || !std::ranges::all_of(type, letter)) return std::nullopt;
+    if (type == "IDAT" && data_chunks > 0 && !last_was_data) return std::nullopt;
+    last_was_data = type == "IDAT";
     if (type == "IHDR" || type == "IDAT") {
       // The check covers the type and the data.
       if (libdeflate_crc32(0, bytes + at + 4, length + 4) != BigEndian(data + length)) return std::nullopt;
@@ -163,13 +169,19 @@ std::optional<Bitmap> Bitmap::ReadPlainPng(std::string_view file, int padding) {
   const size_t row_size = static_cast<size_t>(width) * kRgbaBytes;
   const size_t raw_row = row_size + 1;
   const size_t raw_size = raw_row * height;
-  Bitmap bitmap(width + 2 * padding, height + 2 * padding);
+  // Deflate makes at most 1032 bytes of each: a file whose data is too short for its size cannot be that picture, and
+  // no reader is to take the memory that its size claims.
+  constexpr size_t kMostInflated = 1032;
+  if (raw_size / kMostInflated > compressed.size()) throw BitmapError("the picture's data is too short for its size");
+  Bitmap bitmap;
+  bitmap.width_ = width + 2 * padding;
+  bitmap.height_ = height + 2 * padding;
+  const size_t pixels = static_cast<size_t>(bitmap.width_) * bitmap.height_;
   const size_t bitmap_row = static_cast<size_t>(bitmap.width_) * kRgbaBytes;
   const size_t first_pixel = padding * (bitmap_row + kRgbaBytes);
   const size_t raw_at = padding > 0 ? first_pixel - 1 : 0;
-  if (raw_at + raw_size > bitmap.pixels_.size() * kRgbaBytes) {
-    bitmap.pixels_.resize((raw_at + raw_size + kRgbaBytes - 1) / kRgbaBytes);
-  }
+  // One allocation that holds the inflated rows too, since growing it later would copy it into one twice as large.
+  bitmap.pixels_.resize(std::max(pixels, (raw_at + raw_size + kRgbaBytes - 1) / kRgbaBytes));
   auto* memory = reinterpret_cast<uint8_t*>(bitmap.pixels_.data());
   uint8_t* raw = memory + raw_at;
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
@@ -194,7 +206,7 @@ std::optional<Bitmap> Bitmap::ReadPlainPng(std::string_view file, int padding) {
     for (int y = height - 1; y >= 0; --y) move_row(y);
   } else {
     for (int y = 0; y < height; ++y) move_row(y);
-    bitmap.pixels_.resize(static_cast<size_t>(width) * height);
+    bitmap.pixels_.resize(pixels);
   }
   FillPadding(bitmap, padding);
   return bitmap;

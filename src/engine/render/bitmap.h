@@ -37,7 +37,8 @@ class Bitmap {
   static Bitmap LoadPadded(const std::filesystem::path& file);
   void SavePng(const std::filesystem::path& file) const;
   /// A PNG file of 8-bit RGBA without interlacing, as the content's are, with `padding` rows and columns all round that
-  /// repeat the outermost pixels; empty for any other file, which the general reader then takes.
+  /// repeat the outermost pixels; empty for any other file, which the general reader then takes. Throws BitmapError
+  /// for one whose data is too short for the size it claims, so that no reader takes the memory of that size.
   static std::optional<Bitmap> ReadPlainPng(std::string_view file, int padding);
 
   int width() const { return width_; }

@@ -136,6 +136,8 @@ void App::Step() {
   settle();
   scheduler.ResumeTasks(TaskWait::Kind::kCondition);
   settle();
+  // A task that awaited a tween or a task which that ended goes on within the step too, as of when it ended.
+  while (scheduler.ResumeTasks(TaskWait::Kind::kCondition, true)) settle();
   stage.RunStarted();
   scheduler.ResumeTasks(TaskWait::Kind::kFrameEnd);
   stage.RunDestruction();

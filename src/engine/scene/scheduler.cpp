@@ -57,9 +57,7 @@ TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> per
 }
 
 void Scheduler::RunAt(int64_t tick, const Callback& callback) {
-  const int64_t outer = std::exchange(moment_, std::min(tick, step_ * kTicksPerStep));
-  RunGuarded(callback);
-  moment_ = outer;
+  AsOf(tick, [&] { RunGuarded(callback); });
 }
 
 void Scheduler::CancelTimer(uint64_t id) { const auto removed = timers_.extract(id); }
@@ -88,13 +86,15 @@ void Scheduler::FireTimers() {
   }
 }
 
-void Scheduler::ResumeTasks(TaskWait::Kind waiting_for) {
+bool Scheduler::ResumeTasks(TaskWait::Kind waiting_for, bool awaits_only) {
+  bool resumed = false;
   for (size_t i = 0, count = tasks_.size(); i < count; ++i) {
-    if (tasks_[i]->waiting_for != waiting_for) continue;
+    if (tasks_[i]->waiting_for != waiting_for || (awaits_only && !tasks_[i]->since)) continue;
     const std::shared_ptr<TaskState> task = tasks_[i];
-    if (task->stopped || !task->owner.alive()) continue;
+    if (task->stopped || !task->owner.alive() || !task->coroutine) continue;
     try {
       if (task->condition && !task->condition()) continue;
+      resumed = true;
       if (task->since) {
         RunAt(task->since(), [&task] { task->Resume(); });
       } else {
@@ -105,6 +105,7 @@ void Scheduler::ResumeTasks(TaskWait::Kind waiting_for) {
       task->Discard();
     }
   }
+  return resumed;
 }
 
 void Scheduler::DiscardOrphanedTasks() {

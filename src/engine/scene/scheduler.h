@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -44,9 +46,19 @@ class Scheduler {
   int64_t moment() const { return moment_; }
   double now() const { return static_cast<double>(moment_) / kTicksPerSecond; }
   void Advance() { moment_ = ++step_ * kTicksPerStep; }
-  /// Runs the callback as of `tick`, which is no later than the step. This is the only way the moment changes
-  /// within a step.
+  /// Runs the callback as of `tick`, which is no later than the step, and reports what it throws as a fault. This and
+  /// AsOf are the only ways the moment changes within a step.
   void RunAt(int64_t tick, const Callback& callback);
+  /// The same, for the engine's own work, which lets what it throws pass.
+  template <class Work>
+  void AsOf(int64_t tick, Work&& work) {
+    struct Restore {
+      int64_t& moment;
+      int64_t outer;
+      ~Restore() { moment = outer; }
+    } const restore{moment_, std::exchange(moment_, std::min(tick, step_ * kTicksPerStep))};
+    work();
+  }
 
   /// A timer is due at moment() + delay, and fires in the first step at or after that, which may be later in this very
   /// step when the moment lies before it, but never inside the call. A delay of 0 fires in the next step as of the
@@ -61,7 +73,9 @@ class Scheduler {
   void FireTimers();
 
   void AddTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }
-  void ResumeTasks(TaskWait::Kind waiting_for);
+  /// Goes on with the tasks whose wait is over; with `awaits_only`, only with those that awaited a tween or a task.
+  /// Says whether any went on.
+  bool ResumeTasks(TaskWait::Kind waiting_for, bool awaits_only = false);
   /// Unwinds the tasks whose owner has ended.
   void DiscardOrphanedTasks();
 

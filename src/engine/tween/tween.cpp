@@ -50,17 +50,25 @@ void TweenState::Seek(double time) {
   const double rounds = seconds > 0 ? std::max(0.0, time - delay) / seconds : 0;
   const int current = finished ? loops - 1 : static_cast<int>(rounds);
   const auto backwards = [&] { return looping == Looping::kBackAndForth && round % 2 == 1; };
+  // A round that played out is shown as of the moment it ended, which may lie within the step, so that the callbacks
+  // of the parts that end with it run as of then, like this tween's own.
+  Scheduler& scheduler = App::Current().scheduler();
+  const auto end_of = [&](int of_round) {
+    return scheduler.moment() - TicksOf(std::max(0.0, time - (delay + seconds * (of_round + 1))));
+  };
   for (; round < current && live(); ++round) {
-    ShowRound(1, backwards());
+    scheduler.AsOf(end_of(round), [&] { ShowRound(1, backwards()); });
     for (const Part& part : parts) part.tween->Rewind();
   }
-  if (live()) ShowRound(finished ? 1 : rounds - current, backwards());
+  if (live() && finished) {
+    scheduler.AsOf(end_of(loops - 1), [&] { ShowRound(1, backwards()); });
+  } else if (live()) {
+    ShowRound(rounds - current, backwards());
+  }
   if (on_step && live()) RunGuarded(on_step);
   if (!finished || !live()) return;
   done = true;
-  // The callbacks run as of the moment the tween ended, which may lie within the step.
-  Scheduler& scheduler = App::Current().scheduler();
-  ended = scheduler.moment() - TicksOf(std::max(0.0, time - total()));
+  ended = end_of(loops - 1);
   for (size_t i = 0; i < on_done.size(); ++i) scheduler.RunAt(ended, Callback(on_done[i]));
 }
 
@@ -134,7 +142,14 @@ void CatchUpTweens(Scheduler& scheduler) {
   // More may be made as this goes on; the vector may move, but not the tweens.
   for (size_t& i = scheduler.fresh_tweens(); i < tweens.size(); ++i) {
     TweenState& tween = *tweens[i];
-    if (tween.start_tick < step_tick && !tween.nested) SeekToMoment(tween, scheduler);
+    if (tween.start_tick >= step_tick || tween.nested) continue;
+    // One of no length is a delay of 0: it ends in the next step, and never as of a moment before the step that made
+    // it, so that one that starts another as it ends moves on a step a link instead of holding the step for ever.
+    if (tween.total() * kTicksPerSecond < 0.5) {
+      tween.start_tick = std::max(tween.start_tick, step_tick - kTicksPerStep + 1);
+      continue;
+    }
+    SeekToMoment(tween, scheduler);
   }
 }
 
