@@ -28,6 +28,10 @@ std::string_view SpecialLayout(SpecialType type) {
   }
 }
 
+// The rim of a piece in honey: deep brown, and wide enough to show round every piece at the smallest cell.
+constexpr Color kHoneyRimColour = Rgb(0x3a1804, 0.85f);
+constexpr float kHoneyRimSize = kPiecePictureSize * 1.14f;
+
 }  // namespace
 
 std::string PiecePicturePath(PieceColor color) { return fmt::format("element_pic/piece_{}", static_cast<int>(color)); }
@@ -51,13 +55,32 @@ void Element::OnDestroyed() {
 }
 
 void Element::OnUpdate() {
-  if (!m_isDestroy && _manager->CurrentState()) _manager->CurrentState()->OnUpdate();
+  if (m_isDestroy) return;
+  if (_manager->CurrentState()) _manager->CurrentState()->OnUpdate();
+  if (honey_rim_) ShowHoneyRim();
+}
+
+void Element::ShowHoneyRim() {
+  const Handle<GameControl> board = GameControl::Find();
+  const bool in_honey = IsPlain() && m_texture->node().active() && board && board->JamBg_Arr.ValueOr(cell()) &&
+                        board->PieceAt(cell()) == this;
+  Node& rim = honey_rim_->node();
+  if (rim.active() != in_honey) rim.SetActive(in_honey);
 }
 
 void Element::Init(Cell cell, PieceColor color) {
   SetCell(cell);
   m_type = static_cast<int>(color);
   m_texture->SetPicture(PiecePicturePath(color));
+  if (!honey_rim_) {
+    Node& rim = body_->AddChild("honeyRim");
+    rim.SendToBack();
+    rim.SetSize(Vec2(kHoneyRimSize));
+    honey_rim_ = rim.Add<Image>();
+    honey_rim_->SetColor(kHoneyRimColour);
+  }
+  honey_rim_->SetPicture(PiecePicturePath(color));
+  ShowHoneyRim();
 }
 
 void Element::InitSpecial(Cell cell, SpecialType stype) {
