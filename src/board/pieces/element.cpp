@@ -29,8 +29,8 @@ std::string_view SpecialLayout(SpecialType type) {
 }
 
 // The rim of a piece in honey: deep brown, and wide enough to show round every piece at the smallest cell.
-constexpr Color kHoneyRimColour = Rgb(0x3a1804, 0.85f);
-constexpr float kHoneyRimSize = kPiecePictureSize * 1.14f;
+constexpr Color kHoneyRimColour = Rgb(0x4a2108);
+constexpr float kHoneyRimSize = kPiecePictureSize * 1.12f;
 
 }  // namespace
 
