@@ -101,6 +101,7 @@ void Element::SetSpectial(SpecialType spType, bool isCreation) {
   m_kind = PieceKind::kSpecial;
   m_type = 0;
   m_texture->node().Hide();
+  if (honey_rim_) honey_rim_->node().Hide();
   if (const auto old_look = std::exchange(m_specialCtrl, nullptr)) old_look->node().Destroy();
 
   const std::string_view layout = SpecialLayout(spType);
