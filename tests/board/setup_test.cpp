@@ -108,7 +108,8 @@ TEST_F(BoardSetupTest, ALayerOutlineAppearsOnFirstUse) {
 }
 
 // Honey lies under the pieces, so that a blue piece in it stays blue: wherever a piece hides what is behind it, in the
-// middle of its cell, the honey changes no pixel. Around the pieces the honey shows.
+// middle of its cell, the honey changes no pixel. Around the pieces the honey shows, parted from each by a dark rim
+// that only pieces in honey have, and that goes with the honey.
 TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   LevelSketch sketch({"RYBGP", "YBGPR", "BGPRY", "GPRYB", "PRYBG"});
   std::vector<Cell> covered;
@@ -120,13 +121,22 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   Node& honey = board().m_jamGround->node();
   Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
+  const auto rim = [&](Cell cell) -> Node& { return board().PieceAt(cell)->body().Child("honeyRim"); };
+  for (const Cell cell : {Cell{0, 0}, Cell{4, 4}, Cell{0, 2}})
+    EXPECT_FALSE(rim(cell).shown()) << cell.r << "," << cell.c;
 
   const Bitmap with_honey = TakeScreenshot();
   honey.Hide();
   bed.Hide();
   const Bitmap without = TakeScreenshot();
+  // What a piece hides is told by the piece alone: its rim lies over the board too.
   ground.Hide();
+  for (const Cell cell : covered) {
+    EXPECT_TRUE(rim(cell).shown()) << cell.r << "," << cell.c;
+    rim(cell).Hide();
+  }
   const Bitmap without_board = TakeScreenshot();
+  for (const Cell cell : covered) rim(cell).Show();
 
   const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
   const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
@@ -155,6 +165,11 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   const float cell_pixels = cell_size * cell_size * covered.size();
   EXPECT_GT(piece_pixels, cell_pixels * 0.25f);
   EXPECT_GT(honey_pixels, cell_pixels * 0.2f);
+
+  board().JamBg_Arr[{2, 2}] = false;
+  driver().Frame();
+  EXPECT_FALSE(rim({2, 2}).shown());
+  EXPECT_TRUE(rim({2, 1}).shown());
 }
 
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {

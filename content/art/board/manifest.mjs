@@ -64,9 +64,10 @@ const jamBedTile = (tile, n) =>
     CELL,
     area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.3)),
     eachCell(tile, (x, y, square) => {
-      // Deeper around a piece than at the seams, so that the yellow pieces stand clear of the honey they sink into.
-      const hollow = mix(HONEY.amber, HONEY.deep, square ? 0.6 : 0.68);
-      return box([x, y], [x, y], 0, 30, radial(hollow, [0.8, mix(HONEY.amber, HONEY.deep, 0.5)], HONEY.amber));
+      // A little deeper in the middle of a cell, towards an amber swell at its edge: the dark rim that the board draws
+      // round a piece in honey parts it from the amber, so the honey itself can stay bright.
+      const hollow = mix(HONEY.amber, HONEY.deep, square ? 0.3 : 0.38);
+      return box([x, y], [x, y], 0, 30, radial(hollow, [0.8, mix(HONEY.amber, HONEY.deep, 0.2)], HONEY.amber));
     }),
     outside(tile, `honey-depth-${n}`, 18, area(tile, 0, 30, alpha(HONEY.deep, 0.5))),
   );

@@ -28,6 +28,10 @@ std::string_view SpecialLayout(SpecialType type) {
   }
 }
 
+// The rim of a piece in honey: deep brown, and wide enough to show round every piece at the smallest cell.
+constexpr Color kHoneyRimColour = Rgb(0x4a2108);
+constexpr float kHoneyRimSize = kPiecePictureSize * 1.12f;
+
 }  // namespace
 
 std::string PiecePicturePath(PieceColor color) { return fmt::format("element_pic/piece_{}", static_cast<int>(color)); }
@@ -51,13 +55,32 @@ void Element::OnDestroyed() {
 }
 
 void Element::OnUpdate() {
-  if (!m_isDestroy && _manager->CurrentState()) _manager->CurrentState()->OnUpdate();
+  if (m_isDestroy) return;
+  if (_manager->CurrentState()) _manager->CurrentState()->OnUpdate();
+  if (honey_rim_) ShowHoneyRim();
+}
+
+void Element::ShowHoneyRim() {
+  const Handle<GameControl> board = GameControl::Find();
+  const bool in_honey = IsPlain() && m_texture->node().active() && board && board->JamBg_Arr.ValueOr(cell()) &&
+                        board->PieceAt(cell()) == this;
+  Node& rim = honey_rim_->node();
+  if (rim.active() != in_honey) rim.SetActive(in_honey);
 }
 
 void Element::Init(Cell cell, PieceColor color) {
   SetCell(cell);
   m_type = static_cast<int>(color);
   m_texture->SetPicture(PiecePicturePath(color));
+  if (!honey_rim_) {
+    Node& rim = body_->AddChild("honeyRim");
+    rim.SendToBack();
+    rim.SetSize(Vec2(kHoneyRimSize));
+    honey_rim_ = rim.Add<Image>();
+    honey_rim_->SetColor(kHoneyRimColour);
+  }
+  honey_rim_->SetPicture(PiecePicturePath(color));
+  ShowHoneyRim();
 }
 
 void Element::InitSpecial(Cell cell, SpecialType stype) {
@@ -78,6 +101,7 @@ void Element::SetSpectial(SpecialType spType, bool isCreation) {
   m_kind = PieceKind::kSpecial;
   m_type = 0;
   m_texture->node().Hide();
+  if (honey_rim_) honey_rim_->node().Hide();
   if (const auto old_look = std::exchange(m_specialCtrl, nullptr)) old_look->node().Destroy();
 
   const std::string_view layout = SpecialLayout(spType);

@@ -134,8 +134,12 @@ class Element : public Component, public IUpdatable {
   void OnDestroyed() override;
 
  private:
+  void ShowHoneyRim();
   std::unique_ptr<FSMElementManager> _manager;
   Handle<Node> body_;
+  /// A dark copy of a plain piece's picture, a little larger, under it while it lies in honey: it keeps the piece's
+  /// edge clear of the amber around it, whatever its colour.
+  Handle<Image> honey_rim_;
   Tween bounce_;
   Vec2 bounce_start_{0, 0};
   Tween slide_;
