@@ -96,6 +96,7 @@ TEST_F(CatalogTest, AnOverrideThatCannotBeUsedLeavesTheShippedTextInPlace) {
 // A process that has used up its descriptors cannot read the game's own texts: the fault says so, and does not
 // claim that there is no such text.
 TEST_F(CatalogTest, AShippedTextThatCannotBeReadNowIsAFaultThatSaysWhy) {
+  if (!kDescriptorsMayRunOut) GTEST_SKIP() << "no descriptors can be used up under the sanitizers";
   Catalog& catalog = Catalog::Instance();
   const DescriptorsLeft descriptors(0);
   try {

@@ -108,6 +108,7 @@ TEST_F(ServerTest, ReportsAPortInUse) { EXPECT_THROW(TeamServer({.port = server.
 // A game that has almost no descriptor left cannot start its stand-in server, and must go on without it: however
 // far the start got, it ends at once and leaves no thread of its own waiting.
 TEST(ListenerStartTest, AStartThatRunsOutOfDescriptorsEnds) {
+  if (!kDescriptorsMayRunOut) GTEST_SKIP() << "no descriptors can be used up under the sanitizers";
   for (int free = 0; free < 8; ++free) {
     SCOPED_TRACE(fmt::format("{} descriptors left", free));
     auto started = std::async(std::launch::async, [free] {

@@ -62,6 +62,15 @@ class WithoutRoot {
   bool dropped_ = false;
 };
 
+/// Whether a test may use up the process's descriptors. Under the sanitizers it may not: the undefined-behaviour
+/// checker reads an object's memory through a pipe to tell its type, so with no descriptor left it takes sound calls
+/// for wrong ones and ends the test. Those cases run in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kDescriptorsMayRunOut = false;
+#else
+inline constexpr bool kDescriptorsMayRunOut = true;
+#endif
+
 /// While it lives, the process can open no more than `free` further files, as a process that has used up its
 /// descriptors: every open past them fails with EMFILE.
 class DescriptorsLeft {
