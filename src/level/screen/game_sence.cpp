@@ -44,6 +44,7 @@ void GameSence::OnStarted() {
   ui_.gamePanel->SetX(-kEntryDistance);
   ui_.targetPanel->SetY(kEntryDistance);
   ui_.toolPanel->SetY(-kEntryDistance);
+  ReadSpecialPicturesSoon();
   LevelScreens::Instance().fade_loading_cover(*ui_.canvas, WhileAlive([this] { OnCompleteEvent(); }));
   EventManager::AddEventListener(events::kHideGameSceneArea, this, &GameSence::HideGameSceneArea);
   node().WatchLayout();
@@ -55,8 +56,14 @@ void GameSence::OnLayout() {
 
 void GameSence::OnDestroyed() { ObjectPoolManager::Instance().ReleaseAllPools(); }
 
-void GameSence::OnCompleteEvent() {
+Task GameSence::ReadSpecialPicturesSoon() {
+  // After the frames that start the level, which read its own pictures, and while the loading cover still hides the
+  // board: read as the panels start to slide in, they would hold up the first frame of the slide.
+  for (int frame = 0; frame < 2; ++frame) co_await NextFrame();
   ReadSpecialPicturesAhead();
+}
+
+void GameSence::OnCompleteEvent() {
   SlideIn(ui_.gamePanel);
   SlideIn(ui_.targetPanel);
   SlideIn(ui_.toolPanel).Then([this] {

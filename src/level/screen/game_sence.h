@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/task.h"
 #include "engine/ui/image.h"
 
 namespace orvane {
@@ -23,6 +24,8 @@ class GameSence : public Component {
   void OnDestroyed() override;
   /// A new window size moves the panels, so the effects' window follows them.
   void OnLayout() override;
+  /// Asks for the special pieces' pictures a few frames after the level's first one, under the loading cover.
+  Task ReadSpecialPicturesSoon();
   /// The loading cover has gone.
   void OnCompleteEvent();
   /// Once the panels are in, the board's effects pass under them.
