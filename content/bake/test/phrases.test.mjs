@@ -132,3 +132,32 @@ test("the game's own words stay whole wherever they stand", () => {
   }
   assert.deepEqual(cut, []);
 });
+
+// The marks of every Chinese and Japanese text, as the ICU of the Node that last wrote them set them: a newer ICU that
+// segments differently shows here as a diff to read. `node bake/test/phrases.test.mjs --write-marks` in `content`
+// writes them anew.
+const MARKS = new URL('phrases.marks.txt', import.meta.url);
+
+function allMarks() {
+  const lines = [];
+  for (const file of fs.readdirSync(LANGUAGES).filter((name) => name.endsWith('.json')).sort()) {
+    const texts = JSON.parse(fs.readFileSync(new URL(file, LANGUAGES), 'utf8'));
+    for (const key of Object.keys(texts).sort()) {
+      for (const code of ['zh-Hans', 'zh-Hant', 'ja']) {
+        const text = texts[key][code];
+        if (typeof text !== 'string') continue;
+        lines.push(`${file.replace(/\.json$/, '')}.${key} ${code}\t${JSON.stringify(shown(code, text)).slice(1, -1)}`);
+      }
+    }
+  }
+  return `${lines.join('\n')}\n`;
+}
+
+test('the marks of every Chinese and Japanese text are those checked in', () => {
+  const marks = allMarks();
+  if (process.argv.includes('--write-marks')) fs.writeFileSync(MARKS, marks);
+  const want = fs.readFileSync(MARKS, 'utf8').split('\n');
+  const changed = marks.split('\n').filter((line, i) => line !== want[i]);
+  assert.equal(marks.split('\n').length, want.length, 'the number of texts changed');
+  assert.deepEqual(changed, [], `${process.versions.icu}: marks differ; if they are right, write them anew`);
+});
