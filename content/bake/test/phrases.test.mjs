@@ -39,6 +39,14 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'ひだまり果樹園', 'ひだまり/果樹園'],
     ['ja', 'ミルク瓶をタップしてごほうび。', 'ミルク瓶を/タップして/ごほうび。'],
     ['ja', '{0}日{1}時間', '/{0}日{1}時間'],
+    ['ja', 'レベル21で解放！', 'レベル21で/解放！'],
+    ['ja', 'ラウンド{0}', '/ラウンド{0}'],
+    // A verb keeps the word that says it is done or where it went, before "了" or "的".
+    ['zh-Hans', '步数用完了！', '步数/用完了！'],
+    ['zh-Hant', '收集到的無人機', '收集到的/無人機'],
+    ['zh-Hans', '给全队送来了礼物！', '给/全队/送来了/礼物！'],
+    ['zh-Hans', '重复卡片可得星星，用来兑换宝箱。', '重复/卡片/可得/星星，/用来/兑换/宝箱。'],
+    ['zh-Hans', '萨克斯', '/萨克斯'],
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
