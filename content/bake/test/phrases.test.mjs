@@ -164,8 +164,11 @@ function allMarks() {
 test('the marks of every Chinese and Japanese text are those checked in', () => {
   const marks = allMarks();
   if (process.argv.includes('--write-marks')) fs.writeFileSync(MARKS, marks);
-  const want = fs.readFileSync(MARKS, 'utf8').split('\n');
-  const changed = marks.split('\n').filter((line, i) => line !== want[i]);
-  assert.equal(marks.split('\n').length, want.length, 'the number of texts changed');
-  assert.deepEqual(changed, [], `${process.versions.icu}: marks differ; if they are right, write them anew`);
+  // Each text by its file, key and language, so that a text added or taken out shows as itself alone.
+  const byText = (lines) => new Map(lines.split('\n').filter(Boolean).map((line) => line.split('\t')));
+  const [want, got] = [byText(fs.readFileSync(MARKS, 'utf8')), byText(marks)];
+  const changed = [...new Set([...want.keys(), ...got.keys()])].flatMap((text) =>
+    want.get(text) === got.get(text) ? [] : [`${text} checked in: ${want.get(text)}`, `${text} now: ${got.get(text)}`],
+  );
+  assert.deepEqual(changed, [], `ICU ${process.versions.icu}: marks differ; if they are right, write them anew`);
 });
