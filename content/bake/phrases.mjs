@@ -102,6 +102,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
   if (CHINESE_COUNTS.test(before) || CHINESE_ENDINGS.has(word)) return false;
+  // Nor does a word of place that the segmenter gives as one, alone or with its "的" ("它们旁边", "商店中的").
+  if (word.length === 2 && [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
   // "送来了"), and "用来" is "used to".
   if (HAN.test(last) && CHINESE_RESULTS.has(word[0]) && /^.[了的]/.test(word.length > 1 ? word : word + (next ?? ''))) {

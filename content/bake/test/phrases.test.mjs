@@ -47,6 +47,9 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '给全队送来了礼物！', '给/全队/送来了/礼物！'],
     ['zh-Hans', '重复卡片可得星星，用来兑换宝箱。', '重复/卡片/可得/星星，/用来/兑换/宝箱。'],
     ['zh-Hans', '萨克斯', '/萨克斯'],
+    // A word of place follows what it qualifies.
+    ['zh-Hans', '笼中的棋子无法移动', '笼中的/棋子/无法/移动'],
+    ['zh-Hant', '在它們旁邊消除即可收集！', '在/它們旁邊/消除/即可/收集！'],
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
