@@ -10,7 +10,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
-  ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能'],
+  ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
 ];
 
@@ -43,6 +43,7 @@ const CHINESE_WORDS = new Set([
   ...'来來在和与與或并並把将將从從向用就也都还還才再又已未不没沒很最更太仍均可会會能要被给給对對让讓即而且于於以',
   ...'为為到你我他她它请請赢贏得送换換买買领領看拿加去放助',
 ]);
+const CHINESE_RESULTS = new Set([...'完到来來']);
 const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預']);
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
 // with the counter word or noun that follows.
@@ -86,12 +87,16 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (last === first && /[个個次关關场場张張步份回]/.test(first)) return false;
   // A number keeps its counter ("5个", "3回"), and a count in two units stays whole ("2小时5分").
   if (DIGIT.test(last) || (DIGIT.test(first) && DIGIT.test(earlier?.at(-1)))) return false;
+  // A word in katakana keeps the number that it names ("レベル5", "ラウンド{0}").
+  if (KATAKANA.test(last) && DIGIT.test(first)) return false;
   if (code === 'ja') {
     if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
     // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
     // begin anew.
     if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
       if (/^[てで]$/.test(before) && JAPANESE_AFTER_TE.test(word)) return false;
+      // The polite past of a "not" ends in "でした", which the segmenter cuts after its "で".
+      if (before === 'で' && /せん$/.test(earlier ?? '') && word.startsWith('した')) return false;
       return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
     if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;
@@ -99,7 +104,15 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     // "ミルク|瓶"): such letters stay together.
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
+  // A word after a count stays with it, and so does one made only of endings or of place that the segmenter gives as
+  // one ("它们旁边", "商店中的").
   if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
+  // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
+  // "送来了"), and "用来" is "used to".
+  if (HAN.test(last) && CHINESE_RESULTS.has(word[0]) && /^.[了的]/.test(word.length > 1 ? word : word + (next ?? ''))) {
+    return false;
+  }
+  if (/^[来來]$/.test(word) && before === '用') return false;
   if (/[^\p{L}\p{N}]/u.test(last)) return true;
   if (CHINESE_PREFIXES.has(before) && HAN.test(first)) return false;
   // Before a count, "上" and "下" are "the last" and "the next" ("下一关", "上个"); elsewhere they follow what they

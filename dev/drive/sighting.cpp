@@ -9,6 +9,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/json_value.h"
+#include "engine/text/paragraph.h"
 #include "engine/ui/label.h"
 
 namespace orvane {
@@ -115,7 +116,8 @@ std::vector<Sighting> SurveyScreen() {
 
 std::string ShownText(const Node& node) {
   const auto* label = dynamic_cast<const Label*>(node.graphic());
-  return label && label->enabled() && label->color().a > 0 ? WithoutMarkup(label->text()) : std::string();
+  if (!label || !label->enabled() || label->color().a <= 0) return {};
+  return WithoutPhraseBoundaries(WithoutMarkup(label->text()));
 }
 
 Vec2 PictureToCanvas(Vec2 pixels) { return PixelsToCanvas({pixels.x, ScreenPixels().y - pixels.y}); }

@@ -51,6 +51,8 @@ class DriverTest : public GameTest {
     });
     Node& field = *Group(root, "field").At(0, 700).Size(600, 100);
     field.Add<TextField>(Group(field, "text").Fill()->Add<Label>(TextStyle{}.Left()), nullptr);
+    // Chinese and Japanese texts carry marks where their lines may break, which a script does not write.
+    Group(root, "notice").At(0, -900).Size(600, 100)->Add<Label>(TextStyle{}, "\u200b步数\u200b用完了！");
     Node& rows = Group(root, "list").Size(600, 600)->Add<ScrollView>().content();
     rows.Add<StackLayout>(Axis::kVertical, StackOptions{.fits_children = true});
     for (int i = 0; i < 100; ++i) AddButton(rows, fmt::format("row{}", i));
@@ -69,10 +71,13 @@ TEST_F(DriverTest, TouchesEveryKindOfTarget) {
     type Sea otters
     key backspace
     expect "text:Sea otter"
+    expect "text:步数用完了！"
     drag row4 row0
     expect no row0)");
   EXPECT_EQ(tapped_, "play;play;play;play;");
-  EXPECT_THAT(Run("tree"), HasSubstr("\n  play [160,80 400x80]\n    label \"Play #1 now\" [160,80 400x80]\n"));
+  const std::string tree = Run("tree");
+  EXPECT_THAT(tree, HasSubstr("\n  play [160,80 400x80]\n    label \"Play #1 now\" [160,80 400x80]\n"));
+  EXPECT_THAT(tree, HasSubstr("notice \"步数用完了！\""));
 }
 
 TEST_F(DriverTest, ATapWaitsForItsTargetAndScrollsToIt) {

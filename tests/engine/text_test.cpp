@@ -76,6 +76,11 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
       {"收集/所有/苹果，/然后/进入/下/一关。", "收集所有苹果，然", "收集所有苹果，|然后进入下一关。"},
       // Only a phrase wider than the line breaks inside, where the letters allow.
       {"毎週/達成しよう。", "達成し", "毎週|達成し|よう。"},
+      // There, no line begins with a particle while the phrase has an earlier place to part, and one does when not.
+      {"/收集到的金币", "收集到", "收集|到的金|币"},
+      {"/我们的吗", "我们", "我们|的吗"},
+      {"/宝箱を開け", "宝箱", "宝|箱を|開け"},
+      {"/ポイントをためる", "ポイント", "ポイント|をためる"},
       // A mark does not let a line begin with what may never begin one.
       {"小動/物/！", "小動物", "小動|物！"},
   };

@@ -3,6 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/catalog/catalog.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/paragraph.h"
 #include "engine/ui/label.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/save/save_manager.h"
@@ -104,11 +105,7 @@ class RoomDownloadTest : public GameTest {
     Wait(0.5);
   }
   /// As the player reads it, without the phrase marks that only guide the line breaks of Chinese and Japanese.
-  std::string Status() {
-    std::string text = NodeAt("paper/status").Get<Label>().text();
-    for (size_t mark; (mark = text.find("\u200b")) != std::string::npos;) text.erase(mark, 3);
-    return text;
-  }
+  std::string Status() { return WithoutPhraseBoundaries(NodeAt("paper/status").Get<Label>().text()); }
 
   std::shared_ptr<FakeRoomSource> source = std::make_shared<FakeRoomSource>();
 };

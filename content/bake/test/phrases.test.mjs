@@ -41,6 +41,19 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'ひだまり果樹園', 'ひだまり/果樹園'],
     ['ja', 'ミルク瓶をタップしてごほうび。', 'ミルク瓶を/タップして/ごほうび。'],
     ['ja', '{0}日{1}時間', '/{0}日{1}時間'],
+    ['ja', 'レベル21で解放！', 'レベル21で/解放！'],
+    ['ja', 'ラウンド{0}', '/ラウンド{0}'],
+    // The polite past of a "not" keeps its "でした".
+    ['ja', '確認できませんでした。', '/確認できませんでした。'],
+    // A verb keeps the word that says it is done or where it went, before "了" or "的".
+    ['zh-Hans', '步数用完了！', '步数/用完了！'],
+    ['zh-Hant', '收集到的無人機', '收集到的/無人機'],
+    ['zh-Hans', '给全队送来了礼物！', '给/全队/送来了/礼物！'],
+    ['zh-Hans', '重复卡片可得星星，用来兑换宝箱。', '重复/卡片/可得/星星，/用来/兑换/宝箱。'],
+    ['zh-Hans', '萨克斯', '/萨克斯'],
+    // A word of place follows what it qualifies.
+    ['zh-Hans', '笼中的棋子无法移动', '笼中的/棋子/无法/移动'],
+    ['zh-Hant', '在它們旁邊消除即可收集！', '在/它們旁邊/消除/即可/收集！'],
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
@@ -133,4 +146,36 @@ test("the game's own words stay whole wherever they stand", () => {
     }
   }
   assert.deepEqual(cut, []);
+});
+
+// The marks of every Chinese and Japanese text, as the ICU of the Node that last wrote them set them: a newer ICU that
+// segments differently shows here as a diff to read. `node bake/test/phrases.test.mjs --write-marks` in `content`
+// writes them anew.
+const MARKS = new URL('phrases.marks.txt', import.meta.url);
+
+function allMarks() {
+  const lines = [];
+  for (const file of fs.readdirSync(LANGUAGES).filter((name) => name.endsWith('.json')).sort()) {
+    const texts = JSON.parse(fs.readFileSync(new URL(file, LANGUAGES), 'utf8'));
+    for (const key of Object.keys(texts).sort()) {
+      for (const code of ['zh-Hans', 'zh-Hant', 'ja']) {
+        const text = texts[key][code];
+        if (typeof text !== 'string') continue;
+        lines.push(`${file.replace(/\.json$/, '')}.${key} ${code}\t${JSON.stringify(shown(code, text)).slice(1, -1)}`);
+      }
+    }
+  }
+  return `${lines.join('\n')}\n`;
+}
+
+test('the marks of every Chinese and Japanese text are those checked in', () => {
+  const marks = allMarks();
+  if (process.argv.includes('--write-marks')) fs.writeFileSync(MARKS, marks);
+  // Each text by its file, key and language, so that a text added or taken out shows as itself alone.
+  const byText = (lines) => new Map(lines.split('\n').filter(Boolean).map((line) => line.split('\t')));
+  const [want, got] = [byText(fs.readFileSync(MARKS, 'utf8')), byText(marks)];
+  const changed = [...new Set([...want.keys(), ...got.keys()])].flatMap((text) =>
+    want.get(text) === got.get(text) ? [] : [`${text} checked in: ${want.get(text)}`, `${text} now: ${got.get(text)}`],
+  );
+  assert.deepEqual(changed, [], `ICU ${process.versions.icu}: marks differ; if they are right, write them anew`);
 });

@@ -1,6 +1,7 @@
 #include "engine/text/paragraph.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -24,6 +25,11 @@ constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";
 constexpr char32_t kPhraseBoundary = U'\u200b';
 
 bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
+
+/// Words that belong to the end of what comes before them: Chinese particles and Japanese case particles. Inside a
+/// phrase too wide for its line, a line begins with one of them only when the phrase holds no other place to part.
+constexpr std::u32string_view kParticles = U"了的吗呢吧着过们嗎著過們がをにはでとものへや";
+constexpr std::array<std::u32string_view, 3> kLongParticles = {U"から", U"まで", U"より"};
 
 /// Chinese and Japanese, which have no spaces between words. Korean has.
 bool BreaksAnywhere(char32_t c) {
@@ -81,6 +87,16 @@ size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
 }
 
 }  // namespace
+
+std::string WithoutPhraseBoundaries(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t begin = offset;
+    if (NextCodePoint(text, offset) != kPhraseBoundary) plain.append(text.substr(begin, offset - begin));
+  }
+  return plain;
+}
 
 Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
   std::vector<Color> colors;
@@ -145,19 +161,32 @@ float Paragraph::WidestWord() const {
   return widest;
 }
 
+bool Paragraph::BeginsWithParticle(size_t i) const {
+  const auto at = [&](size_t j) { return j < letters_.size() ? letters_[j].glyph.character : U'\0'; };
+  if (IsOneOf(at(i), kParticles)) return true;
+  return std::ranges::any_of(kLongParticles,
+                             [&](std::u32string_view word) { return at(i) == word[0] && at(i + 1) == word[1]; });
+}
+
 size_t Paragraph::EndOfLine(size_t begin, float width) const {
   size_t last_break = begin;
   size_t last_split = begin;
+  // The last place inside a phrase where the next line would not begin with a particle.
+  size_t last_good_split = begin;
   float used = 0;
   for (size_t i = begin; i < letters_.size(); ++i) {
     const Letter& letter = letters_[i];
     if (letter.glyph.character == U'\n') return i;
     if (letter.may_begin_line) last_break = i;
-    if (letter.may_split_phrase) last_split = i;
+    if (letter.may_split_phrase) {
+      last_split = i;
+      if (!BeginsWithParticle(i)) last_good_split = i;
+    }
     used += letter.glyph.advance + (i > begin ? letter.kerning : 0);
     if (used > width && i > begin && letter.glyph.character != U' ') {
       // A phrase is split only when the line holds no whole one.
       if (last_break > begin) return last_break;
+      if (last_good_split > begin) return last_good_split;
       return last_split > begin ? last_split : i;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/text/fonts.h"
 
 namespace orvane {
+
+/// The text as a player reads it, without the marks between the phrases of a Chinese or Japanese text, for comparing
+/// and reporting what a label shows.
+std::string WithoutPhraseBoundaries(std::string_view text);
 
 /// A text turned into glyphs, ready to be broken into lines. All lengths are in ems.
 class Paragraph {
@@ -44,6 +49,8 @@ class Paragraph {
  private:
   void Append(Letter letter);
   size_t EndOfLine(size_t begin, float width) const;
+  /// Whether the letter at `i` begins a particle, which belongs to the word before it.
+  bool BeginsWithParticle(size_t i) const;
   Line LineOf(size_t begin, size_t end) const;
   size_t WithoutTrailingSpaces(size_t begin, size_t end) const;
 
