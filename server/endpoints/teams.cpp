@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/endpoints/endpoints.h"
+#include "server/schema.h"
 
 namespace orvane::server {
 namespace {
@@ -41,10 +42,15 @@ int CreatorScore(Call& call) {
 Json SearchTeams(Call& call) {
   const Page page = call.input.RequestedPage(kSearchSize);
   const std::string keyword = call.input.QueryText("keyWord");
-  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE instr(lower(teamName), lower(?))"
-                              " ORDER BY score DESC, id LIMIT ? OFFSET ?",
+  // The page's places are found in the ranking's index, and only its own teams count their members. Every name holds
+  // the empty keyword, so that list's length is kept.
+  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE id IN (SELECT id FROM teams"
+                              " WHERE instr(lower(name), lower(?)) ORDER BY score DESC, id LIMIT ? OFFSET ?)"
+                              " ORDER BY score DESC, id",
                               {keyword, page.size, page.offset()}),
-                 *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
+                 keyword.empty()
+                     ? WholeLength(call.db, "teams")
+                     : *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
 }
 
 Json RandomTeams(Call& call) {
