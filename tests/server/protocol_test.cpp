@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -200,7 +201,7 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   server.reset();
   // As the earlier server left it, with more lines than were counted.
   const auto make_older = [&] {
-    for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests"}) {
+    for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests", "players", "teams"}) {
       query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
     }
     query(
@@ -216,7 +217,8 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   EXPECT_EQ(chat_total(bob, owls), 2);
   ann.Say(foxes, "Hello");
   EXPECT_EQ(chat_total(ann, foxes), 7);
-  EXPECT_EQ(query("PRAGMA user_version"), 2);
+  EXPECT_EQ(query("PRAGMA user_version"), 3);
+  EXPECT_EQ(ann.Get("/app/user/list").Data().at("totalCount"), 2);
   // The last member's leaving deletes the team and its chat.
   ann.Post("/app/user/team/leave").Data();
   EXPECT_EQ(query("SELECT sum(length) FROM list_lengths WHERE team = " + std::to_string(foxes)), 0);
@@ -248,6 +250,45 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
     bob.origin = both[i]->origin();
     EXPECT_EQ(chat_total(bob, owls), 4);
   }
+}
+
+// A database of the server that kept only the feed lists' lengths has the players and teams counted once, and then
+// kept.
+TEST_F(ServerFileTest, AnOlderDatabaseGetsItsPlayerAndTeamTotals) {
+  const auto totals = [](const RemotePlayer& reader) {
+    return std::pair(reader.Get("/app/user/list?limit=1").Data().at("totalCount").get<int>(),
+                     reader.Get("/app/team/list?limit=1").Data().at("totalCount").get<int>());
+  };
+  auto server = std::make_unique<TeamServer>(options);
+  RemotePlayer ann(server->origin(), "Ann");
+  RemotePlayer bob(server->origin(), "Bob");
+  ann.CreateTeam("Foxes");
+  bob.CreateTeam("Owls");
+  RemotePlayer(server->origin(), "Cat");
+  server.reset();
+  // As the earlier server left it, with a player and a team that it never counted.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(other,
+                   "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
+                   " DROP TRIGGER teams_removed; DELETE FROM list_lengths WHERE team = 0;"
+                   " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
+                   " INSERT INTO teams (leader, name, description, image, type, required_level, score)"
+                   "   SELECT id, 'Larks', '', '', 'Open', 0, 0 FROM players WHERE name = 'Dan';"
+                   " INSERT INTO members (player, team, time) SELECT leader, id, '' FROM teams WHERE name = 'Larks';"
+                   " PRAGMA user_version = 2;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(other);
+
+  server = std::make_unique<TeamServer>(options);
+  ann.origin = bob.origin = server->origin();
+  EXPECT_EQ(totals(ann), std::pair(4, 3));
+  EXPECT_EQ(ann.Get("/app/user/list?limit=2").Data()["totalPage"], 2);
+  RemotePlayer(server->origin(), "Eve");
+  bob.Post("/app/user/team/leave").Data();
+  EXPECT_EQ(totals(ann), std::pair(5, 2));
 }
 
 TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {
