@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -5,9 +6,11 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -289,6 +292,53 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsPlayerAndTeamTotals) {
   RemotePlayer(server->origin(), "Eve");
   bob.Post("/app/user/team/leave").Data();
   EXPECT_EQ(totals(ann), std::pair(5, 2));
+}
+
+// The teams offered at random are, for some factor, the teams with room in the order of their ids times that factor
+// modulo 65537, whether the ids lie below that prime or not.
+TEST_F(ServerFileTest, RandomTeamsAreAShuffleOfTheTeamsWithRoom) {
+  const TeamServer server(options);
+  const auto sql = [&](const std::string& statement) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+    sqlite3_close(other);
+  };
+  std::vector<int> with_room;
+  std::vector<RemotePlayer> leaders;
+  const auto found = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      leaders.emplace_back(server.origin(), "Leader " + std::to_string(leaders.size()));
+      with_room.push_back(leaders.back().CreateTeam("Team " + std::to_string(leaders.size())));
+    }
+  };
+  const auto check = [&] {
+    constexpr int64_t kPrime = 65537;
+    std::set<std::vector<int>> shuffles;
+    for (int64_t factor = 1; factor < kPrime; ++factor) {
+      std::vector<int> ids = with_room;
+      std::ranges::sort(ids, {}, [&](int id) { return id * factor % kPrime; });
+      ids.resize(std::min<size_t>(ids.size(), 20));
+      shuffles.insert(ids);
+    }
+    for (int call = 0; call < 20; ++call) {
+      std::vector<int> offered;
+      for (const json& team : leaders.front().Get("/app/team/random/less/fifty").Data()) offered.push_back(team["id"]);
+      EXPECT_TRUE(shuffles.contains(offered)) << testing::PrintToString(offered);
+    }
+  };
+  found(30);
+  // The first team is full and the second gone.
+  sql("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 49)"
+      " INSERT INTO players (login_digest) SELECT 'filler' || v FROM n;"
+      " INSERT INTO members (player, team, time) SELECT id, 1, '' FROM players WHERE login_digest LIKE 'filler%'");
+  leaders[1].Post("/app/user/team/leave").Data();
+  with_room.erase(with_room.begin(), with_room.begin() + 2);
+  check();
+  // Ids past the prime.
+  sql("UPDATE sqlite_sequence SET seq = 70000 WHERE name = 'teams'");
+  found(3);
+  check();
 }
 
 TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {
