@@ -160,7 +160,7 @@ constexpr const char* kFeedTables[] = {"chat_lines", "orders", "lives_requests",
 constexpr const char* kWholeTables[] = {"players", "teams"};
 
 // Version 1 had the tables and the views; version 2 added the feed lists' lengths, and version 3 the lengths of the
-// whole player and team lists.
+// whole player and team lists and the team names in the ranking's order.
 constexpr int kLatestVersion = 3;
 
 // A length kept as rows come and go; the table's rows are counted once, when the length is added.
@@ -186,9 +186,11 @@ void CountListLengths(Database& database) {
   for (const std::string_view table : kFeedTables) KeepLength(database, table, "team");
 }
 
-// The whole lists are kept under team 0, which no team has.
+// The whole lists are kept under team 0, which no team has. A search with a keyword reads the names in the ranking's
+// order from the index alone.
 void CountWholeTables(Database& database) {
   for (const std::string_view table : kWholeTables) KeepLength(database, table, "0");
+  database.RunScript("CREATE INDEX teams_by_rank_with_names ON teams (score DESC, id, name)");
 }
 
 }  // namespace

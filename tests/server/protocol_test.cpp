@@ -208,7 +208,7 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
       query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
     }
     query(
-        "DROP TABLE list_lengths;"
+        "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
         " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
         " PRAGMA user_version = 1;");
   };
@@ -273,15 +273,16 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsPlayerAndTeamTotals) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
   EXPECT_EQ(
-      sqlite3_exec(other,
-                   "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
-                   " DROP TRIGGER teams_removed; DELETE FROM list_lengths WHERE team = 0;"
-                   " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
-                   " INSERT INTO teams (leader, name, description, image, type, required_level, score)"
-                   "   SELECT id, 'Larks', '', '', 'Open', 0, 0 FROM players WHERE name = 'Dan';"
-                   " INSERT INTO members (player, team, time) SELECT leader, id, '' FROM teams WHERE name = 'Larks';"
-                   " PRAGMA user_version = 2;",
-                   nullptr, nullptr, nullptr),
+      sqlite3_exec(
+          other,
+          "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
+          " DROP TRIGGER teams_removed; DROP INDEX teams_by_rank_with_names; DELETE FROM list_lengths WHERE team = 0;"
+          " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
+          " INSERT INTO teams (leader, name, description, image, type, required_level, score)"
+          "   SELECT id, 'Larks', '', '', 'Open', 0, 0 FROM players WHERE name = 'Dan';"
+          " INSERT INTO members (player, team, time) SELECT leader, id, '' FROM teams WHERE name = 'Larks';"
+          " PRAGMA user_version = 2;",
+          nullptr, nullptr, nullptr),
       SQLITE_OK);
   sqlite3_close(other);
 
