@@ -156,28 +156,41 @@ CREATE TABLE list_lengths (
 
 constexpr const char* kFeedTables[] = {"chat_lines", "orders", "lives_requests", "card_requests"};
 
-// Version 1 had the tables and the views; version 2 added the list lengths.
-constexpr int kLatestVersion = 2;
+// The player ranking and the team search, with no keyword, list every player and every team.
+constexpr const char* kWholeTables[] = {"players", "teams"};
 
-void CountListLengths(Database& database) {
-  database.RunScript(kListLengths);
-  for (const std::string_view table : kFeedTables) {
-    database.Run(
-        fmt::format("INSERT INTO list_lengths (list, team, length)"
-                    " SELECT '{0}', team, count(*) FROM {0} GROUP BY team",
-                    table));
-    database.RunScript(fmt::format(R"sql(
+// Version 1 had the tables and the views; version 2 added the feed lists' lengths, and version 3 the lengths of the
+// whole player and team lists and the team names in the ranking's order.
+constexpr int kLatestVersion = 3;
+
+// A length kept as rows come and go; the table's rows are counted once, when the length is added.
+void KeepLength(Database& database, std::string_view table, std::string_view list_key) {
+  const bool by_team = list_key == "team";
+  database.Run(fmt::format("INSERT INTO list_lengths (list, team, length) SELECT '{0}', {1}, count(*) FROM {0}{2}",
+                           table, list_key, by_team ? " GROUP BY team" : ""));
+  database.RunScript(fmt::format(R"sql(
 CREATE TRIGGER {0}_added AFTER INSERT ON {0} BEGIN
-  INSERT INTO list_lengths (list, team, length) VALUES ('{0}', new.team, 1)
+  INSERT INTO list_lengths (list, team, length) VALUES ('{0}', {1}, 1)
     ON CONFLICT (list, team) DO UPDATE SET length = length + 1;
 END;
 CREATE TRIGGER {0}_removed AFTER DELETE ON {0} BEGIN
-  UPDATE list_lengths SET length = length - 1 WHERE list = '{0}' AND team = old.team;
+  UPDATE list_lengths SET length = length - 1 WHERE list = '{0}' AND team = {2};
 END;
 )sql",
-                                   table)
-                           .c_str());
-  }
+                                 table, by_team ? "new.team" : list_key, by_team ? "old.team" : list_key)
+                         .c_str());
+}
+
+void CountListLengths(Database& database) {
+  database.RunScript(kListLengths);
+  for (const std::string_view table : kFeedTables) KeepLength(database, table, "team");
+}
+
+// The whole lists are kept under team 0, which no team has. A search with a keyword reads the names in the ranking's
+// order from the index alone.
+void CountWholeTables(Database& database) {
+  for (const std::string_view table : kWholeTables) KeepLength(database, table, "0");
+  database.RunScript("CREATE INDEX teams_by_rank_with_names ON teams (score DESC, id, name)");
 }
 
 }  // namespace
@@ -195,10 +208,16 @@ void CreateSchema(Database& database) {
     database.RunScript(kRecordViews);
     version = 1;
   }
-  if (version == 1) CountListLengths(database);
+  if (version == 1) {
+    CountListLengths(database);
+    version = 2;
+  }
+  if (version == 2) CountWholeTables(database);
   database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
 }
+
+int WholeLength(Database& database, std::string_view table) { return ListLength(database, table, 0); }
 
 int ListLength(Database& database, std::string_view table, int team) {
   return database.Number("SELECT length FROM list_lengths WHERE list = ? AND team = ?", {table, team}).value_or(0);

@@ -13,4 +13,7 @@ void CreateSchema(Database& database);
 // "card_requests"), without counting them.
 int ListLength(Database& database, std::string_view table, int team);
 
+// The number of rows of "players" or "teams", without counting them.
+int WholeLength(Database& database, std::string_view table);
+
 }  // namespace orvane::server

@@ -1,6 +1,8 @@
 // Puts a team server on this machine under the load of one busy team: 70 % chat polls, 20 % chat lines posted and
-// 10 % profile reads, each on a connection of its own, as the game sends them. It speaks only to the loopback
-// address, and stops by itself after a bounded time and a bounded number of requests.
+// 10 % profile reads, each on a connection of its own, as the game sends them. The lobby mix is that of players who
+// look for a team: 25 % team searches, 25 % player ranking pages, 5 % random teams offered, 25 % profile reads and
+// 20 % chat polls. It speaks only to the loopback address, and stops by itself after a bounded time and a bounded
+// number of requests.
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +36,7 @@ struct Settings {
   int seconds = 10;
   int requests = 200'000;
   int grow_to = 0;  // Chat lines that the team holds before the runs.
+  bool lobby = false;
 };
 
 struct Team {
@@ -46,6 +49,16 @@ bool Succeeded(const RemotePlayer::Reply& reply) {
 }
 
 std::string ChatPath(int team) { return fmt::format("/app/chat/list/team/{}?pageNo=1&limit=30", team); }
+
+// Searches with no keyword, a common one, a rarer one and one that finds nothing; the ranking's first pages and deeper
+// ones.
+std::string LobbyPath(std::minstd_rand& random, int roll) {
+  static constexpr const char* kKeywords[] = {"", "a", "Rock", "zzq"};
+  if (roll < 25) return fmt::format("/app/team/list?pageNo=1&limit=50&keyWord={}", kKeywords[random() % 4]);
+  if (roll < 50) return fmt::format("/app/user/list?pageNo={}&limit=100", random() % 2 ? 1 : 1 + random() % 50);
+  if (roll < 55) return "/app/team/random/less/fifty";
+  return "/app/user/info/me";
+}
 
 // Fifty players who share one team; the same names find the same team on a later run.
 Team Gather(const std::string& origin) {
@@ -110,7 +123,9 @@ Outcome Run(const Team& team, const Settings& settings, int connections) {
           const int roll = static_cast<int>(random() % 100);
           const auto sent = Clock::now();
           RemotePlayer::Reply reply;
-          if (roll < 70) {
+          if (settings.lobby && roll < 80) {
+            reply = player.Get(LobbyPath(random, roll));
+          } else if (settings.lobby || roll < 70) {
             reply = player.Get(ChatPath(team.id));
           } else if (roll < 90) {
             reply = player.Post("/app/chat/save", {{"teamId", team.id}, {"descn", "Thanks for the lives!"}});
@@ -155,6 +170,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, kMaxRequests));
   command_line.add_option("--grow-to", settings.grow_to, "Chat lines the team holds before the runs begin")
       ->check(CLI::Range(0, kMaxLines));
+  command_line.add_flag("--lobby", settings.lobby,
+                        "Send the requests of players looking for a team rather than those of a chatting team");
   CLI11_PARSE(command_line, argc, argv);
 
   try {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "server/endpoints/endpoints.h"
+#include "server/schema.h"
 
 namespace orvane::server {
 namespace {
@@ -18,9 +19,12 @@ Json OwnProfile(Call& call) { return call.db.Row("SELECT * FROM player_records W
 
 Json PlayerRanking(Call& call) {
   const Page page = call.input.RequestedPage(kRankingSize);
-  return page.Of(call.db.Rows("SELECT * FROM player_records ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?",
+  // The page's places are found in the ranking's index alone, and only its own players are looked up.
+  return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
+                              " ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?)"
+                              " ORDER BY level DESC, champion DESC, id",
                               {page.size, page.offset()}),
-                 *call.db.Number("SELECT count(*) FROM players"));
+                 WholeLength(call.db, "players"));
 }
 
 // Most senders fill only a few members, so avatar 0 and empty texts mean "unchanged".

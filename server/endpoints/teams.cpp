@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/endpoints/endpoints.h"
+#include "server/schema.h"
 
 namespace orvane::server {
 namespace {
@@ -41,15 +42,47 @@ int CreatorScore(Call& call) {
 Json SearchTeams(Call& call) {
   const Page page = call.input.RequestedPage(kSearchSize);
   const std::string keyword = call.input.QueryText("keyWord");
-  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE instr(lower(teamName), lower(?))"
-                              " ORDER BY score DESC, id LIMIT ? OFFSET ?",
+  // The page's places are found in the ranking's index, and only its own teams count their members. Every name holds
+  // the empty keyword, so that list's length is kept.
+  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE id IN (SELECT id FROM teams"
+                              " WHERE instr(lower(name), lower(?)) ORDER BY score DESC, id LIMIT ? OFFSET ?)"
+                              " ORDER BY score DESC, id",
                               {keyword, page.size, page.offset()}),
-                 *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
+                 keyword.empty()
+                     ? WholeLength(call.db, "teams")
+                     : *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
+}
+
+// The x for which factor * x is 1 modulo the prime, by Fermat's little theorem.
+int64_t ShuffleInverse(int64_t factor) {
+  int64_t inverse = 1;
+  for (int64_t power = kShufflePrime - 2; power > 0; power >>= 1, factor = factor * factor % kShufflePrime) {
+    if (power & 1) inverse = inverse * factor % kShufflePrime;
+  }
+  return inverse;
 }
 
 Json RandomTeams(Call& call) {
   // Multiplying by a random factor modulo a prime shuffles the ids.
   const int factor = std::uniform_int_distribution(1, kShufflePrime - 1)(call.random);
+  // While every id lies below the prime, each place of the shuffle holds one id, so the teams are found by walking the
+  // places in order, until the walk has looked up as many teams as ordering them all would read.
+  const int64_t last_id = call.db.Number("SELECT max(id) FROM teams").value_or(0);
+  if (last_id < kShufflePrime) {
+    const int64_t inverse = ShuffleInverse(factor);
+    const int budget = WholeLength(call.db, "teams");
+    int looked_up = 0;
+    Json teams = Json::array();
+    for (int64_t place = 1; place < kShufflePrime && looked_up <= budget; ++place) {
+      const int64_t id = place * inverse % kShufflePrime;
+      if (id > last_id) continue;
+      ++looked_up;
+      Json team = call.db.Row("SELECT * FROM team_records WHERE id = ? AND capacity < ?", {id, kMaxMembers});
+      if (!team.is_null()) teams.push_back(std::move(team));
+      if (std::ssize(teams) == kRandomTeamCount) return teams;
+    }
+    if (looked_up <= budget) return teams;
+  }
   return call.db.Rows("SELECT * FROM team_records WHERE capacity < ? ORDER BY id * ? % ? LIMIT ?",
                       {kMaxMembers, factor, kShufflePrime, kRandomTeamCount});
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -5,8 +6,11 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -201,11 +205,11 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   server.reset();
   // As the earlier server left it, with more lines than were counted.
   const auto make_older = [&] {
-    for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests"}) {
+    for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests", "players", "teams"}) {
       query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
     }
     query(
-        "DROP TABLE list_lengths;"
+        "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
         " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
         " PRAGMA user_version = 1;");
   };
@@ -217,7 +221,8 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   EXPECT_EQ(chat_total(bob, owls), 2);
   ann.Say(foxes, "Hello");
   EXPECT_EQ(chat_total(ann, foxes), 7);
-  EXPECT_EQ(query("PRAGMA user_version"), 2);
+  EXPECT_EQ(query("PRAGMA user_version"), 3);
+  EXPECT_EQ(ann.Get("/app/user/list").Data().at("totalCount"), 2);
   // The last member's leaving deletes the team and its chat.
   ann.Post("/app/user/team/leave").Data();
   EXPECT_EQ(query("SELECT sum(length) FROM list_lengths WHERE team = " + std::to_string(foxes)), 0);
@@ -249,6 +254,93 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
     bob.origin = both[i]->origin();
     EXPECT_EQ(chat_total(bob, owls), 4);
   }
+}
+
+// A database of the server that kept only the feed lists' lengths has the players and teams counted once, and then
+// kept.
+TEST_F(ServerFileTest, AnOlderDatabaseGetsItsPlayerAndTeamTotals) {
+  const auto totals = [](const RemotePlayer& reader) {
+    return std::pair(reader.Get("/app/user/list?limit=1").Data().at("totalCount").get<int>(),
+                     reader.Get("/app/team/list?limit=1").Data().at("totalCount").get<int>());
+  };
+  auto server = std::make_unique<TeamServer>(options);
+  RemotePlayer ann(server->origin(), "Ann");
+  RemotePlayer bob(server->origin(), "Bob");
+  ann.CreateTeam("Foxes");
+  bob.CreateTeam("Owls");
+  RemotePlayer(server->origin(), "Cat");
+  server.reset();
+  // As the earlier server left it, with a player and a team that it never counted.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(
+          other,
+          "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
+          " DROP TRIGGER teams_removed; DROP INDEX teams_by_rank_with_names; DELETE FROM list_lengths WHERE team = 0;"
+          " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
+          " INSERT INTO teams (leader, name, description, image, type, required_level, score)"
+          "   SELECT id, 'Larks', '', '', 'Open', 0, 0 FROM players WHERE name = 'Dan';"
+          " INSERT INTO members (player, team, time) SELECT leader, id, '' FROM teams WHERE name = 'Larks';"
+          " PRAGMA user_version = 2;",
+          nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(other);
+
+  server = std::make_unique<TeamServer>(options);
+  ann.origin = bob.origin = server->origin();
+  EXPECT_EQ(totals(ann), std::pair(4, 3));
+  EXPECT_EQ(ann.Get("/app/user/list?limit=2").Data()["totalPage"], 2);
+  RemotePlayer(server->origin(), "Eve");
+  bob.Post("/app/user/team/leave").Data();
+  EXPECT_EQ(totals(ann), std::pair(5, 2));
+}
+
+// The teams offered at random are, for some factor, the teams with room in the order of their ids times that factor
+// modulo 65537, whether the ids lie below that prime or not.
+TEST_F(ServerFileTest, RandomTeamsAreAShuffleOfTheTeamsWithRoom) {
+  const TeamServer server(options);
+  const auto sql = [&](const std::string& statement) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+    sqlite3_close(other);
+  };
+  std::vector<int> with_room;
+  std::vector<RemotePlayer> leaders;
+  const auto found = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      leaders.emplace_back(server.origin(), "Leader " + std::to_string(leaders.size()));
+      with_room.push_back(leaders.back().CreateTeam("Team " + std::to_string(leaders.size())));
+    }
+  };
+  const auto check = [&] {
+    constexpr int64_t kPrime = 65537;
+    std::set<std::vector<int>> shuffles;
+    for (int64_t factor = 1; factor < kPrime; ++factor) {
+      std::vector<int> ids = with_room;
+      std::ranges::sort(ids, {}, [&](int id) { return id * factor % kPrime; });
+      ids.resize(std::min<size_t>(ids.size(), 20));
+      shuffles.insert(ids);
+    }
+    for (int call = 0; call < 20; ++call) {
+      std::vector<int> offered;
+      for (const json& team : leaders.front().Get("/app/team/random/less/fifty").Data()) offered.push_back(team["id"]);
+      EXPECT_TRUE(shuffles.contains(offered)) << testing::PrintToString(offered);
+    }
+  };
+  found(30);
+  // The first team is full and the second gone.
+  sql("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 49)"
+      " INSERT INTO players (login_digest) SELECT 'filler' || v FROM n;"
+      " INSERT INTO members (player, team, time) SELECT id, 1, '' FROM players WHERE login_digest LIKE 'filler%'");
+  leaders[1].Post("/app/user/team/leave").Data();
+  with_room.erase(with_room.begin(), with_room.begin() + 2);
+  check();
+  // Ids past the prime.
+  sql("UPDATE sqlite_sequence SET seq = 70000 WHERE name = 'teams'");
+  found(3);
+  check();
 }
 
 TEST_F(ServerFileTest, StoresNoCredentialInTheClear) {

@@ -1,5 +1,8 @@
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/server/server_fixture.h"
 
@@ -49,6 +52,37 @@ TEST_F(ServerTest, RanksPlayersByLevelAndThenChampion) {
       HasMembers(ranking[1], {{"helps", 2}, {"teamName", "Red Foxes"}, {"teamImage", "teamlogo_board_golden"}}));
   EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=0&limit=3"), "name"), ElementsAre("Dan", "Bob", "Cat"));
   EXPECT_THAT(Column(List(cat, "/app/user/list?pageNo=2&limit=3"), "name"), ElementsAre("Ann"));
+}
+
+// Players and teams that tie keep their ids' order across pages, and each page counts the whole list.
+TEST_F(ServerTest, TiesKeepTheirOrderAcrossPagesAndTotalsCountTheWholeList) {
+  const RemotePlayer eve = NewPlayer("Eve"), fay = NewPlayer("Fay"), gus = NewPlayer("Gus");
+  const auto page = [&](const std::string& path) {
+    const json data = dan.Get(path).Data();
+    const char* name = path.starts_with("/app/team") ? "teamName" : "name";
+    return std::tuple(Column(data.at("list"), name), data.at("totalCount").get<int>(), data.at("totalPage").get<int>());
+  };
+  using Names = std::vector<json>;
+  EXPECT_EQ(page("/app/user/list?pageNo=1&limit=3"), std::tuple(Names{"Cat", "Ann", "Bob"}, 7, 3));
+  EXPECT_EQ(page("/app/user/list?pageNo=2&limit=3"), std::tuple(Names{"Dan", "Eve", "Fay"}, 7, 3));
+  EXPECT_EQ(page("/app/user/list?pageNo=3&limit=3"), std::tuple(Names{"Gus"}, 7, 3));
+  EXPECT_EQ(page("/app/user/list?pageNo=4&limit=3"), std::tuple(Names{}, 7, 3));
+
+  eve.CreateTeam("Red Larks", 1);
+  fay.CreateTeam("Blue Larks", 1);
+  gus.CreateTeam("Larks", 1);
+  EXPECT_EQ(page("/app/team/list?pageNo=1&limit=2&keyWord=LARKS"), std::tuple(Names{"Red Larks", "Blue Larks"}, 3, 2));
+  EXPECT_EQ(page("/app/team/list?pageNo=2&limit=2&keyWord=larks"), std::tuple(Names{"Larks"}, 3, 2));
+  EXPECT_EQ(page("/app/team/list?pageNo=2&limit=2"), std::tuple(Names{"Red Larks", "Blue Larks"}, 5, 3));
+  EXPECT_EQ(page("/app/team/list?pageNo=1&limit=9&keyWord=red"), std::tuple(Names{"Red Foxes", "Red Larks"}, 2, 1));
+  EXPECT_EQ(page("/app/team/list?keyWord=owl%20"), std::tuple(Names{}, 0, 0));
+
+  // The last member's leaving deletes the team, and a new player joins the ranking.
+  eve.Post("/app/user/team/leave").Data();
+  NewPlayer("Hal");
+  EXPECT_EQ(page("/app/team/list?pageNo=1&limit=2&keyWord="), std::tuple(Names{"Owls", "Red Foxes"}, 4, 2));
+  EXPECT_EQ(page("/app/team/list?keyWord=larks"), std::tuple(Names{"Blue Larks", "Larks"}, 2, 1));
+  EXPECT_EQ(page("/app/user/list?pageNo=3&limit=3"), std::tuple(Names{"Gus", "Hal"}, 8, 3));
 }
 
 // A team ranks by its creator's level to play next, which lies one past the level last posted, and at most one past
