@@ -63,6 +63,21 @@ class WithoutRoot {
   bool dropped_ = false;
 };
 
+/// While it lives, the calling thread meets every file's mode as any user would, even as root: it stays the owner of
+/// root's files and folders, so that it still reaches a build or a data folder under a home that only root may enter,
+/// and loses only root's right to pass over modes. Nothing when it is not root.
+class ModesBindRoot {
+ public:
+  ModesBindRoot();
+  ~ModesBindRoot();
+  ModesBindRoot(const ModesBindRoot&) = delete;
+  ModesBindRoot& operator=(const ModesBindRoot&) = delete;
+
+ private:
+  bool dropped_ = false;
+  unsigned effective_ = 0;
+};
+
 /// While it lives, the process can open no more than `free` further files, as a process that has used up its
 /// descriptors: every open past them fails with EMFILE.
 class DescriptorsLeft {
