@@ -113,13 +113,10 @@ TEST_F(BootTest, AMainSaveThatCannotBeReadNowIsKeptAndThePlayerIsTold) {
   SaveManager::Instance().SaveDataFile();
   const std::filesystem::path folder = Storage::Instance().folder();
   const std::filesystem::path save = folder / "GameConfig.save";
-  WithoutRoot::GiveToPlayer(folder);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    WithoutRoot::GiveToPlayer(entry.path());
-  }
   std::filesystem::permissions(save, std::filesystem::perms::none);
 
-  const WithoutRoot player;
+  // Root stays itself, so that the game still reaches its content in a clone under root's own home.
+  const ModesBindRoot player;
   Run("restart\nwait 1");
   Run(fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string()));
   EXPECT_EQ(Wallet().coin, 1000);

@@ -720,8 +720,8 @@ TEST_F(HostileFolderTest, ASaveThatCannotBeReadNowStaysAndIsNotWrittenUntilTheNe
       {"refused, while every name it could take is held", take_aside_names, -1,
        "jar cannot be read and counts as missing; moving it aside failed: File exists", "unreadable"},
   };
-  WithoutRoot::GiveToPlayer(data_folder());
-  const WithoutRoot player;
+  // Root stays itself, so that the game still reaches its content in a clone under root's own home.
+  const ModesBindRoot player;
   int told = 0;
   for (const auto& [what, prepare, free, logged, kept] : cases) {
     if (free >= 0 && !kDescriptorsMayRunOut) continue;
@@ -773,6 +773,12 @@ TEST_F(HostileFolderTest, ASaveThatCannotBeReadNowStaysAndIsNotWrittenUntilTheNe
 // identity or a server address of someone else's.
 TEST_F(HostileFolderTest, AnotherOwnersSaveIsNotLoadedAndIsMovedAsideWhereTheFolderLetsIt) {
   if (!RunningAsRoot()) GTEST_SKIP() << "only root can make a file of another owner's";
+  {
+    const WithoutRoot player;
+    if (!std::ifstream(App::Current().options().content_folder / "index.tsv")) {
+      GTEST_SKIP() << "another user cannot reach the game's content in a folder that only root may enter";
+    }
+  }
   const struct {
     const char* folder;
     int mode;

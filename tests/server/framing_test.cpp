@@ -170,8 +170,10 @@ TEST_F(ServerTest, ServableRequestsAreAnsweredAsBefore) {
   EXPECT_EQ(
       answer("GET /kestrin/app/user/info/me HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: nope\r\n\r\n"),
       json_head + "46\r\nContent-Type: application/json\r\n\r\n" + R"({"code":500,"data":null,"msg":"not logged in"})");
-  EXPECT_EQ(answer("POST /kestrin/app/nothing HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}"),
-            "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+  // The HTTP library's own answer: Debian 12's writes its headers in order of name, Debian 13's in an order of its own.
+  EXPECT_THAT(answer("POST /kestrin/app/nothing HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}"),
+              testing::AnyOf("HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+                             "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
   // The longest line that is read.
   EXPECT_THAT(answer(DateRequest("GET", "HTTP/1.1", "X-Pad: " + std::string(8183, 'a') + "\r\n")),
               HasSubstr(R"("msg":"success")"));

@@ -98,10 +98,11 @@ TEST_F(ServerTest, ExpectContinueIsAnsweredOnce) {
   }
 }
 
-// Header lines that together take at least `bytes`.
+// Header lines that together take at least `bytes`, in lines of 1000 bytes: the HTTP library of Debian 13 refuses a
+// request of more than 100 header lines by itself.
 std::string Padding(size_t bytes) {
   std::string text;
-  while (text.size() < bytes) text += "X-Pad: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n";
+  while (text.size() < bytes) text += "X-Pad: " + std::string(991, 'a') + "\r\n";
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/hostile_files.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +11,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/storage/safe_files.h"
@@ -66,6 +69,45 @@ void WithoutRoot::GiveToPlayer(const fs::path& path) {
     throw std::runtime_error(
         fmt::format("cannot give {} to user {}: {}", path.string(), kOtherUser, std::strerror(errno)));
   }
+}
+
+namespace {
+
+// Root's rights to read, write and search a file or folder whatever its mode.
+constexpr unsigned kModeOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+struct Capabilities {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+};
+
+Capabilities CurrentCapabilities() {
+  Capabilities capabilities;
+  if (::syscall(SYS_capget, &capabilities.header, capabilities.data.data()) != 0) {
+    throw std::runtime_error(fmt::format("cannot read the thread's capabilities: {}", std::strerror(errno)));
+  }
+  return capabilities;
+}
+
+bool SetEffective(Capabilities capabilities, unsigned effective) {
+  capabilities.data[0].effective = effective;
+  return ::syscall(SYS_capset, &capabilities.header, capabilities.data.data()) == 0;
+}
+
+}  // namespace
+
+ModesBindRoot::ModesBindRoot() {
+  if (!RunningAsRoot()) return;
+  const Capabilities capabilities = CurrentCapabilities();
+  effective_ = capabilities.data[0].effective;
+  if (!SetEffective(capabilities, effective_ & ~kModeOverrides)) {
+    throw std::runtime_error(fmt::format("cannot give up root's rights over modes: {}", std::strerror(errno)));
+  }
+  dropped_ = true;
+}
+
+ModesBindRoot::~ModesBindRoot() {
+  if (dropped_ && !SetEffective(CurrentCapabilities(), effective_)) std::abort();
 }
 
 DescriptorsLeft::DescriptorsLeft(int free) {

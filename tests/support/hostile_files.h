@@ -62,6 +62,21 @@ class WithoutRoot {
   bool dropped_ = false;
 };
 
+/// While it lives, the calling thread meets every file's mode as any user would, even as root: it stays the owner of
+/// root's files and folders, so that it still reaches a build or a data folder under a home that only root may enter,
+/// and loses only root's right to pass over modes. Nothing when it is not root.
+class ModesBindRoot {
+ public:
+  ModesBindRoot();
+  ~ModesBindRoot();
+  ModesBindRoot(const ModesBindRoot&) = delete;
+  ModesBindRoot& operator=(const ModesBindRoot&) = delete;
+
+ private:
+  bool dropped_ = false;
+  unsigned effective_ = 0;
+};
+
 /// Whether a test may use up the process's descriptors. Under the sanitizers it may not: the undefined-behaviour
 /// checker reads an object's memory through a pipe to tell its type, so with no descriptor left it takes sound calls
 /// for wrong ones and ends the test. Those cases run in the plain build.

@@ -44,9 +44,10 @@ class Mailbox {
   std::atomic<bool> filled_ = false;
 };
 
-/// Programs land in build/<preset>/bin, and the content in build/content.
+/// Programs land in build/<preset>/bin, and the content in build/content. The kernel names the program's own file with
+/// its links resolved, so that a program started by root from a folder that its user may not search still finds it.
 std::filesystem::path BakedContentFolder() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "content";
 }
 
 }  // namespace
