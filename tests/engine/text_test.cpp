@@ -81,6 +81,8 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
       {"/我们的吗", "我们", "我们|的吗"},
       {"/宝箱を開け", "宝箱", "宝|箱を|開け"},
       {"/ポイントをためる", "ポイント", "ポイント|をためる"},
+      // Nor does one part a particle of two letters, though that takes a line more.
+      {"/東京から", "東京", "東|京|から"},
       // A mark does not let a line begin with what may never begin one.
       {"小動/物/！", "小動物", "小動|物！"},
   };

@@ -168,11 +168,20 @@ bool Paragraph::BeginsWithParticle(size_t i) const {
                              [&](std::u32string_view word) { return at(i) == word[0] && at(i + 1) == word[1]; });
 }
 
+bool Paragraph::InsideParticle(size_t i) const {
+  if (i == 0 || i >= letters_.size()) return false;
+  return std::ranges::any_of(kLongParticles, [&](std::u32string_view word) {
+    return letters_[i - 1].glyph.character == word[0] && letters_[i].glyph.character == word[1];
+  });
+}
+
 size_t Paragraph::EndOfLine(size_t begin, float width) const {
   size_t last_break = begin;
   size_t last_split = begin;
-  // The last place inside a phrase where the next line would not begin with a particle.
+  // The last place inside a phrase where the next line would not begin with a particle, and the last that at least
+  // parts no particle of two letters ("か|ら").
   size_t last_good_split = begin;
+  size_t last_whole_split = begin;
   float used = 0;
   for (size_t i = begin; i < letters_.size(); ++i) {
     const Letter& letter = letters_[i];
@@ -180,13 +189,17 @@ size_t Paragraph::EndOfLine(size_t begin, float width) const {
     if (letter.may_begin_line) last_break = i;
     if (letter.may_split_phrase) {
       last_split = i;
-      if (!BeginsWithParticle(i)) last_good_split = i;
+      if (!InsideParticle(i)) {
+        last_whole_split = i;
+        if (!BeginsWithParticle(i)) last_good_split = i;
+      }
     }
     used += letter.glyph.advance + (i > begin ? letter.kerning : 0);
     if (used > width && i > begin && letter.glyph.character != U' ') {
       // A phrase is split only when the line holds no whole one.
       if (last_break > begin) return last_break;
       if (last_good_split > begin) return last_good_split;
+      if (last_whole_split > begin) return last_whole_split;
       return last_split > begin ? last_split : i;
     }
   }

@@ -51,6 +51,8 @@ class Paragraph {
   size_t EndOfLine(size_t begin, float width) const;
   /// Whether the letter at `i` begins a particle, which belongs to the word before it.
   bool BeginsWithParticle(size_t i) const;
+  /// Whether the letter at `i` is the second of a particle of two letters.
+  bool InsideParticle(size_t i) const;
   Line LineOf(size_t begin, size_t end) const;
   size_t WithoutTrailingSpaces(size_t begin, size_t end) const;
 
