@@ -21,7 +21,7 @@
 #include "foundation/team/team_manager.h"
 #include "foundation/team/team_reply.h"
 #include "foundation/team/user_manager.h"
-#include "home/decor/decor_manager.h"
+#include "home/rooms/room_manager.h"
 #include "home/rooms/room_scenery.h"
 #include "services/attribution_service.h"
 #include "services/services.h"
@@ -97,7 +97,9 @@ Task StartScene::EnterMainAsync() {
   LoadLevelBundles();
   // The home scene arrives under the cover, while the title has time to spare.
   ReadLoadingLayerAhead();
-  if (Wallet().curLevel != 1) ReadRoomBackdropAhead(std::max(DecorManager::Instance().started_rooms(), 1));
+  // The home screen shows the room of the level reached, as MainControl::ShowRoom does.
+  const int room = RoomManager::Instance().GetRoomIndexBy(Wallet().curLevel);
+  if (Wallet().curLevel != 1 && Catalog::Instance().FindLayout(RoomKey(room))) ReadHomeRoomBackdropAhead(room);
   co_await Seconds(kTitleSeconds);
   if (Single().hasGetTracker < kAttributionAttempts) AskForAttribution();
   LoadScene(Wallet().curLevel == 1 ? "GameScene" : "MainScene");

@@ -46,8 +46,8 @@ Built<Image> Stretched(NodeRef parent, std::string_view name, std::string_view p
 
 }  // namespace
 
-void ReadRoomBackdropAhead(int room) {
-  const auto& scenery = Table<RoomScenery>(fmt::format("decor/scenery/{}", room));
+void ReadHomeRoomBackdropAhead(int number) {
+  const auto& scenery = Table<RoomScenery>(fmt::format("Room/home/{}", number));
   const PictureAsset* backdrop = Catalog::Instance().FindPicture(scenery.backdrop);
   if (!backdrop) return;
   const float pixels_per_unit = ScreenPixels().y / kCanvasHeight;

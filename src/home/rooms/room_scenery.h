@@ -55,9 +55,9 @@ struct RoomScenery {
 
 /// Gives `root` the backdrop and the air, fitted to the screen. Returns the node between them, which takes the props.
 Node& BuildRoomStage(Node& root, const RoomScenery& scenery);
-/// Asks the atlas to read the room's backdrop, at the size the stage draws it, with the next frame drawn: for the
-/// title, so that the first home screen does not wait for the largest of its pictures.
-void ReadRoomBackdropAhead(int room);
+/// Asks the atlas to read the backdrop of the home screen's room `number`, at the size the stage draws it, with the
+/// next frame drawn: for the title, so that the first home screen does not wait for the largest of its pictures.
+void ReadHomeRoomBackdropAhead(int number);
 
 /// A motionless prop at its foot, with the parts "shadow", "body" and "body/pose".
 Node& BuildProp(NodeRef parent, const RoomProp& prop);
