@@ -60,8 +60,23 @@ const JAPANESE_AFTER_TE = /^(くだ|い[るまてたな]|お[くき]|く[るれ]
 // "お", "ご", and "子ブタ", "大爆発").
 const JAPANESE_SUFFIXES = new Set([...'中目屋済後時的性用式者場地名家主文']);
 const JAPANESE_PREFIXES = new Set([...'おご子大小今未全超新再無不非']);
-// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した").
+// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した"). A stem that ends in
+// "て" reads as the verb's "て" as well ("見て"), so after it only the verbs that go on another's stem follow
+// ("当て続けよう").
 const JAPANESE_STEM = /^\p{Script=Han}*[いきぎしちびみりえけげせねべめれ]$/u;
+const JAPANESE_TE_STEM = /^\p{Script=Han}+て$/u;
+const JAPANESE_SECOND_VERB = /^(続け|始め|終わ|終え|直[しすさせ]|込)/;
+// Words that go on the noun before them as its suffix, and the words that say "or more" and "or fewer" after a count
+// ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上").
+const JAPANESE_SUFFIX_WORDS = new Set(['済み', '切れ', '付き', '同士']);
+const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満']);
+// Two words of two or more Han letters side by side are one compound ("進行状況", "制限時間", "特別報酬") when the two
+// are short enough for a line to hold them whole. A Han letter after a number is its counter, after which a word begins,
+// and a word that "する" makes a verb is a verb of its own ("3文字以上/入力して").
+const JAPANESE_VERB_ENDING = /^(し|す[るれ]|さ[せれ]|でき)/;
+const JAPANESE_COMPOUND_LETTERS = 4;
+const HAN_WORD = /^\p{Script=Han}+$/u;
+const LATIN_LETTER = /[A-Za-z]/;
 const CLOSING_MARKS = /[）」』】》〉〕〗〙］｝”’)]/;
 const HAN = /^\p{Script=Han}$/u;
 
@@ -91,6 +106,21 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (KATAKANA.test(last) && DIGIT.test(first)) return false;
   if (code === 'ja') {
     if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
+    if (JAPANESE_SUFFIX_WORDS.has(word) && (HAN.test(last) || KATAKANA.test(last))) return false;
+    if (JAPANESE_AFTER_COUNT.has(word) && DIGIT.test(before + (earlier ?? ''))) return false;
+    const compound =
+      [before, word].every((part) => HAN_WORD.test(part) && part.length > 1) &&
+      before.length + word.length <= JAPANESE_COMPOUND_LETTERS &&
+      !JAPANESE_AFTER_COUNT.has(before) &&
+      !JAPANESE_VERB_ENDING.test(after);
+    if (compound) {
+      return false;
+    }
+    // A Latin letter keeps the Han letter that names what it is ("L字", "T字").
+    if (LATIN_LETTER.test(last) && HAN_WORD.test(word) && word.length === 1) return false;
+    if (JAPANESE_TE_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
+    // A word of one letter that ends the text goes with the word before, so that no line holds it alone ("世界の旅").
+    if ([...word].length === 1 && /^\P{L}*$/u.test(after) && /\p{L}/u.test(word)) return false;
     // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
     // begin anew.
     if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
@@ -166,6 +196,9 @@ function breaksOf(code, text) {
   return breaks;
 }
 
+/** Whether a Japanese text is a number and its counter alone ("{0}分"), which the line breaker would part unmarked. */
+const oneJapaneseCounter = (code, words) => code === 'ja' && CJK.test(words) && DIGIT.test(words);
+
 /** The text with PHRASE_BOUNDARY where its lines may break; a text of a language without word breaks stays as it is. */
 export function markPhrases(code, text) {
   if (!LOCALES[code]) return text;
@@ -192,7 +225,7 @@ export function markPhrases(code, text) {
   // A text of one phrase starts with a mark, which tells the line breaker that its phrases are marked: such a text
   // breaks only when it is wider than the line.
   const breaks = breaksOf(code, words);
-  if (breaks.length === 0 && TWO_CJK.test(words)) breaks.push(0);
+  if (breaks.length === 0 && (TWO_CJK.test(words) || oneJapaneseCounter(code, words))) breaks.push(0);
   let marked = '';
   let from = 0;
   for (const at of breaks) {

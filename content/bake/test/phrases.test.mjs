@@ -63,6 +63,25 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'エネルギーボールを集めて充電してから壊そう！', 'エネルギーボールを/集めて/充電してから/壊そう！'],
     ['ja', '開いている時に当てよう！', '開いている/時に/当てよう！'],
     ['ja', '今のチームを抜けてこのチームに参加しますか？', '今の/チームを/抜けて/この/チームに/参加しますか？'],
+    // A suffix stays on its noun, "以上" on its count and a Latin letter keeps the Han letter that names its shape.
+    ['ja', '手数切れ！', '/手数切れ！'],
+    ['ja', '無料ブースター付きで始めよう', '無料/ブースター付きで/始めよう'],
+    ['ja', 'アイテム同士を入れ替えると大爆発！', 'アイテム同士を/入れ替えると/大爆発！'],
+    ['ja', 'チーム名は3文字以上で入力してください。', 'チーム名は/3文字以上で/入力してください。'],
+    ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
+    // Two short words of Han letters are one compound, unless the second is a verb with "する".
+    ['ja', 'ダウンロード進行状況：{0}', 'ダウンロード/進行状況：/{0}'],
+    ['ja', '制限時間は30分。', '制限時間は/30分。'],
+    ['ja', '3文字以上入力してください。', '3文字以上/入力してください。'],
+    ['ja', 'ダウンロード完了！ゲームを続けられます。', 'ダウンロード/完了！/ゲームを/続けられます。'],
+    // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
+    ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
+    ['ja', '集めて充電しよう', '集めて/充電しよう'],
+    // A word of one letter at the end does not stand alone on the last line, nor does a number part from its counter.
+    ['ja', '魔法使いの塔', '/魔法使いの塔'],
+    ['ja', 'ゴールに必要な数', 'ゴールに/必要な数'],
+    ['ja', 'ブタの貯金箱や箱、ミルク瓶', 'ブタの/貯金箱や/箱、/ミルク瓶'],
+    ['ja', '{0}分', '/{0}分'],
     // Markup is no word: a mark goes after an opening tag, and a placeholder counts as a number.
     ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個そろえて<color=#ff0000>/クリア</color>しよう！'],
     // Only Chinese and Japanese are marked, and a text with nothing to break stays as it is.
@@ -95,8 +114,25 @@ function wordsAndMarks(marked) {
 const CJK = /[\u2e80-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]/;
 // What never begins a line besides closing marks and small kana: the particles that end a phrase.
 const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
-// What a Japanese verb's "て" goes on with.
+// What a Japanese verb's "て" goes on with, and the verbs that go on another's stem.
 const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|おく)/;
+const SECOND_VERB = /^(続け|始め|終わ)/;
+// What goes on a Japanese noun as its suffix, and on a count.
+const SUFFIX = /^(済み|切れ|付き|同士)/;
+const AFTER_COUNT = /^(以上|以下|未満)/;
+
+/** What a mark at `at` in a Japanese text parts that belongs together, if anything. */
+function japaneseFault(plain, at) {
+  const [before, rest] = [plain.slice(0, at), plain.slice(at)];
+  if (AFTER_TE.test(plain.slice(at - 1)) || (/\p{sc=Han}て$/u.test(before) && SECOND_VERB.test(rest))) {
+    return 'between a verb and what goes on it';
+  }
+  if (SUFFIX.test(rest) && /[\p{sc=Han}\p{sc=Katakana}]$/u.test(before)) return 'between a noun and its suffix';
+  if (AFTER_COUNT.test(rest) && /\d\p{sc=Han}?$/u.test(before)) return 'between a count and what it is more or less than';
+  if (/[A-Za-z]$/.test(before) && /^\p{sc=Han}(\P{sc=Han}|$)/u.test(rest)) return 'between a Latin letter and its Han word';
+  if (/^\p{L}\P{L}*$/u.test(rest)) return 'a letter alone at the end';
+  return false;
+}
 
 test('every Chinese and Japanese text is marked only where a line may break', () => {
   assert.ok(TEXTS.length > 1500, `${TEXTS.length} texts`);
@@ -123,7 +159,7 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
             (/\d/.test(before) && 'between a number and its counter') ||
             ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
             (NEVER_ENDS_LINE.includes(before) && `after "${before}"`) ||
-            (code === 'ja' && AFTER_TE.test(plain.slice(at - 1)) && 'between a verb and what goes on it');
+            (code === 'ja' && japaneseFault(plain, at));
       if (fault) faults.push(`${code} ${shown(code, text)}: ${fault}`);
     }
   }
