@@ -11,7 +11,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
-  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
+  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ'],
 ];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
@@ -50,7 +50,13 @@ const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同
 const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
 const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
 // Japanese particles, after which a word written in kana may begin a phrase of its own ("ほかの" in "レベルやほかの").
-const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'から', 'まで', 'より']);
+const JAPANESE_PARTICLES = new Set([
+  ...['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'か', 'から', 'まで', 'より', 'ほど'],
+]);
+// Words in kana that are never the ending of the word before them ("ご意見|ありがとう", "難しいほど|たくさん"), and
+// those that go on a count ("1手ごとに", "2回ずつ").
+const JAPANESE_KANA_WORDS = /^(ありがとう|たくさん|すべて|もっと)/;
+const JAPANESE_ON_COUNTS = /^(ごと|ずつ|だけ|しか|ほど|くらい|ぐらい|分)/;
 // The particles that no other follows: after them even a word that the segmenter gives letter by letter begins anew
 // ("チャームを|もらおう").
 const JAPANESE_PHRASE_ENDS = new Set(['を', 'が', 'は']);
@@ -60,11 +66,11 @@ const JAPANESE_AFTER_TE = /^(くだ|い[るまてたな]|お[くき]|く[るれ]
 // "お", "ご", and "子ブタ", "大爆発").
 const JAPANESE_SUFFIXES = new Set([...'中目屋済後時的性用式者場地名家主文']);
 const JAPANESE_PREFIXES = new Set([...'おご子大小今未全超新再無不非']);
-// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した"). A stem that ends in
-// "て" reads as the verb's "て" as well ("見て"), so after it only the verbs that go on another's stem follow
-// ("当て続けよう").
+// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した"). Some verbs go on the
+// stem of any other, even one that ends as a "て" does or that the segmenter does not know ("当て続けよう",
+// "そろえ続けよう").
 const JAPANESE_STEM = /^\p{Script=Han}*[いきぎしちびみりえけげせねべめれ]$/u;
-const JAPANESE_TE_STEM = /^\p{Script=Han}+て$/u;
+const JAPANESE_ANY_STEM = /(^\p{Script=Han}+て|[いきぎしちびみりえけげせねべめれ])$/u;
 const JAPANESE_SECOND_VERB = /^(続け|始め|終わ|終え|直[しすさせ]|込)/;
 // Words that go on the noun before them as its suffix, and the words that say "or more" and "or fewer" after a count
 // ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上").
@@ -118,7 +124,7 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     }
     // A Latin letter keeps the Han letter that names what it is ("L字", "T字").
     if (LATIN_LETTER.test(last) && HAN_WORD.test(word) && word.length === 1) return false;
-    if (JAPANESE_TE_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
+    if (JAPANESE_ANY_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
     // A word of one letter that ends the text goes with the word before, so that no line holds it alone ("世界の旅").
     if ([...word].length === 1 && /^\P{L}*$/u.test(after) && /\p{L}/u.test(word)) return false;
     // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
@@ -127,6 +133,14 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       if (/^[てで]$/.test(before) && JAPANESE_AFTER_TE.test(word)) return false;
       // The polite past of a "not" ends in "でした", which the segmenter cuts after its "で".
       if (before === 'で' && /せん$/.test(earlier ?? '') && word.startsWith('した')) return false;
+      // A polite word begins anew ("もう一度|お試しください", "ご|意見"), and so does a word after a count
+      // ("{0}件|こなす", "3つ|まとめると") and one that is never an ending.
+      if (/^[おご]$/.test(word) && HAN.test(next?.[0] ?? '')) return true;
+      const afterCount = [...before].length === 1 && DIGIT.test(earlier?.at(-1) ?? '');
+      if (afterCount && word.length > 1 && !JAPANESE_ON_COUNTS.test(word)) return true;
+      if (JAPANESE_KANA_WORDS.test(word)) return true;
+      // After a verb's stem of one Han letter, "か" is its ending ("効かない").
+      if (before === 'か' && HAN_WORD.test(earlier ?? '') && [...earlier].length === 1) return false;
       return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
     if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;

@@ -57,7 +57,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
-    ['ja', '芝生の上でそろえて刈り取ろう！', '芝生の/上でそろえて/刈り取ろう！'],
+    ['ja', '芝生の上でそろえて刈り取ろう！', '芝生の/上で/そろえて/刈り取ろう！'],
     // The helping verbs and "から" after a verb's "て" go on with it; a new word after it may begin a line.
     ['ja', '名前を入力してください！', '名前を/入力してください！'],
     ['ja', 'エネルギーボールを集めて充電してから壊そう！', 'エネルギーボールを/集めて/充電してから/壊そう！'],
@@ -77,13 +77,25 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
     ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
     ['ja', '集めて充電しよう', '集めて/充電しよう'],
+    // A polite word, a verb after a count or after "か" or "ほど", and the game's "そろえ" begin anew; what goes on a
+    // count or a verb's stem does not.
+    ['ja', '通信に失敗しました。後でもう一度お試しください！', '通信に/失敗しました。/後でもう一度/お試しください！'],
+    ['ja', 'ご意見ありがとうございます！', 'ご意見/ありがとうございます！'],
+    ['ja', '合成の注文を{0}件こなす', '合成の/注文を/{0}件/こなす'],
+    ['ja', '3つまとめるとお得！', '3つ/まとめると/お得！'],
+    ['ja', '失敗するかやめると、連勝はリセットされます。', '失敗するか/やめると、/連勝は/リセットされます。'],
+    ['ja', '難しいほどたくさん！', '難しいほど/たくさん！'],
+    ['ja', '何度か当てる必要があるよ。となりでそろえ続けよう！', '何度か/当てる/必要が/あるよ。/となりで/そろえ続けよう！'],
+    ['ja', 'そろえるだけでは効かないよ。', 'そろえるだけでは/効かないよ。'],
+    ['ja', 'マカロンは1手ごとに動くよ。2回ずつ当てよう！', 'マカロンは/1手ごとに/動くよ。/2回ずつ/当てよう！'],
+    ['ja', 'パックを手に入れて続けよう。タップして続ける', 'パックを/手に/入れて/続けよう。/タップして/続ける'],
     // A word of one letter at the end does not stand alone on the last line, nor does a number part from its counter.
     ['ja', '魔法使いの塔', '/魔法使いの塔'],
     ['ja', 'ゴールに必要な数', 'ゴールに/必要な数'],
     ['ja', 'ブタの貯金箱や箱、ミルク瓶', 'ブタの/貯金箱や/箱、/ミルク瓶'],
     ['ja', '{0}分', '/{0}分'],
     // Markup is no word: a mark goes after an opening tag, and a placeholder counts as a number.
-    ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個そろえて<color=#ff0000>/クリア</color>しよう！'],
+    ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個/そろえて<color=#ff0000>/クリア</color>しよう！'],
     // Only Chinese and Japanese are marked, and a text with nothing to break stays as it is.
     ['ko', '보상을 받아요!', '보상을 받아요!'],
     ['zh-Hans', 'OK', 'OK'],
