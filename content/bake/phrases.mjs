@@ -122,8 +122,11 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     if (compound) {
       return false;
     }
-    // A Latin letter keeps the Han letter that names what it is ("L字", "T字").
+    // A Latin letter keeps the Han letter that names what it is ("L字", "T字"), and a Latin name the katakana word
+    // that it names ("Orvaneページ"); "もう" keeps the count that it adds ("もう1つ").
     if (LATIN_LETTER.test(last) && HAN_WORD.test(word) && word.length === 1) return false;
+    if (LATIN_LETTER.test(last) && KATAKANA.test(first)) return false;
+    if (before === 'もう' && DIGIT.test(first)) return false;
     if (JAPANESE_ANY_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
     // A word of one letter that ends the text goes with the word before, so that no line holds it alone ("世界の旅").
     if ([...word].length === 1 && /^\P{L}*$/u.test(after) && /\p{L}/u.test(word)) return false;

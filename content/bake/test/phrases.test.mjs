@@ -69,6 +69,8 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'アイテム同士を入れ替えると大爆発！', 'アイテム同士を/入れ替えると/大爆発！'],
     ['ja', 'チーム名は3文字以上で入力してください。', 'チーム名は/3文字以上で/入力してください。'],
     ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
+    ['ja', 'ストアのOrvaneページからお寄せください。', 'ストアの/Orvaneページから/お寄せください。'],
+    ['ja', '1箱買うと、もう2箱が無料！', '1箱/買うと、/もう2箱が/無料！'],
     // Two short words of Han letters are one compound, unless the second is a verb with "する".
     ['ja', 'ダウンロード進行状況：{0}', 'ダウンロード/進行状況：/{0}'],
     ['ja', '制限時間は30分。', '制限時間は/30分。'],
@@ -141,7 +143,10 @@ function japaneseFault(plain, at) {
   }
   if (SUFFIX.test(rest) && /[\p{sc=Han}\p{sc=Katakana}]$/u.test(before)) return 'between a noun and its suffix';
   if (AFTER_COUNT.test(rest) && /\d\p{sc=Han}?$/u.test(before)) return 'between a count and what it is more or less than';
-  if (/[A-Za-z]$/.test(before) && /^\p{sc=Han}(\P{sc=Han}|$)/u.test(rest)) return 'between a Latin letter and its Han word';
+  if (/[A-Za-z]$/.test(before) && /^(\p{sc=Han}(\P{sc=Han}|$)|\p{sc=Katakana})/u.test(rest)) {
+    return 'between a Latin word and the word that goes on it';
+  }
+  if (/もう$/.test(before) && /^\d/.test(rest)) return 'between "もう" and its count';
   if (/^\p{L}\P{L}*$/u.test(rest)) return 'a letter alone at the end';
   return false;
 }
