@@ -11,7 +11,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
-  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ'],
+  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
 ];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
@@ -53,10 +53,8 @@ const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+
 const JAPANESE_PARTICLES = new Set([
   ...['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'か', 'から', 'まで', 'より', 'ほど'],
 ]);
-// Words in kana that are never the ending of the word before them ("ご意見|ありがとう", "難しいほど|たくさん"), and
-// those that go on a count ("1手ごとに", "2回ずつ").
+// Words in kana that are never the ending of the word before them ("ご意見|ありがとう", "難しいほど|たくさん").
 const JAPANESE_KANA_WORDS = /^(ありがとう|たくさん|すべて|もっと)/;
-const JAPANESE_ON_COUNTS = /^(ごと|ずつ|だけ|しか|ほど|くらい|ぐらい|分)/;
 // The particles that no other follows: after them even a word that the segmenter gives letter by letter begins anew
 // ("チャームを|もらおう").
 const JAPANESE_PHRASE_ENDS = new Set(['を', 'が', 'は']);
@@ -76,6 +74,11 @@ const JAPANESE_SECOND_VERB = /^(続け|始め|終わ|終え|直[しすさせ]|�
 // ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上").
 const JAPANESE_SUFFIX_WORDS = new Set(['済み', '切れ', '付き', '同士']);
 const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満']);
+// "This", "that" and "which" before the word that they pick out.
+const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']);
+// What a title or a line ends with, on the noun before it with no particle between: a verb made of two Han letters or
+// "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！").
+const JAPANESE_CLOSING_VERB = /^(\p{Script=Han}{2}|ゲット)$/u;
 // Two words of two or more Han letters side by side are one compound ("進行状況", "制限時間", "特別報酬") when the two
 // are short enough for a line to hold them whole. A Han letter after a number is its counter, after which a word begins,
 // and a word that "する" makes a verb is a verb of its own ("3文字以上/入力して").
@@ -119,9 +122,15 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       before.length + word.length <= JAPANESE_COMPOUND_LETTERS &&
       !JAPANESE_AFTER_COUNT.has(before) &&
       !JAPANESE_VERB_ENDING.test(after);
-    if (compound) {
+    if (compound) return false;
+    // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ").
+    if (HAN_WORD.test(before) && before.length > 1 && KATAKANA.test(first)) return false;
+    if (JAPANESE_DEMONSTRATIVES.has(before)) return false;
+    if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && (HAN.test(last) || KATAKANA.test(last))) {
       return false;
     }
+    // A count keeps the game's verb that it counts ("3つそろえて"), as it does any verb in kana.
+    if (gameWord && [...before].length === 1 && DIGIT.test(earlier?.at(-1) ?? '')) return false;
     // A Latin letter keeps the Han letter that names what it is ("L字", "T字"), and a Latin name the katakana word
     // that it names ("Orvaneページ"); "もう" keeps the count that it adds ("もう1つ").
     if (LATIN_LETTER.test(last) && HAN_WORD.test(word) && word.length === 1) return false;
@@ -136,11 +145,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       if (/^[てで]$/.test(before) && JAPANESE_AFTER_TE.test(word)) return false;
       // The polite past of a "not" ends in "でした", which the segmenter cuts after its "で".
       if (before === 'で' && /せん$/.test(earlier ?? '') && word.startsWith('した')) return false;
-      // A polite word begins anew ("もう一度|お試しください", "ご|意見"), and so does a word after a count
-      // ("{0}件|こなす", "3つ|まとめると") and one that is never an ending.
+      // A polite word begins anew ("もう一度|お試しください", "ご|意見"), and so does one that is never an ending.
       if (/^[おご]$/.test(word) && HAN.test(next?.[0] ?? '')) return true;
-      const afterCount = [...before].length === 1 && DIGIT.test(earlier?.at(-1) ?? '');
-      if (afterCount && word.length > 1 && !JAPANESE_ON_COUNTS.test(word)) return true;
       if (JAPANESE_KANA_WORDS.test(word)) return true;
       // After a verb's stem of one Han letter, "か" is its ending ("効かない").
       if (before === 'か' && HAN_WORD.test(earlier ?? '') && [...earlier].length === 1) return false;

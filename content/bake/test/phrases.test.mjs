@@ -62,10 +62,9 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', '名前を入力してください！', '名前を/入力してください！'],
     ['ja', 'エネルギーボールを集めて充電してから壊そう！', 'エネルギーボールを/集めて/充電してから/壊そう！'],
     ['ja', '開いている時に当てよう！', '開いている/時に/当てよう！'],
-    ['ja', '今のチームを抜けてこのチームに参加しますか？', '今の/チームを/抜けて/この/チームに/参加しますか？'],
     // A suffix stays on its noun, "以上" on its count and a Latin letter keeps the Han letter that names its shape.
     ['ja', '手数切れ！', '/手数切れ！'],
-    ['ja', '無料ブースター付きで始めよう', '無料/ブースター付きで/始めよう'],
+    ['ja', '無料ブースター付きで始めよう', '無料ブースター付きで/始めよう'],
     ['ja', 'アイテム同士を入れ替えると大爆発！', 'アイテム同士を/入れ替えると/大爆発！'],
     ['ja', 'チーム名は3文字以上で入力してください。', 'チーム名は/3文字以上で/入力してください。'],
     ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
@@ -79,25 +78,35 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
     ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
     ['ja', '集めて充電しよう', '集めて/充電しよう'],
-    // A polite word, a verb after a count or after "か" or "ほど", and the game's "そろえ" begin anew; what goes on a
-    // count or a verb's stem does not.
+    // A polite word, a verb after "か" or "ほど", and the game's "そろえ" begin anew; what goes on a count or a
+    // verb's stem does not, nor does a count part from the verb that it counts.
     ['ja', '通信に失敗しました。後でもう一度お試しください！', '通信に/失敗しました。/後でもう一度/お試しください！'],
     ['ja', 'ご意見ありがとうございます！', 'ご意見/ありがとうございます！'],
-    ['ja', '合成の注文を{0}件こなす', '合成の/注文を/{0}件/こなす'],
-    ['ja', '3つまとめるとお得！', '3つ/まとめると/お得！'],
+    ['ja', '合成の注文を{0}件こなす', '合成の/注文を/{0}件こなす'],
+    ['ja', '3つまとめるとお得！', '3つまとめると/お得！'],
+    ['ja', '同じものを3つそろえて集めよう！', '同じものを/3つそろえて/集めよう！'],
     ['ja', '失敗するかやめると、連勝はリセットされます。', '失敗するか/やめると、/連勝は/リセットされます。'],
     ['ja', '難しいほどたくさん！', '難しいほど/たくさん！'],
     ['ja', '何度か当てる必要があるよ。となりでそろえ続けよう！', '何度か/当てる/必要が/あるよ。/となりで/そろえ続けよう！'],
     ['ja', 'そろえるだけでは効かないよ。', 'そろえるだけでは/効かないよ。'],
     ['ja', 'マカロンは1手ごとに動くよ。2回ずつ当てよう！', 'マカロンは/1手ごとに/動くよ。/2回ずつ/当てよう！'],
-    ['ja', 'パックを手に入れて続けよう。タップして続ける', 'パックを/手に/入れて/続けよう。/タップして/続ける'],
+    ['ja', 'パックを手に入れて続けよう。タップして続ける', 'パックを/手に入れて/続けよう。/タップして/続ける'],
+    // A word keeps the word that it picks out or names, and an idiom stays whole.
+    ['ja', '今のチームを抜けてこのチームに参加しますか？', '今の/チームを/抜けて/このチームに/参加しますか？'],
+    ['ja', 'ライフ切れ？今日は無限ライフをプレゼント！', 'ライフ切れ？/今日は/無限ライフを/プレゼント！'],
+    ['ja', 'レベルをクリアしてポーションを手に入れよう！', 'レベルを/クリアして/ポーションを/手に入れよう！'],
+    // A title or a line that ends in a verb of two Han letters or "ゲット" keeps it on its noun.
+    ['ja', 'ロケットでポイント獲得！', 'ロケットで/ポイント獲得！'],
+    ['ja', 'KOするか、時間切れでリードしていれば賞品ゲット！', 'KOするか、/時間切れで/リードしていれば/賞品ゲット！'],
+    ['ja', 'スーパーボール発動！', '/スーパーボール発動！'],
+    ['ja', 'アイテムを盤に出そう！アイスを合成！', 'アイテムを/盤に/出そう！/アイスを/合成！'],
     // A word of one letter at the end does not stand alone on the last line, nor does a number part from its counter.
     ['ja', '魔法使いの塔', '/魔法使いの塔'],
     ['ja', 'ゴールに必要な数', 'ゴールに/必要な数'],
     ['ja', 'ブタの貯金箱や箱、ミルク瓶', 'ブタの/貯金箱や/箱、/ミルク瓶'],
     ['ja', '{0}分', '/{0}分'],
     // Markup is no word: a mark goes after an opening tag, and a placeholder counts as a number.
-    ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個/そろえて<color=#ff0000>/クリア</color>しよう！'],
+    ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個そろえて<color=#ff0000>/クリア</color>しよう！'],
     // Only Chinese and Japanese are marked, and a text with nothing to break stays as it is.
     ['ko', '보상을 받아요!', '보상을 받아요!'],
     ['zh-Hans', 'OK', 'OK'],
@@ -135,9 +144,11 @@ const SECOND_VERB = /^(続け|始め|終わ)/;
 const SUFFIX = /^(済み|切れ|付き|同士)/;
 const AFTER_COUNT = /^(以上|以下|未満)/;
 
-/** What a mark at `at` in a Japanese text parts that belongs together, if anything. */
-function japaneseFault(plain, at) {
+/** What a mark at `at` in a Japanese text parts that belongs together, if anything; `word` is the word before it. */
+function japaneseFault(plain, at, word) {
   const [before, rest] = [plain.slice(0, at), plain.slice(at)];
+  if (/^[こそあど]の$/.test(word)) return `between "${word}" and what it picks out`;
+  if (/^手に$/.test(word) && rest.startsWith('入れ')) return 'inside "手に入れる"';
   if (AFTER_TE.test(plain.slice(at - 1)) || (/\p{sc=Han}て$/u.test(before) && SECOND_VERB.test(rest))) {
     return 'between a verb and what goes on it';
   }
@@ -159,7 +170,8 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
     assert.equal(marked.replaceAll(PHRASE_BOUNDARY, ''), text);
     const { plain, marks } = wordsAndMarks(marked);
     const segmenter = new Intl.Segmenter(code, { granularity: 'word' });
-    const wordStarts = new Set([...segmenter.segment(plain)].map(({ index }) => index));
+    const starts = [...segmenter.segment(plain)].map(({ index }) => index);
+    const wordStarts = new Set(starts);
     const gameWordEdges = new Set();
     for (const word of GAME_WORDS) {
       for (let at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {
@@ -176,7 +188,7 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
             (/\d/.test(before) && 'between a number and its counter') ||
             ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
             (NEVER_ENDS_LINE.includes(before) && `after "${before}"`) ||
-            (code === 'ja' && japaneseFault(plain, at));
+            (code === 'ja' && japaneseFault(plain, at, plain.slice(Math.max(...starts.filter((i) => i < at)), at)));
       if (fault) faults.push(`${code} ${shown(code, text)}: ${fault}`);
     }
   }
