@@ -123,8 +123,10 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       !JAPANESE_AFTER_COUNT.has(before) &&
       !JAPANESE_VERB_ENDING.test(after);
     if (compound) return false;
-    // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ").
+    // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ"), and a katakana word the
+    // Han word after it ("ゴールド報酬", "インターネット接続").
     if (HAN_WORD.test(before) && before.length > 1 && KATAKANA.test(first)) return false;
+    if (KATAKANA.test(last) && HAN_WORD.test(word) && word.length > 1) return false;
     if (JAPANESE_DEMONSTRATIVES.has(before)) return false;
     if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && (HAN.test(last) || KATAKANA.test(last))) {
       return false;

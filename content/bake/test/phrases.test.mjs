@@ -70,11 +70,12 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
     ['ja', 'ストアのOrvaneページからお寄せください。', 'ストアの/Orvaneページから/お寄せください。'],
     ['ja', '1箱買うと、もう2箱が無料！', '1箱/買うと、/もう2箱が/無料！'],
-    // Two short words of Han letters are one compound, unless the second is a verb with "する".
-    ['ja', 'ダウンロード進行状況：{0}', 'ダウンロード/進行状況：/{0}'],
+    // Two short words of Han letters are one compound, unless the second is a verb with "する", and so are a katakana
+    // word and a Han word side by side.
+    ['ja', 'ダウンロード進行状況：{0}', 'ダウンロード進行状況：/{0}'],
     ['ja', '制限時間は30分。', '制限時間は/30分。'],
     ['ja', '3文字以上入力してください。', '3文字以上/入力してください。'],
-    ['ja', 'ダウンロード完了！ゲームを続けられます。', 'ダウンロード/完了！/ゲームを/続けられます。'],
+    ['ja', 'インターネット接続を確認して', 'インターネット接続を/確認して'],
     // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
     ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
     ['ja', '集めて充電しよう', '集めて/充電しよう'],
