@@ -149,7 +149,7 @@ const AFTER_COUNT = /^(以上|以下|未満)/;
 function japaneseFault(plain, at, word) {
   const [before, rest] = [plain.slice(0, at), plain.slice(at)];
   if (/^[こそあど]の$/.test(word)) return `between "${word}" and what it picks out`;
-  if (/^手に$/.test(word) && rest.startsWith('入れ')) return 'inside "手に入れる"';
+  if (/手に$/.test(before) && rest.startsWith('入れ')) return 'inside "手に入れる"';
   if (AFTER_TE.test(plain.slice(at - 1)) || (/\p{sc=Han}て$/u.test(before) && SECOND_VERB.test(rest))) {
     return 'between a verb and what goes on it';
   }
