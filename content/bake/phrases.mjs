@@ -12,6 +12,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
+  ...['お助けアイテム'],
 ];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
@@ -70,10 +71,12 @@ const JAPANESE_PREFIXES = new Set([...'おご子大小今未全超新再無不�
 const JAPANESE_STEM = /^\p{Script=Han}*[いきぎしちびみりえけげせねべめれ]$/u;
 const JAPANESE_ANY_STEM = /(^\p{Script=Han}+て|[いきぎしちびみりえけげせねべめれ])$/u;
 const JAPANESE_SECOND_VERB = /^(続け|始め|終わ|終え|直[しすさせ]|込)/;
-// Words that go on the noun before them as its suffix, and the words that say "or more" and "or fewer" after a count
-// ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上").
+// Words that go on the noun before them as its suffix, and the words that say "or more", "or fewer" and "in a row"
+// after a count ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上", "3日連続").
 const JAPANESE_SUFFIX_WORDS = new Set(['済み', '切れ', '付き', '同士']);
-const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満']);
+const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満', '連続']);
+// Words of Han letters that say how much of something a verb takes in, and stand apart from it ("全部/シャッフル").
+const JAPANESE_ADVERBS = new Set(['全部']);
 // "This", "that" and "which" before the word that they pick out.
 const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']);
 // What a title or a line ends with, on the noun before it with no particle between: a verb made of two Han letters or
@@ -123,9 +126,11 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       !JAPANESE_AFTER_COUNT.has(before) &&
       !JAPANESE_VERB_ENDING.test(after);
     if (compound) return false;
-    // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ"), and a katakana word the
-    // Han word after it ("ゴールド報酬", "インターネット接続").
-    if (HAN_WORD.test(before) && before.length > 1 && KATAKANA.test(first)) return false;
+    if (JAPANESE_ADVERBS.has(before)) return !JAPANESE_PARTICLES.has(word);
+    // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ", "お得パック"), and a
+    // katakana word the Han word after it ("ゴールド報酬", "インターネット接続").
+    const politeHan = HAN_WORD.test(before) && /^[おご]$/.test(earlier ?? '');
+    if (HAN_WORD.test(before) && (before.length > 1 || politeHan) && KATAKANA.test(first)) return false;
     if (KATAKANA.test(last) && HAN_WORD.test(word) && word.length > 1) return false;
     if (JAPANESE_DEMONSTRATIVES.has(before)) return false;
     if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && (HAN.test(last) || KATAKANA.test(last))) {
@@ -138,6 +143,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     if (LATIN_LETTER.test(last) && HAN_WORD.test(word) && word.length === 1) return false;
     if (LATIN_LETTER.test(last) && KATAKANA.test(first)) return false;
     if (before === 'もう' && DIGIT.test(first)) return false;
+    // A noun keeps the count of it that follows ("音符10個", "威力2倍の", "毎週5つの").
+    if (HAN_WORD.test(before) && before.length > 1 && DIGIT.test(first)) return false;
     if (JAPANESE_ANY_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
     // A word of one letter that ends the text goes with the word before, so that no line holds it alone ("世界の旅").
     if ([...word].length === 1 && /^\P{L}*$/u.test(after) && /\p{L}/u.test(word)) return false;

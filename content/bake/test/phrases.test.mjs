@@ -70,12 +70,20 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
     ['ja', 'ストアのOrvaneページからお寄せください。', 'ストアの/Orvaneページから/お寄せください。'],
     ['ja', '1箱買うと、もう2箱が無料！', '1箱/買うと、/もう2箱が/無料！'],
+    // A noun keeps the count of it, and a count the "連続" that says "in a row".
+    ['ja', '1ステップごとに音符10個', '1ステップごとに/音符10個'],
+    ['ja', 'ライトボールが威力2倍のスーパーボールに！', 'ライトボールが/威力2倍の/スーパーボールに！'],
+    ['ja', '1回の購入で3日連続ギフト！', '1回の/購入で/3日連続ギフト！'],
     // Two short words of Han letters are one compound, unless the second is a verb with "する", and so are a katakana
     // word and a Han word side by side.
     ['ja', 'ダウンロード進行状況：{0}', 'ダウンロード進行状況：/{0}'],
     ['ja', '制限時間は30分。', '制限時間は/30分。'],
     ['ja', '3文字以上入力してください。', '3文字以上/入力してください。'],
     ['ja', 'インターネット接続を確認して', 'インターネット接続を/確認して'],
+    ['ja', '今週末だけの2つのお得パック！', '今週末だけの/2つの/お得パック！'],
+    ['ja', 'となりでそろえると、お助けアイテムが出るよ！', 'となりで/そろえると、/お助けアイテムが/出るよ！'],
+    // "全部" says how much the verb takes in, and stands apart from it.
+    ['ja', '盤面のピースを全部シャッフルしよう！', '盤面の/ピースを/全部/シャッフルしよう！'],
     // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
     ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
     ['ja', '集めて充電しよう', '集めて/充電しよう'],
@@ -143,7 +151,7 @@ const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|�
 const SECOND_VERB = /^(続け|始め|終わ)/;
 // What goes on a Japanese noun as its suffix, and on a count.
 const SUFFIX = /^(済み|切れ|付き|同士)/;
-const AFTER_COUNT = /^(以上|以下|未満)/;
+const AFTER_COUNT = /^(以上|以下|未満|連続)/;
 
 /** What a mark at `at` in a Japanese text parts that belongs together, if anything; `word` is the word before it. */
 function japaneseFault(plain, at, word) {
@@ -154,11 +162,12 @@ function japaneseFault(plain, at, word) {
     return 'between a verb and what goes on it';
   }
   if (SUFFIX.test(rest) && /[\p{sc=Han}\p{sc=Katakana}]$/u.test(before)) return 'between a noun and its suffix';
-  if (AFTER_COUNT.test(rest) && /\d\p{sc=Han}?$/u.test(before)) return 'between a count and what it is more or less than';
+  if (AFTER_COUNT.test(rest) && /\d\p{sc=Han}?$/u.test(before)) return 'between a count and the word that goes on it';
   if (/[A-Za-z]$/.test(before) && /^(\p{sc=Han}(\P{sc=Han}|$)|\p{sc=Katakana})/u.test(rest)) {
     return 'between a Latin word and the word that goes on it';
   }
   if (/もう$/.test(before) && /^\d/.test(rest)) return 'between "もう" and its count';
+  if (/^\p{sc=Han}{2,}$/u.test(word) && /^\d/.test(rest)) return 'between a noun and its count';
   if (/^\p{L}\P{L}*$/u.test(rest)) return 'a letter alone at the end';
   return false;
 }
