@@ -119,6 +119,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (code === 'ja') {
     if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
     if (JAPANESE_SUFFIX_WORDS.has(word) && (HAN.test(last) || KATAKANA.test(last))) return false;
+    // A noun with "付き" names the noun after it ("報酬つき動画").
+    if (/^(付き|つき)$/.test(before) && (HAN.test(first) || KATAKANA.test(first))) return false;
     if (JAPANESE_AFTER_COUNT.has(word) && DIGIT.test(before + (earlier ?? ''))) return false;
     const compound =
       [before, word].every((part) => HAN_WORD.test(part) && part.length > 1) &&

@@ -65,6 +65,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A suffix stays on its noun, "以上" on its count and a Latin letter keeps the Han letter that names its shape.
     ['ja', '手数切れ！', '/手数切れ！'],
     ['ja', '無料ブースター付きで始めよう', '無料ブースター付きで/始めよう'],
+    ['ja', '報酬つき動画は引き続き見られます。', '報酬つき動画は/引き続き/見られます。'],
     ['ja', 'アイテム同士を入れ替えると大爆発！', 'アイテム同士を/入れ替えると/大爆発！'],
     ['ja', 'チーム名は3文字以上で入力してください。', 'チーム名は/3文字以上で/入力してください。'],
     ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
