@@ -12,7 +12,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
-  ...['お助けアイテム'],
+  ...['お助けアイテム', '元に戻'],
 ];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
@@ -148,6 +148,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     // A noun keeps the count of it that follows ("音符10個", "威力2倍の", "毎週5つの").
     if (HAN_WORD.test(before) && before.length > 1 && DIGIT.test(first)) return false;
     if (JAPANESE_ANY_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
+    // A verb keeps the 時 that says when it holds ("開いている時に").
+    if (word.startsWith('時') && /[るたい]$/.test(before)) return false;
     // A word of one letter that ends the text goes with the word before, so that no line holds it alone ("世界の旅").
     if ([...word].length === 1 && /^\P{L}*$/u.test(after) && /\p{L}/u.test(word)) return false;
     // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may

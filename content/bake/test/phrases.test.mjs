@@ -61,7 +61,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // The helping verbs and "から" after a verb's "て" go on with it; a new word after it may begin a line.
     ['ja', '名前を入力してください！', '名前を/入力してください！'],
     ['ja', 'エネルギーボールを集めて充電してから壊そう！', 'エネルギーボールを/集めて/充電してから/壊そう！'],
-    ['ja', '開いている時に当てよう！', '開いている/時に/当てよう！'],
+    ['ja', '開いている時に当てよう！', '開いている時に/当てよう！'],
     // A suffix stays on its noun, "以上" on its count and a Latin letter keeps the Han letter that names its shape.
     ['ja', '手数切れ！', '/手数切れ！'],
     ['ja', '無料ブースター付きで始めよう', '無料ブースター付きで/始めよう'],
@@ -86,7 +86,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // "全部" says how much the verb takes in, and stands apart from it.
     ['ja', '盤面のピースを全部シャッフルしよう！', '盤面の/ピースを/全部/シャッフルしよう！'],
     // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
-    ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
+    ['ja', '元に戻るよ。当て続けよう！', '元に戻るよ。/当て続けよう！'],
     ['ja', '集めて充電しよう', '集めて/充電しよう'],
     // A polite word, a verb after "か" or "ほど", and the game's "そろえ" begin anew; what goes on a count or a
     // verb's stem does not, nor does a count part from the verb that it counts.
