@@ -12,7 +12,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
-  ...['お助けアイテム', '元に戻'],
+  ...['お助けアイテム', '元に戻', '子ども部屋'],
 ];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
@@ -82,11 +82,11 @@ const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']
 // What a title or a line ends with, on the noun before it with no particle between: a verb made of two Han letters or
 // "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！").
 const JAPANESE_CLOSING_VERB = /^(\p{Script=Han}{2}|ゲット)$/u;
-// Two words of two or more Han letters side by side are one compound ("進行状況", "制限時間", "特別報酬") when the two
+// Two words of two or more Han letters side by side are one compound ("進行状況", "特別報酬", "蒸気機関車") when the two
 // are short enough for a line to hold them whole. A Han letter after a number is its counter, after which a word begins,
 // and a word that "する" makes a verb is a verb of its own ("3文字以上/入力して").
 const JAPANESE_VERB_ENDING = /^(し|す[るれ]|さ[せれ]|でき)/;
-const JAPANESE_COMPOUND_LETTERS = 4;
+const JAPANESE_COMPOUND_LETTERS = 5;
 const HAN_WORD = /^\p{Script=Han}+$/u;
 const LATIN_LETTER = /[A-Za-z]/;
 const CLOSING_MARKS = /[）」』】》〉〕〗〙］｝”’)]/;
