@@ -75,7 +75,8 @@ const JAPANESE_SECOND_VERB = /^(続け|始め|終わ|終え|直[しすさせ]|�
 // after a count ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上", "3日連続").
 const JAPANESE_SUFFIX_WORDS = new Set(['済み', '切れ', '付き', '同士']);
 const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満', '連続']);
-// Words of Han letters that say how much of something a verb takes in, and stand apart from it ("全部/シャッフル").
+// Words of Han letters that say how much of something a verb takes in, and stand apart from it ("全部/シャッフル"),
+// though not from their particles or their "です".
 const JAPANESE_ADVERBS = new Set(['全部']);
 // "This", "that" and "which" before the word that they pick out.
 const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']);
@@ -128,7 +129,7 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
       !JAPANESE_AFTER_COUNT.has(before) &&
       !JAPANESE_VERB_ENDING.test(after);
     if (compound) return false;
-    if (JAPANESE_ADVERBS.has(before)) return !JAPANESE_PARTICLES.has(word);
+    if (JAPANESE_ADVERBS.has(before)) return !JAPANESE_PARTICLES.has(word) && !/^(で|だ|じゃ)/.test(word);
     // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ", "お得パック"), and a
     // katakana word the Han word after it ("ゴールド報酬", "インターネット接続").
     const politeHan = HAN_WORD.test(before) && /^[おご]$/.test(earlier ?? '');

@@ -85,8 +85,9 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', '子ども部屋', '/子ども部屋'],
     ['ja', '今週末だけの2つのお得パック！', '今週末だけの/2つの/お得パック！'],
     ['ja', 'となりでそろえると、お助けアイテムが出るよ！', 'となりで/そろえると、/お助けアイテムが/出るよ！'],
-    // "全部" says how much the verb takes in, and stands apart from it.
+    // "全部" says how much the verb takes in, and stands apart from it, but not from its "です".
     ['ja', '盤面のピースを全部シャッフルしよう！', '盤面の/ピースを/全部/シャッフルしよう！'],
+    ['ja', 'これで全部です。', 'これで/全部です。'],
     // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
     ['ja', '元に戻るよ。当て続けよう！', '元に戻るよ。/当て続けよう！'],
     ['ja', '集めて充電しよう', '集めて/充電しよう'],
