@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "dev/drive/commands.h"
 #include "dev/drive/driver.h"
 #include "dev/drive/sighting.h"
 #include "engine/catalog/catalog.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/label.h"
 
 namespace orvane {
 namespace {
@@ -86,6 +91,20 @@ void Shot(Driver& driver, const ScriptLine& line) {
   if (!SaveScreenshot(driver.ShotPath(line.Word(1)))) FailDrive("cannot save {}", line.Word(1));
 }
 
+/// Each visible text with the lines that it is laid out in: the label's name, its width on the screen in pixels, and
+/// its lines, all parted by tabs. For reading how texts break without looking at pictures. A heading comes first, on a
+/// line of its own, so that the screens of one run can be told apart.
+void PrintLines(Driver& driver, const ScriptLine& line) {
+  if (line.size() > 1) driver.Print(line.Word(1));
+  for (const Sighting& seen : SurveyScreen()) {
+    const auto* label = seen.visible ? dynamic_cast<const Label*>(seen.node->graphic()) : nullptr;
+    if (!label || ShownText(*seen.node).empty()) continue;
+    const Rect pixels{CanvasToPicture(seen.rect.min), CanvasToPicture(seen.rect.max)};
+    driver.Print(fmt::format("{}\t{:.0f}\t{}", seen.node->name(), std::abs(pixels.max.x - pixels.min.x),
+                             fmt::join(label->ShownLines(), "\t")));
+  }
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver& driver) {
@@ -95,6 +114,7 @@ void AddScreenCommands(Driver& driver) {
   driver.AddCommand({"screens", 0, 0, [&](const ScriptLine&) { ListScreens(driver); }});
   driver.AddCommand({"open PATH", 1, 1, [&](const ScriptLine& line) { Open(driver, line.Word(1)); }});
   driver.AddCommand({"tree", 0, 0, [&](const ScriptLine&) { driver.Print(DescribeScreen()); }});
+  driver.AddCommand({"lines [HEADING]", 0, 1, [&](const ScriptLine& line) { PrintLines(driver, line); }});
   driver.AddCommand({"shot FILE.png", 1, 1, [&](const ScriptLine& line) { Shot(driver, line); }});
 }
 

@@ -196,6 +196,18 @@ TEST_F(TextTest, AKeyedLabelFollowsTheLanguage) {
   EXPECT_GT(label.Measure().x, 2 * width);
 }
 
+// As a player reads them: without markup, marks between phrases or newlines.
+TEST_F(TextTest, ALabelTellsTheLinesThatItShows) {
+  Node& node = root().AddChild("label");
+  Label& label = node.Add<Label>(TextStyle{.size = 1, .wrap = true},
+                                 "<color=#ff0000>收集</color>\u200b所有\u200b苹果，\u200b然后\u200b进入\n下一关。");
+  label.SetMarkup(true);
+  node.SetSize({WidthOf("收集所有苹果，然") + 0.01f, 10});
+  EXPECT_THAT(label.ShownLines(), testing::ElementsAre("收集所有苹果，", "然后进入", "下一关。"));
+  label.SetText("");
+  EXPECT_THAT(label.ShownLines(), testing::IsEmpty());
+}
+
 TEST_F(TextTest, ALabelDrawsAPlayersTextLiterally) {
   constexpr std::string_view kName = "<color=#ff0000>Ann</color>";
   Label& label = root().AddChild("name").Add<Label>(TextStyle{}, kName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
 #include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 #include "engine/scene/node.h"
@@ -153,6 +154,17 @@ const TextBlock& Label::Fitted() const {
 }
 
 float Label::shown_size() const { return Fitted().size; }
+
+std::vector<std::string> Label::ShownLines() const {
+  std::vector<std::string> lines;
+  std::optional<float> baseline;
+  for (const PlacedLetter& letter : Fitted().letters) {
+    if (baseline != letter.pen.y) lines.emplace_back();
+    baseline = letter.pen.y;
+    if (letter.glyph.character != U'\n') AppendUtf8(lines.back(), letter.glyph.character);
+  }
+  return lines;
+}
 
 Rect Label::CaretAt(size_t offset) const {
   const TextBlock& block = Fitted();

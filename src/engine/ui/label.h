@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/singleton.h"
 #include "engine/render/graphic.h"
@@ -106,6 +107,8 @@ class Label : public Graphic {
   Vec2 Measure(float width = 0) const;
   /// The height of the type once it has shrunk to fit its rectangle, in the node's units.
   float shown_size() const;
+  /// The lines as they are laid out in the label's rectangle, each as the player reads it.
+  std::vector<std::string> ShownLines() const;
   /// The upright line, of no width and as high as the type, before the character at this byte of the text.
   Rect CaretAt(size_t offset) const;
 
