@@ -11,6 +11,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
+  ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
 ];
 
@@ -48,6 +49,20 @@ const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
 // with the counter word or noun that follows.
 const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
+// A count with its counter word ("一个", "{0}张", "每条", "下个"), the words that pick out which ones ("其他", "所有",
+// "每日") and those that say what kind ("额外", "黄金", "超级"): each stays with the word that it counts or qualifies
+// ("一个/棋子", "每条/留言", "每日/任务", "超级/彩球").
+const CHINESE_COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下]|\p{Nd})+$/u;
+const CHINESE_COUNTER = /^[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部]$/;
+const CHINESE_PICKERS = new Set([
+  ...['其他', '其它', '所有', '这些', '這些', '那些', '每日', '每周', '每週', '额外', '額外', '黄金', '黃金', '超级'],
+  ...['超級', '困难', '困難'],
+]);
+// Prepositions and the "让" that makes something happen, which keep the word that they govern ("从/5", "向/队友",
+// "为/超级彩球", "让/3个").
+const CHINESE_PREPOSITIONS = new Set([...'从從向把与與对對为為被给給在离離跟往朝让讓', '通过', '通過', '透過']);
+// Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
+const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
 const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
 // Japanese particles, after which a word written in kana may begin a phrase of its own ("ほかの" in "レベルやほかの").
 const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'から', 'まで', 'より']);
@@ -105,8 +120,23 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
   // A word after a count stays with it, and so does one made only of endings or of place that the segmenter gives as
-  // one ("它们旁边", "商店中的").
+  // one ("它们旁边", "商店中的", "对手之前").
   if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
+  if (HAN.test(last) && /^[之以][前后後间間中内內外]$/.test(word)) return false;
+  const counted = (word, earlier) =>
+    CHINESE_COUNTER.test(word.at(-1)) &&
+    (word.length > 1 ? CHINESE_COUNT.test(word.slice(0, -1)) : CHINESE_COUNT.test(earlier ?? ''));
+  // Not when what follows is a word of its own, such as "可" or "都" ("一枚/可/消除").
+  if (HAN.test(first) && !CHINESE_WORDS.has(first) && (counted(before, earlier) || CHINESE_PICKERS.has(before))) {
+    return false;
+  }
+  if ((HAN.test(first) || DIGIT.test(first) || CHINESE_QUOTES[first]) && CHINESE_PREPOSITIONS.has(before)) return false;
+  // "Together" goes with the verb that brings things there ("拖到/一起", "合/在一起").
+  if (/^[到在]?一起/.test(word) && (word !== '一起' || /[到在]$/.test(before))) return false;
+  // A letter of its own or a count at the end of the text goes with the word before, rather than stand alone on the
+  // last line ("送给/你！", "更近/一步！").
+  const atEnd = !/[\p{L}\p{N}]/u.test(after);
+  if (HAN.test(last) && atEnd && (HAN.test(word) || counted(word, before))) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
   // "送来了"), and "用来" is "used to".
   if (HAN.test(last) && CHINESE_RESULTS.has(word[0]) && /^.[了的]/.test(word.length > 1 ? word : word + (next ?? ''))) {
@@ -125,6 +155,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     HAN.test(letter) &&
     ![CHINESE_WORDS, CHINESE_PREFIXES, CHINESE_ENDINGS].some((set) => set.has(letter)) &&
     !CHINESE_COUNTS.test(letter);
+  // A verb of one letter that begins a clause keeps the preposition that it takes ("，抢/在").
+  const clauseStart = !/[\p{L}\p{N}]/u.test(earlier ?? '');
+  if (word.length === 1 && CHINESE_PREPOSITIONS.has(word) && fragment(before) && clauseStart) return false;
   if (!fragment(word)) return true;
   const counter = CHINESE_COUNTS.test(earlier ?? '');
   return HAN.test(last) && (counter || !fragment(before)) && fragment(next ?? '');
@@ -157,8 +190,17 @@ function wordsOf(code, text) {
 function breaksOf(code, text) {
   const words = wordsOf(code, text);
   const breaks = [];
+  const quotes = [];
   for (let i = 1; i < words.length; ++i) {
     const { word, at, gameWord } = words[i];
+    // In Chinese, nothing breaks between quotation marks.
+    if (code !== 'ja') {
+      for (const letter of words[i - 1].word) {
+        if (CHINESE_QUOTES[letter]) quotes.push(CHINESE_QUOTES[letter]);
+        else if (letter === quotes.at(-1)) quotes.pop();
+      }
+      if (quotes.length > 0) continue;
+    }
     const after = text.slice(at + word.length);
     const [earlier, before, next] = [words[i - 2]?.word, words[i - 1].word, words[i + 1]?.word];
     if (mayBreakBetween(code, { earlier, before, word, next, after, gameWord })) breaks.push(at);
