@@ -11,7 +11,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
-  ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物'],
+  ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
 ];
 
@@ -52,15 +52,15 @@ const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几
 // A count with its counter word ("一个", "{0}张", "每条", "下个"), the words that pick out which ones ("其他", "所有",
 // "每日") and those that say what kind ("额外", "黄金", "超级"): each stays with the word that it counts or qualifies
 // ("一个/棋子", "每条/留言", "每日/任务", "超级/彩球").
-const CHINESE_COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下]|\p{Nd})+$/u;
-const CHINESE_COUNTER = /^[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部]$/;
+const CHINESE_COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\p{Nd})+$/u;
+const CHINESE_COUNTER = /^[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面]$/;
 const CHINESE_PICKERS = new Set([
   ...['其他', '其它', '所有', '这些', '這些', '那些', '每日', '每周', '每週', '额外', '額外', '黄金', '黃金', '超级'],
-  ...['超級', '困难', '困難'],
+  ...['超級', '困难', '困難', '超难', '超難', '任意', '金色'],
 ]);
 // Prepositions and the "让" that makes something happen, which keep the word that they govern ("从/5", "向/队友",
 // "为/超级彩球", "让/3个").
-const CHINESE_PREPOSITIONS = new Set([...'从從向把与與对對为為被给給在离離跟往朝让讓', '通过', '通過', '透過']);
+const CHINESE_PREPOSITIONS = new Set([...'从從向把将將与與对對为為被给給在离離跟往朝按让讓', '通过', '通過', '透過']);
 // Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
 const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
 const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
@@ -133,10 +133,12 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if ((HAN.test(first) || DIGIT.test(first) || CHINESE_QUOTES[first]) && CHINESE_PREPOSITIONS.has(before)) return false;
   // "Together" goes with the verb that brings things there ("拖到/一起", "合/在一起").
   if (/^[到在]?一起/.test(word) && (word !== '一起' || /[到在]$/.test(before))) return false;
-  // A letter of its own or a count at the end of the text goes with the word before, rather than stand alone on the
-  // last line ("送给/你！", "更近/一步！").
-  const atEnd = !/[\p{L}\p{N}]/u.test(after);
+  // A letter of its own or a count at the end of the text or of a clause goes with the word before, rather than stand
+  // alone on the last line ("送给/你！", "更近/一步！").
+  const atEnd = !/[\p{L}\p{N}]/u.test(after) || (HAN.test(word) && /^[，、。！？：；]/.test(after));
   if (HAN.test(last) && atEnd && (HAN.test(word) || counted(word, before))) return false;
+  // And so does one at the start with the word after it ("已/完成", "你/赢了！").
+  if (earlier === undefined && HAN.test(before) && HAN.test(first)) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
   // "送来了"), and "用来" is "used to".
   if (HAN.test(last) && CHINESE_RESULTS.has(word[0]) && /^.[了的]/.test(word.length > 1 ? word : word + (next ?? ''))) {

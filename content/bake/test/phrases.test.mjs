@@ -8,13 +8,13 @@ const shown = (code, text) => markPhrases(code, text).replaceAll(PHRASE_BOUNDARY
 test('lines of Chinese and Japanese break between words, never inside one', () => {
   const cases = [
     // Each of these broke inside a word, or began a line with what belongs to the one before.
-    ['zh-Hans', '用本周的旗帜换取额外奖励！', '用/本周的/旗帜/换取/额外奖励！'],
+    ['zh-Hans', '用本周的旗帜换取额外奖励！', '用本周的/旗帜/换取/额外奖励！'],
     ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成/任务的/积分，/填满/进度条/并/打开/宝箱。'],
-    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你/已/通过{0}关，/解锁了/这些额外奖励！'],
+    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你已/通过{0}关，/解锁了/这些额外奖励！'],
     ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或/在时间/结束时/领先，/即可/赢得/奖励！'],
-    ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请/通过商店中的/Orvane页面/联系/我们'],
+    ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请通过商店中的/Orvane页面/联系/我们'],
     ['zh-Hant', '籠中的棋子無法移動', '籠中的/棋子/無法/移動'],
-    ['zh-Hant', '用本週的旗幟換取額外獎勵！', '用/本週的/旗幟/換取/額外獎勵！'],
+    ['zh-Hant', '用本週的旗幟換取額外獎勵！', '用本週的/旗幟/換取/額外獎勵！'],
     ['zh-Hans', '第一包免费送给你！', '第一包/免费/送给你！'],
     ['zh-Hans', '喜欢Orvane吗？', '喜欢/Orvane吗？'],
     ['ja', 'どうぶつを救え', 'どうぶつを/救え'],
@@ -22,7 +22,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
       '達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。'],
     ['ja', 'くつ下', '/くつ下'],
     // A word the segmenter does not know, which it gives letter by letter, stays whole.
-    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意/格子/将/它/敲碎！'],
+    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它/敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
     // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
     ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它/就/会/抛出/你/需要的/东西！'],
@@ -51,11 +51,13 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '点击“开始游戏”继续。', '点击/“开始游戏”/继续。'],
     ['zh-Hant', '在「幸運轉盤」中贏取獎勵！', '在「幸運轉盤」中/贏取/獎勵！'],
     ['zh-Hans', '把两个相同的冰淇淋拖到一起，合成更好的冰淇淋。', '把两个相同的/冰淇淋/拖到一起，/合成/更好的/冰淇淋。'],
-    ['zh-Hans', '两个彩球合在一起可击中整个棋盘！', '两个彩球合在一起/可/击中/整个/棋盘！'],
+    ['zh-Hans', '两个彩球合在一起可击中整个棋盘！', '两个彩球合在一起/可/击中/整个棋盘！'],
     // A letter of its own or a count at the end goes with the word before it, and a verb of one letter keeps its
     // preposition.
     ['zh-Hans', '闯关收集旗帜，抢在对手之前到达终点！', '闯关/收集/旗帜，/抢在对手之前/到达/终点！'],
     ['zh-Hans', '签到', '/签到'],
+    ['zh-Hans', '已解锁！', '/已解锁！'],
+    ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
     ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它/充能，/然后/击破它！'],
     ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
     ['ja', '貯金箱がいっぱい！', '貯金箱が/いっぱい！'],
@@ -119,7 +121,7 @@ const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
 // What a Japanese verb's "て" goes on with.
 const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|おく)/;
 // A Chinese count with its counter word, which keeps what it counts unless a word of its own follows ("一枚/可").
-const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部]$/;
+const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部]$/;
 const OWN_WORDS = '可都再就也还還才又已不没沒很会會能要被';
 const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝';
 const QUOTES = { '“': '”', '「': '」', '『': '』' };
@@ -138,6 +140,7 @@ function chineseFault(plain, at, phrase) {
   }
   if (open.length > 0) return 'inside a quotation';
   if (/^\p{Script=Han}[^\p{L}\p{N}]*$/u.test(plain.slice(at))) return 'before a letter left alone at the end';
+  if (/^\p{Script=Han}$/u.test(plain.slice(0, at))) return 'after a letter left alone at the start';
   const together = plain.slice(at);
   if (/\p{L}/u.test(before) && (/^[到在]一起/.test(together) || (/^一起/.test(together) && /[到在]/.test(before)))) {
     return 'between a verb and its "together"';
