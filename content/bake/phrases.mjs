@@ -11,7 +11,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
-  ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請'],
+  ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請', '隐私政策', '隱私權政策'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
 ];
 
@@ -53,7 +53,7 @@ const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几
 // "每日") and those that say what kind ("额外", "黄金", "超级"): each stays with the word that it counts or qualifies
 // ("一个/棋子", "每条/留言", "每日/任务", "超级/彩球").
 const CHINESE_COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\p{Nd})+$/u;
-const CHINESE_COUNTER = /^[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面]$/;
+const CHINESE_COUNTER = /^[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
 const CHINESE_PICKERS = new Set([
   ...['其他', '其它', '所有', '这些', '這些', '那些', '每日', '每周', '每週', '额外', '額外', '黄金', '黃金', '超级'],
   ...['超級', '困难', '困難', '超难', '超難', '任意', '金色'],

@@ -121,7 +121,7 @@ const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
 // What a Japanese verb's "て" goes on with.
 const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|おく)/;
 // A Chinese count with its counter word, which keeps what it counts unless a word of its own follows ("一枚/可").
-const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部]$/;
+const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
 const OWN_WORDS = '可都再就也还還才又已不没沒很会會能要被';
 const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝';
 const QUOTES = { '“': '”', '「': '」', '『': '』' };
@@ -187,7 +187,7 @@ test("the game's own words stay whole wherever they stand", () => {
     ...['奖励', '獎勵', '冰淇淋', '解锁', '解鎖', '点击', '點擊', '宝箱', '寶箱', '通行证', '通行證', '无人机'],
     ...['無人機', '存钱罐', '存錢罐', '充能', '貯金箱', 'Orvane', 'どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'タスク'],
     ...['连胜礼物', '連勝禮物', '每日任务', '每日任務', '超级彩球', '超級彩球', '黄金通行证', '黃金通行證', '额外奖励'],
-    ...['額外獎勵', '拯救小动物', '拯救小動物', '签到', '簽到'],
+    ...['額外獎勵', '拯救小动物', '拯救小動物', '签到', '簽到', '游乐园', '隐私政策', '隱私權政策', '敬请', '敬請'],
   ];
   const cut = [];
   for (const { code, text } of TEXTS) {
