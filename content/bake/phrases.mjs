@@ -120,9 +120,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
   // A word after a count stays with it, and so does one made only of endings or of place that the segmenter gives as
-  // one ("它们旁边", "商店中的", "对手之前").
+  // one ("它们旁边", "商店中的", "对手之前", "一关为止").
   if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
-  if (HAN.test(last) && /^[之以][前后後间間中内內外]$/.test(word)) return false;
+  if (HAN.test(last) && /^(?:[之以][前后後间間中内內外]|[为為]止)$/.test(word)) return false;
   const counted = (word, earlier) =>
     CHINESE_COUNTER.test(word.at(-1)) &&
     (word.length > 1 ? CHINESE_COUNT.test(word.slice(0, -1)) : CHINESE_COUNT.test(earlier ?? ''));
@@ -137,6 +137,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // alone on the last line ("送给/你！", "更近/一步！").
   const atEnd = !/[\p{L}\p{N}]/u.test(after) || (HAN.test(word) && /^[，、。！？：；]/.test(after));
   if (HAN.test(last) && atEnd && (HAN.test(word) || counted(word, before))) return false;
+  // After "到", a pronoun begins the clause that says until when, and stays with it ("持续到/你/输掉").
+  if (/^[你我他她它]$/.test(before) && /到$/.test(earlier ?? '') && HAN.test(first)) return false;
   // And so does one at the start with the word after it ("已/完成", "你/赢了！").
   if (earlier === undefined && HAN.test(before) && HAN.test(first)) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",

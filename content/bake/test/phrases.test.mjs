@@ -55,6 +55,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A letter of its own or a count at the end goes with the word before it, and a verb of one letter keeps its
     // preposition.
     ['zh-Hans', '闯关收集旗帜，抢在对手之前到达终点！', '闯关/收集/旗帜，/抢在对手之前/到达/终点！'],
+    ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到/你输掉/一关为止。'],
     ['zh-Hans', '签到', '/签到'],
     ['zh-Hans', '已解锁！', '/已解锁！'],
     ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
