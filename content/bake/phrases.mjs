@@ -46,9 +46,6 @@ const CHINESE_WORDS = new Set([
 ]);
 const CHINESE_RESULTS = new Set([...'完到来來']);
 const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預']);
-// Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
-// with the counter word or noun that follows.
-const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
 // A count with its counter word ("一个", "{0}张", "每条", "下个"), the words that pick out which ones ("其他", "所有",
 // "每日") and those that say what kind ("额外", "黄金", "超级"): each stays with the word that it counts or qualifies
 // ("一个/棋子", "每条/留言", "每日/任务", "超级/彩球").
@@ -63,6 +60,9 @@ const CHINESE_PICKERS = new Set([
 const CHINESE_PREPOSITIONS = new Set([...'从從向把将將与與对對为為被给給在离離跟往朝按让讓', '通过', '通過', '透過']);
 // Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
 const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
+// Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
+// with the counter word or noun that follows.
+const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
 const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
 // Japanese particles, after which a word written in kana may begin a phrase of its own ("ほかの" in "レベルやほかの").
 const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'から', 'まで', 'より']);
@@ -123,9 +123,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // one ("它们旁边", "商店中的", "对手之前", "一关为止").
   if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
   if (HAN.test(last) && /^(?:[之以][前后後间間中内內外]|[为為]止)$/.test(word)) return false;
-  const counted = (word, earlier) =>
-    CHINESE_COUNTER.test(word.at(-1)) &&
-    (word.length > 1 ? CHINESE_COUNT.test(word.slice(0, -1)) : CHINESE_COUNT.test(earlier ?? ''));
+  const counted = (phrase, preceding) =>
+    CHINESE_COUNTER.test(phrase.at(-1)) &&
+    (phrase.length > 1 ? CHINESE_COUNT.test(phrase.slice(0, -1)) : CHINESE_COUNT.test(preceding ?? ''));
   // Not when what follows is a word of its own, such as "可" or "都" ("一枚/可/消除").
   if (HAN.test(first) && !CHINESE_WORDS.has(first) && (counted(before, earlier) || CHINESE_PICKERS.has(before))) {
     return false;
