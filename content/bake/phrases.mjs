@@ -12,7 +12,7 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請', '隐私政策', '隱私權政策'],
-  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取'],
+  ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
 ];
 
 // Placeholders and colour tags are not words. A placeholder reads as a digit, which most of them hold.
@@ -65,7 +65,11 @@ const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
 const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
 const JAPANESE_COUNTS = /^[〇一二三四五六七八九十百千万毎各第]+$/;
 // Japanese particles, after which a word written in kana may begin a phrase of its own ("ほかの" in "レベルやほかの").
-const JAPANESE_PARTICLES = new Set(['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'から', 'まで', 'より']);
+const JAPANESE_PARTICLES = new Set([
+  ...['を', 'に', 'が', 'は', 'で', 'と', 'も', 'の', 'や', 'へ', 'て', 'か', 'から', 'まで', 'より', 'ほど'],
+]);
+// Words in kana that are never the ending of the word before them ("ご意見|ありがとう", "難しいほど|たくさん").
+const JAPANESE_KANA_WORDS = /^(ありがとう|たくさん|すべて|もっと)/;
 // The particles that no other follows: after them even a word that the segmenter gives letter by letter begins anew
 // ("チャームを|もらおう").
 const JAPANESE_PHRASE_ENDS = new Set(['を', 'が', 'は']);
@@ -75,8 +79,28 @@ const JAPANESE_AFTER_TE = /^(くだ|い[るまてたな]|お[くき]|く[るれ]
 // "お", "ご", and "子ブタ", "大爆発").
 const JAPANESE_SUFFIXES = new Set([...'中目屋済後時的性用式者場地名家主文']);
 const JAPANESE_PREFIXES = new Set([...'おご子大小今未全超新再無不非']);
-// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した").
+// The last letter of the stem of a verb that a second verb follows ("刈り取ろう", "飛び出した"). Some verbs go on the
+// stem of any other, even one that ends as a "て" does or that the segmenter does not know ("当て続けよう",
+// "そろえ続けよう").
 const JAPANESE_STEM = /^\p{Script=Han}*[いきぎしちびみりえけげせねべめれ]$/u;
+const JAPANESE_ANY_STEM = /(^\p{Script=Han}+て|[いきぎしちびみりえけげせねべめれ])$/u;
+const JAPANESE_SECOND_VERB = /^(続け|始め|終わ|終え|直[しすさせ]|込)/;
+// Words that go on the noun before them as its suffix, and the words that say "or more" and "or fewer" after a count
+// ("解放済み", "手数切れ", "ブースター付き", "アイテム同士", "3文字以上").
+const JAPANESE_SUFFIX_WORDS = new Set(['済み', '切れ', '付き', '同士']);
+const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満']);
+// "This", "that" and "which" before the word that they pick out.
+const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']);
+// What a title or a line ends with, on the noun before it with no particle between: a verb made of two Han letters or
+// "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！").
+const JAPANESE_CLOSING_VERB = /^(\p{Script=Han}{2}|ゲット)$/u;
+// Two words of two or more Han letters side by side are one compound ("進行状況", "制限時間", "特別報酬") when the two
+// are short enough for a line to hold them whole. A Han letter after a number is its counter, after which a word begins,
+// and a word that "する" makes a verb is a verb of its own ("3文字以上/入力して").
+const JAPANESE_VERB_ENDING = /^(し|す[るれ]|さ[せれ]|でき)/;
+const JAPANESE_COMPOUND_LETTERS = 4;
+const HAN_WORD = /^\p{Script=Han}+$/u;
+const LATIN_LETTER = /[A-Za-z]/;
 const CLOSING_MARKS = /[）」』】》〉〕〗〙］｝”’)]/;
 const HAN = /^\p{Script=Han}$/u;
 
@@ -106,12 +130,43 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (KATAKANA.test(last) && DIGIT.test(first)) return false;
   if (code === 'ja') {
     if (JAPANESE_COUNTS.test(before) || JAPANESE_PREFIXES.has(before) || JAPANESE_SUFFIXES.has(word)) return false;
+    if (JAPANESE_SUFFIX_WORDS.has(word) && (HAN.test(last) || KATAKANA.test(last))) return false;
+    if (JAPANESE_AFTER_COUNT.has(word) && DIGIT.test(before + (earlier ?? ''))) return false;
+    const compound =
+      [before, word].every((part) => HAN_WORD.test(part) && part.length > 1) &&
+      before.length + word.length <= JAPANESE_COMPOUND_LETTERS &&
+      !JAPANESE_AFTER_COUNT.has(before) &&
+      !JAPANESE_VERB_ENDING.test(after);
+    if (compound) return false;
+    // A word of Han letters names the katakana word after it ("無料ブースター", "無限ライフ"), and a katakana word the
+    // Han word after it ("ゴールド報酬", "インターネット接続").
+    if (HAN_WORD.test(before) && before.length > 1 && KATAKANA.test(first)) return false;
+    if (KATAKANA.test(last) && HAN_WORD.test(word) && word.length > 1) return false;
+    if (JAPANESE_DEMONSTRATIVES.has(before)) return false;
+    if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && (HAN.test(last) || KATAKANA.test(last))) {
+      return false;
+    }
+    // A count keeps the game's verb that it counts ("3つそろえて"), as it does any verb in kana.
+    if (gameWord && [...before].length === 1 && DIGIT.test(earlier?.at(-1) ?? '')) return false;
+    // A Latin letter keeps the Han letter that names what it is ("L字", "T字"), and a Latin name the katakana word
+    // that it names ("Orvaneページ"); "もう" keeps the count that it adds ("もう1つ").
+    if (LATIN_LETTER.test(last) && HAN_WORD.test(word) && word.length === 1) return false;
+    if (LATIN_LETTER.test(last) && KATAKANA.test(first)) return false;
+    if (before === 'もう' && DIGIT.test(first)) return false;
+    if (JAPANESE_ANY_STEM.test(before) && JAPANESE_SECOND_VERB.test(word + after)) return false;
+    // A word of one letter that ends the text goes with the word before, so that no line holds it alone ("世界の旅").
+    if ([...word].length === 1 && /^\P{L}*$/u.test(after) && /\p{L}/u.test(word)) return false;
     // Kana after a word or a closing mark are its endings or its particles; after a particle, a word in kana may
     // begin anew.
     if (HIRAGANA.test(word) && !gameWord && (!/\P{L}/u.test(last) || CLOSING_MARKS.test(last))) {
       if (/^[てで]$/.test(before) && JAPANESE_AFTER_TE.test(word)) return false;
       // The polite past of a "not" ends in "でした", which the segmenter cuts after its "で".
       if (before === 'で' && /せん$/.test(earlier ?? '') && word.startsWith('した')) return false;
+      // A polite word begins anew ("もう一度|お試しください", "ご|意見"), and so does one that is never an ending.
+      if (/^[おご]$/.test(word) && HAN.test(next?.[0] ?? '')) return true;
+      if (JAPANESE_KANA_WORDS.test(word)) return true;
+      // After a verb's stem of one Han letter, "か" is its ending ("効かない").
+      if (before === 'か' && HAN_WORD.test(earlier ?? '') && [...earlier].length === 1) return false;
       return (word.length > 1 || JAPANESE_PHRASE_ENDS.has(before)) && JAPANESE_PARTICLES.has(before);
     }
     if (JAPANESE_STEM.test(before) && HAN.test(first)) return false;
@@ -212,6 +267,9 @@ function breaksOf(code, text) {
   return breaks;
 }
 
+/** Whether a Japanese text is a number and its counter alone ("{0}分"), which the line breaker would part unmarked. */
+const oneJapaneseCounter = (code, words) => code === 'ja' && CJK.test(words) && DIGIT.test(words);
+
 /** The text with PHRASE_BOUNDARY where its lines may break; a text of a language without word breaks stays as it is. */
 export function markPhrases(code, text) {
   if (!LOCALES[code]) return text;
@@ -238,7 +296,7 @@ export function markPhrases(code, text) {
   // A text of one phrase starts with a mark, which tells the line breaker that its phrases are marked: such a text
   // breaks only when it is wider than the line.
   const breaks = breaksOf(code, words);
-  if (breaks.length === 0 && TWO_CJK.test(words)) breaks.push(0);
+  if (breaks.length === 0 && (TWO_CJK.test(words) || oneJapaneseCounter(code, words))) breaks.push(0);
   let marked = '';
   let from = 0;
   for (const at of breaks) {

@@ -85,6 +85,8 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
       {"/東京から", "東京", "東|京|から"},
       // A mark does not let a line begin with what may never begin one.
       {"小動/物/！", "小動物", "小動|物！"},
+      // Nor does a space before a particle, after a value filled in.
+      {"/保存先 save_folder に/保存できません", "保存先 save_folder", "保存先|save_folder に|保存できません"},
   };
   for (const auto& [text, room_for, lines] : cases) {
     EXPECT_EQ(LinesOf(Shape(marked(text)), WidthOf(room_for) + 0.01f), lines) << text;

@@ -81,12 +81,55 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
-    ['ja', '芝生の上でそろえて刈り取ろう！', '芝生の/上でそろえて/刈り取ろう！'],
+    ['ja', '芝生の上でそろえて刈り取ろう！', '芝生の/上で/そろえて/刈り取ろう！'],
     // The helping verbs and "から" after a verb's "て" go on with it; a new word after it may begin a line.
     ['ja', '名前を入力してください！', '名前を/入力してください！'],
     ['ja', 'エネルギーボールを集めて充電してから壊そう！', 'エネルギーボールを/集めて/充電してから/壊そう！'],
     ['ja', '開いている時に当てよう！', '開いている/時に/当てよう！'],
-    ['ja', '今のチームを抜けてこのチームに参加しますか？', '今の/チームを/抜けて/この/チームに/参加しますか？'],
+    // A suffix stays on its noun, "以上" on its count and a Latin letter keeps the Han letter that names its shape.
+    ['ja', '手数切れ！', '/手数切れ！'],
+    ['ja', '無料ブースター付きで始めよう', '無料ブースター付きで/始めよう'],
+    ['ja', 'アイテム同士を入れ替えると大爆発！', 'アイテム同士を/入れ替えると/大爆発！'],
+    ['ja', 'チーム名は3文字以上で入力してください。', 'チーム名は/3文字以上で/入力してください。'],
+    ['ja', '5つをL字かT字にそろえるとTNTができるよ！', '5つを/L字か/T字に/そろえると/TNTが/できるよ！'],
+    ['ja', 'ストアのOrvaneページからお寄せください。', 'ストアの/Orvaneページから/お寄せください。'],
+    ['ja', '1箱買うと、もう2箱が無料！', '1箱/買うと、/もう2箱が/無料！'],
+    // Two short words of Han letters are one compound, unless the second is a verb with "する", and so are a katakana
+    // word and a Han word side by side.
+    ['ja', 'ダウンロード進行状況：{0}', 'ダウンロード進行状況：/{0}'],
+    ['ja', '制限時間は30分。', '制限時間は/30分。'],
+    ['ja', '3文字以上入力してください。', '3文字以上/入力してください。'],
+    ['ja', 'インターネット接続を確認して', 'インターネット接続を/確認して'],
+    // A verb keeps the verb that goes on its stem, though the stem ends as a "て" does.
+    ['ja', '元に戻るよ。当て続けよう！', '元に/戻るよ。/当て続けよう！'],
+    ['ja', '集めて充電しよう', '集めて/充電しよう'],
+    // A polite word, a verb after "か" or "ほど", and the game's "そろえ" begin anew; what goes on a count or a
+    // verb's stem does not, nor does a count part from the verb that it counts.
+    ['ja', '通信に失敗しました。後でもう一度お試しください！', '通信に/失敗しました。/後でもう一度/お試しください！'],
+    ['ja', 'ご意見ありがとうございます！', 'ご意見/ありがとうございます！'],
+    ['ja', '合成の注文を{0}件こなす', '合成の/注文を/{0}件こなす'],
+    ['ja', '3つまとめるとお得！', '3つまとめると/お得！'],
+    ['ja', '同じものを3つそろえて集めよう！', '同じものを/3つそろえて/集めよう！'],
+    ['ja', '失敗するかやめると、連勝はリセットされます。', '失敗するか/やめると、/連勝は/リセットされます。'],
+    ['ja', '難しいほどたくさん！', '難しいほど/たくさん！'],
+    ['ja', '何度か当てる必要があるよ。となりでそろえ続けよう！', '何度か/当てる/必要が/あるよ。/となりで/そろえ続けよう！'],
+    ['ja', 'そろえるだけでは効かないよ。', 'そろえるだけでは/効かないよ。'],
+    ['ja', 'マカロンは1手ごとに動くよ。2回ずつ当てよう！', 'マカロンは/1手ごとに/動くよ。/2回ずつ/当てよう！'],
+    ['ja', 'パックを手に入れて続けよう。タップして続ける', 'パックを/手に入れて/続けよう。/タップして/続ける'],
+    // A word keeps the word that it picks out or names, and an idiom stays whole.
+    ['ja', '今のチームを抜けてこのチームに参加しますか？', '今の/チームを/抜けて/このチームに/参加しますか？'],
+    ['ja', 'ライフ切れ？今日は無限ライフをプレゼント！', 'ライフ切れ？/今日は/無限ライフを/プレゼント！'],
+    ['ja', 'レベルをクリアしてポーションを手に入れよう！', 'レベルを/クリアして/ポーションを/手に入れよう！'],
+    // A title or a line that ends in a verb of two Han letters or "ゲット" keeps it on its noun.
+    ['ja', 'ロケットでポイント獲得！', 'ロケットで/ポイント獲得！'],
+    ['ja', 'KOするか、時間切れでリードしていれば賞品ゲット！', 'KOするか、/時間切れで/リードしていれば/賞品ゲット！'],
+    ['ja', 'スーパーボール発動！', '/スーパーボール発動！'],
+    ['ja', 'アイテムを盤に出そう！アイスを合成！', 'アイテムを/盤に/出そう！/アイスを/合成！'],
+    // A word of one letter at the end does not stand alone on the last line, nor does a number part from its counter.
+    ['ja', '魔法使いの塔', '/魔法使いの塔'],
+    ['ja', 'ゴールに必要な数', 'ゴールに/必要な数'],
+    ['ja', 'ブタの貯金箱や箱、ミルク瓶', 'ブタの/貯金箱や/箱、/ミルク瓶'],
+    ['ja', '{0}分', '/{0}分'],
     // Markup is no word: a mark goes after an opening tag, and a placeholder counts as a number.
     ['ja', '{0}個そろえて<color=#ff0000>クリア</color>しよう！', '{0}個そろえて<color=#ff0000>/クリア</color>しよう！'],
     // Only Chinese and Japanese are marked, and a text with nothing to break stays as it is.
@@ -119,7 +162,7 @@ function wordsAndMarks(marked) {
 const CJK = /[\u2e80-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]/;
 // What never begins a line besides closing marks and small kana: the particles that end a phrase.
 const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
-// What a Japanese verb's "て" goes on with.
+// What a Japanese verb's "て" goes on with, and the verbs that go on another's stem.
 const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|おく)/;
 // A Chinese count with its counter word, which keeps what it counts unless a word of its own follows ("一枚/可").
 const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
@@ -149,6 +192,29 @@ function chineseFault(plain, at, phrase) {
   return '';
 }
 
+const SECOND_VERB = /^(続け|始め|終わ)/;
+// What goes on a Japanese noun as its suffix, and on a count.
+const SUFFIX = /^(済み|切れ|付き|同士)/;
+const AFTER_COUNT = /^(以上|以下|未満)/;
+
+/** What a mark at `at` in a Japanese text parts that belongs together, if anything; `word` is the word before it. */
+function japaneseFault(plain, at, word) {
+  const [before, rest] = [plain.slice(0, at), plain.slice(at)];
+  if (/^[こそあど]の$/.test(word)) return `between "${word}" and what it picks out`;
+  if (/手に$/.test(before) && rest.startsWith('入れ')) return 'inside "手に入れる"';
+  if (AFTER_TE.test(plain.slice(at - 1)) || (/\p{sc=Han}て$/u.test(before) && SECOND_VERB.test(rest))) {
+    return 'between a verb and what goes on it';
+  }
+  if (SUFFIX.test(rest) && /[\p{sc=Han}\p{sc=Katakana}]$/u.test(before)) return 'between a noun and its suffix';
+  if (AFTER_COUNT.test(rest) && /\d\p{sc=Han}?$/u.test(before)) return 'between a count and what it is more or less than';
+  if (/[A-Za-z]$/.test(before) && /^(\p{sc=Han}(\P{sc=Han}|$)|\p{sc=Katakana})/u.test(rest)) {
+    return 'between a Latin word and the word that goes on it';
+  }
+  if (/もう$/.test(before) && /^\d/.test(rest)) return 'between "もう" and its count';
+  if (/^\p{L}\P{L}*$/u.test(rest)) return 'a letter alone at the end';
+  return false;
+}
+
 test('every Chinese and Japanese text is marked only where a line may break', () => {
   assert.ok(TEXTS.length > 1500, `${TEXTS.length} texts`);
   const faults = [];
@@ -157,7 +223,8 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
     assert.equal(marked.replaceAll(PHRASE_BOUNDARY, ''), text);
     const { plain, marks } = wordsAndMarks(marked);
     const segmenter = new Intl.Segmenter(code, { granularity: 'word' });
-    const wordStarts = new Set([...segmenter.segment(plain)].map(({ index }) => index));
+    const starts = [...segmenter.segment(plain)].map(({ index }) => index);
+    const wordStarts = new Set(starts);
     const gameWordEdges = new Set();
     for (const word of GAME_WORDS) {
       for (let at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {
@@ -174,7 +241,7 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
             (/\d/.test(before) && 'between a number and its counter') ||
             ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
             (NEVER_ENDS_LINE.includes(before) && `after "${before}"`) ||
-            (code === 'ja' && AFTER_TE.test(plain.slice(at - 1)) && 'between a verb and what goes on it') ||
+            (code === 'ja' && japaneseFault(plain, at, plain.slice(Math.max(...starts.filter((i) => i < at)), at))) ||
             (code !== 'ja' && chineseFault(plain, at, plain.slice(marks[marks.indexOf(at) - 1] ?? 0, at)));
       if (fault) faults.push(`${code} ${shown(code, text)}: ${fault}`);
     }

@@ -122,6 +122,11 @@ Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
   for (size_t i = 1; i < letters_.size(); ++i) {
     Letter& letter = letters_[i];
     if (!letter.may_begin_line || after_boundary[i]) continue;
+    // A particle keeps to the word before it across a space too, as after a filled-in value ("{0} に").
+    if (letters_[i - 1].glyph.character == U' ' && BeginsWithParticle(i)) {
+      letter.may_begin_line = false;
+      continue;
+    }
     if (BreakBetween(letters_[i - 1].glyph.character, letter.glyph.character) != Break::kBetweenLetters) continue;
     letter.may_begin_line = false;
     letter.may_split_phrase = true;
