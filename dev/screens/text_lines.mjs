@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Opens every registered screen in one language and window size, and writes the lines that each visible text is laid
-// out in, one text a row: the screen, the label's name, its width in pixels, then its lines, all parted by tabs.
+// out in, one text a row: the screen, the label's name, its width in pixels, the share of its size that its type keeps
+// once shrunk to fit, then its lines, all parted by tabs.
 //
 //   node dev/screens/text_lines.mjs --language zh-Hans --screen 720x1440 [--out FILE] [--only PATTERN]
 //
@@ -38,7 +39,7 @@ while (next < screens.length) {
   let screen = '';
   for (const line of result.stdout.split('\n').filter(Boolean)) {
     if (line.startsWith(HEADING)) screen = line.slice(HEADING.length);
-    else if (screen && (args.all || line.split('\t').length > 3)) rows.push(`${screen}\t${line}`);
+    else if (screen && (args.all || line.split('\t').length > 4)) rows.push(`${screen}\t${line}`);
   }
   if (result.status === 0) break;
   const failed = result.stderr.match(/line (\d+)/);
