@@ -9,9 +9,9 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
   const cases = [
     // Each of these broke inside a word, or began a line with what belongs to the one before.
     ['zh-Hans', '用本周的旗帜换取额外奖励！', '用本周的/旗帜/换取/额外奖励！'],
-    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成/任务的/积分，/填满/进度条/并/打开/宝箱。'],
+    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成任务的/积分，/填满/进度条/并/打开/宝箱。'],
     ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你已/通过{0}关，/解锁了/这些额外奖励！'],
-    ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或/在时间/结束时/领先，/即可/赢得/奖励！'],
+    ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或在时间结束时/领先，/即可/赢得/奖励！'],
     ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请通过商店中的/Orvane页面/联系/我们'],
     ['zh-Hant', '籠中的棋子無法移動', '籠中的/棋子/無法/移動'],
     ['zh-Hant', '用本週的旗幟換取額外獎勵！', '用本週的/旗幟/換取/額外獎勵！'],
@@ -25,24 +25,31 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它/敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
     // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
-    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它/就/会/抛出/你/需要的/东西！'],
+    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就/会/抛出/你/需要的/东西！'],
     ['zh-Hant', '打碎它們鋪出地毯', '打碎/它們/鋪出/地毯'],
     ['zh-Hans', '存钱罐满啦！砸开即可获得全部金币。', '存钱罐满啦！/砸开/即可/获得/全部/金币。'],
     // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
     ['zh-Hans', '收集{0}个苹果，然后进入下一关。', '收集/{0}个苹果，/然后/进入/下一关。'],
-    ['zh-Hant', '加入冠軍賽，贏下一個個回合來提高分數。', '加入/冠軍賽，/贏/下一個個回合/來/提高/分數。'],
+    ['zh-Hant', '加入冠軍賽，贏下一個個回合來提高分數。', '加入/冠軍賽，/贏下一個個回合/來/提高/分數。'],
     ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个宝箱'],
     ['zh-Hans', '收集更多奖杯来解锁此阶段', '收集/更多/奖杯/来/解锁/此阶段'],
     ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把兩個相同的/物品/拖到/這裡，/周一/中午/開始。'],
     ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把物品/收集/到/棋盘上！'],
     // A count keeps what it counts, and so does a word that picks out which or says what kind; but not a word of its
     // own after it.
-    ['zh-Hans', '交换两个棋子，让3个相同的连成一线！', '交换/两个棋子，/让3个相同的/连成/一线！'],
+    ['zh-Hans', '交换两个棋子，让3个相同的连成一线！', '交换/两个棋子，/让3个相同的/连成一线！'],
     ['zh-Hans', '每看一个视频都能获得金币，离下个宝箱更近一步！', '每看/一个视频/都能/获得/金币，/离下个宝箱/更近一步！'],
     ['zh-Hant', '啟用黃金通行證，每個階段再得一份獎勵！', '啟用/黃金通行證，/每個階段/再/得/一份獎勵！'],
     ['zh-Hans', '在活动和每日任务中赢取卡包。', '在活动/和/每日任务中/赢取/卡包。'],
     ['zh-Hans', '通关赢取皇冠，困难关卡奖励更多！', '通关/赢取/皇冠，/困难关卡/奖励/更多！'],
     ['zh-Hans', '开局获得一枚可消除整行的火箭！', '开局/获得/一枚/可/消除/整行的/火箭！'],
+    ['zh-Hant', '領取每個完成任務的積分', '領取/每個完成任務的/積分'],
+    ['zh-Hans', '前方是超难关卡，做好准备！', '前方是/超难关卡，/做好/准备！'],
+    ['zh-Hant', '你已有超過10個免費體力！', '你已有/超過/10個免費體力！'],
+    ['zh-Hans', '两款阳光礼包，仅限本周末！', '两款阳光礼包，/仅限/本周末！'],
+    // "之前" before "所有" is "previous", and the word that says which way a verb went stays on it.
+    ['zh-Hans', '完成之前所有阶段即可解锁此任务！', '完成/之前所有阶段/即可/解锁/此任务！'],
+    ['zh-Hant', '仙人掌不被擊中就會長回來，連續擊打它！', '仙人掌/不被/擊中/就/會長回來，/連續/擊打它！'],
     // A preposition keeps the word it governs.
     ['zh-Hans', '生命上限从5提升到8', '生命/上限/从5提升到8'],
     ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为超级彩球/充能。'],
@@ -58,6 +65,9 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到/你输掉/一关为止。'],
     ['zh-Hans', '签到', '/签到'],
     ['zh-Hans', '已解锁！', '/已解锁！'],
+    ['zh-Hans', '先打碎它们，再清除散落的东西！', '先打碎/它们，/再清除/散落的/东西！'],
+    ['zh-Hant', '將彩球與棋子交換，可消除所有同色棋子！', '將彩球/與棋子/交換，/可消除/所有同色/棋子！'],
+    ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并/取出/书本！'],
     ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
     ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它/充能，/然后/击破它！'],
     ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
@@ -175,7 +185,9 @@ const HAN = /\p{Script=Han}/u;
 function chineseFault(plain, at, phrase) {
   const [before, after] = [plain[at - 1], plain[at]];
   const lastWord = phrase.split(/[^\p{L}\p{N}]/u).at(-1);
-  if (COUNT.test(lastWord) && HAN.test(after) && !(OWN_WORDS + PREPOSITIONS).includes(after)) return 'between a count and what it counts';
+  if (COUNT.test(lastWord) && HAN.test(after) && !(OWN_WORDS + PREPOSITIONS).includes(after)) {
+    return 'between a count and what it counts';
+  }
   if (lastWord.length === 1 && PREPOSITIONS.includes(lastWord)) return `after the preposition "${lastWord}"`;
   const open = [];
   for (const letter of plain.slice(0, at)) {
@@ -184,8 +196,9 @@ function chineseFault(plain, at, phrase) {
   }
   if (open.length > 0) return 'inside a quotation';
   if (/^\p{Script=Han}[^\p{L}\p{N}]*$/u.test(plain.slice(at))) return 'before a letter left alone at the end';
-  if (/^\p{Script=Han}$/u.test(plain.slice(0, at))) return 'after a letter left alone at the start';
+  if (/(?:^|[，、。！？：；])\p{Script=Han}$/u.test(plain.slice(0, at))) return 'after a letter left alone at the start of a clause';
   const together = plain.slice(at);
+  if (/\p{sc=Han}/u.test(before) && /^(?:[回出起下上进進][来來]|[回出]去)/.test(together)) return 'before the way a verb went';
   if (/\p{L}/u.test(before) && (/^[到在]一起/.test(together) || (/^一起/.test(together) && /[到在]/.test(before)))) {
     return 'between a verb and its "together"';
   }
