@@ -50,7 +50,8 @@ const CHINESE_RESULTS = new Set([...'完到来來']);
 const CHINESE_DIRECTIONS = new Set([
   ...['回来', '回來', '回去', '出来', '出來', '出去', '起来', '起來', '下来', '下來', '上来', '上來', '进来', '進來'],
 ]);
-const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預']);
+// Prefixes, which go with the word after them ("新任务", "小礼物"), "未" among them ("未领取的" is "unclaimed").
+const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預未']);
 // A count with its counter word ("一个", "{0}张", "每条", "下个"), the words that pick out which ones ("其他", "所有",
 // "每日") and those that say what kind ("额外", "黄金", "超级"): each stays with the word that it counts or qualifies
 // ("一个/棋子", "每条/留言", "每日/任务", "超级/彩球").
@@ -215,6 +216,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // "，可/消除"), which would end a line alone.
   const clauseBegins = earlier === undefined || /^[，、。！？：；,.!?:;]+$/.test(earlier);
   if (clauseBegins && HAN.test(before) && HAN.test(first)) return false;
+  // A pronoun before a verb and its "的" is who does what the "的" names ("抛出/你/需要的/东西", "它/显示的/颜色").
+  const doneBy = /^\p{Script=Han}+$/u.test(word) && (word.endsWith('的') || next === '的');
+  if (/^[你我他她它]$/.test(before) && doneBy && !CHINESE_ENDINGS.has(first)) return false;
   // "它" after a verb and before a word of its own is what the verb acts on ("打开它/并/取出").
   if (/^它[们們]?$/.test(word) && HAN.test(last) && CHINESE_WORDS.has(next ?? '')) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",

@@ -25,7 +25,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它/敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
     // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
-    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就/会/抛出/你/需要的/东西！'],
+    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就/会/抛出/你需要的/东西！'],
     ['zh-Hant', '打碎它們鋪出地毯', '打碎/它們/鋪出/地毯'],
     ['zh-Hans', '存钱罐满啦！砸开即可获得全部金币。', '存钱罐满啦！/砸开/即可/获得/全部/金币。'],
     // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
@@ -67,6 +67,8 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '已解锁！', '/已解锁！'],
     ['zh-Hans', '先打碎它们，再清除散落的东西！', '先打碎/它们，/再清除/散落的/东西！'],
     ['zh-Hant', '將彩球與棋子交換，可消除所有同色棋子！', '將彩球/與棋子/交換，/可消除/所有同色/棋子！'],
+    ['zh-Hans', '现在离开将失去剩余的卡片和未领取的礼物。', '现在/离开/将失去/剩余的/卡片/和/未领取的/礼物。'],
+    ['zh-Hant', '在燈旁消除它顯示的顏色', '在燈旁/消除/它顯示的/顏色'],
     ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并/取出/书本！'],
     ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
     ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它/充能，/然后/击破它！'],
