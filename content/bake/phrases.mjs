@@ -219,6 +219,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // A pronoun before a verb and its "的" is who does what the "的" names ("抛出/你/需要的/东西", "它/显示的/颜色").
   const doneBy = /^\p{Script=Han}+$/u.test(word) && (word.endsWith('的') || next === '的');
   if (/^[你我他她它]$/.test(before) && doneBy && !CHINESE_ENDINGS.has(first)) return false;
+  // An adverb of one letter keeps a verb of one letter after it, which would stand alone ("再/得/一份", "就/会").
+  if (/^[再又还還也才就都]$/.test(before) && HAN.test(word)) return false;
   // "它" after a verb and before a word of its own is what the verb acts on ("打开它/并/取出").
   if (/^它[们們]?$/.test(word) && HAN.test(last) && CHINESE_WORDS.has(next ?? '')) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",

@@ -25,7 +25,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它/敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
     // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
-    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就/会/抛出/你需要的/东西！'],
+    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就会/抛出/你需要的/东西！'],
     ['zh-Hant', '打碎它們鋪出地毯', '打碎/它們/鋪出/地毯'],
     ['zh-Hans', '存钱罐满啦！砸开即可获得全部金币。', '存钱罐满啦！/砸开/即可/获得/全部/金币。'],
     // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
@@ -39,7 +39,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // own after it.
     ['zh-Hans', '交换两个棋子，让3个相同的连成一线！', '交换/两个棋子，/让3个相同的/连成一线！'],
     ['zh-Hans', '每看一个视频都能获得金币，离下个宝箱更近一步！', '每看/一个视频/都能/获得/金币，/离下个宝箱/更近一步！'],
-    ['zh-Hant', '啟用黃金通行證，每個階段再得一份獎勵！', '啟用/黃金通行證，/每個階段/再/得/一份獎勵！'],
+    ['zh-Hant', '啟用黃金通行證，每個階段再得一份獎勵！', '啟用/黃金通行證，/每個階段/再得/一份獎勵！'],
     ['zh-Hans', '在活动和每日任务中赢取卡包。', '在活动/和/每日任务中/赢取/卡包。'],
     ['zh-Hans', '通关赢取皇冠，困难关卡奖励更多！', '通关/赢取/皇冠，/困难关卡/奖励/更多！'],
     ['zh-Hans', '开局获得一枚可消除整行的火箭！', '开局/获得/一枚/可/消除/整行的/火箭！'],
