@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/cipher.h"
 #include "engine/storage/live_state.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_file.h"
@@ -26,8 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While set, a sync of a file whose path ends so fails, as on a failing disk.
+/// While set, a sync of a file or folder whose path ends so fails with `sync_error`, as on a failing disk.
 std::string failing_syncs;
+int sync_error = EIO;
+/// While above zero, counts the renames down, and the process ends at once after the last, as when it is killed.
+int renames_before_kill = 0;
 
 struct Jar {
   int coins = 0;
@@ -106,6 +110,123 @@ TEST_F(StorageTest, ADraftThatCannotBeSyncedIsRemovedAndTheOthersOfItsBatchAreWr
   EXPECT_EQ(StoredCoins("first"), 2);
   EXPECT_EQ(StoredCoins("failing"), 1);
   EXPECT_EQ(StoredCoins("last"), 2);
+}
+
+// Until the folder is synced the renames may not be on the disk: a file counts as written only once it is, and one that
+// is not is written again with the next file that is.
+TEST_F(StorageTest, AFolderThatCannotBeSyncedAfterTheRenamesLeavesItsFilesToBeWrittenAgain) {
+  SetLogLevel(LogLevel::kInfo);
+  const fs::path jar = fs::canonical(data_folder()) / "jar";
+  const auto save = [](const std::string& name, int coins, std::string_view line) {
+    SaveFile<Jar> file(name);
+    file->coins = coins;
+    file.Save(line);
+  };
+  const struct {
+    int error;
+    bool written;
+  } cases[] = {{EIO, false}, {ENOSPC, false}, {EROFS, false}, {EDQUOT, false}, {EINVAL, true}};
+  for (const auto& [error, at_once] : cases) {
+    SCOPED_TRACE(std::strerror(error));
+    Kill();
+    failing_syncs = jar.parent_path().string();
+    sync_error = error;
+    save("jar", error, "The jar is saved");
+    testing::internal::CaptureStderr();
+    Frame();
+    std::string log = testing::internal::GetCapturedStderr();
+    failing_syncs.clear();
+    EXPECT_EQ(log.find("The jar is saved") != std::string::npos, at_once) << log;
+    EXPECT_EQ(log.find("Cannot write " + jar.string() + ": " + std::strerror(error)) != std::string::npos, !at_once)
+        << log;
+    EXPECT_EQ(storage().files_written(), at_once ? 1 : 0);
+    if (at_once) continue;
+    EXPECT_TRUE(storage().cannot_write());
+    Frame();
+    EXPECT_EQ(storage().files_written(), 0) << "written again only at the next save";
+    testing::internal::CaptureStderr();
+    save("other", 1, {});
+    Frame();
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(storage().files_written(), 2);
+    EXPECT_THAT(log, testing::HasSubstr("The jar is saved"));
+    Kill();
+    EXPECT_EQ(StoredCoins("jar"), error);
+  }
+}
+
+// Files written together, such as coins spent and what they bought, are renamed one by one. A game killed among the
+// renames leaves a note of the batch, and the next start completes it from the drafts that are left.
+TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNextStart) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "batch";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  for (int renames = 1; renames <= std::ssize(names); ++renames) {
+    SCOPED_TRACE(renames);
+    {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      write_all(files, "old");
+    }
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      renames_before_kill = renames;
+      write_all(files, "new");
+      ::_exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed among the renames";
+
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
+    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+    EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+  }
+}
+
+// A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
+// completes nothing: a draft that it does not name is a batch's that never began to be renamed.
+TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
+  const std::string_view own[] = {"coins", "goods"};
+  const fs::path folder = data_folder() / "stale";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  const auto line = [](std::string_view bytes, std::string_view name) {
+    return fmt::format("{} {} {}\n", Sha256Hex(bytes), bytes.size(), name);
+  };
+  const struct {
+    const char* what;
+    std::string note;
+  } cases[] = {
+      {"a draft of other bytes", "orvane batch 1\n" + line("new", "coins") + line("other", "goods") + "end\n"},
+      {"cut short", "orvane batch 1\n" + line("new", "coins") + line("new", "goods")},
+      {"a file not the game's", "orvane batch 1\n" + line("new", "coins") + line("new", "goods.tmp") + "end\n"},
+      {"no note", "garbage"},
+  };
+  for (const auto& [what, note] : cases) {
+    SCOPED_TRACE(what);
+    for (const char* name : {"coins", "goods"}) std::ofstream(folder / name) << "old";
+    for (const char* draft : {"coins.tmp", "goods.tmp"}) {
+      std::ofstream(folder / draft) << "new";
+      fs::permissions(folder / draft, fs::perms::owner_read | fs::perms::owner_write);  // As drafts are made.
+    }
+    std::ofstream(folder / "saves.batch") << note;
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    EXPECT_EQ(files.Read("coins"), "old");
+    EXPECT_EQ(files.Read("goods"), "old");
+    EXPECT_FALSE(fs::exists(folder / "coins.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+  }
 }
 
 TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtOnce) {
@@ -854,9 +975,16 @@ extern "C" int fsync(int file) {
     std::error_code error;
     const std::string path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error).string();
     if (path.ends_with(orvane::failing_syncs)) {
-      errno = EIO;
+      errno = orvane::sync_error;
       return -1;
     }
   }
   return static_cast<int>(::syscall(SYS_fsync, file));
+}
+
+// Stands in for the system's own, so that a test can kill the process among the renames.
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) {
+  const int renamed = static_cast<int>(::syscall(SYS_renameat, from_folder, from, to_folder, to));
+  if (renamed == 0 && orvane::renames_before_kill > 0 && --orvane::renames_before_kill == 0) ::_exit(0);
+  return renamed;
 }

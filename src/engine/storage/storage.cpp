@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
+#include "engine/storage/cipher.h"
 #include "engine/storage/safe_files.h"
 
 namespace orvane {
@@ -73,6 +75,48 @@ std::optional<std::string> ReadBounded(int file, std::string& problem) {
   return bytes;
 }
 
+// The note of the files of a batch, written once their drafts are on the disk and removed once they are renamed: a
+// line for each, "DIGEST SIZE NAME", between a header and an end line, so that a note cut short is not taken.
+constexpr std::string_view kBatchNote = "saves.batch";
+constexpr std::string_view kNoteHeader = "orvane batch 1";
+constexpr std::string_view kNoteEnd = "end";
+constexpr std::size_t kDigestDigits = 64;
+// Far more than a line for each of the game's files.
+constexpr std::size_t kMaxNoteBytes = 64 * 1024;
+
+struct NotedFile {
+  fs::path relative;
+  std::string digest;
+  std::size_t size = 0;
+};
+
+std::optional<std::vector<NotedFile>> ReadNote(std::string_view text) {
+  std::vector<NotedFile> files;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  if (!std::getline(lines, line) || line != kNoteHeader) return std::nullopt;
+  while (std::getline(lines, line)) {
+    if (line == kNoteEnd) return lines.peek() == std::char_traits<char>::eof() ? std::optional(files) : std::nullopt;
+    std::istringstream fields(line);
+    NotedFile file;
+    std::string relative;
+    if (!(fields >> file.digest >> file.size) || file.digest.size() != kDigestDigits) return std::nullopt;
+    std::getline(fields >> std::ws, relative);
+    file.relative = fs::path(relative).relative_path().lexically_normal();
+    if (!file.relative.has_filename() || *file.relative.begin() == "..") return std::nullopt;
+    files.push_back(std::move(file));
+  }
+  return std::nullopt;
+}
+
+// Whether `name` in `folder` is a regular file of the player's that holds what the note says of `file`.
+bool Holds(int folder, const std::string& name, const NotedFile& file) {
+  const OpenedFile opened = OpenRegularIn(folder, name, O_RDONLY, false);
+  if (opened.found != Found::kRegular) return false;
+  const std::optional<std::string> bytes = ReadRest(opened.file.get(), file.size);
+  return bytes && bytes->size() == file.size && Sha256Hex(*bytes) == file.digest;
+}
+
 // Ties a Storage to the steps, the focus and the end of the running app.
 struct AppStorage : Singleton<AppStorage> {
   AppStorage() {
@@ -90,6 +134,15 @@ struct AppStorage : Singleton<AppStorage> {
 };
 
 }  // namespace
+
+struct Storage::Draft {
+  fs::path relative;
+  Place place;
+  Descriptor file;
+  std::string digest;
+  std::size_t size = 0;
+  bool renamed = false;
+};
 
 Storage& Storage::Instance() { return AppStorage::Instance().storage; }
 
@@ -231,6 +284,7 @@ void Storage::OnCannotWrite(std::function<void()> notice) {
 void Storage::SetOwnFiles(std::span<const std::string_view> names) {
   own_files_.clear();
   for (const std::string_view name : names) own_files_.push_back(fs::path(name).relative_path().lexically_normal());
+  CompleteNotedBatch();
   if (const int removed = RemoveStaleDrafts(folder_lock_, names); removed > 0) {
     LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
   }
@@ -258,7 +312,10 @@ void Storage::ReportFailedWrite(const fs::path& relative, int folder) {
 
 void Storage::Flush() {
   write_due_ = false;
-  if (!pending_.empty()) Replace(std::exchange(pending_, {}));
+  if (pending_.empty()) return;
+  Batch retry;
+  Replace(std::exchange(pending_, {}), &retry);
+  pending_.merge(retry);  // Keeps what was asked for meanwhile.
 }
 
 std::optional<fs::path> Storage::RelativeOf(std::string_view name) const {
@@ -277,9 +334,16 @@ OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
 }
 
 // All the drafts reach the disk before the first is renamed, so files that belong together change almost at once.
-bool Storage::Replace(const Batch& batch) {
-  std::vector<std::pair<fs::path, Place>> drafted;
-  std::vector<Descriptor> drafts;
+bool Storage::Replace(const Batch& batch, Batch* retry) {
+  // Only a batch of several files is noted down, and only its drafts need a digest.
+  const bool several = batch.size() > 1;
+  std::vector<Draft> drafts;
+  bool all_written = true;
+  const auto failed = [&](const fs::path& relative, int folder) {
+    ReportFailedWrite(relative, folder);
+    all_written = false;
+    if (retry) retry->try_emplace(relative, batch.at(relative));
+  };
   for (const auto& [relative, write] : batch) {
     if (!own_files_.empty() && !IsOwn(relative)) {
       ReportFault(fmt::format("{} is written but is not among the game's own files, so a draft of it would stay",
@@ -287,59 +351,139 @@ bool Storage::Replace(const Batch& batch) {
     }
     if (held_.contains(relative)) {
       ReportFailedWrite(relative, -1);
+      all_written = false;
       continue;
     }
     Place place = PlaceOf(folder_lock_, relative, true);
     const bool quiet = failing_.contains(relative);
-    if (Descriptor draft =
-            place.folder ? WriteDraft(place.folder.get(), place.leaf, write.encode(), quiet) : Descriptor()) {
-      drafted.emplace_back(relative, std::move(place));
-      drafts.push_back(std::move(draft));
-    } else {
-      ReportFailedWrite(relative, place.folder.get());
-    }
-  }
-  // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
-  for (size_t i = 0; sync_ && i < drafts.size();) {
-    if (::fsync(drafts[i].get()) == 0) {
-      ++i;
+    const std::string bytes = write.encode();
+    Descriptor file = place.folder ? WriteDraft(place.folder.get(), place.leaf, bytes, quiet) : Descriptor();
+    if (!file) {
+      failed(relative, place.folder.get());
       continue;
     }
-    ReportFailedWrite(drafted[i].first, drafted[i].second.folder.get());
-    drafted.erase(drafted.begin() + static_cast<ptrdiff_t>(i));
+    drafts.push_back({.relative = relative,
+                      .place = std::move(place),
+                      .file = std::move(file),
+                      .digest = several ? Sha256Hex(bytes) : std::string(),
+                      .size = bytes.size()});
+  }
+  // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
+  for (size_t i = 0; i < drafts.size();) {
+    if (!sync_ || ::fsync(drafts[i].file.get()) == 0) {
+      drafts[i++].file = {};
+      continue;
+    }
+    failed(drafts[i].relative, drafts[i].place.folder.get());
     drafts.erase(drafts.begin() + static_cast<ptrdiff_t>(i));
   }
-  drafts.clear();
 
-  // The renames follow each other, and then each folder that holds them is synced once: a sync takes a round to the
-  // disk, and most of a batch lies in one folder.
-  int replaced = 0;
-  std::vector<std::pair<dev_t, ino_t>> synced;
-  std::vector<const std::string*> success_lines;
-  for (const auto& [relative, place] : drafted) {
-    const int in = place.folder.get();
-    if (::renameat(in, DraftName(place.leaf).c_str(), in, place.leaf.c_str()) == 0) {
-      ++replaced;
-      failing_.erase(relative);
-      success_lines.push_back(&batch.at(relative).success_line);
-    } else {
-      ReportFailedWrite(relative, in);
+  const bool noted = drafts.size() > 1 && NoteBatch(drafts);
+  for (Draft& draft : drafts) {
+    const int in = draft.place.folder.get();
+    draft.renamed = ::renameat(in, DraftName(draft.place.leaf).c_str(), in, draft.place.leaf.c_str()) == 0;
+    if (!draft.renamed) failed(draft.relative, in);
+  }
+  // Then each folder that holds them is synced once: a sync takes a round to the disk, and most of a batch lies in one
+  // folder. Until it is, a rename may not be on the disk, so the files of a folder that cannot be synced are not
+  // written, and are written again. A file system that cannot sync a folder at all (EINVAL) keeps the renames as well
+  // as it can.
+  std::vector<fs::path> synced;
+  for (const Draft& draft : drafts) {
+    const fs::path in = draft.relative.parent_path();
+    if (!sync_ || !draft.renamed || std::ranges::find(synced, in) != synced.end()) continue;
+    synced.push_back(in);
+    if (::fsync(draft.place.folder.get()) == 0 || errno == EINVAL) continue;
+    const int error = errno;
+    for (Draft& unsure : drafts) {
+      if (!unsure.renamed || unsure.relative.parent_path() != in) continue;
+      unsure.renamed = false;
+      errno = error;
+      failed(unsure.relative, -1);
     }
   }
-  for (const auto& [relative, place] : drafted) {
-    struct stat folder{};
-    if (!sync_ || ::fstat(place.folder.get(), &folder) != 0) continue;
-    if (std::ranges::find(synced, std::pair(folder.st_dev, folder.st_ino)) != synced.end()) continue;
-    synced.emplace_back(folder.st_dev, folder.st_ino);
-    ::fsync(place.folder.get());
+
+  int replaced = 0;
+  for (const Draft& draft : drafts) {
+    if (!draft.renamed) continue;
+    ++replaced;
+    failing_.erase(draft.relative);
+    if (const std::string& line = batch.at(draft.relative).success_line; !line.empty()) LogInfo("{}", line);
   }
-  for (const std::string* line : success_lines) {
-    if (!line->empty()) LogInfo("{}", *line);
-  }
+  // A note that stays, as a rename failed, no longer fits what it names once these files are written again.
+  if (noted && replaced == std::ssize(drafts)) ::unlinkat(folder_lock_, std::string(kBatchNote).c_str(), 0);
   files_written_ += replaced;
-  if (replaced == std::ssize(batch)) return true;
+  if (all_written) return true;
   TellCannotWrite();
   return false;
+}
+
+bool Storage::NoteBatch(const std::vector<Draft>& drafts) {
+  std::string text = fmt::format("{}\n", kNoteHeader);
+  for (const Draft& draft : drafts)
+    text += fmt::format("{} {} {}\n", draft.digest, draft.size, draft.relative.string());
+  text += fmt::format("{}\n", kNoteEnd);
+  const std::string name(kBatchNote);
+  const Descriptor note =
+      MakeRoom(folder_lock_, name, note_failing_) ? WriteFreshFile(folder_lock_, name, text) : Descriptor();
+  if (note && (!sync_ || ::fsync(note.get()) == 0)) {
+    note_failing_ = false;
+    return true;
+  }
+  if (!std::exchange(note_failing_, true)) {
+    LogWarning("Cannot note the files written together in {} ({}); a kill among their renames would leave some old",
+               (folder_ / name).string(), std::strerror(errno));
+  }
+  if (!StrangerAt(folder_lock_, name)) ::unlinkat(folder_lock_, name.c_str(), 0);
+  return false;
+}
+
+// A note names files whose drafts were all on the disk before the first was renamed. When each of them holds what the
+// note says, or its draft does, the kill fell among the renames, and the drafts that are left complete the batch.
+// Anything else was written since the note, which then no longer counts.
+void Storage::CompleteNotedBatch() {
+  const std::string name(kBatchNote);
+  OpenedFile opened = OpenRegularIn(folder_lock_, name, O_RDONLY, false);
+  if (opened.found == Found::kMissing) return;
+  if (opened.found != Found::kRegular) {
+    LogWarning("{} is {}; it is not read", name, opened.Problem());
+    return;
+  }
+  const std::optional<std::string> text = ReadRest(opened.file.get(), kMaxNoteBytes);
+  if (!text) {
+    LogWarning("{} cannot be read now ({}); it is not read", name, std::strerror(errno));
+    return;
+  }
+  opened = {};
+  const std::optional<std::vector<NotedFile>> noted = ReadNote(*text);
+  std::vector<std::pair<const NotedFile*, Place>> left;
+  bool fits = noted.has_value();
+  for (const NotedFile& file : noted.value_or(std::vector<NotedFile>())) {
+    Place place = PlaceOf(folder_lock_, file.relative, false);
+    fits = IsOwn(file.relative) && place.folder;
+    if (!fits) break;
+    if (Holds(place.folder.get(), DraftName(place.leaf), file)) {
+      left.emplace_back(&file, std::move(place));
+    } else if (!Holds(place.folder.get(), place.leaf, file)) {
+      fits = false;
+      break;
+    }
+  }
+  if (!fits) left.clear();
+  int completed = 0;
+  for (auto& [file, place] : left) {
+    if (!ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf)) {
+      LogWarning("{} cannot be completed from its draft: {}", file->relative.string(), std::strerror(errno));
+      continue;
+    }
+    ++completed;
+    if (sync_) ::fsync(place.folder.get());
+  }
+  if (completed > 0) {
+    LogWarning("A game was killed while it renamed files that it wrote together; {} of them {} completed now",
+               completed, completed == 1 ? "is" : "are");
+  }
+  if (::unlinkat(folder_lock_, name.c_str(), 0) == 0 && sync_) ::fsync(folder_lock_);
 }
 
 void Storage::TellCannotWrite() {

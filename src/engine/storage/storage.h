@@ -75,17 +75,19 @@ class Storage {
   /// A save that Load keeps from being written stays too.
   void Remove(std::string_view name);
 
-  /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. Removes the drafts of these
-  /// that a killed game left, and logs how many. Only the game knows which files are its own: any other file may be
-  /// the user's, in a folder given to it. From then on, writing a file that is not among them is a fault, as a draft
-  /// of it that a kill left would stay for ever.
+  /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. First completes the files
+  /// written together that a game killed among their renames left half renamed, then removes the drafts of these that
+  /// a killed game left, and logs how many. Only the game knows which files are its own: any other file may be the
+  /// user's, in a folder given to it. From then on, writing a file that is not among them is a fault, as a draft of it
+  /// that a kill left would stay for ever.
   void SetOwnFiles(std::span<const std::string_view> names);
 
   void EndStep() {
     if (write_due_) Flush();
   }
 
-  /// Writes all that is pending.
+  /// Writes all that is pending. A file that cannot be written is written again with the next file that is, or at
+  /// the next flush, unless it is kept from being written for the run.
   void Flush();
 
   int files_written() const { return files_written_; }
@@ -103,9 +105,14 @@ class Storage {
   };
   using Batch = std::map<std::filesystem::path, PendingWrite>;
 
+  struct Draft;
+
   std::optional<std::filesystem::path> RelativeOf(std::string_view name) const;
   OpenedFile OpenStored(const std::filesystem::path& relative, bool tighten) const;
-  bool Replace(const Batch& batch);
+  /// Puts what could not be written into `retry`, when given.
+  bool Replace(const Batch& batch, Batch* retry = nullptr);
+  bool NoteBatch(const std::vector<Draft>& drafts);
+  void CompleteNotedBatch();
   bool IsOwn(const std::filesystem::path& relative) const;
   void ReportFailedWrite(const std::filesystem::path& relative, int folder);
   bool Hold(const std::filesystem::path& relative, int error);
@@ -124,6 +131,8 @@ class Storage {
   // The saves that are not written in this run, as they could not be read, and why.
   std::map<std::filesystem::path, std::string> held_;
   std::function<void()> on_cannot_write_;
+  // Whether the note of a batch could not be written, which is logged once.
+  bool note_failing_ = false;
 };
 
 }  // namespace orvane
