@@ -203,13 +203,15 @@ TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
   const auto line = [](std::string_view bytes, std::string_view name) {
     return fmt::format("{} {} {}\n", Sha256Hex(bytes), bytes.size(), name);
   };
+  const auto ended = [](const std::string& body) { return body + "end " + Sha256Hex(body) + "\n"; };
   const struct {
     const char* what;
     std::string note;
   } cases[] = {
-      {"a draft of other bytes", "orvane batch 1\n" + line("new", "coins") + line("other", "goods") + "end\n"},
-      {"cut short", "orvane batch 1\n" + line("new", "coins") + line("new", "goods")},
-      {"a file not the game's", "orvane batch 1\n" + line("new", "coins") + line("new", "goods.tmp") + "end\n"},
+      {"a draft of other bytes", ended("orvane batch 1\n" + line("new", "coins") + line("other", "goods"))},
+      {"cut short", "orvane batch 1\n" + line("new", "coins") + line("new", "goods") + "end "},
+      {"written over a longer one", ended("orvane batch 1\n" + line("new", "coins")) + line("old", "goods") + "end\n"},
+      {"a file not the game's", ended("orvane batch 1\n" + line("new", "coins") + line("new", "goods.tmp"))},
       {"no note", "garbage"},
   };
   for (const auto& [what, note] : cases) {
@@ -225,7 +227,6 @@ TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
     EXPECT_EQ(files.Read("coins"), "old");
     EXPECT_EQ(files.Read("goods"), "old");
     EXPECT_FALSE(fs::exists(folder / "coins.tmp"));
-    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
   }
 }
 

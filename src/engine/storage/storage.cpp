@@ -75,11 +75,12 @@ std::optional<std::string> ReadBounded(int file, std::string& problem) {
   return bytes;
 }
 
-// The note of the files of a batch, written once their drafts are on the disk and removed once they are renamed: a
-// line for each, "DIGEST SIZE NAME", between a header and an end line, so that a note cut short is not taken.
+// The note of the files of a batch, written once their drafts are on the disk and withdrawn once they are renamed: a
+// line for each, "DIGEST SIZE NAME", after a header, and an end line with the digest of all before it, so that a note
+// cut short, or one written over an older one and cut short, is not taken.
 constexpr std::string_view kBatchNote = "saves.batch";
-constexpr std::string_view kNoteHeader = "orvane batch 1";
-constexpr std::string_view kNoteEnd = "end";
+constexpr std::string_view kNoteHeader = "orvane batch 1\n";
+constexpr std::string_view kNoteEnd = "end ";
 constexpr std::size_t kDigestDigits = 64;
 // Far more than a line for each of the game's files.
 constexpr std::size_t kMaxNoteBytes = 64 * 1024;
@@ -90,13 +91,16 @@ struct NotedFile {
   std::size_t size = 0;
 };
 
+std::string EndOfNote(std::string_view body) { return fmt::format("{}{}\n", kNoteEnd, Sha256Hex(body)); }
+
 std::optional<std::vector<NotedFile>> ReadNote(std::string_view text) {
+  const std::size_t end_length = kNoteEnd.size() + kDigestDigits + 1;
+  if (text.size() < kNoteHeader.size() + end_length || !text.starts_with(kNoteHeader)) return std::nullopt;
+  const std::string_view body = text.substr(0, text.size() - end_length);
+  if (text.substr(body.size()) != EndOfNote(body)) return std::nullopt;
   std::vector<NotedFile> files;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  if (!std::getline(lines, line) || line != kNoteHeader) return std::nullopt;
-  while (std::getline(lines, line)) {
-    if (line == kNoteEnd) return lines.peek() == std::char_traits<char>::eof() ? std::optional(files) : std::nullopt;
+  std::istringstream lines{std::string(body.substr(kNoteHeader.size()))};
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     NotedFile file;
     std::string relative;
@@ -106,7 +110,7 @@ std::optional<std::vector<NotedFile>> ReadNote(std::string_view text) {
     if (!file.relative.has_filename() || *file.relative.begin() == "..") return std::nullopt;
     files.push_back(std::move(file));
   }
-  return std::nullopt;
+  return files;
 }
 
 // Whether `name` in `folder` is a regular file of the player's that holds what the note says of `file`.
@@ -378,7 +382,7 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
     drafts.erase(drafts.begin() + static_cast<ptrdiff_t>(i));
   }
 
-  const bool noted = drafts.size() > 1 && NoteBatch(drafts);
+  const Descriptor note = drafts.size() > 1 ? NoteBatch(drafts) : Descriptor();
   for (Draft& draft : drafts) {
     const int in = draft.place.folder.get();
     draft.renamed = ::renameat(in, DraftName(draft.place.leaf).c_str(), in, draft.place.leaf.c_str()) == 0;
@@ -411,31 +415,44 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
     if (const std::string& line = batch.at(draft.relative).success_line; !line.empty()) LogInfo("{}", line);
   }
   // A note that stays, as a rename failed, no longer fits what it names once these files are written again.
-  if (noted && replaced == std::ssize(drafts)) ::unlinkat(folder_lock_, std::string(kBatchNote).c_str(), 0);
+  if (note && replaced == std::ssize(drafts)) WithdrawNote(note.get());
   files_written_ += replaced;
   if (all_written) return true;
   TellCannotWrite();
   return false;
 }
 
-bool Storage::NoteBatch(const std::vector<Draft>& drafts) {
-  std::string text = fmt::format("{}\n", kNoteHeader);
-  for (const Draft& draft : drafts)
+// The note is written over the last one in place, and withdrawn by spoiling its first line, so that a batch changes no
+// name in the folder but its own files'. It is not synced: it serves when the game is killed, which leaves what it
+// wrote to the system, and a sync would take another round to the disk. A note that a power cut left short is not
+// taken.
+Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
+  std::string text(kNoteHeader);
+  for (const Draft& draft : drafts) {
     text += fmt::format("{} {} {}\n", draft.digest, draft.size, draft.relative.string());
-  text += fmt::format("{}\n", kNoteEnd);
-  const std::string name(kBatchNote);
-  const Descriptor note =
-      MakeRoom(folder_lock_, name, note_failing_) ? WriteFreshFile(folder_lock_, name, text) : Descriptor();
-  if (note && (!sync_ || ::fsync(note.get()) == 0)) {
-    note_failing_ = false;
-    return true;
   }
+  text += EndOfNote(text);
+  const std::string name(kBatchNote);
+  OpenedFile note;
+  if (MakeRoom(folder_lock_, name, note_failing_)) note = OpenRegularIn(folder_lock_, name, O_WRONLY | O_CREAT, true);
+  struct stat status{};
+  if (note.found == Found::kRegular && WriteAll(note.file.get(), text) && ::fstat(note.file.get(), &status) == 0 &&
+      (status.st_size == std::ssize(text) || ::ftruncate(note.file.get(), std::ssize(text)) == 0)) {
+    note_failing_ = false;
+    return std::move(note.file);
+  }
+  if (note.found != Found::kRegular) errno = note.found == Found::kOther ? EEXIST : note.error;
   if (!std::exchange(note_failing_, true)) {
     LogWarning("Cannot note the files written together in {} ({}); a kill among their renames would leave some old",
                (folder_ / name).string(), std::strerror(errno));
   }
-  if (!StrangerAt(folder_lock_, name)) ::unlinkat(folder_lock_, name.c_str(), 0);
-  return false;
+  if (note.file) WithdrawNote(note.file.get());
+  return {};
+}
+
+void Storage::WithdrawNote(int note) {
+  static constexpr char kSpoilt = '\n';
+  ::pwrite(note, &kSpoilt, 1, 0);
 }
 
 // A note names files whose drafts were all on the disk before the first was renamed. When each of them holds what the
@@ -456,9 +473,10 @@ void Storage::CompleteNotedBatch() {
   }
   opened = {};
   const std::optional<std::vector<NotedFile>> noted = ReadNote(*text);
+  if (!noted) return;  // Withdrawn, or cut short before the first rename.
   std::vector<std::pair<const NotedFile*, Place>> left;
-  bool fits = noted.has_value();
-  for (const NotedFile& file : noted.value_or(std::vector<NotedFile>())) {
+  bool fits = true;
+  for (const NotedFile& file : *noted) {
     Place place = PlaceOf(folder_lock_, file.relative, false);
     fits = IsOwn(file.relative) && place.folder;
     if (!fits) break;

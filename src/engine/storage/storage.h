@@ -111,7 +111,9 @@ class Storage {
   OpenedFile OpenStored(const std::filesystem::path& relative, bool tighten) const;
   /// Puts what could not be written into `retry`, when given.
   bool Replace(const Batch& batch, Batch* retry = nullptr);
-  bool NoteBatch(const std::vector<Draft>& drafts);
+  /// Notes down the files that are written together, before the first is renamed. Not open when it cannot.
+  Descriptor NoteBatch(const std::vector<Draft>& drafts);
+  static void WithdrawNote(int note);
   void CompleteNotedBatch();
   bool IsOwn(const std::filesystem::path& relative) const;
   void ReportFailedWrite(const std::filesystem::path& relative, int folder);
