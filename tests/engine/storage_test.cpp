@@ -277,6 +277,32 @@ TEST_F(StorageTest, RefusesASecondGameAndNamesOutsideTheFolder) {
   EXPECT_FALSE(fs::exists(data_folder() / "escaped"));
 }
 
+// The game is played all the same from a folder that cannot be opened, with nothing kept, and the player is told.
+TEST_F(StorageTest, ADataFolderThatCannotBeOpenedHoldsNothingAndIsToldAtOnce) {
+  std::ofstream(data_folder() / "file") << "a file";
+  const fs::path cases[] = {data_folder() / "file", data_folder() / "file" / "below"};
+  for (const fs::path& folder : cases) {
+    SCOPED_TRACE(folder.string());
+    std::optional<Storage> files;
+    testing::internal::CaptureStderr();
+    ASSERT_NO_THROW(files.emplace(folder));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Cannot open the data folder " + folder.string() + " (Not a directory)"));
+    EXPECT_TRUE(files->cannot_write());
+    int told = 0;
+    files->OnCannotWrite([&] { ++told; });
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(files->Exists("jar"));
+    EXPECT_FALSE(files->Load("jar", [](std::string_view) { return true; }));
+    EXPECT_FALSE(files->WriteNow("jar", "x"));
+    files->Write("jar", [] { return std::string("x"); });
+    EXPECT_EQ(files->Read("jar"), "x") << "what is pending is read until it is dropped";
+    files->Flush();
+    EXPECT_EQ(files->Read("jar"), std::nullopt);
+  }
+  EXPECT_EQ(ReadRegularFile(data_folder() / "file", 100), "a file");
+}
+
 TEST_F(StorageTest, TheWritesOfAStepBecomeOneAndTakeWaitingFilesAlong) {
   SaveFile<Jar> waiting("waiting");
   waiting->coins = 1;

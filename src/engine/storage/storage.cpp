@@ -154,8 +154,12 @@ Storage& Storage::Instance() { return AppStorage::Instance().storage; }
 Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
   const bool made = MakeFolders(folder());
   folder_lock_ = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The game is played all the same, from first-run values, and the player is told that nothing is kept.
   if (folder_lock_ < 0) {
-    throw DataFolderError(fmt::format("Cannot open the data folder {}: {}", folder().string(), std::strerror(errno)));
+    LogError("Cannot open the data folder {} ({}); nothing is read from it or saved in it", folder().string(),
+             std::strerror(errno));
+    cannot_write_ = true;
+    return;
   }
   int locked = 0;
   do {
@@ -182,12 +186,15 @@ Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
   }
 }
 
-Storage::~Storage() { ::close(folder_lock_); }
+Storage::~Storage() {
+  if (folder_lock_ >= 0) ::close(folder_lock_);
+}
 
 bool Storage::Exists(std::string_view name) const {
   const auto relative = RelativeOf(name);
   if (!relative) return false;
   if (pending_.contains(*relative)) return true;
+  if (folder_lock_ < 0) return false;
   const Place place = PlaceOf(folder_lock_, *relative, false);
   struct stat status{};
   return place.folder && ::fstatat(place.folder.get(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
@@ -197,6 +204,7 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   const auto relative = RelativeOf(name);
   if (!relative) return std::nullopt;
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
+  if (folder_lock_ < 0) return std::nullopt;
   const OpenedFile opened = OpenStored(*relative, false);
   if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.Problem());
   if (opened.found == Found::kFailed) LogWarning("{} cannot be read now ({}); it is not read", name, opened.Problem());
@@ -214,6 +222,7 @@ bool Storage::Load(std::string_view name, const std::function<bool(std::string_v
   const auto relative = RelativeOf(name);
   if (!relative) return false;
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return decode(pending->second.encode());
+  if (folder_lock_ < 0) return false;
 
   // A save of an earlier version's may be open to others.
   const OpenedFile opened = OpenStored(*relative, true);
@@ -288,6 +297,7 @@ void Storage::OnCannotWrite(std::function<void()> notice) {
 void Storage::SetOwnFiles(std::span<const std::string_view> names) {
   own_files_.clear();
   for (const std::string_view name : names) own_files_.push_back(fs::path(name).relative_path().lexically_normal());
+  if (folder_lock_ < 0) return;
   CompleteNotedBatch();
   if (const int removed = RemoveStaleDrafts(folder_lock_, names); removed > 0) {
     LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
@@ -339,6 +349,7 @@ OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
 
 // All the drafts reach the disk before the first is renamed, so files that belong together change almost at once.
 bool Storage::Replace(const Batch& batch, Batch* retry) {
+  if (folder_lock_ < 0) return false;  // Told once, when the folder could not be opened.
   // Only a batch of several files is noted down, and only its drafts need a digest.
   const bool several = batch.size() > 1;
   std::vector<Draft> drafts;

@@ -21,7 +21,7 @@ namespace orvane {
 /// 100 MB at the most.
 inline constexpr std::size_t kMaxStoredBytes = 1 << 20;
 
-/// The data folder cannot be created, or another game is using it. The message is meant for the player.
+/// Another game is using the data folder. The message is meant for the player.
 class DataFolderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -35,7 +35,9 @@ class Storage {
   /// Gives a file's bytes at the moment of writing. It must own what it reads.
   using Encoder = std::function<std::string()>;
 
-  /// Creates and locks the folder. Throws DataFolderError.
+  /// Creates and locks the folder. Throws DataFolderError when another game holds it. A folder that cannot be made or
+  /// opened (a file stands there, the player may not enter it) holds nothing, takes no file, and counts as a folder
+  /// that cannot be written from the start.
   explicit Storage(std::filesystem::path data_folder);
   ~Storage();
   Storage(const Storage&) = delete;
