@@ -29,7 +29,16 @@ void EventJournal::Record(std::string_view service, std::string_view name, JsonV
   entry.Set("data", std::move(data));
   const std::string line = entry.ToText() + '\n';
   if (bytes_ + line.size() > max_bytes_) StartNewFile();
-  if (file_ && WriteAll(file_.get(), line)) bytes_ += line.size();
+  if (!file_) return;
+  if (WriteAll(file_.get(), line)) {
+    bytes_ += line.size();
+    return;
+  }
+  // A line cut short, as on a full disk, would take the next one with it.
+  if (::ftruncate(file_.get(), static_cast<off_t>(bytes_)) != 0) {
+    LogWarning("Cannot write {} ({}); events are dropped.", path_.string(), std::strerror(errno));
+    file_ = {};
+  }
 }
 
 std::vector<JsonValue> EventJournal::Entries() const {
