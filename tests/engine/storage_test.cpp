@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -30,8 +33,16 @@ namespace fs = std::filesystem;
 /// While set, a sync of a file or folder whose path ends so fails with `sync_error`, as on a failing disk.
 std::string failing_syncs;
 int sync_error = EIO;
+/// While set, a rename to this name fails with EIO.
+std::string failing_renames;
 /// While above zero, counts the renames down, and the process ends at once after the last, as when it is killed.
 int renames_before_kill = 0;
+/// The same for every step that changes a file or a folder: a write, a sync, a rename, a removal, a creation.
+int steps_before_kill = 0;
+
+void Stepped() {
+  if (steps_before_kill > 0 && --steps_before_kill == 0) ::_exit(0);
+}
 
 struct Jar {
   int coins = 0;
@@ -228,6 +239,82 @@ TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
     EXPECT_EQ(files.Read("goods"), "old");
     EXPECT_FALSE(fs::exists(folder / "coins.tmp"));
   }
+}
+
+// Whichever step of a batch is the last before a kill, a write, a sync, a rename or a change of the note, the next
+// start finds its files all as they were before it or all as it wrote them. The game writes two batches, so that a note
+// that outlived the first could show in the second.
+TEST_F(StorageTest, AKillAfterAnyStepOfFilesWrittenTogetherLeavesThemAllOldOrAllNew) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "steps";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    write_all(files, "old");
+  }
+  std::set<std::string> seen;
+  for (int steps = 1;; ++steps) {
+    SCOPED_TRACE(steps);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      steps_before_kill = steps;
+      write_all(files, "mid");
+      write_all(files, "new");
+      ::_exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    const std::optional<std::string> first = files.Read(names[0]);
+    ASSERT_TRUE(first == "old" || first == "mid" || first == "new") << first.value_or("nothing");
+    for (const std::string& name : names) EXPECT_EQ(files.Read(name), first) << name;
+    for (const std::string& name : names) EXPECT_FALSE(fs::exists(folder / DraftName(name))) << name;
+    seen.insert(*first);
+    if (WEXITSTATUS(status) == 1) break;  // No step was left to kill it at.
+    write_all(files, "old");
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"old", "mid", "new"}));
+}
+
+// The note of a batch whose rename failed went on naming it, and a later batch cut short before its own note, whose
+// draft happened to hold the same bytes, was completed from it by half, over a newer file.
+TEST_F(StorageTest, ANoteDoesNotOutliveItsBatchWhenARenameFails) {
+  const std::string_view own[] = {"coins", "goods", "jar"};
+  const fs::path folder = data_folder() / "outlived";
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    for (const char* name : {"coins", "goods", "jar"}) files.WriteNow(name, "old");
+    files.Write("coins", [] { return std::string("first"); });
+    files.Write("goods", [] { return std::string("first"); });
+    failing_renames = "goods";
+    files.Flush();
+    failing_renames.clear();
+    EXPECT_EQ(files.Read("goods"), "first") << "to be written again";
+    files.Flush();
+    files.WriteNow("goods", "second");
+  }
+  // What a kill leaves of a batch of goods and the jar once their drafts are written, before their note is.
+  for (const char* draft : {"goods.tmp", "jar.tmp"}) {
+    std::ofstream(folder / draft) << "first";
+    fs::permissions(folder / draft, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  Storage next(folder);
+  next.SetOwnFiles(own);
+  EXPECT_EQ(next.Read("coins"), "first");
+  EXPECT_EQ(next.Read("goods"), "second");
+  EXPECT_EQ(next.Read("jar"), "old");
 }
 
 TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtOnce) {
@@ -1006,12 +1093,57 @@ extern "C" int fsync(int file) {
       return -1;
     }
   }
-  return static_cast<int>(::syscall(SYS_fsync, file));
+  const int synced = static_cast<int>(::syscall(SYS_fsync, file));
+  orvane::Stepped();
+  return synced;
 }
 
-// Stands in for the system's own, so that a test can kill the process among the renames.
+// These stand in for the system's own, so that a test can end the process after any step, as when it is killed, or
+// make a rename fail.
 extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) {
+  if (!orvane::failing_renames.empty() && to == orvane::failing_renames) {
+    errno = EIO;
+    return -1;
+  }
   const int renamed = static_cast<int>(::syscall(SYS_renameat, from_folder, from, to_folder, to));
   if (renamed == 0 && orvane::renames_before_kill > 0 && --orvane::renames_before_kill == 0) ::_exit(0);
+  orvane::Stepped();
   return renamed;
+}
+
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+  const auto written = static_cast<ssize_t>(::syscall(SYS_write, file, bytes, count));
+  if (file > STDERR_FILENO) orvane::Stepped();
+  return written;
+}
+
+extern "C" ssize_t pwrite(int file, const void* bytes, size_t count, off_t at) {
+  const auto written = static_cast<ssize_t>(::syscall(SYS_pwrite64, file, bytes, count, at));
+  orvane::Stepped();
+  return written;
+}
+
+extern "C" int ftruncate(int file, off_t size) {
+  const int truncated = static_cast<int>(::syscall(SYS_ftruncate, file, size));
+  orvane::Stepped();
+  return truncated;
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags) {
+  const int removed = static_cast<int>(::syscall(SYS_unlinkat, folder, name, flags));
+  orvane::Stepped();
+  return removed;
+}
+
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  const int opened = static_cast<int>(::syscall(SYS_openat, folder, name, flags, mode));
+  if ((flags & O_CREAT) != 0) orvane::Stepped();
+  return opened;
 }

@@ -75,9 +75,9 @@ std::optional<std::string> ReadBounded(int file, std::string& problem) {
   return bytes;
 }
 
-// The note of the files of a batch, written once their drafts are on the disk and withdrawn once they are renamed: a
-// line for each, "DIGEST SIZE NAME", after a header, and an end line with the digest of all before it, so that a note
-// cut short, or one written over an older one and cut short, is not taken.
+// The note of the files of a batch, written once their drafts are on the disk and withdrawn, by emptying it, as soon as
+// their renames are over: a line for each, "DIGEST SIZE NAME", after a header, and an end line with the digest of all
+// before it, so that a note cut short is not taken.
 constexpr std::string_view kBatchNote = "saves.batch";
 constexpr std::string_view kNoteHeader = "orvane batch 1\n";
 constexpr std::string_view kNoteEnd = "end ";
@@ -104,7 +104,9 @@ std::optional<std::vector<NotedFile>> ReadNote(std::string_view text) {
     std::istringstream fields(line);
     NotedFile file;
     std::string relative;
-    if (!(fields >> file.digest >> file.size) || file.digest.size() != kDigestDigits) return std::nullopt;
+    if (!(fields >> file.digest >> file.size) || file.digest.size() != kDigestDigits || file.size > kMaxStoredBytes) {
+      return std::nullopt;
+    }
     std::getline(fields >> std::ws, relative);
     file.relative = fs::path(relative).relative_path().lexically_normal();
     if (!file.relative.has_filename() || *file.relative.begin() == "..") return std::nullopt;
@@ -298,7 +300,8 @@ void Storage::SetOwnFiles(std::span<const std::string_view> names) {
   own_files_.clear();
   for (const std::string_view name : names) own_files_.push_back(fs::path(name).relative_path().lexically_normal());
   if (folder_lock_ < 0) return;
-  CompleteNotedBatch();
+  // Drafts that could not complete their batch are kept for the next start, as what they hold is newer.
+  if (!CompleteNotedBatch()) return;
   if (const int removed = RemoveStaleDrafts(folder_lock_, names); removed > 0) {
     LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
   }
@@ -425,18 +428,19 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
     failing_.erase(draft.relative);
     if (const std::string& line = batch.at(draft.relative).success_line; !line.empty()) LogInfo("{}", line);
   }
-  // A note that stays, as a rename failed, no longer fits what it names once these files are written again.
-  if (note && replaced == std::ssize(drafts)) WithdrawNote(note.get());
+  // Whatever became of the renames, the note has served: one that stayed could name drafts of the same bytes that a
+  // later batch leaves, and would complete only these of it.
+  if (note) WithdrawNote(note.get());
   files_written_ += replaced;
   if (all_written) return true;
   TellCannotWrite();
   return false;
 }
 
-// The note is written over the last one in place, and withdrawn by spoiling its first line, so that a batch changes no
-// name in the folder but its own files'. It is not synced: it serves when the game is killed, which leaves what it
-// wrote to the system, and a sync would take another round to the disk. A note that a power cut left short is not
-// taken.
+// The note keeps its name, so that a batch changes no name in the folder but its own files'. It is emptied before it is
+// written, so that what a kill leaves of it is a beginning, which its end line refuses, and never a mix with an older
+// note. It is not synced: it serves when the game is killed, which leaves what it wrote to the system, and a sync
+// would take another round to the disk. A note that a power cut left short is not taken.
 Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   std::string text(kNoteHeader);
   for (const Draft& draft : drafts) {
@@ -445,10 +449,9 @@ Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   text += EndOfNote(text);
   const std::string name(kBatchNote);
   OpenedFile note;
+  // Opened without truncating, as what stands there is checked only once it is open.
   if (MakeRoom(folder_lock_, name, note_failing_)) note = OpenRegularIn(folder_lock_, name, O_WRONLY | O_CREAT, true);
-  struct stat status{};
-  if (note.found == Found::kRegular && WriteAll(note.file.get(), text) && ::fstat(note.file.get(), &status) == 0 &&
-      (status.st_size == std::ssize(text) || ::ftruncate(note.file.get(), std::ssize(text)) == 0)) {
+  if (note.found == Found::kRegular && ::ftruncate(note.file.get(), 0) == 0 && WriteAll(note.file.get(), text)) {
     note_failing_ = false;
     return std::move(note.file);
   }
@@ -461,30 +464,30 @@ Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   return {};
 }
 
-void Storage::WithdrawNote(int note) {
-  static constexpr char kSpoilt = '\n';
-  ::pwrite(note, &kSpoilt, 1, 0);
+// A note that cannot be emptied goes, so that it cannot outlive its batch.
+void Storage::WithdrawNote(int note) const {
+  if (::ftruncate(note, 0) != 0) ::unlinkat(folder_lock_, std::string(kBatchNote).c_str(), 0);
 }
 
 // A note names files whose drafts were all on the disk before the first was renamed. When each of them holds what the
 // note says, or its draft does, the kill fell among the renames, and the drafts that are left complete the batch.
 // Anything else was written since the note, which then no longer counts.
-void Storage::CompleteNotedBatch() {
+bool Storage::CompleteNotedBatch() {
   const std::string name(kBatchNote);
   OpenedFile opened = OpenRegularIn(folder_lock_, name, O_RDONLY, false);
-  if (opened.found == Found::kMissing) return;
+  if (opened.found == Found::kMissing) return true;
   if (opened.found != Found::kRegular) {
     LogWarning("{} is {}; it is not read", name, opened.Problem());
-    return;
+    return true;
   }
   const std::optional<std::string> text = ReadRest(opened.file.get(), kMaxNoteBytes);
   if (!text) {
     LogWarning("{} cannot be read now ({}); it is not read", name, std::strerror(errno));
-    return;
+    return true;
   }
   opened = {};
   const std::optional<std::vector<NotedFile>> noted = ReadNote(*text);
-  if (!noted) return;  // Withdrawn, or cut short before the first rename.
+  if (!noted) return true;  // Withdrawn, or cut short before the first rename.
   std::vector<std::pair<const NotedFile*, Place>> left;
   bool fits = true;
   for (const NotedFile& file : *noted) {
@@ -501,18 +504,22 @@ void Storage::CompleteNotedBatch() {
   if (!fits) left.clear();
   int completed = 0;
   for (auto& [file, place] : left) {
-    if (!ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf)) {
-      LogWarning("{} cannot be completed from its draft: {}", file->relative.string(), std::strerror(errno));
-      continue;
+    if (!ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf) ||
+        (sync_ && ::fsync(place.folder.get()) != 0 && errno != EINVAL)) {
+      LogWarning(
+          "{} cannot be completed from its draft now ({}); the files written with it are completed at the next "
+          "start",
+          file->relative.string(), std::strerror(errno));
+      return false;
     }
     ++completed;
-    if (sync_) ::fsync(place.folder.get());
   }
   if (completed > 0) {
     LogWarning("A game was killed while it renamed files that it wrote together; {} of them {} completed now",
                completed, completed == 1 ? "is" : "are");
   }
   if (::unlinkat(folder_lock_, name.c_str(), 0) == 0 && sync_) ::fsync(folder_lock_);
+  return true;
 }
 
 void Storage::TellCannotWrite() {

@@ -115,8 +115,9 @@ class Storage {
   bool Replace(const Batch& batch, Batch* retry = nullptr);
   /// Notes down the files that are written together, before the first is renamed. Not open when it cannot.
   Descriptor NoteBatch(const std::vector<Draft>& drafts);
-  static void WithdrawNote(int note);
-  void CompleteNotedBatch();
+  void WithdrawNote(int note) const;
+  /// False when a batch could not be completed now, and its note and drafts stay for the next start.
+  bool CompleteNotedBatch();
   bool IsOwn(const std::filesystem::path& relative) const;
   void ReportFailedWrite(const std::filesystem::path& relative, int folder);
   bool Hold(const std::filesystem::path& relative, int error);
