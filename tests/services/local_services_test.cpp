@@ -46,6 +46,17 @@ TEST_F(LocalServicesTest, ALineThatTheDiskCannotTakeWholeIsTakenBack) {
   EXPECT_EQ(names, (std::vector<std::string>{"first", "after"}));
 }
 
+// A game killed in the middle of a line left it without its end, and the next run's first line was joined to it.
+TEST_F(LocalServicesTest, TheFirstLineOfARunDoesNotJoinOneThatAKillCutShort) {
+  const std::filesystem::path journal = data_folder() / "events.jsonl";
+  EventJournal(data_folder()).Record("test", "before");
+  std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 5);
+  EventJournal events(data_folder());
+  events.Record("test", "after");
+  ASSERT_EQ(events.Entries().size(), 1U);
+  EXPECT_EQ(events.Entries().front()["name"].AsString(), "after");
+}
+
 TEST_F(LocalServicesTest, TheJournalIsMadeForThePlayerAloneAndAnOlderOneIsTightened) {
   namespace fs = std::filesystem;
   // Neither a umask that lets others in nor one that takes the owner's own bits decides its mode.

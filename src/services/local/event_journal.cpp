@@ -53,7 +53,7 @@ std::vector<JsonValue> EventJournal::Entries() const {
 
 void EventJournal::Open(bool fresh) {
   // The events carry the login identity. Also tightens a file that an earlier version made readable.
-  OpenedFile opened = OpenRegular(path_, O_WRONLY | O_APPEND | O_CREAT, true);
+  OpenedFile opened = OpenRegular(path_, O_RDWR | O_APPEND | O_CREAT, true);
   if (opened.found != Found::kRegular) {
     LogWarning("Cannot write {} ({}); events are dropped.", path_.string(), opened.Problem());
     file_ = {};
@@ -63,6 +63,12 @@ void EventJournal::Open(bool fresh) {
   struct stat status{};
   if (fresh) ::ftruncate(file_.get(), 0);
   bytes_ = ::fstat(file_.get(), &status) == 0 ? status.st_size : 0;
+  // A line that a killed game left cut short is ended, so that the first line of this run does not join it.
+  char last = '\n';
+  if (bytes_ > 0 && ::pread(file_.get(), &last, 1, static_cast<off_t>(bytes_) - 1) == 1 && last != '\n' &&
+      WriteAll(file_.get(), "\n")) {
+    ++bytes_;
+  }
 }
 
 void EventJournal::StartNewFile() {
