@@ -204,6 +204,47 @@ TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNe
   }
 }
 
+// A draft that the start cannot rename keeps the note, and the drafts are not removed, so that the start after
+// completes the batch.
+TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
+  const std::string_view own[] = {"coins", "goods"};
+  const fs::path folder = data_folder() / "late";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string_view name : own) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    write_all(files, "old");
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    renames_before_kill = 1;
+    write_all(files, "new");
+    ::_exit(1);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+  failing_renames = "goods";
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    failing_renames.clear();
+    EXPECT_EQ(files.Read("goods"), "old");
+    EXPECT_TRUE(fs::exists(folder / "goods.tmp"));
+  }
+  Storage files(folder);
+  files.SetOwnFiles(own);
+  EXPECT_EQ(files.Read("coins"), "new");
+  EXPECT_EQ(files.Read("goods"), "new");
+  EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+}
+
 // A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
 // completes nothing: a draft that it does not name is a batch's that never began to be renamed.
 TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {

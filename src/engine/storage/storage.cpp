@@ -440,7 +440,8 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
 // The note keeps its name, so that a batch changes no name in the folder but its own files'. It is emptied before it is
 // written, so that what a kill leaves of it is a beginning, which its end line refuses, and never a mix with an older
 // note. It is not synced: it serves when the game is killed, which leaves what it wrote to the system, and a sync
-// would take another round to the disk. A note that a power cut left short is not taken.
+// would take another round to the disk. After a power cut it may be short, and is not taken, or older than the renames
+// that reached the disk, which are then kept as they are.
 Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   std::string text(kNoteHeader);
   for (const Draft& draft : drafts) {
