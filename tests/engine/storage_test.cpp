@@ -835,6 +835,42 @@ TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMov
   }
 }
 
+// The note of a batch is opened by the start and by every batch: what stands in its place is not read, is moved aside
+// when a batch is written, and the batch is written all the same.
+TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAsideByTheBatch) {
+  const std::string_view own[] = {"jar", "pot"};
+  const auto link = [&](const std::string& name) { Link(name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
+  const auto folder = [&](const std::string& name) { fs::create_directory(data_folder() / name); };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type type;
+  } cases[] = {{"a link", link, fs::file_type::symlink},
+               {"a FIFO", fifo, fs::file_type::fifo},
+               {"a folder", folder, fs::file_type::directory}};
+  for (const auto& [what, make, type] : cases) {
+    SCOPED_TRACE(what);
+    make("saves.batch");
+    testing::internal::CaptureStderr();
+    {
+      const HangGuard guard;
+      storage().SetOwnFiles(own);
+      storage().Write("jar", [] { return std::string("7"); });
+      storage().Write("pot", [] { return std::string("8"); });
+      storage().Flush();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("saves.batch is {}; it is not read", what)));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("saves.batch is {}; it is kept as saves.batch.damaged", what)));
+    EXPECT_EQ(TypeOf("saves.batch.damaged"), type);
+    EXPECT_EQ(storage().Read("jar"), "7");
+    EXPECT_EQ(storage().Read("pot"), "8");
+    EXPECT_EQ(decoy.Changes(), "");
+    for (const char* name : {"jar", "pot", "saves.batch", "saves.batch.damaged"}) fs::remove_all(data_folder() / name);
+  }
+}
+
 // Once every name a damaged copy may take is held, what stands in the file's place or its draft's stays: the file is
 // not written, and that is logged once until it is.
 TEST_F(HostileFolderTest, WhileNothingCanBeMovedAsideTheFileIsNotWrittenAndThatIsLoggedOnce) {
