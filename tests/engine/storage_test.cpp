@@ -869,6 +869,21 @@ TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAs
     EXPECT_EQ(decoy.Changes(), "");
     for (const char* name : {"jar", "pot", "saves.batch", "saves.batch.damaged"}) fs::remove_all(data_folder() / name);
   }
+  // Nothing can be moved aside: the batch is written without a note.
+  fs::create_directories(data_folder() / "saves.batch" / "full");
+  fs::create_directory(data_folder() / "saves.batch.damaged");
+  for (int number = 1; number < kAsideNames; ++number) {
+    ::mkfifo((data_folder() / fmt::format("saves.batch.damaged.{}", number)).c_str(), 0644);
+  }
+  testing::internal::CaptureStderr();
+  storage().Write("jar", [] { return std::string("9"); });
+  storage().Write("pot", [] { return std::string("9"); });
+  storage().Flush();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(fmt::format("Cannot note the files written together in {} ({})",
+                                             (data_folder() / "saves.batch").string(), std::strerror(EEXIST))));
+  EXPECT_EQ(storage().Read("jar"), "9");
+  EXPECT_EQ(storage().Read("pot"), "9");
 }
 
 // Once every name a damaged copy may take is held, what stands in the file's place or its draft's stays: the file is

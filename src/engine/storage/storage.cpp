@@ -449,8 +449,8 @@ Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   }
   text += EndOfNote(text);
   const std::string name(kBatchNote);
-  OpenedFile note;
   // Opened without truncating, as what stands there is checked only once it is open.
+  OpenedFile note{.error = EEXIST};
   if (MakeRoom(folder_lock_, name, note_failing_)) note = OpenRegularIn(folder_lock_, name, O_WRONLY | O_CREAT, true);
   if (note.found == Found::kRegular && ::ftruncate(note.file.get(), 0) == 0 && WriteAll(note.file.get(), text)) {
     note_failing_ = false;
