@@ -57,7 +57,7 @@ const WHOLE = {
   cactus: assembled(320, 'cactus_bed', ...times(4, (i) => [`cactus_head_${i + 1}`, i % 2 ? 68 : -68, i < 2 ? -64 : 52])),
   alien: assembled(480, 'alien_machine', ['alien_awake', 0, -72]),
   flower_fruit: assembled(480, 'flower_ground_1', ...times(10, (i) => ['petal', ...polar(0, 0, 102, 36 * i), 36 * i]), 'stamen'),
-  energy_building: assembled(480, 'energy_building', ['pingzi3', 0, 32]),
+  energy_building: assembled(480, 'energy_building', ['energy_shutter', 0, 30]),
   curtain: draw(CELL, times(3, (i) => put(all.curtain_leaf.size(156, 54), 80, 28 + i * 52)), put(all.curtain_lock_1.size(88, 100), 80, 80)),
   bed_curtain: draw(CELL, put(bedCurtain([1, 1]), 80, 80), put(all.paopao2.size(104), 80, 92)),
   roof,
@@ -71,7 +71,8 @@ const TARGETS = {
   ...each(PIECES, (name, i) => [i + 1, art(name)]),
   // An object of stages shows the stage it is first seen in on the board: the one it is made in, or for those that a
   // level gives a number of layers, the one most levels give it. So a vase is whole, a ring box shut under its ribbon,
-  // a trunk and a chick house untouched, and a crate or a bear in one layer, as nearly all of them begin.
+  // a trunk and a chick house untouched, an alien asleep, the fruit's flower in bloom, the energy building shut, and a
+  // crate or a bear in one layer, as nearly all of them begin.
   6: all.wood_1,
   7: all.grass_floor_1,
   8: books,
@@ -112,14 +113,14 @@ const TARGETS = {
   44: assembled(170, ['cactus_head_1', 0, 14]),
   45: all.BottleHoneyLevel2,
   46: all.duck,
-  47: all.alien_awake,
-  48: all.fruit_1,
+  47: all.alien_asleep,
+  48: WHOLE.flower_fruit,
   49: all.gun_head,
   50: all.Lfloor1,
   51: all.Shell2,
   52: all.macaroon_2,
   53: all.tea_cup_1,
-  54: all.pingzi4,
+  54: WHOLE.energy_building,
   55: all.mogufloor,
   56: WHOLE.bed_curtain,
 };

@@ -27,7 +27,8 @@ async function meanColour(...names) {
 }
 
 // An object of stages is shown in the stage it is first seen in on the board: the one it is made in, or for a floor,
-// a crate or a stone that a level gives its layers, the single layer that nearly every level gives it.
+// a crate or a stone that a level gives its layers, the single layer that nearly every level gives it. So the flower
+// that bears a fruit is its flower, and the energy building its shut shutter.
 const FIRST_SEEN = {
   6: ['wood_1', 'wood_2', 'wood_3'],
   7: ['grass_floor_1', 'grass_floor_2', 'grass_floor_3'],
@@ -44,16 +45,22 @@ const FIRST_SEEN = {
   35: ['Carrot2', 'Carrot1'],
   43: ['pizza_box_4', 'pizza_box_2', 'pizza_box_1'],
   45: ['BottleHoneyLevel2', 'BottleHoneyLevel1'],
+  47: ['alien_asleep', 'alien_awake'],
+  48: ['object_icon/flower_fruit', 'fruit_1', 'fruit_4'],
   50: ['Lfloor1', 'Lfloor2'],
   51: ['Shell2', 'Shell1'],
   52: ['macaroon_2', 'macaroon_1'],
+  54: ['energy_shutter', 'pingzi1', 'pingzi4'],
 };
+
+/** A board picture by its name, or an object's whole picture by its key. */
+const pictureOf = (name) => (name.includes('/') ? name : `element_pic/${name}`);
 
 for (const [code, stages] of Object.entries(FIRST_SEEN)) {
   test(`target ${code} looks like the stage it is first seen in, ${stages[0]}`, async () => {
     const icon = await meanColour(`target/${code}`);
     const distances = await Promise.all(
-      stages.map(async (stage) => Math.hypot(...(await meanColour(`element_pic/${stage}`)).map((c, i) => c - icon[i]))),
+      stages.map(async (stage) => Math.hypot(...(await meanColour(pictureOf(stage))).map((c, i) => c - icon[i]))),
     );
     const nearest = stages[distances.indexOf(Math.min(...distances))];
     assert.equal(nearest, stages[0], `the icon is nearest ${nearest} (distances ${distances.map(Math.round)})`);
