@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/database.h"
+#include "server/team_names.h"
 
 namespace orvane::server {
 namespace {
@@ -159,9 +160,9 @@ constexpr const char* kFeedTables[] = {"chat_lines", "orders", "lives_requests",
 // The player ranking and the team search, with no keyword, list every player and every team.
 constexpr const char* kWholeTables[] = {"players", "teams"};
 
-// Version 1 had the tables and the views; version 2 added the feed lists' lengths, and version 3 the lengths of the
-// whole player and team lists and the team names in the ranking's order.
-constexpr int kLatestVersion = 3;
+// Version 1 had the tables and the views; version 2 added the feed lists' lengths, version 3 the lengths of the whole
+// player and team lists and the team names in the ranking's order, and version 4 the index of the names' pieces.
+constexpr int kLatestVersion = 4;
 
 // A length kept as rows come and go; the table's rows are counted once, when the length is added.
 void KeepLength(Database& database, std::string_view table, std::string_view list_key) {
@@ -212,7 +213,11 @@ void CreateSchema(Database& database) {
     CountListLengths(database);
     version = 2;
   }
-  if (version == 2) CountWholeTables(database);
+  if (version == 2) {
+    CountWholeTables(database);
+    version = 3;
+  }
+  if (version == 3) CreateTeamNameIndex(database);
   database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
 }

@@ -19,12 +19,15 @@ Json OwnProfile(Call& call) { return call.db.Row("SELECT * FROM player_records W
 
 Json PlayerRanking(Call& call) {
   const Page page = call.input.RequestedPage(kRankingSize);
+  const int total = WholeLength(call.db, "players");
+  // A page past the end would walk the whole index to find nothing.
+  if (page.offset() >= total) return page.Of(Json::array(), total);
   // The page's places are found in the ranking's index alone, and only its own players are looked up.
   return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
                               " ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?)"
                               " ORDER BY level DESC, champion DESC, id",
                               {page.size, page.offset()}),
-                 WholeLength(call.db, "players"));
+                 total);
 }
 
 // Most senders fill only a few members, so avatar 0 and empty texts mean "unchanged".

@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "server/endpoints/endpoints.h"
 #include "server/schema.h"
+#include "server/team_names.h"
 
 namespace orvane::server {
 namespace {
@@ -42,15 +45,39 @@ int CreatorScore(Call& call) {
 Json SearchTeams(Call& call) {
   const Page page = call.input.RequestedPage(kSearchSize);
   const std::string keyword = call.input.QueryText("keyWord");
-  // The page's places are found in the ranking's index, and only its own teams count their members. Every name holds
-  // the empty keyword, so that list's length is kept.
-  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE id IN (SELECT id FROM teams"
-                              " WHERE instr(lower(name), lower(?)) ORDER BY score DESC, id LIMIT ? OFFSET ?)"
-                              " ORDER BY score DESC, id",
-                              {keyword, page.size, page.offset()}),
-                 keyword.empty()
-                     ? WholeLength(call.db, "teams")
-                     : *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
+  // The page's places are found in an index in the ranking's order, and only its own teams count their members.
+  const auto page_of = [&](std::string_view places, Database::Parameters parameters, int total) {
+    if (page.offset() >= total) return page.Of(Json::array(), total);
+    return page.Of(
+        call.db.Rows(fmt::format("SELECT * FROM team_records WHERE id IN ({}) ORDER BY score DESC, id", places),
+                     parameters),
+        total);
+  };
+  // Every name holds the empty keyword, so that list's length is kept.
+  if (keyword.empty()) {
+    return page_of("SELECT id FROM teams ORDER BY score DESC, id LIMIT ? OFFSET ?", {page.size, page.offset()},
+                   WholeLength(call.db, "teams"));
+  }
+  const auto lookup = LookUpKeyword(call.db, keyword);
+  if (!lookup) {
+    constexpr const char* kHolding = "SELECT id FROM teams WHERE instr(lower(name), lower(?))";
+    return page_of(fmt::format("{} ORDER BY score DESC, id LIMIT ? OFFSET ?", kHolding),
+                   {keyword, page.size, page.offset()},
+                   *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {keyword}));
+  }
+  if (lookup->exact) {
+    return page_of("SELECT team FROM team_name_pieces WHERE piece = ? ORDER BY score DESC, team LIMIT ? OFFSET ?",
+                   {lookup->piece, page.size, page.offset()}, lookup->names);
+  }
+  // The names that hold the rarest piece of the keyword are read, in the ranking's order.
+  constexpr const char* kHolding =
+      "SELECT p.team FROM team_name_pieces p JOIN teams t ON t.id = p.team"
+      " WHERE p.piece = ? AND instr(lower(t.name), lower(?))";
+  const int total = lookup->names == 0
+                        ? 0
+                        : *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {lookup->piece, keyword});
+  return page_of(fmt::format("{} ORDER BY p.score DESC, p.team LIMIT ? OFFSET ?", kHolding),
+                 {lookup->piece, keyword, page.size, page.offset()}, total);
 }
 
 // The x for which factor * x is 1 modulo the prime, by Fermat's little theorem.
@@ -107,6 +134,7 @@ Json CreateTeam(Call& call) {
        input.TextOrEmpty("image", kMaxName), PostedTeamType(input), input.NumberOrZero("requiredLevel"),
        CreatorScore(call)});
   AddCallerTo(call, team);
+  IndexNewTeamNames(call.db);
   return FindTeam(call.db, team);
 }
 
