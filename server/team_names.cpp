@@ -1,6 +1,8 @@
 #include "server/team_names.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,20 +20,12 @@ CREATE TABLE team_name_pieces (
   score INTEGER NOT NULL,
   team INTEGER NOT NULL,
   PRIMARY KEY (piece, score DESC, team)) WITHOUT ROWID;
-CREATE INDEX team_name_pieces_by_team ON team_name_pieces (team);
 CREATE TABLE team_name_piece_counts (
   piece TEXT PRIMARY KEY,
   names INTEGER NOT NULL) WITHOUT ROWID;
 -- Teams are listed here as they are made, also by a server that does not keep the index, until they are indexed.
 CREATE TABLE unindexed_team_names (team INTEGER PRIMARY KEY);
 
-CREATE TRIGGER team_name_pieces_added AFTER INSERT ON team_name_pieces BEGIN
-  INSERT INTO team_name_piece_counts (piece, names) VALUES (new.piece, 1)
-    ON CONFLICT (piece) DO UPDATE SET names = names + 1;
-END;
-CREATE TRIGGER team_name_pieces_removed AFTER DELETE ON team_name_pieces BEGIN
-  UPDATE team_name_piece_counts SET names = names - 1 WHERE piece = old.piece;
-END;
 CREATE TRIGGER teams_added_to_names AFTER INSERT ON teams BEGIN
   INSERT INTO unindexed_team_names (team) VALUES (new.id);
 END;
@@ -39,8 +33,18 @@ CREATE TRIGGER teams_removed_from_names AFTER DELETE ON teams BEGIN
   DELETE FROM team_name_pieces WHERE team = old.id;
   DELETE FROM unindexed_team_names WHERE team = old.id;
 END;
+)sql";
 
-INSERT INTO unindexed_team_names (team) SELECT id FROM teams;
+// Made once the teams there are indexed, which is quicker without them.
+constexpr const char* kKeepers = R"sql(
+CREATE INDEX team_name_pieces_by_team ON team_name_pieces (team);
+CREATE TRIGGER team_name_pieces_added AFTER INSERT ON team_name_pieces BEGIN
+  INSERT INTO team_name_piece_counts (piece, names) VALUES (new.piece, 1)
+    ON CONFLICT (piece) DO UPDATE SET names = names + 1;
+END;
+CREATE TRIGGER team_name_pieces_removed AFTER DELETE ON team_name_pieces BEGIN
+  UPDATE team_name_piece_counts SET names = names - 1 WHERE piece = old.piece;
+END;
 )sql";
 
 // instr() looks for a match at the text's start and at every byte that does not continue a character.
@@ -79,7 +83,29 @@ int NamesHolding(Database& database, std::string_view piece) {
 
 void CreateTeamNameIndex(Database& database) {
   database.RunScript(kTables);
-  IndexNewTeamNames(database);
+  // The teams there are indexed at once, in the index's order, and the pieces are counted after.
+  struct Entry {
+    std::string piece;
+    int64_t score;
+    int64_t team;
+  };
+  std::vector<Entry> entries;
+  for (const Json& team : database.Rows("SELECT id, lower(name) AS folded, score FROM teams")) {
+    for (std::string piece : NamePieces(team["folded"].get_ref<const std::string&>())) {
+      entries.push_back({std::move(piece), team["score"], team["id"]});
+    }
+  }
+  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    if (const auto order = a.piece <=> b.piece; order != 0) return order < 0;
+    return a.score != b.score ? a.score > b.score : a.team < b.team;
+  });
+  for (const Entry& entry : entries) {
+    database.Run("INSERT INTO team_name_pieces (piece, score, team) VALUES (?, ?, ?)",
+                 {entry.piece, entry.score, entry.team});
+  }
+  database.Run(
+      "INSERT INTO team_name_piece_counts (piece, names) SELECT piece, count(*) FROM team_name_pieces GROUP BY piece");
+  database.RunScript(kKeepers);
 }
 
 void IndexNewTeamNames(Database& database) {

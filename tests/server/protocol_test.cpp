@@ -18,6 +18,7 @@
 
 #include "engine/core/temporary_folder.h"
 #include "engine/net/http.h"
+#include "server/database.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/hostile_files.h"
 
@@ -221,7 +222,8 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
                          "👨‍👩‍👧 Family",
                          "Star",
                          "Star",
-                         "sTaR"};
+                         "sTaR",
+                         "O'Brien \\ 50%"};
   std::vector<RemotePlayer> leaders;
   for (size_t i = 0; i < std::size(names); ++i) {
     leaders.emplace_back(server->origin(), "Leader " + std::to_string(i));
@@ -268,6 +270,16 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
                                   "\x9f\x9a\x80",
                                   "👨",
                                   "\u200d👩",
+                                  "'",
+                                  "''",
+                                  "\\",
+                                  "\\ 5",
+                                  "n \\",
+                                  "%%",
+                                  "_a",
+                                  "' OR 1=1 --",
+                                  std::string(300, 'a'),
+                                  std::string(3000, 'x') + "Rocket",
                                   std::string("a\0b", 3)};
   const auto answers = [&] {
     const RemotePlayer reader(server->origin(), "Reader");
@@ -300,12 +312,24 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
   for (const size_t gone : {0, 9, 13, 22}) leaders[gone].Post("/app/user/team/leave").Data();
   expect_the_same();
 
+  // A team that a server before the index made, sharing the file, is found by reading every name until the next
+  // team is made here, which indexes both.
+  query(
+      "INSERT INTO teams (leader, name, description, image, type, required_level, score)"
+      " SELECT id, 'Rocket Owls', '', '', 'Open', 0, 2 FROM players WHERE name = 'Leader 0'");
+  const auto owls = [&] { return leaders[1].Get("/app/team/list?keyWord=owls").Data().at("totalCount"); };
+  EXPECT_EQ(owls(), 1);
+  leaders[0].CreateTeam("Night Owls", 1);
+  EXPECT_EQ(owls(), 2);
+  expect_the_same();
+
   // A database of the server before the index has it made.
   server.reset();
   query(std::string(kWithoutNameIndex) + " PRAGMA user_version = 3;");
   server = std::make_unique<TeamServer>(options);
   EXPECT_EQ(query("PRAGMA user_version"), 4);
-  EXPECT_EQ(query("SELECT count(DISTINCT team) FROM team_name_pieces"), std::ssize(names) - 4);
+  EXPECT_EQ(query("SELECT count(DISTINCT team) FROM team_name_pieces"), std::ssize(names) - 4 + 2);
+  EXPECT_EQ(query("SELECT count(*) FROM team_name_pieces"), query("SELECT sum(names) FROM team_name_piece_counts"));
   expect_the_same();
 }
 
@@ -379,7 +403,8 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
       }
     };
     const std::jthread first(start, 0), second(start, 1);
-    std::this_thread::sleep_for(300ms);
+    // Longer than a statement waits for a lock, as bringing a large database up to date takes.
+    std::this_thread::sleep_for(orvane::server::Database::kLockWait + 500ms);
     EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   sqlite3_close(writer);
