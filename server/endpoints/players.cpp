@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "server/endpoints/endpoints.h"
 #include "server/schema.h"
 
@@ -22,12 +24,15 @@ Json PlayerRanking(Call& call) {
   const int total = WholeLength(call.db, "players");
   // A page past the end would walk the whole index to find nothing.
   if (page.offset() >= total) return page.Of(Json::array(), total);
-  // The page's places are found in the ranking's index alone, and only its own players are looked up.
-  return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
-                              " ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?)"
-                              " ORDER BY level DESC, champion DESC, id",
-                              {page.size, page.offset()}),
-                 total);
+  // The page's places are found in the ranking's index alone, from its nearer end, and only its own players are
+  // looked up.
+  const Page::Walk walk = page.WalkIn(total);
+  return page.Of(
+      call.db.Rows(fmt::format("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
+                               " ORDER BY {} LIMIT ? OFFSET ?) ORDER BY level DESC, champion DESC, id",
+                               walk.backwards ? "level, champion, id DESC" : "level DESC, champion DESC, id"),
+                   {walk.limit, walk.offset}),
+      total);
 }
 
 // Most senders fill only a few members, so avatar 0 and empty texts mean "unchanged".

@@ -45,29 +45,39 @@ int CreatorScore(Call& call) {
 Json SearchTeams(Call& call) {
   const Page page = call.input.RequestedPage(kSearchSize);
   const std::string keyword = call.input.QueryText("keyWord");
-  // The page's places are found in an index in the ranking's order, and only its own teams count their members.
-  const auto page_of = [&](std::string_view places, Database::Parameters parameters, int total) {
-    if (page.offset() >= total) return page.Of(Json::array(), total);
-    return page.Of(
-        call.db.Rows(fmt::format("SELECT * FROM team_records WHERE id IN ({}) ORDER BY score DESC, id", places),
-                     parameters),
-        total);
+  // The page's places are found in an index in the ranking's order, walked from the end nearer the page, and only its
+  // own teams count their members. `places` selects the list's teams, whose score and id the index's columns
+  // `score` and `id` hold.
+  const auto statement = [](std::string_view places, std::string_view score, std::string_view id,
+                            const Page::Walk& walk) {
+    return fmt::format(
+        "SELECT * FROM team_records WHERE id IN ({} ORDER BY {} LIMIT ? OFFSET ?) ORDER BY score DESC, id", places,
+        walk.backwards ? fmt::format("{}, {} DESC", score, id) : fmt::format("{} DESC, {}", score, id));
   };
+  const auto empty = [&](int total) { return page.Of(Json::array(), total); };
   // Every name holds the empty keyword, so that list's length is kept.
   if (keyword.empty()) {
-    return page_of("SELECT id FROM teams ORDER BY score DESC, id LIMIT ? OFFSET ?", {page.size, page.offset()},
-                   WholeLength(call.db, "teams"));
+    const int total = WholeLength(call.db, "teams");
+    if (page.offset() >= total) return empty(total);
+    const Page::Walk walk = page.WalkIn(total);
+    return page.Of(call.db.Rows(statement("SELECT id FROM teams", "score", "id", walk), {walk.limit, walk.offset}),
+                   total);
   }
   const auto lookup = LookUpKeyword(call.db, keyword);
+  // Until every team is in the index, every name is read.
   if (!lookup) {
     constexpr const char* kHolding = "SELECT id FROM teams WHERE instr(lower(name), lower(?))";
-    return page_of(fmt::format("{} ORDER BY score DESC, id LIMIT ? OFFSET ?", kHolding),
-                   {keyword, page.size, page.offset()},
-                   *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {keyword}));
+    const int total = *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {keyword});
+    if (page.offset() >= total) return empty(total);
+    const Page::Walk walk = page.WalkIn(total);
+    return page.Of(call.db.Rows(statement(kHolding, "score", "id", walk), {keyword, walk.limit, walk.offset}), total);
   }
   if (lookup->exact) {
-    return page_of("SELECT team FROM team_name_pieces WHERE piece = ? ORDER BY score DESC, team LIMIT ? OFFSET ?",
-                   {lookup->piece, page.size, page.offset()}, lookup->names);
+    if (page.offset() >= lookup->names) return empty(lookup->names);
+    const Page::Walk walk = page.WalkIn(lookup->names);
+    return page.Of(call.db.Rows(statement("SELECT team FROM team_name_pieces WHERE piece = ?", "score", "team", walk),
+                                {lookup->piece, walk.limit, walk.offset}),
+                   lookup->names);
   }
   // The names that hold the rarest piece of the keyword are read, in the ranking's order.
   constexpr const char* kHolding =
@@ -76,8 +86,11 @@ Json SearchTeams(Call& call) {
   const int total = lookup->names == 0
                         ? 0
                         : *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {lookup->piece, keyword});
-  return page_of(fmt::format("{} ORDER BY p.score DESC, p.team LIMIT ? OFFSET ?", kHolding),
-                 {lookup->piece, keyword, page.size, page.offset()}, total);
+  if (page.offset() >= total) return empty(total);
+  const Page::Walk walk = page.WalkIn(total);
+  return page.Of(
+      call.db.Rows(statement(kHolding, "p.score", "p.team", walk), {lookup->piece, keyword, walk.limit, walk.offset}),
+      total);
 }
 
 // The x for which factor * x is 1 modulo the prime, by Fermat's little theorem.

@@ -285,7 +285,8 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
     const RemotePlayer reader(server->origin(), "Reader");
     std::vector<std::string> bodies;
     for (const std::string& keyword : keywords) {
-      for (const char* page : {"pageNo=0&limit=50", "pageNo=1&limit=2", "pageNo=2&limit=2", "pageNo=30&limit=2"}) {
+      for (const char* page :
+           {"pageNo=0&limit=50", "pageNo=1&limit=2", "pageNo=2&limit=2", "pageNo=4&limit=3", "pageNo=30&limit=2"}) {
         bodies.push_back(reader.Get(std::string("/app/team/list?") + page + "&keyWord=" + PercentEncode(keyword)).body);
       }
     }
@@ -302,7 +303,7 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
     use_the_index();
     ASSERT_EQ(from_index.size(), from_names.size());
     for (size_t i = 0; i < from_index.size(); ++i) {
-      EXPECT_EQ(from_index[i], from_names[i]) << "keyword " << PercentEncode(keywords[i / 4]) << ", page " << i % 4;
+      EXPECT_EQ(from_index[i], from_names[i]) << "keyword " << PercentEncode(keywords[i / 5]) << ", page " << i % 5;
     }
   };
   expect_the_same();
