@@ -630,6 +630,8 @@ void HttpListener::Answer(socket_t sock, const std::string& request) {
     return;
   }
   answer.erase(0, *sent);
+  // A client that reads until the connection ends has its answer whole at once, without waiting for the gatherer.
+  if (answer.empty()) ::shutdown(sock, SHUT_WR);
   gatherer_->Finish(sock, std::move(answer));
 }
 
