@@ -35,6 +35,9 @@ std::string failing_syncs;
 int sync_error = EIO;
 /// While set, a rename to this name fails with EIO.
 std::string failing_renames;
+/// While set, an open of a file or folder of this name fails with `open_error`, as when no descriptor is left.
+std::string failing_opens;
+int open_error = EMFILE;
 /// While above zero, counts the renames down, and the process ends at once after the last, as when it is killed.
 int renames_before_kill = 0;
 /// The same for every step that changes a file or a folder: a write, a sync, a rename, a removal, a creation.
@@ -243,6 +246,56 @@ TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
   EXPECT_EQ(files.Read("coins"), "new");
   EXPECT_EQ(files.Read("goods"), "new");
   EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+}
+
+// What the start cannot read now (no descriptor is left, the player may not open it) says nothing of the batch: the
+// note, the map that was renamed first, a draft, the folder on the way. The note and the drafts stay, and the start
+// after completes the batch. It was taken for a note that does not fit, and its drafts were removed, which left the
+// batch half renamed for good.
+TEST_F(StorageTest, ABatchWhoseNoteOrFilesCannotBeReadNowIsCompletedByTheNextStart) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "unread";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  for (const int error : {EMFILE, EACCES}) {
+    for (const char* unread : {"saves.batch", "map1.txt", "goods.tmp", "maps"}) {
+      SCOPED_TRACE(fmt::format("{}: {}", unread, std::strerror(error)));
+      {
+        Storage files(folder);
+        files.SetOwnFiles(own);
+        write_all(files, "old");
+      }
+      const pid_t writer = fork();
+      ASSERT_GE(writer, 0);
+      if (writer == 0) {
+        Storage files(folder);
+        files.SetOwnFiles(own);
+        renames_before_kill = 1;
+        write_all(files, "new");
+        ::_exit(1);
+      }
+      int status = 0;
+      waitpid(writer, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+      {
+        failing_opens = unread;
+        open_error = error;
+        Storage files(folder);
+        files.SetOwnFiles(own);
+        failing_opens.clear();
+        EXPECT_TRUE(fs::exists(folder / "saves.batch"));
+        EXPECT_TRUE(fs::exists(folder / "goods.tmp"));
+      }
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
+      EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+      EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+    }
+  }
 }
 
 // A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
@@ -1234,6 +1287,10 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
     va_start(rest, flags);
     mode = va_arg(rest, mode_t);
     va_end(rest);
+  }
+  if (!orvane::failing_opens.empty() && name == orvane::failing_opens) {
+    errno = orvane::open_error;
+    return -1;
   }
   const int opened = static_cast<int>(::syscall(SYS_openat, folder, name, flags, mode));
   if ((flags & O_CREAT) != 0) orvane::Stepped();
