@@ -890,6 +890,47 @@ TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMov
 
 // The note of a batch is opened by the start and by every batch: what stands in its place is not read, is moved aside
 // when a batch is written, and the batch is written all the same.
+// Anything that stands in the place of a file that the start completes from its draft is moved aside, as a write of the
+// file would move it. It kept the batch from being completed, and the draft was lost at the file's next write.
+TEST_F(HostileFolderTest, WhatStandsInAFilesPlaceWhenTheStartCompletesItsBatchIsMovedAside) {
+  const std::string_view own[] = {"coins", "goods"};
+  const fs::path folder = data_folder() / "completed";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string_view name : own) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    write_all(files, "old");
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    renames_before_kill = 1;
+    write_all(files, "new");
+    ::_exit(1);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+  fs::remove(folder / "goods");
+  fs::create_symlink(decoy.file(), folder / "goods");
+
+  testing::internal::CaptureStderr();
+  Storage files(folder);
+  files.SetOwnFiles(own);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("goods is a link; it is kept as goods.damaged"));
+  EXPECT_EQ(files.Read("coins"), "new");
+  EXPECT_EQ(files.Read("goods"), "new");
+  EXPECT_EQ(fs::symlink_status(folder / "goods.damaged").type(), fs::file_type::symlink);
+  EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+  EXPECT_EQ(decoy.Changes(), "");
+}
+
 TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAsideByTheBatch) {
   const std::string_view own[] = {"jar", "pot"};
   const auto link = [&](const std::string& name) { Link(name); };

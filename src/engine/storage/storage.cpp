@@ -530,7 +530,9 @@ bool Storage::CompleteNotedBatch() {
   if (!fits) left.clear();
   int completed = 0;
   for (auto& [file, place] : left) {
-    if (!ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf) ||
+    // What the game cannot have made in a file's place is moved aside, as a write of the file would move it.
+    if (!MakeRoom(place.folder.get(), place.leaf, false) ||
+        !ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf) ||
         (sync_ && ::fsync(place.folder.get()) != 0 && errno != EINVAL)) {
       LogWarning(
           "{} cannot be completed from its draft now ({}); the files written with it are completed at the next "
