@@ -207,6 +207,56 @@ TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNe
   }
 }
 
+// A start killed while it completes a batch, after any of its renames, syncs or the removal of the note, leaves the
+// rest to the start after.
+TEST_F(StorageTest, AStartKilledWhileItCompletesABatchLeavesItToTheNext) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "twice";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  const auto in_child = [](const std::function<void()>& run) {
+    const pid_t child = fork();
+    if (child == 0) {
+      run();
+      ::_exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  for (int steps = 1;; ++steps) {
+    SCOPED_TRACE(steps);
+    {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      write_all(files, "old");
+    }
+    ASSERT_EQ(in_child([&] {
+                Storage files(folder);
+                files.SetOwnFiles(own);
+                renames_before_kill = 1;
+                write_all(files, "new");
+              }),
+              0);
+    const int start = in_child([&] {
+      steps_before_kill = steps;
+      Storage files(folder);
+      files.SetOwnFiles(own);
+    });
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
+    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+    if (start == 1) {  // No step was left to kill it at.
+      EXPECT_GT(steps, 6) << "two renames, their syncs, the removal of the note and its sync";
+      break;
+    }
+  }
+}
+
 // A draft that the start cannot rename keeps the note, and the drafts are not removed, so that the start after
 // completes the batch.
 TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
