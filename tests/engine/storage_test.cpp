@@ -35,6 +35,9 @@ std::string failing_syncs;
 int sync_error = EIO;
 /// While set, a rename to this name fails with EIO.
 std::string failing_renames;
+/// While set, an open of a file or folder of this name fails with `open_error`, as when no descriptor is left.
+std::string failing_opens;
+int open_error = EMFILE;
 /// While above zero, counts the renames down, and the process ends at once after the last, as when it is killed.
 int renames_before_kill = 0;
 /// The same for every step that changes a file or a folder: a write, a sync, a rename, a removal, a creation.
@@ -204,6 +207,56 @@ TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNe
   }
 }
 
+// A start killed while it completes a batch, after any of its renames, syncs or the removal of the note, leaves the
+// rest to the start after.
+TEST_F(StorageTest, AStartKilledWhileItCompletesABatchLeavesItToTheNext) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "twice";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  const auto in_child = [](const std::function<void()>& run) {
+    const pid_t child = fork();
+    if (child == 0) {
+      run();
+      ::_exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  for (int steps = 1;; ++steps) {
+    SCOPED_TRACE(steps);
+    {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      write_all(files, "old");
+    }
+    ASSERT_EQ(in_child([&] {
+                Storage files(folder);
+                files.SetOwnFiles(own);
+                renames_before_kill = 1;
+                write_all(files, "new");
+              }),
+              0);
+    const int start = in_child([&] {
+      steps_before_kill = steps;
+      Storage files(folder);
+      files.SetOwnFiles(own);
+    });
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
+    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+    if (start == 1) {  // No step was left to kill it at.
+      EXPECT_GT(steps, 6) << "two renames, their syncs, the removal of the note and its sync";
+      break;
+    }
+  }
+}
+
 // A draft that the start cannot rename keeps the note, and the drafts are not removed, so that the start after
 // completes the batch.
 TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
@@ -243,6 +296,56 @@ TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
   EXPECT_EQ(files.Read("coins"), "new");
   EXPECT_EQ(files.Read("goods"), "new");
   EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+}
+
+// What the start cannot read now (no descriptor is left, the player may not open it) says nothing of the batch: the
+// note, the map that was renamed first, a draft, the folder on the way. The note and the drafts stay, and the start
+// after completes the batch. It was taken for a note that does not fit, and its drafts were removed, which left the
+// batch half renamed for good.
+TEST_F(StorageTest, ABatchWhoseNoteOrFilesCannotBeReadNowIsCompletedByTheNextStart) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "unread";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  for (const int error : {EMFILE, EACCES}) {
+    for (const char* unread : {"saves.batch", "map1.txt", "goods.tmp", "maps"}) {
+      SCOPED_TRACE(fmt::format("{}: {}", unread, std::strerror(error)));
+      {
+        Storage files(folder);
+        files.SetOwnFiles(own);
+        write_all(files, "old");
+      }
+      const pid_t writer = fork();
+      ASSERT_GE(writer, 0);
+      if (writer == 0) {
+        Storage files(folder);
+        files.SetOwnFiles(own);
+        renames_before_kill = 1;
+        write_all(files, "new");
+        ::_exit(1);
+      }
+      int status = 0;
+      waitpid(writer, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+      {
+        failing_opens = unread;
+        open_error = error;
+        Storage files(folder);
+        files.SetOwnFiles(own);
+        failing_opens.clear();
+        EXPECT_TRUE(fs::exists(folder / "saves.batch"));
+        EXPECT_TRUE(fs::exists(folder / "goods.tmp"));
+      }
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
+      EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+      EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+    }
+  }
 }
 
 // A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
@@ -837,6 +940,47 @@ TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMov
 
 // The note of a batch is opened by the start and by every batch: what stands in its place is not read, is moved aside
 // when a batch is written, and the batch is written all the same.
+// Anything that stands in the place of a file that the start completes from its draft is moved aside, as a write of the
+// file would move it. It kept the batch from being completed, and the draft was lost at the file's next write.
+TEST_F(HostileFolderTest, WhatStandsInAFilesPlaceWhenTheStartCompletesItsBatchIsMovedAside) {
+  const std::string_view own[] = {"coins", "goods"};
+  const fs::path folder = data_folder() / "completed";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string_view name : own) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    write_all(files, "old");
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    renames_before_kill = 1;
+    write_all(files, "new");
+    ::_exit(1);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+  fs::remove(folder / "goods");
+  fs::create_symlink(decoy.file(), folder / "goods");
+
+  testing::internal::CaptureStderr();
+  Storage files(folder);
+  files.SetOwnFiles(own);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("goods is a link; it is kept as goods.damaged"));
+  EXPECT_EQ(files.Read("coins"), "new");
+  EXPECT_EQ(files.Read("goods"), "new");
+  EXPECT_EQ(fs::symlink_status(folder / "goods.damaged").type(), fs::file_type::symlink);
+  EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+  EXPECT_EQ(decoy.Changes(), "");
+}
+
 TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAsideByTheBatch) {
   const std::string_view own[] = {"jar", "pot"};
   const auto link = [&](const std::string& name) { Link(name); };
@@ -1234,6 +1378,10 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
     va_start(rest, flags);
     mode = va_arg(rest, mode_t);
     va_end(rest);
+  }
+  if (!orvane::failing_opens.empty() && name == orvane::failing_opens) {
+    errno = orvane::open_error;
+    return -1;
   }
   const int opened = static_cast<int>(::syscall(SYS_openat, folder, name, flags, mode));
   if ((flags & O_CREAT) != 0) orvane::Stepped();

@@ -47,14 +47,28 @@ TEST_F(LocalServicesTest, ALineThatTheDiskCannotTakeWholeIsTakenBack) {
 }
 
 // A game killed in the middle of a line left it without its end, and the next run's first line was joined to it.
+// So is the first line once there is room again, when the disk was full as the run began and the cut line could not
+// be ended then.
 TEST_F(LocalServicesTest, TheFirstLineOfARunDoesNotJoinOneThatAKillCutShort) {
   const std::filesystem::path journal = data_folder() / "events.jsonl";
-  EventJournal(data_folder()).Record("test", "before");
-  std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 5);
-  EventJournal events(data_folder());
-  events.Record("test", "after");
-  ASSERT_EQ(events.Entries().size(), 1U);
-  EXPECT_EQ(events.Entries().front()["name"].AsString(), "after");
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "a full disk" : "room");
+    EventJournal(data_folder()).Record("test", "before");
+    std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 5);
+    struct rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto ignore = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit no_room = before;
+    no_room.rlim_cur = std::filesystem::file_size(journal);
+    if (full) ::setrlimit(RLIMIT_FSIZE, &no_room);
+    EventJournal events(data_folder());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, ignore);
+    events.Record("test", "after");
+    ASSERT_FALSE(events.Entries().empty());
+    EXPECT_EQ(events.Entries().back()["name"].AsString(), "after");
+    std::filesystem::remove(journal);
+  }
 }
 
 TEST_F(LocalServicesTest, TheJournalIsMadeForThePlayerAloneAndAnOlderOneIsTightened) {

@@ -115,11 +115,17 @@ std::optional<std::vector<NotedFile>> ReadNote(std::string_view text) {
   return files;
 }
 
-// Whether `name` in `folder` is a regular file of the player's that holds what the note says of `file`.
-bool Holds(int folder, const std::string& name, const NotedFile& file) {
+// Whether `name` in `folder` is a regular file of the player's that holds what the note says of `file`. Nothing, with
+// errno set, when that cannot be told now, as when no descriptor is left or the disk fails.
+std::optional<bool> Holds(int folder, const std::string& name, const NotedFile& file) {
   const OpenedFile opened = OpenRegularIn(folder, name, O_RDONLY, false);
+  if (opened.found == Found::kFailed) {
+    errno = opened.error;
+    return std::nullopt;
+  }
   if (opened.found != Found::kRegular) return false;
   const std::optional<std::string> bytes = ReadRest(opened.file.get(), file.size);
+  if (!bytes && errno != EFBIG) return std::nullopt;
   return bytes && bytes->size() == file.size && Sha256Hex(*bytes) == file.digest;
 }
 
@@ -475,15 +481,26 @@ void Storage::WithdrawNote(int note) const {
 // Anything else was written since the note, which then no longer counts.
 bool Storage::CompleteNotedBatch() {
   const std::string name(kBatchNote);
+  // What cannot be read now may tell of a batch still: the note and the drafts are kept for the next start.
+  const auto unread = [&](const fs::path& relative) {
+    LogWarning("{} cannot be read now ({}); the files written together that {} are completed at the next start",
+               relative.string(), std::strerror(errno), relative == name ? "it notes" : "are noted with it");
+    return false;
+  };
   OpenedFile opened = OpenRegularIn(folder_lock_, name, O_RDONLY, false);
   if (opened.found == Found::kMissing) return true;
+  if (opened.found == Found::kFailed) {
+    errno = opened.error;
+    return unread(name);
+  }
   if (opened.found != Found::kRegular) {
     LogWarning("{} is {}; it is not read", name, opened.Problem());
     return true;
   }
   const std::optional<std::string> text = ReadRest(opened.file.get(), kMaxNoteBytes);
+  if (!text && errno != EFBIG) return unread(name);
   if (!text) {
-    LogWarning("{} cannot be read now ({}); it is not read", name, std::strerror(errno));
+    LogWarning("{} is larger than {} bytes, which no note of the game's is; it is not read", name, kMaxNoteBytes);
     return true;
   }
   opened = {};
@@ -493,11 +510,19 @@ bool Storage::CompleteNotedBatch() {
   bool fits = true;
   for (const NotedFile& file : *noted) {
     Place place = PlaceOf(folder_lock_, file.relative, false);
+    if (!place.folder && IsOwn(file.relative) && !FolderIsMissing(errno)) return unread(file.relative.parent_path());
     fits = IsOwn(file.relative) && place.folder;
     if (!fits) break;
-    if (Holds(place.folder.get(), DraftName(place.leaf), file)) {
+    const std::string draft = DraftName(place.leaf);
+    const std::optional<bool> drafted = Holds(place.folder.get(), draft, file);
+    if (!drafted) return unread(file.relative.parent_path() / draft);
+    if (*drafted) {
       left.emplace_back(&file, std::move(place));
-    } else if (!Holds(place.folder.get(), place.leaf, file)) {
+      continue;
+    }
+    const std::optional<bool> kept = Holds(place.folder.get(), place.leaf, file);
+    if (!kept) return unread(file.relative);
+    if (!*kept) {
       fits = false;
       break;
     }
@@ -505,7 +530,9 @@ bool Storage::CompleteNotedBatch() {
   if (!fits) left.clear();
   int completed = 0;
   for (auto& [file, place] : left) {
-    if (!ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf) ||
+    // What the game cannot have made in a file's place is moved aside, as a write of the file would move it.
+    if (!MakeRoom(place.folder.get(), place.leaf, false) ||
+        !ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf) ||
         (sync_ && ::fsync(place.folder.get()) != 0 && errno != EINVAL)) {
       LogWarning(
           "{} cannot be completed from its draft now ({}); the files written with it are completed at the next "

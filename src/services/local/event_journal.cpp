@@ -27,11 +27,14 @@ void EventJournal::Record(std::string_view service, std::string_view name, JsonV
   if (!file_) return;
   auto entry = JsonValue::Object({{"time", Now().ToString()}, {"service", service}, {"name", name}});
   entry.Set("data", std::move(data));
-  const std::string line = entry.ToText() + '\n';
+  std::string line = entry.ToText() + '\n';
   if (bytes_ + line.size() > max_bytes_) StartNewFile();
   if (!file_) return;
+  // A line cut short that could not be ended when the file was opened is ended with this one.
+  if (cut_) line.insert(line.begin(), '\n');
   if (WriteAll(file_.get(), line)) {
     bytes_ += line.size();
+    cut_ = false;
     return;
   }
   // A line cut short, as on a full disk, would take the next one with it.
@@ -65,9 +68,10 @@ void EventJournal::Open(bool fresh) {
   bytes_ = ::fstat(file_.get(), &status) == 0 ? status.st_size : 0;
   // A line that a killed game left cut short is ended, so that the first line of this run does not join it.
   char last = '\n';
-  if (bytes_ > 0 && ::pread(file_.get(), &last, 1, static_cast<off_t>(bytes_) - 1) == 1 && last != '\n' &&
-      WriteAll(file_.get(), "\n")) {
+  cut_ = bytes_ > 0 && ::pread(file_.get(), &last, 1, static_cast<off_t>(bytes_) - 1) == 1 && last != '\n';
+  if (cut_ && WriteAll(file_.get(), "\n")) {
     ++bytes_;
+    cut_ = false;
   }
 }
 

@@ -34,6 +34,8 @@ class EventJournal {
   std::filesystem::path path_;
   std::size_t max_bytes_;
   std::size_t bytes_ = 0;
+  // Whether the file ends in a line cut short, which the next line must end first.
+  bool cut_ = false;
   Descriptor file_;
 };
 
