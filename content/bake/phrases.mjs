@@ -13,7 +13,7 @@ export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請', '隐私政策', '隱私權政策'],
   ...['连成一线', '連成一線', '阳光礼包', '陽光禮包', '纸杯蛋糕', '杯子蛋糕', '弹出广告', '彈出廣告', '重复卡片'],
-  ...['重複卡片', '集齐', '集齊'],
+  ...['重複卡片', '集齐', '集齊', '书本阶段', '書本階段', '合成订单', '合成訂單'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
   ...['お助けアイテム', '元に戻', '子ども部屋'],
 ];
@@ -286,6 +286,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   return HAN.test(last) && (counter || !fragment(before)) && fragment(next ?? '');
 }
 
+// A game word that holds another is found first ("书本阶段", not "书本").
+const LONGEST_GAME_WORDS_FIRST = [...GAME_WORDS].sort((a, b) => b.length - a.length);
+
 /** The words of `text`: the game's own as they are, the rest as the segmenter finds them. */
 function wordsOf(code, text) {
   const words = [];
@@ -296,7 +299,7 @@ function wordsOf(code, text) {
   };
   let from = 0;
   for (let at = 0; at < text.length; ) {
-    const gameWord = GAME_WORDS.find((word) => text.startsWith(word, at));
+    const gameWord = LONGEST_GAME_WORDS_FIRST.find((word) => text.startsWith(word, at));
     if (!gameWord) {
       ++at;
       continue;
