@@ -215,6 +215,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (/^[你我他她它]$/.test(before) && CHINESE_ADVERBS.has(word)) return false;
   if (CHINESE_SHORT_VERBS.has(before) && HAN.test(first) && !CHINESE_ENDINGS.has(first)) return false;
   if (CHINESE_SHAPING.test(before) && (HAN.test(first) || LATIN_LETTER.test(first))) return false;
+  // "并" and "或" begin what they join ("填满进度条/并打开/宝箱", "一列/或对角线").
+  if (/^[并並或]$/.test(before) && (HAN.test(first) || LATIN_LETTER.test(first))) return false;
   // "可" keeps the verb that it makes a quality of ("可/交换的", "可/领取的").
   if (before === '可' && HAN.test(first) && (word.endsWith('的') || next === '的')) return false;
   // A word after a count stays with it, and so does one made only of endings or of place that the segmenter gives as

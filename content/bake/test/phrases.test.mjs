@@ -9,7 +9,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
   const cases = [
     // Each of these broke inside a word, or began a line with what belongs to the one before.
     ['zh-Hans', '用本周的旗帜换取额外奖励！', '用本周的/旗帜/换取/额外奖励！'],
-    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成任务的/积分，/填满/进度条/并/打开/宝箱。'],
+    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成任务的/积分，/填满/进度条/并打开/宝箱。'],
     ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你已通过{0}关，/解锁了/这些额外奖励！'],
     ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或在时间结束时/领先，/即可/赢得/奖励！'],
     ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请通过商店中的/Orvane页面/联系/我们'],
@@ -69,7 +69,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hant', '將彩球與棋子交換，可消除所有同色棋子！', '將彩球/與棋子/交換，/可消除/所有同色/棋子！'],
     ['zh-Hans', '现在离开将失去剩余的卡片和未领取的礼物。', '现在/离开/将失去/剩余的/卡片/和/未领取的/礼物。'],
     ['zh-Hant', '在燈旁消除它顯示的顏色', '在燈旁/消除/它顯示的/顏色'],
-    ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并/取出/书本！'],
+    ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并取出/书本！'],
     ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
     ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它充能，/然后/击破它！'],
     // An adverb keeps its verb, and a pronoun the adverb after it; a verb of one letter keeps what it takes, a
@@ -81,6 +81,8 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '普通消除对它们无效', '普通/消除/对它们无效'],
     ['zh-Hans', '暂时没有可领取的生命', '暂时/没有/可领取的/生命'],
     ['zh-Hans', '4个摆成方块可合成螺旋桨', '4个摆成方块/可/合成/螺旋桨'],
+    // "并" and "或" begin what they join.
+    ['zh-Hans', '5个摆成L形或T形，连成一行、一列或对角线', '5个摆成L形/或T形，/连成/一行、/一列/或对角线'],
     ['zh-Hans', '存满{0}即可砸开！', '存满{0}/即可/砸开！'],
     ['zh-Hans', '合成以发现所有等级！', '合成/以发现/所有等级！'],
     ['zh-Hans', '在它旁边消除里面显示的每种颜色！', '在它旁边/消除/里面显示的/每种颜色！'],
@@ -209,8 +211,8 @@ const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|�
 const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
 const OWN_WORDS = '可都再就也还還才又已不没沒很会會能要被';
 const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝';
-// Adverbs and verbs of one letter, which never end a phrase before a word.
-const KEEPS_NEXT = ['已', '就', '都', '再', '也', '才', '即', '正在', '尚未', '赢', '领', '換', '换', '送', '助'];
+// Adverbs, verbs of one letter and the conjunctions that begin what they join, which never end a phrase before a word.
+const KEEPS_NEXT = ['已', '就', '都', '再', '也', '才', '即', '正在', '尚未', '赢', '领', '換', '换', '送', '助', '并', '並', '或'];
 // What may follow a number in Chinese besides its counter: a word of its own, which the number parts from.
 const AFTER_NUMBER = /^[即可就都也才]/;
 const QUOTES = { '“': '”', '「': '」', '『': '』' };
