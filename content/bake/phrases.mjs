@@ -256,9 +256,10 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   const clauseBegins = earlier === undefined || /^[，、。！？：；,.!?:;]+$/.test(earlier);
   if (clauseBegins && HAN.test(before) && HAN.test(first)) return false;
   // A pronoun before a verb and its "的" is who does what the "的" names ("抛出/你/需要的/东西", "它/显示的/颜色"), and
-  // "里面" is where ("消除/里面/显示的/每种颜色").
+  // a word of place is where ("消除/里面/显示的/每种颜色", "收集/锁上/显示的/物品").
   const doneBy = /^\p{Script=Han}+$/u.test(word) && (word.endsWith('的') || next === '的');
-  if (/^(?:[你我他她它]|里面|裡面)$/.test(before) && doneBy && !CHINESE_ENDINGS.has(first)) return false;
+  const doer = /^(?:[你我他她它]|里面|裡面)$/.test(before) || /^\p{Script=Han}*[上里裡]$/u.test(before);
+  if (doer && doneBy && !CHINESE_ENDINGS.has(first)) return false;
   // "它" after a verb and before a word of its own is what the verb acts on ("打开它/并/取出").
   if (/^它[们們]?$/.test(word) && HAN.test(last) && CHINESE_WORDS.has(next ?? '')) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
@@ -283,6 +284,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // A verb of one letter that begins a clause keeps the preposition that it takes ("，抢/在").
   const clauseStart = !/[\p{L}\p{N}]/u.test(earlier ?? '');
   if (word.length === 1 && CHINESE_PREPOSITIONS.has(word) && fragment(before) && clauseStart) return false;
+  // Anywhere, it keeps the "向", "往" or "到" that says where it goes ("飞/向目标").
+  if (/^[向往到]$/.test(word) && fragment(before)) return false;
   if (!fragment(word)) return true;
   const counter = CHINESE_COUNTS.test(earlier ?? '');
   return HAN.test(last) && (counter || !fragment(before)) && fragment(next ?? '');

@@ -86,6 +86,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '存满{0}即可砸开！', '存满{0}/即可/砸开！'],
     ['zh-Hans', '合成以发现所有等级！', '合成/以发现/所有等级！'],
     ['zh-Hans', '在它旁边消除里面显示的每种颜色！', '在它旁边/消除/里面显示的/每种颜色！'],
+    ['zh-Hans', '收集锁上显示的物品，它会飞向目标！', '收集/锁上显示的/物品，/它会飞向目标！'],
     // The game's own names that the segmenter cuts: a cupcake, a pop-up advertisement, a duplicate card, "collect all".
     ['zh-Hant', '當月集齊圖冊，用重複卡片的星星', '當月/集齊/圖冊，/用重複卡片的/星星'],
     ['zh-Hans', '永久去除弹出广告！', '永久/去除/弹出广告！'],
