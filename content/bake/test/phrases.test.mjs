@@ -211,7 +211,7 @@ const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|�
 // A Chinese count with its counter word, which keeps what it counts unless a word of its own follows ("一枚/可").
 const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
 const OWN_WORDS = '可都再就也还還才又已不没沒很会會能要被';
-const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝';
+const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝到以';
 // Adverbs, verbs of one letter and the conjunctions that begin what they join, which never end a phrase before a word.
 const KEEPS_NEXT = ['已', '就', '都', '再', '也', '才', '即', '正在', '尚未', '赢', '领', '換', '换', '送', '助', '并', '並', '或'];
 // What may follow a number in Chinese besides its counter: a word of its own, which the number parts from.
