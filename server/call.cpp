@@ -25,6 +25,14 @@ Json Page::Of(Json records, int total) const {
   return paged;
 }
 
+Page::Walk Page::WalkIn(int total) const {
+  const int64_t before = offset();
+  const int64_t limit = std::clamp<int64_t>(total - before, 0, size);
+  const int64_t after = std::max<int64_t>(total - before - limit, 0);
+  return after < before ? Walk{.limit = limit, .offset = after, .backwards = true}
+                        : Walk{.limit = limit, .offset = before, .backwards = false};
+}
+
 Input::Input(const Request& request, std::string_view path_id) : request_(request), path_id_(path_id) {
   if (request.body.empty()) return;
   body_ = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);

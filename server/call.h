@@ -37,6 +37,15 @@ struct Page {
   int64_t offset() const { return int64_t{number - 1} * size; }
   // The paged form of a reply, given this page's records and the length of the whole list.
   Json Of(Json records, int total) const;
+
+  // How the page's entries are reached in a list of `total` entries that holds the page: from the nearer end, so that
+  // a deep page of a long list does not step over every entry before it.
+  struct Walk {
+    int64_t limit = 0;
+    int64_t offset = 0;
+    bool backwards = false;  // The list is walked from its end, in the opposite order.
+  };
+  Walk WalkIn(int total) const;
 };
 
 // Checked access to a request's path, query and body. Every number of the protocol is a whole one from 0 to 2^31 - 1;

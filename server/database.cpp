@@ -15,8 +15,6 @@
 namespace orvane::server {
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
-
 int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
   if (const auto* number = std::get_if<int64_t>(&parameter)) return sqlite3_bind_int64(statement, index, *number);
   if (const auto* text = std::get_if<std::string_view>(&parameter)) {
@@ -83,7 +81,7 @@ Database::Database(const std::filesystem::path& named) {
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(connection);
   Check(result);
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  WaitForLocks(kLockWait);
   // A commit has reached the log before it is acknowledged, so it outlives the process without waiting for the disk.
   RunScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
 }
@@ -119,6 +117,10 @@ Json Database::Rows(std::string_view sql, Parameters parameters) {
   Json rows = Json::array();
   ForEachRow(sql, parameters, [&](sqlite3_stmt* row) { rows.push_back(CurrentRow(row)); });
   return rows;
+}
+
+void Database::WaitForLocks(std::chrono::milliseconds longest) {
+  sqlite3_busy_timeout(connection_.get(), static_cast<int>(longest.count()));
 }
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,9 @@ class Database {
   Json Rows(std::string_view sql, Parameters parameters = {});
 
   bool InTransaction() const;
+  // How long a statement waits for another connection's lock before it fails; kLockWait unless set.
+  static constexpr std::chrono::milliseconds kLockWait{2000};
+  void WaitForLocks(std::chrono::milliseconds longest);
 
  private:
   struct Release {

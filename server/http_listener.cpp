@@ -168,16 +168,14 @@ std::variant<Head, std::string_view> ReadHead(std::string_view block) {
   return head;
 }
 
-// Feeds the gathered request to the request parser and writes the answer to the connection.
+// Feeds the gathered request to the request parser and collects its answer, which the gatherer's thread writes out
+// as the client takes it, so that a client that reads slowly or not at all holds no worker.
 class GatheredStream : public httplib::Stream {
  public:
   GatheredStream(socket_t sock, const std::string& request) : sock_(sock), request_(request) {}
 
   bool is_readable() const override { return position_ < request_.size(); }
-  bool is_writable() const override {
-    pollfd entry{.fd = sock_, .events = POLLOUT, .revents = 0};
-    return ::poll(&entry, 1, kWriteTimeoutMs) > 0 && (entry.revents & POLLOUT) != 0;
-  }
+  bool is_writable() const override { return true; }
   ssize_t read(char* ptr, size_t size) override {
     const size_t count = std::min(size, request_.size() - position_);
     std::copy_n(request_.data() + position_, count, ptr);
@@ -185,16 +183,16 @@ class GatheredStream : public httplib::Stream {
     return static_cast<ssize_t>(count);
   }
   ssize_t write(const char* ptr, size_t size) override {
-    if (!is_writable()) return -1;
-    return ::send(sock_, ptr, size, MSG_NOSIGNAL);
+    answer_.append(ptr, size);
+    return static_cast<ssize_t>(size);
   }
   void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
   socket_t socket() const override { return sock_; }
 
- private:
-  static constexpr int kWriteTimeoutMs = 5000;
+  std::string& answer() { return answer_; }
 
+ private:
   void Address(bool remote, std::string& ip, int& port) const {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
@@ -216,7 +214,26 @@ class GatheredStream : public httplib::Stream {
   socket_t sock_;
   const std::string& request_;
   size_t position_ = 0;
+  std::string answer_;
 };
+
+// Sends what the connection takes at once: how much, or nothing when it is broken.
+std::optional<size_t> SendWhatFits(socket_t sock, std::string_view bytes) {
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t count = ::send(sock, bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (count > 0) {
+      sent += static_cast<size_t>(count);
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      break;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return sent;
+}
 
 // Older releases of the HTTP library return nothing from enqueue, newer ones whether the task was taken.
 using EnqueueResult = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
@@ -254,6 +271,7 @@ class HttpListener::Gatherer {
     thread_.join();
     for (const Connection& connection : connections_) Close(connection.sock);
     for (const socket_t sock : incoming_) Close(sock);
+    for (const auto& [sock, rest] : finishing_) Close(sock);
     ::close(wake_[0]);
     ::close(wake_[1]);
   }
@@ -266,6 +284,24 @@ class HttpListener::Gatherer {
     Wake();
   }
 
+  // Takes an answered connection, with what of its answer the client has not taken yet. The rest is written as the
+  // client reads it, and the connection is then closed as a refused one is: what the client still sends, such as a
+  // request it sent behind the first, is read and dropped, so that the answer is not lost to a reset.
+  void Finish(socket_t sock, std::string rest) {
+    {
+      const std::lock_guard lock(mutex_);
+      finishing_.emplace_back(sock, std::move(rest));
+    }
+    Wake();
+  }
+
+  // From now on, requests that arrive whole are dropped and not handed over; when this returns, none is being
+  // handed over.
+  void StopHandingOver() {
+    const std::lock_guard lock(hand_over_mutex_);
+    handing_over_ = false;
+  }
+
  private:
   struct Connection {
     socket_t sock;
@@ -276,8 +312,13 @@ class HttpListener::Gatherer {
     // again from its start.
     size_t scanned = 0;
     std::vector<std::pair<size_t, size_t>> expectations;
-    // Once refused, what still comes is dropped until the client stops or the lingering ends.
+    // The part of an answer that the client has not taken yet; the connection waits to be written to while it lasts.
+    std::string outgoing;
+    size_t sent = 0;
+    // Once refused or answered, what still comes is dropped until the client stops or the lingering ends.
     std::optional<SteadyClock::time_point> lingers_until;
+
+    bool writing() const { return sent < outgoing.size(); }
   };
 
   enum class Received { kSome, kEnded, kBroken };
@@ -292,23 +333,56 @@ class HttpListener::Gatherer {
     const auto now = SteadyClock::now();
     for (const socket_t sock : incoming_) {
       connections_.push_back({.sock = sock, .deadline = now + time_limit_});
-      // The oldest is the likeliest to be one of many slow clients.
-      if (connections_.size() > kMaxGathering) {
-        Close(connections_.front().sock);
-        connections_.pop_front();
-      }
+      KeepWithinLimit();
     }
     incoming_.clear();
+    for (auto& [sock, rest] : finishing_) {
+      Connection& connection = connections_.emplace_back(Connection{.sock = sock, .outgoing = std::move(rest)});
+      if (connection.writing()) {
+        connection.deadline = now + time_limit_;
+      } else {
+        Linger(connection);
+      }
+      KeepWithinLimit();
+    }
+    finishing_.clear();
+  }
+
+  void KeepWithinLimit() {
+    // The oldest is the likeliest to be one of many slow clients.
+    if (connections_.size() > kMaxGathering) {
+      Close(connections_.front().sock);
+      connections_.pop_front();
+    }
+  }
+
+  // Ends the connection's sending side, and reads and drops what the client still sends for a while.
+  static void Linger(Connection& connection) {
+    ::shutdown(connection.sock, SHUT_WR);
+    const auto now = SteadyClock::now();
+    connection.bytes = {};
+    connection.outgoing = {};
+    connection.sent = 0;
+    connection.lingers_until = now + kLingerLimit;
+    connection.deadline = now + kLingerQuiet;
+  }
+
+  // Writes what the client takes of its answer; false when the connection is finished with.
+  static bool Write(Connection& connection) {
+    const auto sent = SendWhatFits(connection.sock, std::string_view(connection.outgoing).substr(connection.sent));
+    if (!sent) {
+      Close(connection.sock);
+      return false;
+    }
+    connection.sent += *sent;
+    if (!connection.writing()) Linger(connection);
+    return true;
   }
 
   // Answers a request that will not be served, and stops reading it.
   static void Refuse(Connection& connection, std::string_view answer) {
     (void)::send(connection.sock, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    ::shutdown(connection.sock, SHUT_WR);
-    const auto now = SteadyClock::now();
-    connection.bytes = {};
-    connection.lingers_until = now + kLingerLimit;
-    connection.deadline = now + kLingerQuiet;
+    Linger(connection);
   }
 
   // Takes in what has come, up to what a whole request may hold; a refused request's bytes are dropped.
@@ -375,7 +449,12 @@ class HttpListener::Gatherer {
       for (const auto& [start, length] : std::views::reverse(connection.expectations)) {
         connection.bytes.erase(start, length);
       }
-      arrived_(connection.sock, std::move(connection.bytes));
+      const std::lock_guard lock(hand_over_mutex_);
+      if (handing_over_) {
+        arrived_(connection.sock, std::move(connection.bytes));
+      } else {
+        Close(connection.sock);
+      }
       return false;
     }
     if (ended) {
@@ -411,7 +490,8 @@ class HttpListener::Gatherer {
       entries.assign(1, pollfd{.fd = wake_[0], .events = POLLIN, .revents = 0});
       auto soonest = SteadyClock::time_point::max();
       for (const Connection& connection : connections_) {
-        entries.push_back({.fd = connection.sock, .events = POLLIN, .revents = 0});
+        const short events = connection.writing() ? POLLOUT : POLLIN;
+        entries.push_back({.fd = connection.sock, .events = events, .revents = 0});
         soonest = std::min(soonest, connection.deadline);
       }
       int timeout_ms = -1;
@@ -429,9 +509,10 @@ class HttpListener::Gatherer {
       std::deque<Connection> kept;
       for (size_t i = 0; i < connections_.size(); ++i) {
         Connection& connection = connections_[i];
-        if (entries[i + 1].revents != 0 && !Read(connection)) continue;
+        if (entries[i + 1].revents != 0 && !(connection.writing() ? Write(connection) : Read(connection))) continue;
         if (now >= connection.deadline) {
-          if (connection.lingers_until) {
+          // A client that has not taken its answer in time is given up on, as one that has not sent its request.
+          if (connection.lingers_until || connection.writing()) {
             Close(connection.sock);
             continue;
           }
@@ -451,7 +532,10 @@ class HttpListener::Gatherer {
   int wake_[2] = {-1, -1};
   std::atomic<bool> stopping_ = false;
   std::mutex mutex_;
-  std::vector<socket_t> incoming_;      // Guarded by mutex_.
+  std::vector<socket_t> incoming_;                           // Guarded by mutex_.
+  std::vector<std::pair<socket_t, std::string>> finishing_;  // Guarded by mutex_.
+  std::mutex hand_over_mutex_;
+  bool handing_over_ = true;            // Guarded by hand_over_mutex_.
   std::deque<Connection> connections_;  // Only the gatherer's thread touches these, in order of arrival.
   std::thread thread_;
 };
@@ -510,10 +594,12 @@ void HttpListener::Stop() {
     stop();
     thread_.join();
   }
-  gatherer_.reset();
-  // The workers wait for jobs until they are told to end, also after a start that failed halfway.
+  if (gatherer_) gatherer_->StopHandingOver();
+  // The workers wait for jobs until they are told to end, also after a start that failed halfway. Those answering
+  // hand their connections back to the gatherer.
   if (workers_) workers_->shutdown();
   workers_.reset();
+  gatherer_.reset();
 }
 
 bool HttpListener::process_and_close_socket(socket_t sock) {
@@ -536,7 +622,17 @@ void HttpListener::Answer(socket_t sock, const std::string& request) {
       server.process_request(stream, remote_ip, remote_port, local_ip, local_port, true, closed, nullptr);
     }
   }(*this);
-  Close(sock);
+  // Most answers fit at once; the gatherer writes the rest of a long one as the client takes it.
+  std::string& answer = stream.answer();
+  const auto sent = SendWhatFits(sock, answer);
+  if (!sent) {
+    Close(sock);
+    return;
+  }
+  answer.erase(0, *sent);
+  // A client that reads until the connection ends has its answer whole at once, without waiting for the gatherer.
+  if (answer.empty()) ::shutdown(sock, SHUT_WR);
+  gatherer_->Finish(sock, std::move(answer));
 }
 
 }  // namespace orvane::server

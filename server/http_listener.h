@@ -22,7 +22,8 @@ namespace orvane::server {
 class HttpListener : public httplib::Server {
  public:
   static constexpr std::chrono::milliseconds kDefaultRequestTimeLimit{10'000};
-  // Connections whose requests are still arriving; a new one beyond this drops the oldest.
+  // Connections whose requests are still arriving or whose answers are still being written; a new one beyond this
+  // drops the oldest.
   static constexpr size_t kMaxGathering = 512;
   // The longest body that is waited for, also where set_payload_max_length asks for more: each connection's request
   // is held whole in memory until it is answered.
@@ -47,7 +48,8 @@ class HttpListener : public httplib::Server {
 
   // Called on the accept thread for each new connection; hands it to the gatherer.
   bool process_and_close_socket(socket_t sock) override;
-  // Called on a worker with the whole request that arrived on a connection; answers it and closes the connection.
+  // Called on a worker with the whole request that arrived on a connection; answers it, and hands the connection
+  // back to the gatherer, which writes what the client has not taken yet and closes it.
   void Answer(socket_t sock, const std::string& request);
 
   std::chrono::milliseconds time_limit_ = kDefaultRequestTimeLimit;

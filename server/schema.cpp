@@ -1,10 +1,12 @@
 #include "server/schema.h"
 
+#include <chrono>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "server/database.h"
+#include "server/team_names.h"
 
 namespace orvane::server {
 namespace {
@@ -159,9 +161,12 @@ constexpr const char* kFeedTables[] = {"chat_lines", "orders", "lives_requests",
 // The player ranking and the team search, with no keyword, list every player and every team.
 constexpr const char* kWholeTables[] = {"players", "teams"};
 
-// Version 1 had the tables and the views; version 2 added the feed lists' lengths, and version 3 the lengths of the
-// whole player and team lists and the team names in the ranking's order.
-constexpr int kLatestVersion = 3;
+// Version 1 had the tables and the views; version 2 added the feed lists' lengths, version 3 the lengths of the whole
+// player and team lists and the team names in the ranking's order, and version 4 the index of the names' pieces.
+constexpr int kLatestVersion = 4;
+
+// How long a server that opens the database waits for another one that is bringing it up to date.
+constexpr std::chrono::seconds kUpgradeWait{120};
 
 // A length kept as rows come and go; the table's rows are counted once, when the length is added.
 void KeepLength(Database& database, std::string_view table, std::string_view list_key) {
@@ -199,7 +204,13 @@ void CreateSchema(Database& database) {
   const auto version_now = [&] { return database.Number("PRAGMA user_version").value_or(0); };
   // A database of a later server is left as it is.
   if (version_now() >= kLatestVersion) return;
-  // Another server that opened the file at the same time may have brought it up to date meanwhile.
+  // Another server that opened the file at the same time may be bringing it up to date, which takes seconds on a
+  // large database, and this one waits for it to end.
+  database.WaitForLocks(kUpgradeWait);
+  struct Restore {
+    Database& database;
+    ~Restore() { database.WaitForLocks(Database::kLockWait); }
+  } restore{database};
   Transaction transaction(database, Transaction::Lock::kAtStart);
   int version = version_now();
   if (version >= kLatestVersion) return;
@@ -212,7 +223,16 @@ void CreateSchema(Database& database) {
     CountListLengths(database);
     version = 2;
   }
-  if (version == 2) CountWholeTables(database);
+  if (version == 2) {
+    CountWholeTables(database);
+    version = 3;
+  }
+  if (version == 3) {
+    // The index of 20,000 teams' names is about 20 MB, which is built faster when it stays in memory as it grows.
+    database.RunScript("PRAGMA cache_size = -65536");
+    CreateTeamNameIndex(database);
+    database.RunScript("PRAGMA cache_size = -2000");
+  }
   database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
 }

@@ -1,8 +1,9 @@
 // Puts a team server on this machine under the load of one busy team: 70 % chat polls, 20 % chat lines posted and
 // 10 % profile reads, each on a connection of its own, as the game sends them. The lobby mix is that of players who
 // look for a team: 25 % team searches, 25 % player ranking pages, 5 % random teams offered, 25 % profile reads and
-// 20 % chat polls. It speaks only to the loopback address, and stops by itself after a bounded time and a bounded
-// number of requests.
+// 20 % chat polls. Before the runs, it can fill the server with a crowd of players and teams, whose names mix
+// scripts, so that the lobby's lists and searches are as long as a live server's. It speaks only to the loopback
+// address, and stops by itself after a bounded time and a bounded number of requests.
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +30,10 @@ constexpr int kMaxSeconds = 120;
 constexpr int kMaxRequests = 2'000'000;
 constexpr int kMaxLines = 1'000'000;
 constexpr int kMaxConnections = 256;
+constexpr int kMaxCrowd = 1'000'000;
+// Of the crowd's teams, this many are filled to the cap and the rest have one to eight members.
+constexpr int kFullTeams = 200;
+constexpr int kCrowdThreads = 8;
 
 struct Settings {
   int port = 8080;
@@ -37,6 +42,8 @@ struct Settings {
   int requests = 200'000;
   int grow_to = 0;  // Chat lines that the team holds before the runs.
   bool lobby = false;
+  int crowd = 0;        // Players who log in before the runs, each posting a level.
+  int crowd_teams = 0;  // Teams that the crowd founds.
 };
 
 struct Team {
@@ -73,6 +80,60 @@ Team Gather(const std::string& origin) {
     if (player.Profile().at("teamId") != team.id) player.Join(team.id);
   }
   return team;
+}
+
+// A team name of the crowd: two words, of English or another script, some with marks, emoji or a number.
+std::string CrowdTeamName(int number) {
+  static constexpr const char* kFirst[] = {
+      "Rocket", "Star",       "Sweet", "Candy", "Ракета",   "Звёздный", "火箭", "星星",  "ロケット", "キャンディ",
+      "Café",   "Cafe\u0301", "🚀",    "فريق",  "Ｒｏｃｋ", "ROCK",     "rock", "Lucky", "Ice",      "Dream"};
+  static constexpr const char* kSecond[] = {"Crew", "Squad",   "Team",     "Команда", "队",    "チーム",  "💎",
+                                            "Club", "Friends", "الصواريخ", "Gang",    "Stars", "Masters", "Heroes"};
+  std::string name = fmt::format("{} {}", kFirst[number % std::size(kFirst)],
+                                 kSecond[number / std::size(kFirst) % std::size(kSecond)]);
+  if (number % 3 == 0) name += fmt::format(" {}", number);
+  return name;
+}
+
+// Logs in `players` players, each posting a level, of whom the first `teams` found a team each; the first teams
+// are filled to the cap and the rest given a few members. A crowd that is already there is not made again.
+void GatherCrowd(const std::string& origin, int players, int teams) {
+  const RemotePlayer counter(origin, "Crowd counter");
+  const int there = counter.Get("/app/user/list?pageNo=1&limit=1").Data().at("totalCount");
+  if (there >= players + kTeamSize + 1) return;
+  fmt::print("gathering {} players and {} teams\n", players, teams);
+  std::fflush(stdout);
+  std::vector<int> team_ids(teams);
+  // Founders first, then the others, who join.
+  for (const bool founding : {true, false}) {
+    std::atomic<int> next = founding ? 0 : teams;
+    const int end = founding ? teams : players;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kCrowdThreads; ++thread) {
+      threads.emplace_back([&] {
+        std::minstd_rand random(next + 7);
+        for (int number = next++; number < end; number = next++) {
+          const RemotePlayer player(origin, fmt::format("Crowd player {}", number));
+          const int level = 1 + static_cast<int>(random() % 3000);
+          player.Post("/app/user/update/level", {{"level", level}});
+          if (founding) {
+            team_ids[number] = player.CreateTeam(CrowdTeamName(number), level + 1);
+            continue;
+          }
+          // The full teams take 49 joiners each; then every team one to eight.
+          const int joiner = number - teams;
+          int team = -1;
+          if (joiner < kFullTeams * (kTeamSize - 1)) {
+            team = joiner / (kTeamSize - 1);
+          } else if (const int rest = joiner - kFullTeams * (kTeamSize - 1); rest % 2 == 0) {
+            team = kFullTeams + rest / 2 % std::max(1, teams - kFullTeams);
+          }
+          if (team >= 0 && team < teams && team_ids[team] != 0)
+            (void)player.Post("/app/user/team/save", {{"teamId", team_ids[team]}});
+        }
+      });
+    }
+  }
 }
 
 int ChatLength(const Team& team) { return team.players.front().Get(ChatPath(team.id)).Data().at("totalCount"); }
@@ -172,10 +233,16 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, kMaxLines));
   command_line.add_flag("--lobby", settings.lobby,
                         "Send the requests of players looking for a team rather than those of a chatting team");
+  command_line.add_option("--crowd", settings.crowd, "Players who log in and post a level before the runs")
+      ->check(CLI::Range(0, kMaxCrowd));
+  command_line.add_option("--crowd-teams", settings.crowd_teams, "Teams that the crowd founds")
+      ->check(CLI::Range(0, kMaxCrowd));
   CLI11_PARSE(command_line, argc, argv);
 
   try {
-    const Team team = Gather(fmt::format("http://127.0.0.1:{}", settings.port));
+    const std::string origin = fmt::format("http://127.0.0.1:{}", settings.port);
+    if (settings.crowd > 0) GatherCrowd(origin, settings.crowd, std::min(settings.crowd_teams, settings.crowd));
+    const Team team = Gather(origin);
     Grow(team, settings.grow_to, std::max(settings.connections.back(), 4));
     fmt::print("team {} holds {} chat lines\n", team.id, ChatLength(team));
     for (const int connections : settings.connections) {

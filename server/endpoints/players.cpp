@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "server/endpoints/endpoints.h"
 #include "server/schema.h"
 
@@ -19,12 +21,18 @@ Json OwnProfile(Call& call) { return call.db.Row("SELECT * FROM player_records W
 
 Json PlayerRanking(Call& call) {
   const Page page = call.input.RequestedPage(kRankingSize);
-  // The page's places are found in the ranking's index alone, and only its own players are looked up.
-  return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
-                              " ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?)"
-                              " ORDER BY level DESC, champion DESC, id",
-                              {page.size, page.offset()}),
-                 WholeLength(call.db, "players"));
+  const int total = WholeLength(call.db, "players");
+  // A page past the end would walk the whole index to find nothing.
+  if (page.offset() >= total) return page.Of(Json::array(), total);
+  // The page's places are found in the ranking's index alone, from its nearer end, and only its own players are
+  // looked up.
+  const Page::Walk walk = page.WalkIn(total);
+  return page.Of(
+      call.db.Rows(fmt::format("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
+                               " ORDER BY {} LIMIT ? OFFSET ?) ORDER BY level DESC, champion DESC, id",
+                               walk.backwards ? "level, champion, id DESC" : "level DESC, champion DESC, id"),
+                   {walk.limit, walk.offset}),
+      total);
 }
 
 // Most senders fill only a few members, so avatar 0 and empty texts mean "unchanged".

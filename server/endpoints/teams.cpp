@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "server/endpoints/endpoints.h"
 #include "server/schema.h"
+#include "server/team_names.h"
 
 namespace orvane::server {
 namespace {
@@ -42,15 +45,52 @@ int CreatorScore(Call& call) {
 Json SearchTeams(Call& call) {
   const Page page = call.input.RequestedPage(kSearchSize);
   const std::string keyword = call.input.QueryText("keyWord");
-  // The page's places are found in the ranking's index, and only its own teams count their members. Every name holds
-  // the empty keyword, so that list's length is kept.
-  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE id IN (SELECT id FROM teams"
-                              " WHERE instr(lower(name), lower(?)) ORDER BY score DESC, id LIMIT ? OFFSET ?)"
-                              " ORDER BY score DESC, id",
-                              {keyword, page.size, page.offset()}),
-                 keyword.empty()
-                     ? WholeLength(call.db, "teams")
-                     : *call.db.Number("SELECT count(*) FROM teams WHERE instr(lower(name), lower(?))", {keyword}));
+  // The page's places are found in an index in the ranking's order, walked from the end nearer the page, and only its
+  // own teams count their members. `places` selects the list's teams, whose score and id the index's columns
+  // `score` and `id` hold.
+  const auto statement = [](std::string_view places, std::string_view score, std::string_view id,
+                            const Page::Walk& walk) {
+    return fmt::format(
+        "SELECT * FROM team_records WHERE id IN ({} ORDER BY {} LIMIT ? OFFSET ?) ORDER BY score DESC, id", places,
+        walk.backwards ? fmt::format("{}, {} DESC", score, id) : fmt::format("{} DESC, {}", score, id));
+  };
+  const auto empty = [&](int total) { return page.Of(Json::array(), total); };
+  // Every name holds the empty keyword, so that list's length is kept.
+  if (keyword.empty()) {
+    const int total = WholeLength(call.db, "teams");
+    if (page.offset() >= total) return empty(total);
+    const Page::Walk walk = page.WalkIn(total);
+    return page.Of(call.db.Rows(statement("SELECT id FROM teams", "score", "id", walk), {walk.limit, walk.offset}),
+                   total);
+  }
+  const auto lookup = LookUpKeyword(call.db, keyword);
+  // Until every team is in the index, every name is read.
+  if (!lookup) {
+    constexpr const char* kHolding = "SELECT id FROM teams WHERE instr(lower(name), lower(?))";
+    const int total = *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {keyword});
+    if (page.offset() >= total) return empty(total);
+    const Page::Walk walk = page.WalkIn(total);
+    return page.Of(call.db.Rows(statement(kHolding, "score", "id", walk), {keyword, walk.limit, walk.offset}), total);
+  }
+  if (lookup->exact) {
+    if (page.offset() >= lookup->names) return empty(lookup->names);
+    const Page::Walk walk = page.WalkIn(lookup->names);
+    return page.Of(call.db.Rows(statement("SELECT team FROM team_name_pieces WHERE piece = ?", "score", "team", walk),
+                                {lookup->piece, walk.limit, walk.offset}),
+                   lookup->names);
+  }
+  // The names that hold the rarest piece of the keyword are read, in the ranking's order.
+  constexpr const char* kHolding =
+      "SELECT p.team FROM team_name_pieces p JOIN teams t ON t.id = p.team"
+      " WHERE p.piece = ? AND instr(lower(t.name), lower(?))";
+  const int total = lookup->names == 0
+                        ? 0
+                        : *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {lookup->piece, keyword});
+  if (page.offset() >= total) return empty(total);
+  const Page::Walk walk = page.WalkIn(total);
+  return page.Of(
+      call.db.Rows(statement(kHolding, "p.score", "p.team", walk), {lookup->piece, keyword, walk.limit, walk.offset}),
+      total);
 }
 
 // The x for which factor * x is 1 modulo the prime, by Fermat's little theorem.
@@ -107,6 +147,7 @@ Json CreateTeam(Call& call) {
        input.TextOrEmpty("image", kMaxName), PostedTeamType(input), input.NumberOrZero("requiredLevel"),
        CreatorScore(call)});
   AddCallerTo(call, team);
+  IndexNewTeamNames(call.db);
   return FindTeam(call.db, team);
 }
 

@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include "engine/core/temporary_folder.h"
+#include "engine/net/http.h"
+#include "server/database.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/hostile_files.h"
 
@@ -26,6 +28,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
+
+// Takes out what the latest version of the database added, the index of the team names' pieces.
+constexpr std::string_view kWithoutNameIndex =
+    "DROP TRIGGER teams_added_to_names; DROP TRIGGER teams_removed_from_names; DROP TABLE team_name_pieces;"
+    " DROP TABLE team_name_piece_counts; DROP TABLE unindexed_team_names;";
 
 TEST_F(ServerTest, DateFollowsTheClockAndNeedsNoToken) {
   const RemotePlayer stranger(server.origin());
@@ -175,6 +182,158 @@ TEST_F(ServerFileTest, ARestartKeepsTokensAndReusesNoId) {
   EXPECT_GT(ann.AskForLives(new_team), request);
 }
 
+// A search with a keyword that is looked up in the index of the names' pieces is answered as one that reads every name,
+// to the byte: with letters of A to Z in either case alike and no other letters, whatever the script, with keywords
+// that begin or end inside a character, and after teams have gone. A database without the index has it made.
+TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
+  const auto query = [&](const std::string& sql) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+    int value = -1;
+    const auto keep = [](void* out, int, char** values, char**) {
+      *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : -1;
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(other);
+    return value;
+  };
+  auto server = std::make_unique<TeamServer>(options);
+  const char* names[] = {"Rocket Crew",
+                         "ROCKET",
+                         "rocketeers",
+                         "Ракета",
+                         "ракета 7",
+                         "火箭队",
+                         "火箭",
+                         "ロケット",
+                         "🚀 Rockets",
+                         "Café",
+                         "Cafe\u0301",
+                         "Ｒｏｃｋ",
+                         "فريق الصواريخ",
+                         "a",
+                         "ab",
+                         "aaa",
+                         "aaaa",
+                         "Ab Ab",
+                         "100% _fun_",
+                         "e\u0301\u0301",
+                         "👨‍👩‍👧 Family",
+                         "Star",
+                         "Star",
+                         "sTaR",
+                         "O'Brien \\ 50%"};
+  std::vector<RemotePlayer> leaders;
+  for (size_t i = 0; i < std::size(names); ++i) {
+    leaders.emplace_back(server->origin(), "Leader " + std::to_string(i));
+    // Scores that tie, so that the ids order them.
+    leaders.back().Post("/app/user/update/level", {{"level", static_cast<int>(i % 4)}}).Data();
+    leaders.back().CreateTeam(names[i], static_cast<int>(i % 4) + 1);
+  }
+  const std::string keywords[] = {"a",
+                                  "A",
+                                  "ab",
+                                  "aaa",
+                                  "aaaa",
+                                  "aaaaa",
+                                  "ro",
+                                  "rock",
+                                  "ROCKET",
+                                  "cket c",
+                                  "ket ",
+                                  "ракет",
+                                  "Ракета",
+                                  "а 7",
+                                  "火",
+                                  "火箭",
+                                  "箭队",
+                                  "ロケ",
+                                  "🚀",
+                                  "Caf",
+                                  "e\u0301",
+                                  "\u0301",
+                                  "\u0301\u0301",
+                                  "Ｒ",
+                                  "ｏｃ",
+                                  "ريق",
+                                  "%",
+                                  "_",
+                                  "% _",
+                                  "star",
+                                  "zzz",
+                                  "\xff",
+                                  "\xd0",
+                                  "\xb0",
+                                  "\x80\x80\x80\x80",
+                                  "\xb0\xd0\xb5\xd1",
+                                  "\x9f\x9a\x80",
+                                  "👨",
+                                  "\u200d👩",
+                                  "'",
+                                  "''",
+                                  "\\",
+                                  "\\ 5",
+                                  "n \\",
+                                  "%%",
+                                  "_a",
+                                  "' OR 1=1 --",
+                                  std::string(300, 'a'),
+                                  std::string(3000, 'x') + "Rocket",
+                                  std::string("a\0b", 3)};
+  const auto answers = [&] {
+    const RemotePlayer reader(server->origin(), "Reader");
+    std::vector<std::string> bodies;
+    for (const std::string& keyword : keywords) {
+      for (const char* page :
+           {"pageNo=0&limit=50", "pageNo=1&limit=2", "pageNo=2&limit=2", "pageNo=4&limit=3", "pageNo=30&limit=2"}) {
+        bodies.push_back(reader.Get(std::string("/app/team/list?") + page + "&keyWord=" + PercentEncode(keyword)).body);
+      }
+    }
+    return bodies;
+  };
+  // A team not in the index yet has every name read.
+  const auto read_every_name = [&] { query("INSERT INTO unindexed_team_names (team) VALUES (-1)"); };
+  const auto use_the_index = [&] { query("DELETE FROM unindexed_team_names"); };
+  const auto expect_the_same = [&] {
+    ASSERT_EQ(query("SELECT count(*) FROM unindexed_team_names"), 0);
+    const std::vector<std::string> from_index = answers();
+    read_every_name();
+    const std::vector<std::string> from_names = answers();
+    use_the_index();
+    ASSERT_EQ(from_index.size(), from_names.size());
+    for (size_t i = 0; i < from_index.size(); ++i) {
+      EXPECT_EQ(from_index[i], from_names[i]) << "keyword " << PercentEncode(keywords[i / 5]) << ", page " << i % 5;
+    }
+  };
+  expect_the_same();
+  EXPECT_THAT(answers()[0], HasSubstr(R"("totalCount":11)")) << "a";
+
+  // Teams that go leave the index.
+  for (const size_t gone : {0, 9, 13, 22}) leaders[gone].Post("/app/user/team/leave").Data();
+  expect_the_same();
+
+  // A team that a server before the index made, sharing the file, is found by reading every name until the next
+  // team is made here, which indexes both.
+  query(
+      "INSERT INTO teams (leader, name, description, image, type, required_level, score)"
+      " SELECT id, 'Rocket Owls', '', '', 'Open', 0, 2 FROM players WHERE name = 'Leader 0'");
+  const auto owls = [&] { return leaders[1].Get("/app/team/list?keyWord=owls").Data().at("totalCount"); };
+  EXPECT_EQ(owls(), 1);
+  leaders[0].CreateTeam("Night Owls", 1);
+  EXPECT_EQ(owls(), 2);
+  expect_the_same();
+
+  // A database of the server before the index has it made.
+  server.reset();
+  query(std::string(kWithoutNameIndex) + " PRAGMA user_version = 3;");
+  server = std::make_unique<TeamServer>(options);
+  EXPECT_EQ(query("PRAGMA user_version"), 4);
+  EXPECT_EQ(query("SELECT count(DISTINCT team) FROM team_name_pieces"), std::ssize(names) - 4 + 2);
+  EXPECT_EQ(query("SELECT count(*) FROM team_name_pieces"), query("SELECT sum(names) FROM team_name_piece_counts"));
+  expect_the_same();
+}
+
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.
 TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   // Runs statements on the database beside the server, and gives the first value of the last row.
@@ -208,10 +367,10 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
     for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests", "players", "teams"}) {
       query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
     }
-    query(
-        "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
-        " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
-        " PRAGMA user_version = 1;");
+    query(std::string(kWithoutNameIndex) +
+          "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
+          " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
+          " PRAGMA user_version = 1;");
   };
   make_older();
 
@@ -221,7 +380,7 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   EXPECT_EQ(chat_total(bob, owls), 2);
   ann.Say(foxes, "Hello");
   EXPECT_EQ(chat_total(ann, foxes), 7);
-  EXPECT_EQ(query("PRAGMA user_version"), 3);
+  EXPECT_EQ(query("PRAGMA user_version"), 4);
   EXPECT_EQ(ann.Get("/app/user/list").Data().at("totalCount"), 2);
   // The last member's leaving deletes the team and its chat.
   ann.Post("/app/user/team/leave").Data();
@@ -245,7 +404,8 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
       }
     };
     const std::jthread first(start, 0), second(start, 1);
-    std::this_thread::sleep_for(300ms);
+    // Longer than a statement waits for a lock, as bringing a large database up to date takes.
+    std::this_thread::sleep_for(orvane::server::Database::kLockWait + 500ms);
     EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   sqlite3_close(writer);
@@ -276,13 +436,15 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsPlayerAndTeamTotals) {
   EXPECT_EQ(
       sqlite3_exec(
           other,
-          "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
-          " DROP TRIGGER teams_removed; DROP INDEX teams_by_rank_with_names; DELETE FROM list_lengths WHERE team = 0;"
-          " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
-          " INSERT INTO teams (leader, name, description, image, type, required_level, score)"
-          "   SELECT id, 'Larks', '', '', 'Open', 0, 0 FROM players WHERE name = 'Dan';"
-          " INSERT INTO members (player, team, time) SELECT leader, id, '' FROM teams WHERE name = 'Larks';"
-          " PRAGMA user_version = 2;",
+          (std::string(kWithoutNameIndex) +
+           "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
+           " DROP TRIGGER teams_removed; DROP INDEX teams_by_rank_with_names; DELETE FROM list_lengths WHERE team = 0;"
+           " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
+           " INSERT INTO teams (leader, name, description, image, type, required_level, score)"
+           "   SELECT id, 'Larks', '', '', 'Open', 0, 0 FROM players WHERE name = 'Dan';"
+           " INSERT INTO members (player, team, time) SELECT leader, id, '' FROM teams WHERE name = 'Larks';"
+           " PRAGMA user_version = 2;")
+              .c_str(),
           nullptr, nullptr, nullptr),
       SQLITE_OK);
   sqlite3_close(other);

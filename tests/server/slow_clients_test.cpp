@@ -55,6 +55,65 @@ TEST_F(SlowClientTest, ManySlowClientsLeaveHonestRequestsAnswered) {
   trickle = {};
 }
 
+// A team whose chat page is as long as it gets, of lines whose characters are each written as six, over 450 KB.
+class LongAnswerTest : public ServerTest {
+ protected:
+  LongAnswerTest() {
+    for (int line = 0; line < 30; ++line) ann.Say(foxes, std::string(2600, static_cast<char>(1 + line % 8)));
+  }
+
+  std::string ChatRequest() const {
+    return "GET /kestrin/app/chat/list/team/" + std::to_string(foxes) +
+           "?pageNo=1&limit=30 HTTP/1.1\r\nHost: x\r\ntoken: " + ann.token + "\r\n\r\n";
+  }
+
+  static constexpr int kSmallBuffer = 4096;
+};
+
+// Clients that never read their answers hold no worker, however many there are, and are given up on in time.
+TEST_F(LongAnswerTest, ClientsThatNeverReadLeaveHonestRequestsAnswered) {
+  std::vector<Connection> stalled;
+  for (int i = 0; i < 24; ++i) {
+    stalled.emplace_back(server.port(), kSmallBuffer);
+    ASSERT_TRUE(stalled.back().Send(ChatRequest()));
+  }
+  std::this_thread::sleep_for(300ms);  // Every stalled client has been answered as far as it takes.
+  auto slowest = Clock::duration::zero();
+  for (int round = 0; round < 5; ++round) {
+    const auto start = Clock::now();
+    EXPECT_EQ(bob.Profile()["name"], "Bob");
+    EXPECT_EQ(bob.Get(Path("/app/chat/list/team/", foxes)).Data()["totalCount"], 30);
+    slowest = std::max(slowest, Clock::now() - start);
+  }
+  EXPECT_LT(slowest, 1s) << "the slowest pair of honest requests took "
+                         << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+}
+
+// A request sent behind another on one connection is not answered, and the connection is closed after the first
+// answer, which arrives whole, also when the second request comes while the first answer is still on its way.
+TEST_F(LongAnswerTest, ASecondRequestOnAConnectionLeavesTheFirstAnswerWhole) {
+  for (const auto gap : {0ms, 150ms}) {
+    const Connection client(server.port(), kSmallBuffer);
+    ASSERT_TRUE(client.Send(gap == 0ms ? ChatRequest() + ChatRequest() : ChatRequest()));
+    std::this_thread::sleep_for(gap);
+    if (gap > 0ms) {
+      ASSERT_TRUE(client.Send(ChatRequest()));
+    }
+    std::this_thread::sleep_for(150ms);
+    const std::string answer = client.ReceiveUntilClosed(3s);
+    const size_t head_end = answer.find("\r\n\r\n");
+    ASSERT_NE(head_end, std::string::npos) << gap.count() << " ms";
+    const std::string head = answer.substr(0, head_end);
+    EXPECT_THAT(head, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(head, testing::HasSubstr("Connection: close\r\n"));
+    const size_t length_at = head.find("Content-Length: ");
+    ASSERT_NE(length_at, std::string::npos);
+    EXPECT_EQ(answer.size() - head_end - 4, std::stoul(head.substr(length_at + 16)))
+        << "the first answer, whole and alone, after a gap of " << gap.count() << " ms";
+    EXPECT_THAT(answer, testing::EndsWith(R"("msg":"success"})"));
+  }
+}
+
 TEST(SlowRequestTest, IsCutOffAtTheTimeLimitWhileAPromptOneIsAnswered) {
   const TeamServer server({.request_time_limit = 400ms});
   const Connection headers(server.port());

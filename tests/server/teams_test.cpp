@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "tests/server/server_fixture.h"
 
 namespace orvane {
@@ -83,6 +85,35 @@ TEST_F(ServerTest, TiesKeepTheirOrderAcrossPagesAndTotalsCountTheWholeList) {
   EXPECT_EQ(page("/app/team/list?pageNo=1&limit=2&keyWord="), std::tuple(Names{"Owls", "Red Foxes"}, 4, 2));
   EXPECT_EQ(page("/app/team/list?keyWord=larks"), std::tuple(Names{"Blue Larks", "Larks"}, 2, 1));
   EXPECT_EQ(page("/app/user/list?pageNo=3&limit=3"), std::tuple(Names{"Gus", "Hal"}, 8, 3));
+}
+
+// A page is reached from the nearer end of its list, and is the same slice of the list from either end: in the player
+// ranking, and among teams with no keyword, with one that the index of the names' pieces holds whole, and with one that
+// is looked for among the names that hold its rarest piece.
+TEST_F(ServerTest, EveryPageIsItsSliceOfTheWholeList) {
+  std::vector<RemotePlayer> leaders;
+  for (int i = 0; i < 9; ++i) {
+    leaders.push_back(NewPlayer("Player " + std::to_string(i)));
+    Found(leaders.back(), (i % 3 ? "Red Larks " : "Blue Larks ") + std::to_string(i), 5 + i % 2);
+  }
+  const auto expect_slices = [&](const std::string& list) {
+    const json whole = dan.Get(list + "pageNo=1&limit=50").Data();
+    ASSERT_GT(whole.at("totalCount"), 3) << list;
+    for (int size = 1; size <= 4; ++size) {
+      for (int number = 1; number * size <= whole.at("totalCount").get<int>() + size; ++number) {
+        const json page = dan.Get(fmt::format("{}pageNo={}&limit={}", list, number, size)).Data();
+        const json& all = whole.at("list");
+        const json slice(all.begin() + std::min<size_t>((number - 1) * size, all.size()),
+                         all.begin() + std::min<size_t>(number * size, all.size()));
+        EXPECT_EQ(page.at("list"), slice) << list << " page " << number << " of " << size;
+        EXPECT_EQ(page.at("totalCount"), whole.at("totalCount")) << list;
+      }
+    }
+  };
+  for (const char* list : {"/app/user/list?", "/app/team/list?keyWord=&", "/app/team/list?keyWord=rk&",
+                           "/app/team/list?keyWord=red%20lark&"}) {
+    expect_slices(list);
+  }
 }
 
 // A team ranks by its creator's level to play next, which lies one past the level last posted, and at most one past
