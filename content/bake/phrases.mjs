@@ -12,7 +12,8 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
   ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請', '隐私政策', '隱私權政策'],
-  ...['连成一线', '連成一線', '阳光礼包', '陽光禮包'],
+  ...['连成一线', '連成一線', '阳光礼包', '陽光禮包', '纸杯蛋糕', '杯子蛋糕', '弹出广告', '彈出廣告', '重复卡片'],
+  ...['重複卡片', '集齐', '集齊', '书本阶段', '書本階段', '合成订单', '合成訂單'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
   ...['お助けアイテム', '元に戻', '子ども部屋'],
 ];
@@ -63,8 +64,19 @@ const CHINESE_PICKERS = new Set([
   ...['超級', '困难', '困難', '超难', '超難', '任意', '金色', '免费', '免費'],
 ]);
 // Prepositions and the "让" that makes something happen, which keep the word that they govern ("从/5", "向/队友",
-// "为/超级彩球", "让/3个").
-const CHINESE_PREPOSITIONS = new Set([...'从從向把将將与與对對为為被给給在离離跟往朝按让讓', '通过', '通過', '透過']);
+// "为/超级彩球", "让/3个"); a lone "到" or "以" leads what follows as well ("持续/到你输掉", "合成/以发现").
+const CHINESE_PREPOSITIONS = new Set([...'从從向把将將与與对對为為被给給在离離跟往朝按让讓到以', '通过', '通過', '透過']);
+// A preposition and the pronoun that it governs, which keep the verb after them ("为它/充能", "对它们/无效").
+const CHINESE_PRONOUN_OBJECT = /^[从從向把将將与與对對为為给給让讓跟][你我他她它][们們]?$/;
+// Adverbs, which keep the verb or the word after them ("已/结束", "就/会长回来", "尚未/领取的", "正在/下载", "即/表示",
+// "最/喜欢的"), and before which a pronoun does not end a line ("你/最").
+const CHINESE_ADVERBS = new Set([...'已再又还還也才就都最即仍', '已经', '已經', '尚未', '正在']);
+// Verbs of one letter, which keep what they take ("赢/大奖", "领/礼物", "换/新牌面", "送/你", "助/你").
+const CHINESE_SHORT_VERBS = new Set([...'赢贏送领領换換买買助']);
+// The verbs that put things into a shape keep the shape ("摆成/方块", "摆成/L形").
+const CHINESE_SHAPING = /^[摆擺排拼]成$/;
+// The words of their own that may follow a number, which is then what the verb before it takes ("存满/{0}/即可").
+const CHINESE_AFTER_NUMBER = /^(?:即可|即|可|就|都|也|才)$/;
 // Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
 const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
@@ -134,6 +146,8 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   if (KATAKANA.test(last) && KATAKANA.test(first)) return false;
   // A counter said twice is one word: "一个个回合" is round after round.
   if (last === first && /[个個次关關场場张張步份回]/.test(first)) return false;
+  // In Chinese, a word of its own may follow a number on the next line ("存满{0}/即可").
+  if (code !== 'ja' && /^\p{Nd}+$/u.test(before) && CHINESE_AFTER_NUMBER.test(word)) return true;
   // A number keeps its counter ("5个", "3回"), and a count in two units stays whole ("2小时5分").
   if (DIGIT.test(last) || (DIGIT.test(first) && DIGIT.test(earlier?.at(-1)))) return false;
   // A word in katakana keeps the number that it names ("レベル5", "ラウンド{0}").
@@ -192,6 +206,19 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     // "ミルク|瓶"): such letters stay together.
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
+  // What a word keeps after it: the number that it takes, the verb after a preposition and its pronoun, an adverb's
+  // verb, a verb of one letter's object and the shape that things are put into.
+  if (/^\p{Nd}+$/u.test(word) && HAN.test(last) && CHINESE_AFTER_NUMBER.test(next ?? '')) return false;
+  const governed = CHINESE_PRONOUN_OBJECT.test(before) || CHINESE_PRONOUN_OBJECT.test((earlier ?? '') + before);
+  if (governed && HAN.test(first) && !CHINESE_ENDINGS.has(first) && !CHINESE_WORDS.has(word)) return false;
+  if (CHINESE_ADVERBS.has(before) && HAN.test(first)) return false;
+  if (/^[你我他她它]$/.test(before) && CHINESE_ADVERBS.has(word)) return false;
+  if (CHINESE_SHORT_VERBS.has(before) && HAN.test(first) && !CHINESE_ENDINGS.has(first)) return false;
+  if (CHINESE_SHAPING.test(before) && (HAN.test(first) || LATIN_LETTER.test(first))) return false;
+  // "并" and "或" begin what they join ("填满进度条/并打开/宝箱", "一列/或对角线").
+  if (/^[并並或]$/.test(before) && (HAN.test(first) || LATIN_LETTER.test(first))) return false;
+  // "可" keeps the verb that it makes a quality of ("可/交换的", "可/领取的").
+  if (before === '可' && HAN.test(first) && (word.endsWith('的') || next === '的')) return false;
   // A word after a count stays with it, and so does one made only of endings or of place that the segmenter gives as
   // one ("它们旁边", "商店中的", "对手之前", "一关为止").
   if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
@@ -228,11 +255,11 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // "，可/消除"), which would end a line alone.
   const clauseBegins = earlier === undefined || /^[，、。！？：；,.!?:;]+$/.test(earlier);
   if (clauseBegins && HAN.test(before) && HAN.test(first)) return false;
-  // A pronoun before a verb and its "的" is who does what the "的" names ("抛出/你/需要的/东西", "它/显示的/颜色").
+  // A pronoun before a verb and its "的" is who does what the "的" names ("抛出/你/需要的/东西", "它/显示的/颜色"), and
+  // a word of place is where ("消除/里面/显示的/每种颜色", "收集/锁上/显示的/物品").
   const doneBy = /^\p{Script=Han}+$/u.test(word) && (word.endsWith('的') || next === '的');
-  if (/^[你我他她它]$/.test(before) && doneBy && !CHINESE_ENDINGS.has(first)) return false;
-  // An adverb of one letter keeps a verb of one letter after it, which would stand alone ("再/得/一份", "就/会").
-  if (/^[再又还還也才就都]$/.test(before) && HAN.test(word)) return false;
+  const doer = /^(?:[你我他她它]|里面|裡面)$/.test(before) || /^\p{Script=Han}*[上里裡]$/u.test(before);
+  if (doer && doneBy && !CHINESE_ENDINGS.has(first)) return false;
   // "它" after a verb and before a word of its own is what the verb acts on ("打开它/并/取出").
   if (/^它[们們]?$/.test(word) && HAN.test(last) && CHINESE_WORDS.has(next ?? '')) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
@@ -257,10 +284,15 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
   // A verb of one letter that begins a clause keeps the preposition that it takes ("，抢/在").
   const clauseStart = !/[\p{L}\p{N}]/u.test(earlier ?? '');
   if (word.length === 1 && CHINESE_PREPOSITIONS.has(word) && fragment(before) && clauseStart) return false;
+  // Anywhere, it keeps the "向", "往" or "到" that says where it goes ("飞/向目标").
+  if (/^[向往到]$/.test(word) && fragment(before)) return false;
   if (!fragment(word)) return true;
   const counter = CHINESE_COUNTS.test(earlier ?? '');
   return HAN.test(last) && (counter || !fragment(before)) && fragment(next ?? '');
 }
+
+// A game word that holds another is found first ("书本阶段", not "书本").
+const LONGEST_GAME_WORDS_FIRST = [...GAME_WORDS].sort((a, b) => b.length - a.length);
 
 /** The words of `text`: the game's own as they are, the rest as the segmenter finds them. */
 function wordsOf(code, text) {
@@ -272,7 +304,7 @@ function wordsOf(code, text) {
   };
   let from = 0;
   for (let at = 0; at < text.length; ) {
-    const gameWord = GAME_WORDS.find((word) => text.startsWith(word, at));
+    const gameWord = LONGEST_GAME_WORDS_FIRST.find((word) => text.startsWith(word, at));
     if (!gameWord) {
       ++at;
       continue;

@@ -9,8 +9,8 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
   const cases = [
     // Each of these broke inside a word, or began a line with what belongs to the one before.
     ['zh-Hans', '用本周的旗帜换取额外奖励！', '用本周的/旗帜/换取/额外奖励！'],
-    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成任务的/积分，/填满/进度条/并/打开/宝箱。'],
-    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你已/通过{0}关，/解锁了/这些额外奖励！'],
+    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成任务的/积分，/填满/进度条/并打开/宝箱。'],
+    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你已通过{0}关，/解锁了/这些额外奖励！'],
     ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或在时间结束时/领先，/即可/赢得/奖励！'],
     ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请通过商店中的/Orvane页面/联系/我们'],
     ['zh-Hant', '籠中的棋子無法移動', '籠中的/棋子/無法/移動'],
@@ -22,7 +22,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
       '達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。'],
     ['ja', 'くつ下', '/くつ下'],
     // A word the segmenter does not know, which it gives letter by letter, stays whole.
-    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它/敲碎！'],
+    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
     // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
     ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就会/抛出/你需要的/东西！'],
@@ -34,7 +34,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个宝箱'],
     ['zh-Hans', '收集更多奖杯来解锁此阶段', '收集/更多/奖杯/来/解锁/此阶段'],
     ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把兩個相同的/物品/拖到/這裡，/周一/中午/開始。'],
-    ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把物品/收集/到/棋盘上！'],
+    ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把物品/收集/到棋盘上！'],
     // A count keeps what it counts, and so does a word that picks out which or says what kind; but not a word of its
     // own after it.
     ['zh-Hans', '交换两个棋子，让3个相同的连成一线！', '交换/两个棋子，/让3个相同的/连成一线！'],
@@ -49,7 +49,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '两款阳光礼包，仅限本周末！', '两款阳光礼包，/仅限/本周末！'],
     // "之前" before "所有" is "previous", and the word that says which way a verb went stays on it.
     ['zh-Hans', '完成之前所有阶段即可解锁此任务！', '完成/之前所有阶段/即可/解锁/此任务！'],
-    ['zh-Hant', '仙人掌不被擊中就會長回來，連續擊打它！', '仙人掌/不被/擊中/就/會長回來，/連續/擊打它！'],
+    ['zh-Hant', '仙人掌不被擊中就會長回來，連續擊打它！', '仙人掌/不被/擊中/就會長回來，/連續/擊打它！'],
     // A preposition keeps the word it governs.
     ['zh-Hans', '生命上限从5提升到8', '生命/上限/从5提升到8'],
     ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为超级彩球/充能。'],
@@ -62,16 +62,36 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A letter of its own or a count at the end goes with the word before it, and a verb of one letter keeps its
     // preposition.
     ['zh-Hans', '闯关收集旗帜，抢在对手之前到达终点！', '闯关/收集/旗帜，/抢在对手之前/到达/终点！'],
-    ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到/你输掉/一关为止。'],
+    ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到你输掉/一关为止。'],
     ['zh-Hans', '签到', '/签到'],
     ['zh-Hans', '已解锁！', '/已解锁！'],
     ['zh-Hans', '先打碎它们，再清除散落的东西！', '先打碎/它们，/再清除/散落的/东西！'],
     ['zh-Hant', '將彩球與棋子交換，可消除所有同色棋子！', '將彩球/與棋子/交換，/可消除/所有同色/棋子！'],
     ['zh-Hans', '现在离开将失去剩余的卡片和未领取的礼物。', '现在/离开/将失去/剩余的/卡片/和/未领取的/礼物。'],
     ['zh-Hant', '在燈旁消除它顯示的顏色', '在燈旁/消除/它顯示的/顏色'],
-    ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并/取出/书本！'],
+    ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并取出/书本！'],
     ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
-    ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它/充能，/然后/击破它！'],
+    ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它充能，/然后/击破它！'],
+    // An adverb keeps its verb, and a pronoun the adverb after it; a verb of one letter keeps what it takes, a
+    // preposition with its pronoun the verb after them, "可" the verb that it makes a quality of, and a verb of shaping
+    // its shape. A number that a word of its own follows stays with the verb before it.
+    ['zh-Hans', '活动已结束。正在下载资源', '活动/已结束。/正在下载/资源'],
+    ['zh-Hans', '挑选你最喜欢的一个！', '挑选/你最喜欢的一个！'],
+    ['zh-Hans', '今天送你无限生命！三次后换新牌面！', '今天/送你/无限/生命！/三次后/换新牌面！'],
+    ['zh-Hans', '普通消除对它们无效', '普通/消除/对它们无效'],
+    ['zh-Hans', '暂时没有可领取的生命', '暂时/没有/可领取的/生命'],
+    ['zh-Hans', '4个摆成方块可合成螺旋桨', '4个摆成方块/可/合成/螺旋桨'],
+    // "并" and "或" begin what they join.
+    ['zh-Hans', '5个摆成L形或T形，连成一行、一列或对角线', '5个摆成L形/或T形，/连成/一行、/一列/或对角线'],
+    ['zh-Hans', '存满{0}即可砸开！', '存满{0}/即可/砸开！'],
+    ['zh-Hans', '合成以发现所有等级！', '合成/以发现/所有等级！'],
+    ['zh-Hans', '在它旁边消除里面显示的每种颜色！', '在它旁边/消除/里面显示的/每种颜色！'],
+    ['zh-Hans', '收集锁上显示的物品，它会飞向目标！', '收集/锁上显示的/物品，/它会飞向目标！'],
+    // The game's own names that the segmenter cuts: a cupcake, a pop-up advertisement, a duplicate card, "collect all".
+    ['zh-Hant', '當月集齊圖冊，用重複卡片的星星', '當月/集齊/圖冊，/用重複卡片的/星星'],
+    ['zh-Hans', '永久去除弹出广告！', '永久/去除/弹出广告！'],
+    ['zh-Hans', '纸杯蛋糕', '/纸杯蛋糕'],
+    ['zh-Hant', '完成{0}個書本階段', '完成/{0}個書本階段'],
     ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
     ['ja', '貯金箱がいっぱい！', '貯金箱が/いっぱい！'],
     ['ja', 'ひだまり果樹園', 'ひだまり/果樹園'],
@@ -85,7 +105,7 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['zh-Hans', '步数用完了！', '步数/用完了！'],
     ['zh-Hant', '收集到的無人機', '收集到的/無人機'],
     ['zh-Hans', '给全队送来了礼物！', '给全队/送来了/礼物！'],
-    ['zh-Hans', '重复卡片可得星星，用来兑换宝箱。', '重复/卡片/可得/星星，/用来/兑换/宝箱。'],
+    ['zh-Hans', '重复卡片可得星星，用来兑换宝箱。', '重复卡片/可得/星星，/用来/兑换/宝箱。'],
     ['zh-Hans', '萨克斯', '/萨克斯'],
     // A word of place follows what it qualifies.
     ['zh-Hans', '笼中的棋子无法移动', '笼中的/棋子/无法/移动'],
@@ -191,7 +211,11 @@ const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|�
 // A Chinese count with its counter word, which keeps what it counts unless a word of its own follows ("一枚/可").
 const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
 const OWN_WORDS = '可都再就也还還才又已不没沒很会會能要被';
-const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝';
+const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝到以';
+// Adverbs, verbs of one letter and the conjunctions that begin what they join, which never end a phrase before a word.
+const KEEPS_NEXT = ['已', '就', '都', '再', '也', '才', '即', '正在', '尚未', '赢', '领', '換', '换', '送', '助', '并', '並', '或'];
+// What may follow a number in Chinese besides its counter: a word of its own, which the number parts from.
+const AFTER_NUMBER = /^[即可就都也才]/;
 const QUOTES = { '“': '”', '「': '」', '『': '』' };
 const HAN = /\p{Script=Han}/u;
 
@@ -203,6 +227,7 @@ function chineseFault(plain, at, phrase) {
     return 'between a count and what it counts';
   }
   if (lastWord.length === 1 && PREPOSITIONS.includes(lastWord)) return `after the preposition "${lastWord}"`;
+  if (KEEPS_NEXT.includes(lastWord) && HAN.test(after)) return `after "${lastWord}", which keeps the word after it`;
   const open = [];
   for (const letter of plain.slice(0, at)) {
     if (QUOTES[letter]) open.push(QUOTES[letter]);
@@ -266,7 +291,9 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
           ? marks.length > 1 && 'a text with phrases needs no first mark'
           : (!wordStarts.has(at) && !gameWordEdges.has(at) && 'inside a word') ||
             (!CJK.test(before) && !CJK.test(after) && 'inside a Latin word or a number') ||
-            (/\d/.test(before) && 'between a number and its counter') ||
+            (/\d/.test(before) &&
+              !(code !== 'ja' && AFTER_NUMBER.test(plain.slice(at))) &&
+              'between a number and its counter') ||
             ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
             (NEVER_ENDS_LINE.includes(before) && `after "${before}"`) ||
             (code === 'ja' && japaneseFault(plain, at, plain.slice(Math.max(...starts.filter((i) => i < at)), at))) ||
@@ -284,6 +311,7 @@ test("the game's own words stay whole wherever they stand", () => {
     ...['無人機', '存钱罐', '存錢罐', '充能', '貯金箱', 'Orvane', 'どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'タスク'],
     ...['连胜礼物', '連勝禮物', '每日任务', '每日任務', '超级彩球', '超級彩球', '黄金通行证', '黃金通行證', '额外奖励'],
     ...['額外獎勵', '拯救小动物', '拯救小動物', '签到', '簽到', '游乐园', '隐私政策', '隱私權政策', '敬请', '敬請'],
+    ...['纸杯蛋糕', '杯子蛋糕', '弹出广告', '彈出廣告', '重复卡片', '重複卡片', '合成订单', '合成訂單'],
   ];
   const cut = [];
   for (const { code, text } of TEXTS) {
