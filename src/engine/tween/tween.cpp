@@ -112,6 +112,8 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
 
 namespace {
 
+constexpr int64_t kNeverSought = std::numeric_limits<int64_t>::min();
+
 void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
   try {
     tween.Seek(static_cast<double>(scheduler.moment() - tween.start_tick) / kTicksPerSecond);
@@ -121,19 +123,100 @@ void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
   }
 }
 
+/// Whether its end calls back, or lets a task that awaits it go on.
+bool EndCalls(const TweenState& tween) { return !tween.on_done.empty() || tween.awaited; }
+
+/// Whether seeking the tween can call anything of its own or of its parts'.
+bool Calls(const TweenState& tween) {
+  return EndCalls(tween) || tween.on_step ||
+         std::ranges::any_of(tween.parts, [](const auto& part) { return Calls(*part.tween); });
+}
+
+/// The earliest time after `from` and up to `to`, in the tween's own seconds, at which seeking it may call back: its
+/// end, the end of a part, or the end of a round of a sequence that calls back, after which its parts play again.
+std::optional<double> NextCallback(const TweenState& tween, double from, double to) {
+  if (tween.done || !tween.live()) return std::nullopt;
+  std::optional<double> next;
+  // What has not played out yet comes no earlier than now.
+  const auto consider = [&](double time) {
+    time = std::max(time, from);
+    if (time <= to + kSlack && (!next || time < *next)) next = time;
+  };
+  const double total = tween.total();
+  if (EndCalls(tween) && std::isfinite(total)) consider(total);
+  if (tween.parts.empty() || !Calls(tween)) return next;
+  if (tween.seconds <= 0) {
+    consider(tween.delay);
+    return next;
+  }
+  const double round_start = tween.delay + tween.seconds * tween.round;
+  const double round_end = round_start + tween.seconds;
+  if (tween.loops == kForever || tween.round < tween.loops - 1) consider(round_end);
+  if (tween.looping == Looping::kBackAndForth && tween.round % 2 == 1) return next;  // Played back without calls.
+  const bool linear = tween.ease == Ease::kLinear;
+  const auto inner = [&](double time) {
+    const double share = (time - round_start) / tween.seconds;
+    return linear ? time - round_start
+                  : tween.seconds * Eased(tween.ease, std::clamp(share, 0.0, 1.0), tween.overshoot);
+  };
+  // The first moment at which the sequence's own time reaches `time`; for an ease, sought by halving.
+  const auto outer = [&](double time) {
+    if (linear) return round_start + time;
+    double low = std::max(from, round_start);
+    double high = std::min(to, round_end);
+    for (int halving = 0; halving < 40 && inner(low) + kSlack < time; ++halving) {
+      const double middle = (low + high) / 2;
+      (inner(middle) + kSlack < time ? low : high) = middle;
+    }
+    return high;
+  };
+  const double begun = from < round_start ? -1 : inner(from);
+  const double reached = inner(std::min(to, round_end));
+  for (const TweenState::Part& part : tween.parts) {
+    if (part.at > reached + kSlack) break;
+    if (const auto in_part = NextCallback(*part.tween, begun - part.at, reached - part.at)) {
+      consider(outer(part.at + *in_part));
+    }
+  }
+  return next;
+}
+
+/// Puts a tween that calls back within the step among what is due, at the tick it next may; one that does not is
+/// brought up to the step at once, unless it calls back at every step, which it then does last.
+void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
+  const int64_t step_tick = scheduler.step() * kTicksPerStep;
+  if (tween->nested || tween->done || !tween->live() || tween->sought_tick >= step_tick) return;
+  const auto seconds_at = [&](int64_t tick) { return static_cast<double>(tick - tween->start_tick) / kTicksPerSecond; };
+  const double from =
+      tween->sought_tick == kNeverSought ? -std::numeric_limits<double>::infinity() : seconds_at(tween->sought_tick);
+  if (const std::optional<double> next = NextCallback(*tween, from, seconds_at(step_tick))) {
+    int64_t tick = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
+    if (tween->sought_tick != kNeverSought) tick = std::max(tick, tween->sought_tick + 1);
+    scheduler.tweens_due().push({std::min(tick, step_tick), scheduler.NextTweenOrder(), tween});
+  } else if (tween->on_step) {
+    scheduler.tweens_due().push({step_tick, scheduler.NextTweenOrder(), tween});
+  } else {
+    scheduler.AsOf(step_tick, [&] { SeekToMoment(*tween, scheduler); });
+    tween->sought_tick = step_tick;
+  }
+}
+
+void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
+  TweenState& tween = *due.tween;
+  if (tween.nested || tween.done || !tween.live()) return;
+  scheduler.AsOf(due.tick, [&] { SeekToMoment(tween, scheduler); });
+  tween.sought_tick = due.tick;
+  Plan(scheduler, due.tween);
+}
+
 }  // namespace
 
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();
-  const size_t count = tweens.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (!tweens[i]->nested) SeekToMoment(*tweens[i], scheduler);
-  }
-  // Those made meanwhile were made by the callbacks of those that ended, which run as of when they ended.
-  scheduler.fresh_tweens() = count;
-  CatchUpTweens(scheduler);
   std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
-  scheduler.fresh_tweens() = tweens.size();
+  const size_t count = tweens.size();
+  for (size_t i = 0; i < count; ++i) Plan(scheduler, tweens[i]);
+  scheduler.fresh_tweens() = count;
 }
 
 void CatchUpTweens(Scheduler& scheduler) {
@@ -149,7 +232,25 @@ void CatchUpTweens(Scheduler& scheduler) {
       tween.start_tick = std::max(tween.start_tick, step_tick - kTicksPerStep + 1);
       continue;
     }
-    SeekToMoment(tween, scheduler);
+    Plan(scheduler, std::shared_ptr(tweens[i]));
+  }
+}
+
+void RunWhatIsDue(Scheduler& scheduler) {
+  auto& tweens_due = scheduler.tweens_due();
+  for (;;) {
+    CatchUpTweens(scheduler);
+    const std::optional<int64_t> timer = scheduler.NextTimerDue();
+    if (!tweens_due.empty() && (!timer || tweens_due.top().tick <= *timer)) {
+      const Scheduler::TweenDue due = tweens_due.top();
+      tweens_due.pop();
+      SeekAt(scheduler, due);
+    } else if (timer) {
+      scheduler.FireNextTimer();
+    } else {
+      break;
+    }
+    if (scheduler.AnyAwaits()) scheduler.ResumeEndedAwaits();
   }
 }
 
@@ -166,8 +267,9 @@ bool IsTweening(NodeRef target) {
 
 TaskWait operator co_await(const Tween& tween) {
   const std::shared_ptr<TweenState> state = tween.state_;
+  if (state) state->awaited = true;
   return {TaskWait::Kind::kCondition, 0, [tween] { return !tween.running(); },
-          [state] { return state && state->done ? state->ended : App::Current().scheduler().moment(); }};
+          [state] { return state && state->done ? std::optional(state->ended) : std::nullopt; }};
 }
 
 TweenState& Tween::state() const {

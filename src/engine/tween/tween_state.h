@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/tween/tween.h"
@@ -31,6 +32,8 @@ struct TweenState {
   std::optional<Owner> owner;
   /// Counted from the moment it was made in, like a timer.
   int64_t start_tick = 0;
+  /// Of one that is not part of a sequence: the last tick it was brought up to.
+  int64_t sought_tick = std::numeric_limits<int64_t>::min();
   /// Once done, the tick at which it played out.
   int64_t ended = 0;
   double seconds = 0;
@@ -49,6 +52,8 @@ struct TweenState {
   double last_appended_at = 0;
   int round = 0;
   bool nested = false;
+  /// A task awaits its end, which is then as much a callback as its own.
+  bool awaited = false;
   bool done = false;
   bool stopped = false;
 
@@ -59,10 +64,13 @@ struct TweenState {
 };
 
 Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin);
-/// Moves every tween on to the step, and then catches up those that the callbacks made meanwhile.
+/// Brings the tweens that call back nothing up to the step, and puts the others among what is due in it.
 void AdvanceTweens(Scheduler& scheduler);
-/// Moves the tweens made as of a moment before the step on to it, in the step that made them, so that one made by a
-/// late callback is not a step behind. Their callbacks may set timers due within the step.
+/// Does the same for the tweens made as of a moment before the step, in the step that made them, so that one made by
+/// a late callback is not a step behind.
 void CatchUpTweens(Scheduler& scheduler);
+/// Runs what falls due within the step in the order it does, whatever it is: timers, what the tweens call as they
+/// and their parts play out, and tasks that await a tween or a task that has played out, each as of its own tick.
+void RunWhatIsDue(Scheduler& scheduler);
 
 }  // namespace orvane
