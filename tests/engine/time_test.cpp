@@ -452,6 +452,7 @@ TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
   const auto third = Group(root(), "third");
   const auto fourth = Group(root(), "fourth");
   const auto stopped = Group(root(), "stopped");
+  const auto fifth = Group(root(), "fifth");
   const int64_t begun = GameTicks();
   // Ticks from the start; a step is 1000 of them, so all but the last three fall due in the 7th step.
   const auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
@@ -469,6 +470,8 @@ TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
     }
   };
   trace_.clear();
+  // Made first, so at the tick it ends it comes first, though a call of its own came earlier.
+  Sequence(fifth).Wait(at(6150)).Call(stamp("first's call")).Wait(at(450)).Then(stamp("first's end"));
   MoveTo(node, {10, 0}, at(6600)).Then(stamp("late tween"));
   MoveTo(other, {10, 0}, at(6400)).Then(stamp("early tween"));
   const Tween doomed = MoveTo(stopped, {10, 0}, at(6900)).Then(stamp("stopped tween"));
@@ -485,9 +488,9 @@ TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
   });
   root().After(at(7100), stamp("timer of the next step"));
   Wait(0.2);
-  EXPECT_THAT(trace_,
-              ElementsAre("sequence's call@6100", "timer@6200", "task@6300", "early tween@6400", "second timer@6500",
-                          "late tween@6600", "no delay@6200", "timer of the next step@7100", "next frame@8000"));
+  EXPECT_THAT(trace_, ElementsAre("sequence's call@6100", "first's call@6150", "timer@6200", "task@6300",
+                                  "early tween@6400", "second timer@6500", "first's end@6600", "late tween@6600",
+                                  "no delay@6200", "timer of the next step@7100", "next frame@8000"));
 }
 
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {

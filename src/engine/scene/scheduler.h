@@ -105,15 +105,16 @@ class Scheduler {
   size_t& fresh_tweens() { return fresh_tweens_; }
   bool AnyFreshTweens() const { return fresh_tweens_ < tweens_.size(); }
 
-  /// The tweens that call back within this step, by the tick they next do, then in the order they were put here.
+  /// The tweens that call back within this step, by the tick they next do, then in the order they were made.
   struct TweenDue {
     int64_t tick;
-    uint64_t order;
+    uint64_t made;
     std::shared_ptr<TweenState> tween;
-    bool operator>(const TweenDue& other) const { return std::tie(tick, order) > std::tie(other.tick, other.order); }
+    bool operator>(const TweenDue& other) const { return std::tie(tick, made) > std::tie(other.tick, other.made); }
   };
   std::priority_queue<TweenDue, std::vector<TweenDue>, std::greater<>>& tweens_due() { return tweens_due_; }
-  uint64_t NextTweenOrder() { return ++last_tween_order_; }
+  /// Numbers the tweens in the order they are made.
+  uint64_t NextTweenMade() { return ++last_tween_made_; }
 
   /// Drops everything without calling it.
   void Clear();
@@ -144,7 +145,7 @@ class Scheduler {
   /// The delays of 0 set in this step, which fire in the next.
   std::vector<Due> next_step_;
   std::priority_queue<TweenDue, std::vector<TweenDue>, std::greater<>> tweens_due_;
-  uint64_t last_tween_order_ = 0;
+  uint64_t last_tween_made_ = 0;
   /// With the count of waits that the task had begun, so that an entry for a wait that is over is passed by.
   std::vector<std::pair<std::weak_ptr<TaskState>, uint64_t>> awaits_;
   std::vector<std::shared_ptr<TaskState>> tasks_;

@@ -104,6 +104,7 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
   Scheduler& scheduler = App::Current().scheduler();
   auto state = std::make_shared<TweenState>(std::move(target));
   state->start_tick = scheduler.moment();
+  state->made = scheduler.NextTweenMade();
   state->seconds = std::max(0.0, seconds);
   state->begin = std::move(begin);
   scheduler.tweens().push_back(state);
@@ -192,9 +193,9 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
   if (const std::optional<double> next = NextCallback(*tween, from, seconds_at(step_tick))) {
     int64_t tick = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
     if (tween->sought_tick != kNeverSought) tick = std::max(tick, tween->sought_tick + 1);
-    scheduler.tweens_due().push({std::min(tick, step_tick), scheduler.NextTweenOrder(), tween});
+    scheduler.tweens_due().push({std::min(tick, step_tick), tween->made, tween});
   } else if (tween->on_step) {
-    scheduler.tweens_due().push({step_tick, scheduler.NextTweenOrder(), tween});
+    scheduler.tweens_due().push({step_tick, tween->made, tween});
   } else {
     scheduler.AsOf(step_tick, [&] { SeekToMoment(*tween, scheduler); });
     tween->sought_tick = step_tick;

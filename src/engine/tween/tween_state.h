@@ -32,6 +32,8 @@ struct TweenState {
   std::optional<Owner> owner;
   /// Counted from the moment it was made in, like a timer.
   int64_t start_tick = 0;
+  /// Orders it among the tweens due at one tick.
+  uint64_t made = 0;
   /// Of one that is not part of a sequence: the last tick it was brought up to.
   int64_t sought_tick = std::numeric_limits<int64_t>::min();
   /// Once done, the tick at which it played out.
