@@ -42,7 +42,8 @@ void TaskState::Discard() {
 
 void Scheduler::Advance() {
   moment_ = ++step_ * kTicksPerStep;
-  for (auto [tick, id] : std::exchange(next_step_, {})) {
+  // Nothing here calls back, so nothing is added meanwhile, and the list keeps its room for the next step.
+  for (auto [tick, id] : next_step_) {
     if (tick == kTheNextStep) {
       const auto found = timers_.find(id);
       if (found == timers_.end()) continue;
@@ -50,6 +51,7 @@ void Scheduler::Advance() {
     }
     due_.emplace(tick, id);
   }
+  next_step_.clear();
 }
 
 TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback) {

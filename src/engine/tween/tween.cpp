@@ -13,6 +13,9 @@ namespace {
 /// Sums of seconds are a little off, and a tween must still end in the same step as a timer of its length.
 constexpr double kSlack = 1e-5;
 
+/// Counts the changes to tweens that are parts of a sequence, which may change when the sequence calls back.
+uint64_t nested_edits = 0;
+
 /// Whether the target is this node or one of its components.
 bool Targets(const TweenState& tween, const Node& node) {
   const Object* target = tween.target.get();
@@ -36,7 +39,13 @@ double TweenState::total() const {
   return loops == kForever ? std::numeric_limits<double>::infinity() : delay + seconds * loops;
 }
 
+void TweenState::Edited() {
+  if (nested) ++nested_edits;
+  calls_at = kUnplanned;
+}
+
 void TweenState::AddPart(double at, std::shared_ptr<TweenState> part) {
+  Edited();
   part->nested = true;
   seconds = std::max(seconds, at + (part->loops == kForever ? part->delay + part->seconds : part->total()));
   parts.insert(std::ranges::upper_bound(parts, at + kSlack, {}, &Part::at), {at, std::move(part)});
@@ -114,6 +123,10 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
 namespace {
 
 constexpr int64_t kNeverSought = std::numeric_limits<int64_t>::min();
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+/// kSlack in ticks, rounded up.
+constexpr int64_t kSlackTicks = 1;
+static_assert(kSlack * kTicksPerSecond <= kSlackTicks);
 
 void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
   try {
@@ -183,17 +196,25 @@ std::optional<double> NextCallback(const TweenState& tween, double from, double 
 }
 
 /// Puts a tween that calls back within the step among what is due, at the tick it next may; one that does not is
-/// brought up to the step at once, unless it calls back at every step, which it then does last.
+/// brought up to the step at once, unless it calls back at every step, which it then does last. When it next may call
+/// back is worked out once, and again only after it has been brought up to that tick or has been changed.
 void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
   const int64_t step_tick = scheduler.step() * kTicksPerStep;
   if (tween->nested || tween->done || !tween->live() || tween->sought_tick >= step_tick) return;
-  const auto seconds_at = [&](int64_t tick) { return static_cast<double>(tick - tween->start_tick) / kTicksPerSecond; };
-  const double from =
-      tween->sought_tick == kNeverSought ? -std::numeric_limits<double>::infinity() : seconds_at(tween->sought_tick);
-  if (const std::optional<double> next = NextCallback(*tween, from, seconds_at(step_tick))) {
-    int64_t tick = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
-    if (tween->sought_tick != kNeverSought) tick = std::max(tick, tween->sought_tick + 1);
-    scheduler.tweens_due().push({std::min(tick, step_tick), tween->made, tween});
+  if (tween->calls_at == TweenState::kUnplanned || tween->planned_edits != nested_edits) {
+    const double from = tween->sought_tick == kNeverSought
+                            ? -std::numeric_limits<double>::infinity()
+                            : static_cast<double>(tween->sought_tick - tween->start_tick) / kTicksPerSecond;
+    tween->calls_at = kNever;
+    if (const std::optional<double> next = NextCallback(*tween, from, std::numeric_limits<double>::infinity())) {
+      tween->calls_at = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
+      if (tween->sought_tick != kNeverSought) tween->calls_at = std::max(tween->calls_at, tween->sought_tick + 1);
+    }
+    tween->planned_edits = nested_edits;
+  }
+  // A callback less than the slack of a seek past the step is run by the seek to the step, so it takes its turn.
+  if (tween->calls_at <= step_tick + kSlackTicks) {
+    scheduler.tweens_due().push({std::min(tween->calls_at, step_tick), tween->made, tween});
   } else if (tween->on_step) {
     scheduler.tweens_due().push({step_tick, tween->made, tween});
   } else {
@@ -207,6 +228,7 @@ void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
   if (tween.nested || tween.done || !tween.live()) return;
   scheduler.AsOf(due.tick, [&] { SeekToMoment(tween, scheduler); });
   tween.sought_tick = due.tick;
+  tween.calls_at = TweenState::kUnplanned;
   Plan(scheduler, due.tween);
 }
 
@@ -216,7 +238,20 @@ void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();
   std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
   const size_t count = tweens.size();
-  for (size_t i = 0; i < count; ++i) Plan(scheduler, tweens[i]);
+  const int64_t step_tick = scheduler.step() * kTicksPerStep;
+  scheduler.AsOf(step_tick, [&] {
+    for (size_t i = 0; i < count; ++i) {
+      TweenState& tween = *tweens[i];
+      // Most call nothing within the step, as was worked out before, and only move on to it.
+      if (tween.calls_at > step_tick + kSlackTicks && tween.planned_edits == nested_edits && !tween.on_step &&
+          tween.sought_tick < step_tick) {
+        SeekToMoment(tween, scheduler);
+        tween.sought_tick = step_tick;
+      } else {
+        Plan(scheduler, tweens[i]);
+      }
+    }
+  });
   scheduler.fresh_tweens() = count;
 }
 
@@ -240,7 +275,7 @@ void CatchUpTweens(Scheduler& scheduler) {
 void RunWhatIsDue(Scheduler& scheduler) {
   auto& tweens_due = scheduler.tweens_due();
   for (;;) {
-    CatchUpTweens(scheduler);
+    if (scheduler.AnyFreshTweens()) CatchUpTweens(scheduler);
     const std::optional<int64_t> timer = scheduler.NextTimerDue();
     if (!tweens_due.empty() && (!timer || tweens_due.top().tick <= *timer)) {
       const Scheduler::TweenDue due = tweens_due.top();
@@ -268,7 +303,10 @@ bool IsTweening(NodeRef target) {
 
 TaskWait operator co_await(const Tween& tween) {
   const std::shared_ptr<TweenState> state = tween.state_;
-  if (state) state->awaited = true;
+  if (state) {
+    state->awaited = true;
+    state->Edited();
+  }
   return {TaskWait::Kind::kCondition, 0, [tween] { return !tween.running(); },
           [state] { return state && state->done ? std::optional(state->ended) : std::nullopt; }};
 }
@@ -281,32 +319,38 @@ TweenState& Tween::state() const {
 Tween Tween::With(Ease ease, float overshoot) const {
   state().ease = ease;
   state().overshoot = overshoot;
+  state().Edited();
   return *this;
 }
 
 Tween Tween::Delay(double seconds) const {
   state().delay = std::max(0.0, seconds);
+  state().Edited();
   return *this;
 }
 
 Tween Tween::Loop(int count, Looping looping) const {
   state().loops = count < 0 ? kForever : std::max(count, 1);
   state().looping = looping;
+  state().Edited();
   return *this;
 }
 
 Tween Tween::Then(Callback callback) const {
   if (callback) state().on_done.push_back(std::move(callback));
+  state().Edited();
   return *this;
 }
 
 Tween Tween::EachStep(Callback callback) const {
   state().on_step = std::move(callback);
+  state().Edited();
   return *this;
 }
 
 Tween Tween::OwnedBy(Owner owner) const {
   state().owner = std::move(owner);
+  state().Edited();
   return *this;
 }
 
@@ -326,6 +370,7 @@ Tween Tween::Insert(double at, const Tween& part) const {
 Tween Tween::Wait(double seconds) const {
   state().last_appended_at = state().seconds;
   state().seconds += std::max(0.0, seconds);
+  state().Edited();
   return *this;
 }
 
@@ -348,6 +393,7 @@ void Tween::Finish() const {
   if (!running()) return;
   const std::shared_ptr<TweenState> tween = state_;  // A callback may overwrite this handle.
   if (tween->loops == kForever) tween->loops = tween->round + 1;
+  tween->Edited();
   tween->Seek(tween->total());
 }
 

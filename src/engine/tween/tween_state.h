@@ -14,6 +14,8 @@ using TweenApply = std::function<void(float)>;
 
 /// One tween or sequence. Only the engine looks inside.
 struct TweenState {
+  static constexpr int64_t kUnplanned = std::numeric_limits<int64_t>::min();
+
   struct Part {
     double at;
     std::shared_ptr<TweenState> tween;
@@ -27,6 +29,8 @@ struct TweenState {
   /// Moves on to `time` seconds after the start, running the callbacks that are passed.
   void Seek(double time);
   void AddPart(double at, std::shared_ptr<TweenState> part);
+  /// Tells that what it calls back, or when, may have changed.
+  void Edited();
 
   Owner target;
   std::optional<Owner> owner;
@@ -36,6 +40,10 @@ struct TweenState {
   uint64_t made = 0;
   /// Of one that is not part of a sequence: the last tick it was brought up to.
   int64_t sought_tick = std::numeric_limits<int64_t>::min();
+  /// Of one that is not part of a sequence: the earliest tick at which seeking it may call back, once worked out,
+  /// with the count of changes to parts of sequences as of then.
+  int64_t calls_at = kUnplanned;
+  uint64_t planned_edits = 0;
   /// Once done, the tick at which it played out.
   int64_t ended = 0;
   double seconds = 0;
