@@ -40,8 +40,7 @@ void TaskState::Discard() {
   coroutine.destroy();
 }
 
-void Scheduler::Advance() {
-  moment_ = ++step_ * kTicksPerStep;
+void Scheduler::PutNextStepDue() {
   // Nothing here calls back, so nothing is added meanwhile, and the list keeps its room for the next step.
   for (auto [tick, id] : next_step_) {
     if (tick == kTheNextStep) {

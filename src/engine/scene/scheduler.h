@@ -51,7 +51,10 @@ class Scheduler {
   int64_t moment() const { return moment_; }
   double now() const { return static_cast<double>(moment_) / kTicksPerSecond; }
   /// Moves on to the next step, where the delays of 0 set in this one fall due.
-  void Advance();
+  void Advance() {
+    moment_ = ++step_ * kTicksPerStep;
+    if (!next_step_.empty()) PutNextStepDue();
+  }
   /// Runs the callback as of `tick`, which is no later than the step, and reports what it throws as a fault. This and
   /// AsOf are the only ways the moment changes within a step.
   void RunAt(int64_t tick, const Callback& callback);
@@ -84,6 +87,8 @@ class Scheduler {
   }
   /// Fires the timer that NextTimerDue names.
   void FireNextTimer();
+  /// Whether anything may fall due within the step: a timer, a tween that calls back, or a tween made late.
+  bool AnyDue() const { return !tweens_due_.empty() || AnyFreshTweens() || NextTimerDue(); }
 
   void AddTask(std::shared_ptr<TaskState> task) { tasks_.push_back(std::move(task)); }
   /// Goes on with the tasks whose wait is over; with `awaits_only`, only with those that awaited a tween or a task.
@@ -134,6 +139,7 @@ class Scheduler {
   /// Stands for the tick of the step that a timer of AtNextStep fires in.
   static constexpr int64_t kTheNextStep = std::numeric_limits<int64_t>::min();
 
+  void PutNextStepDue();
   /// The tick that a delay of 0 set now runs as of.
   int64_t DueWithNoDelay() const { return std::max(moment_, step_ * kTicksPerStep - kTicksPerStep + 1); }
 

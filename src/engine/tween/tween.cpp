@@ -13,9 +13,6 @@ namespace {
 /// Sums of seconds are a little off, and a tween must still end in the same step as a timer of its length.
 constexpr double kSlack = 1e-5;
 
-/// Counts the changes to tweens that are parts of a sequence, which may change when the sequence calls back.
-uint64_t nested_edits = 0;
-
 /// Whether the target is this node or one of its components.
 bool Targets(const TweenState& tween, const Node& node) {
   const Object* target = tween.target.get();
@@ -40,8 +37,11 @@ double TweenState::total() const {
 }
 
 void TweenState::Edited() {
-  if (nested) ++nested_edits;
-  calls_at = kUnplanned;
+  calls_at = quiet_until = kUnplanned;
+  // A part does not know its sequence, and is seldom changed once it is one.
+  if (nested) {
+    for (const auto& tween : App::Current().scheduler().tweens()) tween->calls_at = tween->quiet_until = kUnplanned;
+  }
 }
 
 void TweenState::AddPart(double at, std::shared_ptr<TweenState> part) {
@@ -201,7 +201,7 @@ std::optional<double> NextCallback(const TweenState& tween, double from, double 
 void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
   const int64_t step_tick = scheduler.step() * kTicksPerStep;
   if (tween->nested || tween->done || !tween->live() || tween->sought_tick >= step_tick) return;
-  if (tween->calls_at == TweenState::kUnplanned || tween->planned_edits != nested_edits) {
+  if (tween->calls_at == TweenState::kUnplanned) {
     const double from = tween->sought_tick == kNeverSought
                             ? -std::numeric_limits<double>::infinity()
                             : static_cast<double>(tween->sought_tick - tween->start_tick) / kTicksPerSecond;
@@ -210,7 +210,7 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
       tween->calls_at = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
       if (tween->sought_tick != kNeverSought) tween->calls_at = std::max(tween->calls_at, tween->sought_tick + 1);
     }
-    tween->planned_edits = nested_edits;
+    tween->quiet_until = tween->on_step ? TweenState::kUnplanned : tween->calls_at - kSlackTicks - 1;
   }
   // A callback less than the slack of a seek past the step is run by the seek to the step, so it takes its turn.
   if (tween->calls_at <= step_tick + kSlackTicks) {
@@ -228,7 +228,7 @@ void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
   if (tween.nested || tween.done || !tween.live()) return;
   scheduler.AsOf(due.tick, [&] { SeekToMoment(tween, scheduler); });
   tween.sought_tick = due.tick;
-  tween.calls_at = TweenState::kUnplanned;
+  tween.calls_at = tween.quiet_until = TweenState::kUnplanned;
   Plan(scheduler, due.tween);
 }
 
@@ -243,8 +243,7 @@ void AdvanceTweens(Scheduler& scheduler) {
     for (size_t i = 0; i < count; ++i) {
       TweenState& tween = *tweens[i];
       // Most call nothing within the step, as was worked out before, and only move on to it.
-      if (tween.calls_at > step_tick + kSlackTicks && tween.planned_edits == nested_edits && !tween.on_step &&
-          tween.sought_tick < step_tick) {
+      if (tween.quiet_until >= step_tick) {
         SeekToMoment(tween, scheduler);
         tween.sought_tick = step_tick;
       } else {
@@ -273,6 +272,7 @@ void CatchUpTweens(Scheduler& scheduler) {
 }
 
 void RunWhatIsDue(Scheduler& scheduler) {
+  if (!scheduler.AnyDue()) return;
   auto& tweens_due = scheduler.tweens_due();
   for (;;) {
     if (scheduler.AnyFreshTweens()) CatchUpTweens(scheduler);

@@ -40,10 +40,10 @@ struct TweenState {
   uint64_t made = 0;
   /// Of one that is not part of a sequence: the last tick it was brought up to.
   int64_t sought_tick = std::numeric_limits<int64_t>::min();
-  /// Of one that is not part of a sequence: the earliest tick at which seeking it may call back, once worked out,
-  /// with the count of changes to parts of sequences as of then.
+  /// Of one that is not part of a sequence: the earliest tick at which seeking it may call back, once worked out, and
+  /// the last step up to which it can then be brought without a care for the order of what is due.
   int64_t calls_at = kUnplanned;
-  uint64_t planned_edits = 0;
+  int64_t quiet_until = kUnplanned;
   /// Once done, the tick at which it played out.
   int64_t ended = 0;
   double seconds = 0;
