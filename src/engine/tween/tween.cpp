@@ -206,7 +206,13 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
                             ? -std::numeric_limits<double>::infinity()
                             : static_cast<double>(tween->sought_tick - tween->start_tick) / kTicksPerSecond;
     tween->calls_at = kNever;
-    if (const std::optional<double> next = NextCallback(*tween, from, std::numeric_limits<double>::infinity())) {
+    // Most are no sequences, and only their ends may call back.
+    const double total = tween->total();
+    const std::optional<double> next = !tween->parts.empty()
+                                           ? NextCallback(*tween, from, std::numeric_limits<double>::infinity())
+                                       : EndCalls(*tween) && std::isfinite(total) ? std::optional(std::max(total, from))
+                                                                                  : std::nullopt;
+    if (next) {
       tween->calls_at = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
       if (tween->sought_tick != kNeverSought) tween->calls_at = std::max(tween->calls_at, tween->sought_tick + 1);
     }
@@ -271,8 +277,7 @@ void CatchUpTweens(Scheduler& scheduler) {
   }
 }
 
-void RunWhatIsDue(Scheduler& scheduler) {
-  if (!scheduler.AnyDue()) return;
+void RunAllThatIsDue(Scheduler& scheduler) {
   auto& tweens_due = scheduler.tweens_due();
   for (;;) {
     if (scheduler.AnyFreshTweens()) CatchUpTweens(scheduler);

@@ -3,11 +3,10 @@
 #include <limits>
 #include <optional>
 
+#include "engine/scene/scheduler.h"
 #include "engine/tween/tween.h"
 
 namespace orvane {
-
-class Scheduler;
 
 /// Sets the target for a share of the way; back eases go below 0 and above 1.
 using TweenApply = std::function<void(float)>;
@@ -81,6 +80,10 @@ void AdvanceTweens(Scheduler& scheduler);
 void CatchUpTweens(Scheduler& scheduler);
 /// Runs what falls due within the step in the order it does, whatever it is: timers, what the tweens call as they
 /// and their parts play out, and tasks that await a tween or a task that has played out, each as of its own tick.
-void RunWhatIsDue(Scheduler& scheduler);
+void RunAllThatIsDue(Scheduler& scheduler);
+/// Most steps have nothing due, which costs only this look.
+inline void RunWhatIsDue(Scheduler& scheduler) {
+  if (scheduler.AnyDue()) RunAllThatIsDue(scheduler);
+}
 
 }  // namespace orvane
