@@ -493,6 +493,30 @@ TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
                                   "no delay@6200", "timer of the next step@7100", "next frame@8000"));
 }
 
+// A tween that called nothing when it began, or whose part called nothing, may be given a callback later; it then
+// takes its turn among what is due like any other.
+TEST_F(TimeTest, ACallbackGivenToATweenLaterStillRunsInTheOrderItWasDue) {
+  const auto node = Group(root(), "node");
+  const auto held = Group(root(), "held");
+  const auto other = Group(root(), "other");
+  const int64_t begun = GameTicks();
+  const auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
+  const auto stamp = [&](std::string what) -> Callback {
+    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
+  };
+  trace_.clear();
+  const Tween tween = MoveTo(node, {10, 0}, at(6600));
+  const Tween part = MoveTo(held, {10, 0}, at(6500));
+  Sequence(other).Append(part).Wait(at(1000));
+  root().After(at(6200), stamp("timer"));
+  root().After(at(3000), [&] {
+    tween.Then(stamp("tween"));
+    part.Then(stamp("part"));
+  });
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("timer@6200", "part@6500", "tween@6600"));
+}
+
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {
   app().SetSpeed(3);
   Wait(2);
