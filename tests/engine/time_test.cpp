@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -342,7 +343,8 @@ TEST_F(TimeTest, WhatALateCallbackReadsAndStartsIsAsOfWhenItWasDue) {
   EXPECT_DOUBLE_EQ(time, 0.11);
   EXPECT_NEAR(after_tween, 0.115, 1e-9);
   EXPECT_NEAR(node->position().x, 4, 1e-3);  // 0.4 steps of 12.
-  EXPECT_THAT(trace_, ElementsAre("timer@7", "short tween@7", "after it@7", "task's tween@7"));
+  // The task's tween and the short one end together, and the task's was made first.
+  EXPECT_THAT(trace_, ElementsAre("timer@7", "task's tween@7", "short tween@7", "after it@7"));
 }
 
 // A delay that cannot be counted must neither fire at once nor wrap around: one too long never comes, and one that is
@@ -394,6 +396,125 @@ TEST_F(TimeTest, ARepeatingTimerKeepsItsPeriodEvenWhenItIsShorterThanAStep) {
   root().Every(0.007, 0.007, [&] { ++calls; });
   Wait(1);
   EXPECT_EQ(calls, 142);  // 1 / 0.007 = 142.9
+}
+
+// A period of 0 is a chain of delays of 0: a run a step, as of the moment the last run set it, however the timer was
+// begun and however long its callback takes. A burst of runs within one step would stall the frame.
+TEST_F(TimeTest, ARepeatingTimerWithNoPeriodRunsOnceAStep) {
+  const struct {
+    const char* what;
+    bool late;
+    double first;
+    double period;
+    bool slow;
+  } cases[] = {
+      {"begun in a step", false, 0, 0, false},
+      {"begun late", true, 0, 0, false},
+      {"begun late, first due within the step", true, 0.001, 0, false},
+      {"a period too short to count", false, 0, 1e-9, false},
+      {"a slow callback", false, 0, 0, true},
+  };
+  for (const auto& [what, late, first, period, slow] : cases) {
+    std::vector<int64_t> steps;
+    std::vector<int64_t> moments;
+    TimerId timer;
+    const Callback run = [&] {
+      if (!steps.empty() && steps.back() == StepCount()) timer.Cancel();  // A burst: stop it before it stalls.
+      steps.push_back(StepCount());
+      moments.push_back(GameTicks());
+      if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    const Callback start = [&] { timer = root().Every(first, period, run); };
+    const int64_t begun = StepCount();
+    if (late) {
+      root().After(0.11, start);  // Fired in the 7th step, as of 6.6 steps.
+    } else {
+      start();
+    }
+    Wait(0.5);
+    timer.Cancel();
+    // Late, a first delay of 0 fires in the step after the 7th, and a short one later in the 7th itself.
+    const int64_t first_step = !late ? begun + 1 : first > 0 ? begun + 7 : begun + 8;
+    ASSERT_FALSE(steps.empty()) << what;
+    EXPECT_EQ(steps.front(), first_step) << what;
+    EXPECT_EQ(steps.back(), begun + 30) << what;
+    EXPECT_EQ(std::ssize(steps), steps.back() - steps.front() + 1) << what;  // One a step, none left out.
+    EXPECT_TRUE(std::ranges::is_sorted(moments)) << what;
+    EXPECT_LE(moments.back(), steps.back() * kTicksPerStep) << what;
+  }
+}
+
+// What falls due within one step runs in the order it was due, whatever it is, so that the moment never goes back:
+// timers, the ends of tweens and of a sequence's parts, and tasks that await a tween, as one order.
+TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
+  const auto node = Group(root(), "node");
+  const auto other = Group(root(), "other");
+  const auto third = Group(root(), "third");
+  const auto fourth = Group(root(), "fourth");
+  const auto stopped = Group(root(), "stopped");
+  const auto fifth = Group(root(), "fifth");
+  const int64_t begun = GameTicks();
+  // Ticks from the start; a step is 1000 of them, so all but the last three fall due in the 7th step.
+  const auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
+  const auto stamp = [&](std::string what) -> Callback {
+    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
+  };
+  struct Awaits {
+    static Task Move(Owner, Handle<Node> target, double seconds, Callback then) {
+      co_await MoveTo(target, {0, 10}, seconds);
+      then();
+    }
+    static Task Frame(Owner, Callback then) {
+      co_await NextFrame();
+      then();
+    }
+  };
+  trace_.clear();
+  // Made first, so at the tick it ends it comes first, though a call of its own came earlier.
+  Sequence(fifth).Wait(at(6150)).Call(stamp("first's call")).Wait(at(450)).Then(stamp("first's end"));
+  MoveTo(node, {10, 0}, at(6600)).Then(stamp("late tween"));
+  MoveTo(other, {10, 0}, at(6400)).Then(stamp("early tween"));
+  const Tween doomed = MoveTo(stopped, {10, 0}, at(6900)).Then(stamp("stopped tween"));
+  Sequence(fourth).Wait(at(6100)).Call(stamp("sequence's call"));
+  Awaits::Move(root(), third, at(6300), stamp("task"));
+  root().After(at(6200), [&] {
+    stamp("timer")();
+    root().After(0, stamp("no delay"));
+    Awaits::Frame(root(), stamp("next frame"));
+  });
+  root().After(at(6500), [&] {
+    stamp("second timer")();
+    doomed.Stop();
+  });
+  root().After(at(7100), stamp("timer of the next step"));
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("sequence's call@6100", "first's call@6150", "timer@6200", "task@6300",
+                                  "early tween@6400", "second timer@6500", "first's end@6600", "late tween@6600",
+                                  "no delay@6200", "timer of the next step@7100", "next frame@8000"));
+}
+
+// A tween that called nothing when it began, or whose part called nothing, may be given a callback later; it then
+// takes its turn among what is due like any other.
+TEST_F(TimeTest, ACallbackGivenToATweenLaterStillRunsInTheOrderItWasDue) {
+  const auto node = Group(root(), "node");
+  const auto held = Group(root(), "held");
+  const auto other = Group(root(), "other");
+  const int64_t begun = GameTicks();
+  const auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
+  const auto stamp = [&](std::string what) -> Callback {
+    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
+  };
+  trace_.clear();
+  const Tween tween = MoveTo(node, {10, 0}, at(6600));
+  const Tween part = MoveTo(held, {10, 0}, at(6500));
+  Sequence(other).Append(part).Wait(at(1000));
+  root().After(at(6200), stamp("timer"));
+  root().After(at(3000), [&] {
+    tween.Then(stamp("tween"));
+    part.Then(stamp("part"));
+  });
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("timer@6200", "part@6500", "tween@6600"));
 }
 
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {

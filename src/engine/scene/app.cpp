@@ -125,20 +125,14 @@ void App::Step() {
   RunGuarded([&] { at(Phase::kInput).Emit(); });
   stage.RunStarted();
   stage.RunUpdates(kStepSeconds);
+  // What falls due within the step runs in the order it does, each as of its own tick, and so does what that starts
+  // within the step.
   AdvanceTweens(scheduler);
-  // What the late callbacks start comes up to the step within it: the tweens they made move, and the timers that
-  // those tweens' ends set within the step fire.
-  const auto settle = [&] {
-    while (scheduler.AnyTimerDue() || scheduler.AnyFreshTweens()) {
-      scheduler.FireTimers();
-      CatchUpTweens(scheduler);
-    }
-  };
-  settle();
+  RunWhatIsDue(scheduler);
   scheduler.ResumeTasks(TaskWait::Kind::kCondition);
-  settle();
+  RunWhatIsDue(scheduler);
   // A task that awaited a tween or a task which that ended goes on within the step too, as of when it ended.
-  while (scheduler.ResumeTasks(TaskWait::Kind::kCondition, true)) settle();
+  while (scheduler.ResumeTasks(TaskWait::Kind::kCondition, true)) RunWhatIsDue(scheduler);
   stage.RunStarted();
   scheduler.ResumeTasks(TaskWait::Kind::kFrameEnd);
   stage.RunDestruction();

@@ -20,11 +20,8 @@ std::optional<int64_t> TicksOfDelay(double seconds) {
   return std::llround(ticks);
 }
 
-/// At least one tick, so that a period cannot stall the step; 0, for a timer that fires once, when it never comes.
-int64_t PeriodTicks(double seconds) {
-  const std::optional<int64_t> ticks = TicksOfDelay(seconds);
-  return ticks ? std::max<int64_t>(1, *ticks) : 0;
-}
+/// The ticks of a period, which may be 0 (a run a step); none, for a timer that fires once, when it never comes.
+std::optional<int64_t> PeriodTicks(double seconds) { return TicksOfDelay(seconds); }
 
 }  // namespace
 
@@ -43,17 +40,39 @@ void TaskState::Discard() {
   coroutine.destroy();
 }
 
+void Scheduler::PutNextStepDue() {
+  // Nothing here calls back, so nothing is added meanwhile, and the list keeps its room for the next step.
+  for (auto [tick, id] : next_step_) {
+    if (tick == kTheNextStep) {
+      const auto found = timers_.find(id);
+      if (found == timers_.end()) continue;
+      tick = found->second.due = moment_;
+    }
+    due_.emplace(tick, id);
+  }
+  next_step_.clear();
+}
+
 TimerId Scheduler::AddTimer(Owner owner, double delay, std::optional<double> period, Callback callback) {
   if (!callback) return {};
   const std::optional<int64_t> wait = TicksOfDelay(delay);
-  const int64_t every = period ? PeriodTicks(*period) : 0;
+  const std::optional<int64_t> every = period ? PeriodTicks(*period) : std::nullopt;
   const uint64_t id = ++last_timer_;
-  const int64_t step_tick = step_ * kTicksPerStep;
   // A delay of 0 fires in the next step, as of the moment, but never as of one before the step that sets it.
-  const int64_t due = wait == 0 ? std::max(moment_, step_tick - kTicksPerStep + 1) : moment_ + wait.value_or(0);
+  const int64_t due = wait == 0 ? DueWithNoDelay() : moment_ + wait.value_or(0);
   timers_.emplace(id, Timer{std::move(owner), every, std::move(callback), due});
-  if (wait) due_.emplace(*wait > 0 ? due : step_tick + 1, id);
+  if (wait == 0) {
+    next_step_.emplace_back(due, id);
+  } else if (wait) {
+    due_.emplace(due, id);
+  }
   return TimerId(id);
+}
+
+void Scheduler::AtNextStep(Owner owner, Callback callback) {
+  const uint64_t id = ++last_timer_;
+  timers_.emplace(id, Timer{std::move(owner), std::nullopt, std::move(callback), kTheNextStep});
+  next_step_.emplace_back(kTheNextStep, id);
 }
 
 void Scheduler::RunAt(int64_t tick, const Callback& callback) {
@@ -67,22 +86,26 @@ bool Scheduler::HasTimer(uint64_t id) const {
   return found != timers_.end() && found->second.owner.alive();
 }
 
-void Scheduler::FireTimers() {
-  const int64_t now = step_ * kTicksPerStep;
-  while (!due_.empty() && due_.top().first <= now) {
-    const uint64_t id = due_.top().second;
-    due_.pop();
-    const auto found = timers_.find(id);
-    if (found == timers_.end()) continue;
-    const int64_t due = found->second.due;
-    if (found->second.period > 0 && found->second.owner.alive()) {
-      found->second.due += found->second.period;
-      due_.emplace(found->second.due, id);
-      RunAt(due, Callback(found->second.callback));  // A copy, since the callback may cancel its own timer.
+void Scheduler::FireNextTimer() {
+  const uint64_t id = due_.top().second;
+  due_.pop();
+  const auto found = timers_.find(id);
+  if (found == timers_.end()) return;
+  Timer& timer = found->second;
+  const int64_t due = timer.due;
+  if (timer.period && timer.owner.alive()) {
+    if (*timer.period > 0) {
+      timer.due += *timer.period;
+      due_.emplace(timer.due, id);
     } else {
-      const auto timer = timers_.extract(found);
-      if (timer.mapped().owner.alive()) RunAt(due, timer.mapped().callback);
+      // As though the callback set a delay of 0: the next step, and never a burst within this one.
+      timer.due = std::max(due, step_ * kTicksPerStep - kTicksPerStep + 1);
+      next_step_.emplace_back(timer.due, id);
     }
+    RunAt(due, Callback(timer.callback));  // A copy, since the callback may cancel its own timer.
+  } else {
+    const auto ended = timers_.extract(found);
+    if (ended.mapped().owner.alive()) RunAt(due, ended.mapped().callback);
   }
 }
 
@@ -96,7 +119,7 @@ bool Scheduler::ResumeTasks(TaskWait::Kind waiting_for, bool awaits_only) {
       if (task->condition && !task->condition()) continue;
       resumed = true;
       if (task->since) {
-        RunAt(task->since(), [&task] { task->Resume(); });
+        RunAt(task->since().value_or(moment_), [&task] { task->Resume(); });
       } else {
         task->Resume();
       }
@@ -106,6 +129,37 @@ bool Scheduler::ResumeTasks(TaskWait::Kind waiting_for, bool awaits_only) {
     }
   }
   return resumed;
+}
+
+bool Scheduler::ResumeEndedAwaits() {
+  struct Ended {
+    int64_t tick;
+    std::shared_ptr<TaskState> task;
+    uint64_t wait;
+  };
+  std::vector<Ended> ended;
+  std::erase_if(awaits_, [&](const auto& entry) {
+    const std::shared_ptr<TaskState> task = entry.first.lock();
+    if (!task || task->waits != entry.second || !task->waiting_for || !task->since || task->stopped ||
+        !task->owner.alive() || !task->coroutine) {
+      return true;
+    }
+    try {
+      if (!task->condition()) return false;
+      const std::optional<int64_t> tick = task->since();
+      if (!tick) return false;  // Left for the step's own look at the tasks, as of the step.
+      ended.push_back({*tick, task, entry.second});
+    } catch (const std::exception& error) {
+      ReportFault(error.what());
+      task->Discard();
+    }
+    return true;
+  });
+  std::ranges::stable_sort(ended, {}, &Ended::tick);
+  for (const Ended& each : ended) {
+    if (each.task->waits == each.wait) RunAt(each.tick, [&each] { each.task->Resume(); });
+  }
+  return !ended.empty();
 }
 
 void Scheduler::DiscardOrphanedTasks() {
@@ -123,6 +177,9 @@ void Scheduler::Clear() {
     const auto tweens = std::exchange(tweens_, {});
   }
   due_ = {};
+  next_step_.clear();
+  tweens_due_ = {};
+  awaits_.clear();
   fresh_tweens_ = 0;
 }
 

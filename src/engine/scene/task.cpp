@@ -1,6 +1,5 @@
 #include "engine/scene/task.h"
 
-#include "engine/scene/moment.h"
 #include "engine/scene/scheduler.h"
 
 namespace orvane {
@@ -30,20 +29,23 @@ void Task::promise_type::unhandled_exception() {
   RunGuarded([] { throw; });
 }
 
-TaskWait::TaskWait(Kind kind, double seconds, std::function<bool()> condition, std::function<int64_t()> since)
+TaskWait::TaskWait(Kind kind, double seconds, std::function<bool()> condition,
+                   std::function<std::optional<int64_t>()> since)
     : kind_(kind), seconds_(seconds), condition_(std::move(condition)), since_(std::move(since)) {}
 
 void TaskWait::await_suspend(Task::Coroutine coroutine) {
   const std::shared_ptr<TaskState>& task = coroutine.promise().state();
   task->waiting_for = kind_;
+  ++task->waits;
   // A wait is awaited once, so what it holds moves to the task.
   task->condition = std::move(condition_);
   task->since = std::move(since_);
+  Scheduler& scheduler = App::Current().scheduler();
+  if (task->since) scheduler.AddAwait(task);
   if (kind_ == Kind::kSeconds) {
-    App::Current().scheduler().AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
+    scheduler.AddTimer(task->owner, seconds_, std::nullopt, [task] { task->Resume(); });
   } else if (kind_ == Kind::kNextFrame) {
-    App::Current().scheduler().AddTimer(task->owner, 0, std::nullopt,
-                                        [task] { AsOfThisStep([&task] { task->Resume(); }); });
+    scheduler.AtNextStep(task->owner, [task] { task->Resume(); });
   }
 }
 
@@ -58,7 +60,7 @@ TaskWait Until(std::function<bool()> condition) { return {TaskWait::Kind::kCondi
 TaskWait operator co_await(const Task& task) {
   const std::shared_ptr<TaskState> state = task.state_;
   return {TaskWait::Kind::kCondition, 0, [task] { return !task.running(); },
-          [state] { return state && state->ended ? *state->ended : App::Current().scheduler().moment(); }};
+          [state] { return state ? state->ended : std::nullopt; }};
 }
 
 }  // namespace orvane

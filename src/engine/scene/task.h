@@ -77,8 +77,10 @@ class TaskWait {
   /// A next frame is a wait of no seconds that goes on as of the step it ends in, so that a task that polls keeps pace
   /// with the steps rather than with the moment it began to poll.
   enum class Kind { kSeconds, kNextFrame, kFrameEnd, kCondition };
-  /// `since`, for a condition, gives the tick at which it came true, which the task then goes on as of.
-  TaskWait(Kind kind, double seconds, std::function<bool()> condition, std::function<int64_t()> since = nullptr);
+  /// `since`, for a condition, gives the tick at which it came true, which the task then goes on as of; none, when it
+  /// has no tick of its own, is the moment it was found true.
+  TaskWait(Kind kind, double seconds, std::function<bool()> condition,
+           std::function<std::optional<int64_t>()> since = nullptr);
 
   bool await_ready() const { return kind_ == Kind::kCondition && condition_(); }
   void await_suspend(Task::Coroutine coroutine);
@@ -88,7 +90,7 @@ class TaskWait {
   Kind kind_;
   double seconds_;
   std::function<bool()> condition_;
-  std::function<int64_t()> since_;
+  std::function<std::optional<int64_t>()> since_;
 };
 
 TaskWait Seconds(double seconds);

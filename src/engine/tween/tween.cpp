@@ -36,7 +36,16 @@ double TweenState::total() const {
   return loops == kForever ? std::numeric_limits<double>::infinity() : delay + seconds * loops;
 }
 
+void TweenState::Edited() {
+  calls_at = quiet_until = kUnplanned;
+  // A part does not know its sequence, and is seldom changed once it is one.
+  if (nested) {
+    for (const auto& tween : App::Current().scheduler().tweens()) tween->calls_at = tween->quiet_until = kUnplanned;
+  }
+}
+
 void TweenState::AddPart(double at, std::shared_ptr<TweenState> part) {
+  Edited();
   part->nested = true;
   seconds = std::max(seconds, at + (part->loops == kForever ? part->delay + part->seconds : part->total()));
   parts.insert(std::ranges::upper_bound(parts, at + kSlack, {}, &Part::at), {at, std::move(part)});
@@ -104,6 +113,7 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
   Scheduler& scheduler = App::Current().scheduler();
   auto state = std::make_shared<TweenState>(std::move(target));
   state->start_tick = scheduler.moment();
+  state->made = scheduler.NextTweenMade();
   state->seconds = std::max(0.0, seconds);
   state->begin = std::move(begin);
   scheduler.tweens().push_back(state);
@@ -111,6 +121,12 @@ Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin
 }
 
 namespace {
+
+constexpr int64_t kNeverSought = std::numeric_limits<int64_t>::min();
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+/// kSlack in ticks, rounded up.
+constexpr int64_t kSlackTicks = 1;
+static_assert(kSlack * kTicksPerSecond <= kSlackTicks);
 
 void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
   try {
@@ -121,19 +137,127 @@ void SeekToMoment(TweenState& tween, const Scheduler& scheduler) {
   }
 }
 
+/// Whether its end calls back, or lets a task that awaits it go on.
+bool EndCalls(const TweenState& tween) { return !tween.on_done.empty() || tween.awaited; }
+
+/// Whether seeking the tween can call anything of its own or of its parts'.
+bool Calls(const TweenState& tween) {
+  return EndCalls(tween) || tween.on_step ||
+         std::ranges::any_of(tween.parts, [](const auto& part) { return Calls(*part.tween); });
+}
+
+/// The earliest time after `from` and up to `to`, in the tween's own seconds, at which seeking it may call back: its
+/// end, the end of a part, or the end of a round of a sequence that calls back, after which its parts play again.
+std::optional<double> NextCallback(const TweenState& tween, double from, double to) {
+  if (tween.done || !tween.live()) return std::nullopt;
+  std::optional<double> next;
+  // What has not played out yet comes no earlier than now.
+  const auto consider = [&](double time) {
+    time = std::max(time, from);
+    if (time <= to + kSlack && (!next || time < *next)) next = time;
+  };
+  const double total = tween.total();
+  if (EndCalls(tween) && std::isfinite(total)) consider(total);
+  if (tween.parts.empty() || !Calls(tween)) return next;
+  if (tween.seconds <= 0) {
+    consider(tween.delay);
+    return next;
+  }
+  const double round_start = tween.delay + tween.seconds * tween.round;
+  const double round_end = round_start + tween.seconds;
+  if (tween.loops == kForever || tween.round < tween.loops - 1) consider(round_end);
+  if (tween.looping == Looping::kBackAndForth && tween.round % 2 == 1) return next;  // Played back without calls.
+  const bool linear = tween.ease == Ease::kLinear;
+  const auto inner = [&](double time) {
+    const double share = (time - round_start) / tween.seconds;
+    return linear ? time - round_start
+                  : tween.seconds * Eased(tween.ease, std::clamp(share, 0.0, 1.0), tween.overshoot);
+  };
+  // The first moment at which the sequence's own time reaches `time`; for an ease, sought by halving.
+  const auto outer = [&](double time) {
+    if (linear) return round_start + time;
+    double low = std::max(from, round_start);
+    double high = std::min(to, round_end);
+    for (int halving = 0; halving < 40 && inner(low) + kSlack < time; ++halving) {
+      const double middle = (low + high) / 2;
+      (inner(middle) + kSlack < time ? low : high) = middle;
+    }
+    return high;
+  };
+  const double begun = from < round_start ? -1 : inner(from);
+  const double reached = inner(std::min(to, round_end));
+  for (const TweenState::Part& part : tween.parts) {
+    if (part.at > reached + kSlack) break;
+    if (const auto in_part = NextCallback(*part.tween, begun - part.at, reached - part.at)) {
+      consider(outer(part.at + *in_part));
+    }
+  }
+  return next;
+}
+
+/// Puts a tween that calls back within the step among what is due, at the tick it next may; one that does not is
+/// brought up to the step at once, unless it calls back at every step, which it then does last. When it next may call
+/// back is worked out once, and again only after it has been brought up to that tick or has been changed.
+void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
+  const int64_t step_tick = scheduler.step() * kTicksPerStep;
+  if (tween->nested || tween->done || !tween->live() || tween->sought_tick >= step_tick) return;
+  if (tween->calls_at == TweenState::kUnplanned) {
+    const double from = tween->sought_tick == kNeverSought
+                            ? -std::numeric_limits<double>::infinity()
+                            : static_cast<double>(tween->sought_tick - tween->start_tick) / kTicksPerSecond;
+    tween->calls_at = kNever;
+    // Most are no sequences, and only their ends may call back.
+    const double total = tween->total();
+    const std::optional<double> next = !tween->parts.empty()
+                                           ? NextCallback(*tween, from, std::numeric_limits<double>::infinity())
+                                       : EndCalls(*tween) && std::isfinite(total) ? std::optional(std::max(total, from))
+                                                                                  : std::nullopt;
+    if (next) {
+      tween->calls_at = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
+      if (tween->sought_tick != kNeverSought) tween->calls_at = std::max(tween->calls_at, tween->sought_tick + 1);
+    }
+    tween->quiet_until = tween->on_step ? TweenState::kUnplanned : tween->calls_at - kSlackTicks - 1;
+  }
+  // A callback less than the slack of a seek past the step is run by the seek to the step, so it takes its turn.
+  if (tween->calls_at <= step_tick + kSlackTicks) {
+    scheduler.tweens_due().push({std::min(tween->calls_at, step_tick), tween->made, tween});
+  } else if (tween->on_step) {
+    scheduler.tweens_due().push({step_tick, tween->made, tween});
+  } else {
+    scheduler.AsOf(step_tick, [&] { SeekToMoment(*tween, scheduler); });
+    tween->sought_tick = step_tick;
+  }
+}
+
+void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
+  TweenState& tween = *due.tween;
+  if (tween.nested || tween.done || !tween.live()) return;
+  scheduler.AsOf(due.tick, [&] { SeekToMoment(tween, scheduler); });
+  tween.sought_tick = due.tick;
+  tween.calls_at = tween.quiet_until = TweenState::kUnplanned;
+  Plan(scheduler, due.tween);
+}
+
 }  // namespace
 
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();
-  const size_t count = tweens.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (!tweens[i]->nested) SeekToMoment(*tweens[i], scheduler);
-  }
-  // Those made meanwhile were made by the callbacks of those that ended, which run as of when they ended.
-  scheduler.fresh_tweens() = count;
-  CatchUpTweens(scheduler);
   std::erase_if(tweens, [](const auto& tween) { return tween->nested || tween->done || !tween->live(); });
-  scheduler.fresh_tweens() = tweens.size();
+  const size_t count = tweens.size();
+  const int64_t step_tick = scheduler.step() * kTicksPerStep;
+  scheduler.AsOf(step_tick, [&] {
+    for (size_t i = 0; i < count; ++i) {
+      TweenState& tween = *tweens[i];
+      // Most call nothing within the step, as was worked out before, and only move on to it.
+      if (tween.quiet_until >= step_tick) {
+        SeekToMoment(tween, scheduler);
+        tween.sought_tick = step_tick;
+      } else {
+        Plan(scheduler, tweens[i]);
+      }
+    }
+  });
+  scheduler.fresh_tweens() = count;
 }
 
 void CatchUpTweens(Scheduler& scheduler) {
@@ -149,7 +273,25 @@ void CatchUpTweens(Scheduler& scheduler) {
       tween.start_tick = std::max(tween.start_tick, step_tick - kTicksPerStep + 1);
       continue;
     }
-    SeekToMoment(tween, scheduler);
+    Plan(scheduler, std::shared_ptr(tweens[i]));
+  }
+}
+
+void RunAllThatIsDue(Scheduler& scheduler) {
+  auto& tweens_due = scheduler.tweens_due();
+  for (;;) {
+    if (scheduler.AnyFreshTweens()) CatchUpTweens(scheduler);
+    const std::optional<int64_t> timer = scheduler.NextTimerDue();
+    if (!tweens_due.empty() && (!timer || tweens_due.top().tick <= *timer)) {
+      const Scheduler::TweenDue due = tweens_due.top();
+      tweens_due.pop();
+      SeekAt(scheduler, due);
+    } else if (timer) {
+      scheduler.FireNextTimer();
+    } else {
+      break;
+    }
+    if (scheduler.AnyAwaits()) scheduler.ResumeEndedAwaits();
   }
 }
 
@@ -166,8 +308,12 @@ bool IsTweening(NodeRef target) {
 
 TaskWait operator co_await(const Tween& tween) {
   const std::shared_ptr<TweenState> state = tween.state_;
+  if (state) {
+    state->awaited = true;
+    state->Edited();
+  }
   return {TaskWait::Kind::kCondition, 0, [tween] { return !tween.running(); },
-          [state] { return state && state->done ? state->ended : App::Current().scheduler().moment(); }};
+          [state] { return state && state->done ? std::optional(state->ended) : std::nullopt; }};
 }
 
 TweenState& Tween::state() const {
@@ -178,32 +324,38 @@ TweenState& Tween::state() const {
 Tween Tween::With(Ease ease, float overshoot) const {
   state().ease = ease;
   state().overshoot = overshoot;
+  state().Edited();
   return *this;
 }
 
 Tween Tween::Delay(double seconds) const {
   state().delay = std::max(0.0, seconds);
+  state().Edited();
   return *this;
 }
 
 Tween Tween::Loop(int count, Looping looping) const {
   state().loops = count < 0 ? kForever : std::max(count, 1);
   state().looping = looping;
+  state().Edited();
   return *this;
 }
 
 Tween Tween::Then(Callback callback) const {
   if (callback) state().on_done.push_back(std::move(callback));
+  state().Edited();
   return *this;
 }
 
 Tween Tween::EachStep(Callback callback) const {
   state().on_step = std::move(callback);
+  state().Edited();
   return *this;
 }
 
 Tween Tween::OwnedBy(Owner owner) const {
   state().owner = std::move(owner);
+  state().Edited();
   return *this;
 }
 
@@ -223,6 +375,7 @@ Tween Tween::Insert(double at, const Tween& part) const {
 Tween Tween::Wait(double seconds) const {
   state().last_appended_at = state().seconds;
   state().seconds += std::max(0.0, seconds);
+  state().Edited();
   return *this;
 }
 
@@ -245,6 +398,7 @@ void Tween::Finish() const {
   if (!running()) return;
   const std::shared_ptr<TweenState> tween = state_;  // A callback may overwrite this handle.
   if (tween->loops == kForever) tween->loops = tween->round + 1;
+  tween->Edited();
   tween->Seek(tween->total());
 }
 
