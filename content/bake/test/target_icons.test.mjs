@@ -44,6 +44,7 @@ const FIRST_SEEN = {
   28: ['rock_1', 'rock_2'],
   29: ['icetorpedo_5', 'icetorpedo_3', 'icetorpedo_1'],
   35: ['Carrot2', 'Carrot1'],
+  36: ['lantern_out', 'lantern_lit'],
   43: ['pizza_box_4', 'pizza_box_2', 'pizza_box_1'],
   45: ['BottleHoneyLevel2', 'BottleHoneyLevel1'],
   47: ['alien_asleep', 'alien_awake'],
