@@ -71,8 +71,9 @@ const TARGETS = {
   ...each(PIECES, (name, i) => [i + 1, art(name)]),
   // An object of stages shows the stage it is first seen in on the board: the one it is made in, or for those that a
   // level gives a number of layers, the one most levels give it. So a vase is whole, a ring box shut under its ribbon,
-  // a trunk and a chick house untouched, an alien asleep, the fruit's flower in bloom, the energy building shut, and a
-  // crate or a bear in one layer, as nearly all of them begin.
+  // a trunk and a chick house untouched, a lantern out, an alien asleep, the fruit's flower in bloom, the energy
+  // building shut, an L-floor under the iron plate that it is always laid with, and a crate or a bear in one layer, as
+  // nearly all of them begin.
   6: all.wood_1,
   7: all.grass_floor_1,
   8: books,
@@ -103,7 +104,7 @@ const TARGETS = {
   33: art('cookie'),
   34: WHOLE.oven_open,
   35: all.Carrot2,
-  36: all.lantern_lit.mask(all.lantern_out),
+  36: all.lantern_out,
   37: art('basketball'),
   38: roof,
   40: all.popcorn,
@@ -116,7 +117,7 @@ const TARGETS = {
   47: all.alien_asleep,
   48: WHOLE.flower_fruit,
   49: all.gun_head,
-  50: all.Lfloor1,
+  50: all.Lfloor2,
   51: all.Shell2,
   52: all.macaroon_2,
   53: all.tea_cup_1,

@@ -28,7 +28,8 @@ async function meanColour(...names) {
 
 // An object of stages is shown in the stage it is first seen in on the board: the one it is made in, or for a floor,
 // a crate or a stone that a level gives its layers, the single layer that nearly every level gives it. So the flower
-// that bears a fruit is its flower, and the energy building its shut shutter.
+// that bears a fruit is its flower, the energy building its shut shutter, and an L-floor, laid in two layers on every
+// level, its iron plate.
 const FIRST_SEEN = {
   6: ['wood_1', 'wood_2', 'wood_3'],
   7: ['grass_floor_1', 'grass_floor_2', 'grass_floor_3'],
@@ -43,11 +44,12 @@ const FIRST_SEEN = {
   28: ['rock_1', 'rock_2'],
   29: ['icetorpedo_5', 'icetorpedo_3', 'icetorpedo_1'],
   35: ['Carrot2', 'Carrot1'],
+  36: ['lantern_out', 'lantern_lit'],
   43: ['pizza_box_4', 'pizza_box_2', 'pizza_box_1'],
   45: ['BottleHoneyLevel2', 'BottleHoneyLevel1'],
   47: ['alien_asleep', 'alien_awake'],
   48: ['object_icon/flower_fruit', 'fruit_1', 'fruit_4'],
-  50: ['Lfloor1', 'Lfloor2'],
+  50: ['Lfloor2', 'Lfloor1'],
   51: ['Shell2', 'Shell1'],
   52: ['macaroon_2', 'macaroon_1'],
   54: ['energy_shutter', 'pingzi1', 'pingzi4'],
