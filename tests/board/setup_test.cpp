@@ -122,8 +122,9 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const auto rim = [&](Cell cell) -> Node& { return board().PieceAt(cell)->body().Child("honeyRim"); };
+  // A piece that has never lain in honey has no rim at all.
   for (const Cell cell : {Cell{0, 0}, Cell{4, 4}, Cell{0, 2}})
-    EXPECT_FALSE(rim(cell).shown()) << cell.r << "," << cell.c;
+    EXPECT_FALSE(board().PieceAt(cell)->body().Find("honeyRim")) << cell.r << "," << cell.c;
 
   const Bitmap with_honey = TakeScreenshot();
   honey.Hide();
@@ -166,10 +167,15 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   EXPECT_GT(piece_pixels, cell_pixels * 0.25f);
   EXPECT_GT(honey_pixels, cell_pixels * 0.2f);
 
+  // Honey that goes takes the rim with it, and honey that comes brings one, in the next frame.
   board().JamBg_Arr[{2, 2}] = false;
+  board().JamBg_Arr[{0, 0}] = true;
   driver().Frame();
   EXPECT_FALSE(rim({2, 2}).shown());
   EXPECT_TRUE(rim({2, 1}).shown());
+  EXPECT_TRUE(rim({0, 0}).shown());
+  // Made late, it still takes its own piece's shape.
+  EXPECT_EQ(rim({0, 0}).Get<Image>().picture(), board().PieceAt({0, 0})->m_texture->picture());
 }
 
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {

@@ -57,30 +57,34 @@ void Element::OnDestroyed() {
 void Element::OnUpdate() {
   if (m_isDestroy) return;
   if (_manager->CurrentState()) _manager->CurrentState()->OnUpdate();
-  if (honey_rim_) ShowHoneyRim();
 }
 
-void Element::ShowHoneyRim() {
-  const Handle<GameControl> board = GameControl::Find();
-  const bool in_honey = IsPlain() && m_texture->node().active() && board && board->JamBg_Arr.ValueOr(cell()) &&
-                        board->PieceAt(cell()) == this;
-  Node& rim = honey_rim_->node();
-  if (rim.active() != in_honey) rim.SetActive(in_honey);
+bool Element::LiesInHoney(const BoardGrids& board) const {
+  return !m_isDestroy && IsPlain() && board.JamBg_Arr.ValueOr(cell()) && board.PieceAt(cell()) == this &&
+         m_texture->node().active();
+}
+
+// Made on first need: most pieces never lie in honey, and a node less for each is a node less to make and to walk.
+void Element::ShowHoneyRim(bool shown) {
+  if (shown == honey_rim_shown_) return;
+  honey_rim_shown_ = shown;
+  if (!honey_rim_) {
+    if (!shown) return;
+    Node& rim = body_->AddChild("honeyRim");
+    rim.SendToBack();
+    rim.SetSize(Vec2(kHoneyRimSize));
+    honey_rim_ = rim.Add<Image>();
+    honey_rim_->SetColor(kHoneyRimColour);
+    honey_rim_->SetPicture(PiecePicturePath(color()));
+  }
+  honey_rim_->node().SetActive(shown);
 }
 
 void Element::Init(Cell cell, PieceColor color) {
   SetCell(cell);
   m_type = static_cast<int>(color);
   m_texture->SetPicture(PiecePicturePath(color));
-  if (!honey_rim_) {
-    Node& rim = body_->AddChild("honeyRim");
-    rim.SendToBack();
-    rim.SetSize(Vec2(kHoneyRimSize));
-    honey_rim_ = rim.Add<Image>();
-    honey_rim_->SetColor(kHoneyRimColour);
-  }
-  honey_rim_->SetPicture(PiecePicturePath(color));
-  ShowHoneyRim();
+  if (honey_rim_) honey_rim_->SetPicture(PiecePicturePath(color));
 }
 
 void Element::InitSpecial(Cell cell, SpecialType stype) {
@@ -101,7 +105,7 @@ void Element::SetSpectial(SpecialType spType, bool isCreation) {
   m_kind = PieceKind::kSpecial;
   m_type = 0;
   m_texture->node().Hide();
-  if (honey_rim_) honey_rim_->node().Hide();
+  ShowHoneyRim(false);
   if (const auto old_look = std::exchange(m_specialCtrl, nullptr)) old_look->node().Destroy();
 
   const std::string_view layout = SpecialLayout(spType);

@@ -10,6 +10,7 @@
 
 namespace orvane {
 
+struct BoardGrids;
 class ElementSpecialCtrl;
 class FSMElementManager;
 class Image;
@@ -54,6 +55,11 @@ class Element : public Component, public IUpdatable {
   /// Whether its cell holds it: a thrown copy, or a piece that was replaced, is only a picture.
   bool IsOnBoard() const;
   bool IsPlain() const { return m_kind == PieceKind::kPlain; }
+  /// A plain piece, shown, that its cell holds while honey covers that cell: one that wears the dark rim.
+  bool LiesInHoney(const BoardGrids& board) const;
+  bool HasHoneyRim() const { return honey_rim_shown_; }
+  /// Puts the dark rim under its picture, or takes it away; the board's honey rims call it as honey and pieces move.
+  void ShowHoneyRim(bool shown);
   bool IsItem() const { return m_kind > PieceKind::kPlain; }
   /// A special that has not fired yet.
   bool IsArmed() const { return m_specialType != SpecialType::No_Clear; }
@@ -134,12 +140,12 @@ class Element : public Component, public IUpdatable {
   void OnDestroyed() override;
 
  private:
-  void ShowHoneyRim();
   std::unique_ptr<FSMElementManager> _manager;
   Handle<Node> body_;
   /// A dark copy of a plain piece's picture, a little larger, under it while it lies in honey: it keeps the piece's
   /// edge clear of the amber around it, whatever its colour.
   Handle<Image> honey_rim_;
+  bool honey_rim_shown_ = false;
   Tween bounce_;
   Vec2 bounce_start_{0, 0};
   Tween slide_;
