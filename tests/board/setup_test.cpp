@@ -176,6 +176,13 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   EXPECT_TRUE(rim({0, 0}).shown());
   // Made late, it still takes its own piece's shape.
   EXPECT_EQ(rim({0, 0}).Get<Image>().picture(), board().PieceAt({0, 0})->m_texture->picture());
+
+  // A piece in honey that becomes a special keeps no copy of its old picture, in that frame or after it.
+  board().PieceAt({2, 1})->SetSpectial(SpecialType::Row_Clear, false);
+  EXPECT_FALSE(rim({2, 1}).shown());
+  driver().Frame();
+  EXPECT_FALSE(rim({2, 1}).shown());
+  EXPECT_TRUE(rim({1, 1}).shown());
 }
 
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {

@@ -60,16 +60,19 @@ void Element::OnUpdate() {
 }
 
 bool Element::LiesInHoney(const BoardGrids& board) const {
-  return !m_isDestroy && IsPlain() && board.JamBg_Arr.ValueOr(cell()) && board.PieceAt(cell()) == this &&
-         m_texture->node().active();
+  // A plain piece shows its picture; a special, its body.
+  const bool shown = IsPlain() ? m_texture->node().active() : static_cast<bool>(m_specialCtrl);
+  return !m_isDestroy && shown && board.JamBg_Arr.ValueOr(cell()) && board.PieceAt(cell()) == this;
 }
 
-// Made on first need: most pieces never lie in honey, and a node less for each is a node less to make and to walk.
-void Element::ShowHoneyRim(bool shown) {
-  if (shown == honey_rim_shown_) return;
-  honey_rim_shown_ = shown;
+// The picture's copy is made on first need: most pieces never lie in honey, and a node less for each is a node less to
+// make and to walk.
+void Element::ShowHoneyRim(bool in_honey) {
+  if (in_honey == in_honey_) return;
+  in_honey_ = in_honey;
+  const bool copy_shown = in_honey && IsPlain();
   if (!honey_rim_) {
-    if (!shown) return;
+    if (!copy_shown) return;
     Node& rim = body_->AddChild("honeyRim");
     rim.SendToBack();
     rim.SetSize(Vec2(kHoneyRimSize));
@@ -77,7 +80,7 @@ void Element::ShowHoneyRim(bool shown) {
     honey_rim_->SetColor(kHoneyRimColour);
     honey_rim_->SetPicture(PiecePicturePath(color()));
   }
-  honey_rim_->node().SetActive(shown);
+  honey_rim_->node().SetActive(copy_shown);
 }
 
 void Element::Init(Cell cell, PieceColor color) {

@@ -16,7 +16,7 @@ void HoneyRims::Refresh(const BoardGrids& board) {
   });
   board.JamBg_Arr.ForEachSet([&](Cell cell) {
     Element* piece = board.PieceAt(cell);
-    if (!piece || piece->HasHoneyRim() || !piece->LiesInHoney(board)) return;
+    if (!piece || piece->ShownInHoney() || !piece->LiesInHoney(board)) return;
     piece->ShowHoneyRim(true);
     rimmed_.emplace_back(piece);
   });
