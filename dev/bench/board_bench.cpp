@@ -79,5 +79,36 @@ void LevelWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(LevelWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Honey covers 57 of its 89 cells, and clearing it is the target.
+constexpr int kHoneyLevel = 102;
+
+/// The bot plays the level with the most honey, and every frame is drawn: pieces fall through the honey, and it goes
+/// as they clear over it. A frame's time is its logic, layout and draw list, as in HeaviestCascade.
+void HoneyBoard(benchmark::State& state) {
+  SetLogLevel(LogLevel::kWarning);
+  Driver driver;
+  FrameBuilder builder;
+  std::vector<double> frame_ms;
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    EnterLevel(driver, kHoneyLevel);
+    builder.Build();
+    driver.RunFramesWithin([&](const Callback& frame) {
+      const auto start = std::chrono::steady_clock::now();
+      frame();
+      builder.Build();
+      frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
+    const BotResult result = Bot(driver, ++seed).PlayLevel();
+    driver.RunFramesWithin(nullptr);
+    if (!result.problem.empty()) state.SkipWithError(result.problem.c_str());
+  }
+  std::ranges::sort(frame_ms);
+  state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+  state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+  state.counters["frames"] = static_cast<double>(frame_ms.size());
+}
+BENCHMARK(HoneyBoard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 }  // namespace orvane

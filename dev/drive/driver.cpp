@@ -116,7 +116,11 @@ std::string Driver::Run(std::string_view text) {
 }
 
 void Driver::Frame() {
-  App::Current().Frame();
+  if (frame_within_) {
+    frame_within_([] { App::Current().Frame(); });
+  } else {
+    App::Current().Frame();
+  }
   CheckFaults();
 }
 

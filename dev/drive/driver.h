@@ -57,6 +57,9 @@ class Driver {
   // Time.
 
   void Frame();
+  /// From now on every frame of the game is run by `around`, which may time it or draw it; empty goes back to plain
+  /// frames. For benchmarks of play by the bot.
+  void RunFramesWithin(std::function<void(const Callback& frame)> around) { frame_within_ = std::move(around); }
   void Wait(double seconds);
   /// False when `seconds` have passed and the condition still does not hold.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -106,6 +109,7 @@ class Driver {
   std::vector<std::string> printed_;
   int starts_ = 0;
   int known_faults_ = 0;
+  std::function<void(const Callback& frame)> frame_within_;
 };
 
 }  // namespace orvane

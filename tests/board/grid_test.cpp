@@ -30,5 +30,22 @@ TEST_F(GridTest, HoldsHandlesThatTestFalseOnceThePieceIsGoneAndRefusesCellsOutsi
   EXPECT_EQ(TakeFaults(), std::ssize(outside));
 }
 
+// The flags are looked for in runs, so the first and last entries and neighbours in a row are where it could slip.
+TEST_F(GridTest, VisitsEachSetFlagOnceWithItsCellAndNoneWhereNoneIsSet) {
+  const std::vector<std::vector<Cell>> cases = {
+      {}, {{0, 0}}, {{3, 2}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}}, {{2, 0}, {3, 1}, {0, 2}, {3, 2}},
+  };
+  for (const std::vector<Cell>& set : cases) {
+    Grid<bool> flags(4, 3);
+    for (const Cell cell : set) flags[cell] = true;
+    std::vector<Cell> visited;
+    flags.ForEachSet([&](Cell cell) { visited.push_back(cell); });
+    EXPECT_EQ(visited, set) << set.size();
+  }
+  int visits = 0;
+  Grid<bool>().ForEachSet([&](Cell) { ++visits; });
+  EXPECT_EQ(visits, 0);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -126,8 +126,9 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const auto rim = [&](Cell cell) -> Node& { return board().PieceAt(cell)->body().Child("honeyRim"); };
+  // A piece that has never lain in honey has no rim at all.
   for (const Cell cell : {Cell{0, 0}, Cell{4, 4}, Cell{0, 2}})
-    EXPECT_FALSE(rim(cell).shown()) << cell.r << "," << cell.c;
+    EXPECT_FALSE(board().PieceAt(cell)->body().Find("honeyRim")) << cell.r << "," << cell.c;
 
   const Bitmap with_honey = TakeScreenshot();
   honey.Hide();
@@ -170,10 +171,22 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   EXPECT_GT(piece_pixels, cell_pixels * 0.25f);
   EXPECT_GT(honey_pixels, cell_pixels * 0.2f);
 
+  // Honey that goes takes the rim with it, and honey that comes brings one, in the next frame.
   board().JamBg_Arr[{2, 2}] = false;
+  board().JamBg_Arr[{0, 0}] = true;
   driver().Frame();
   EXPECT_FALSE(rim({2, 2}).shown());
   EXPECT_TRUE(rim({2, 1}).shown());
+  EXPECT_TRUE(rim({0, 0}).shown());
+  // Made late, it still takes its own piece's shape.
+  EXPECT_EQ(rim({0, 0}).Get<Image>().picture(), board().PieceAt({0, 0})->m_texture->picture());
+
+  // A piece in honey that becomes a special keeps no copy of its old picture, in that frame or after it.
+  board().PieceAt({2, 1})->SetSpectial(SpecialType::Row_Clear, false);
+  EXPECT_FALSE(rim({2, 1}).shown());
+  driver().Frame();
+  EXPECT_FALSE(rim({2, 1}).shown());
+  EXPECT_TRUE(rim({1, 1}).shown());
 }
 
 /// How far apart two colours stand in brightness, from 1 (alike) to 21 (black on white), as for text on its ground.
@@ -241,6 +254,7 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   for (const Cell cell : covered) look(cell).Show();
   honey.Show();
   bed.Show();
+  for (const Cell cell : covered) rim(cell).Show();
 
   const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
   // Over half opaque: what the eye takes for the special's own outline.

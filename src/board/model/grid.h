@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstring>
 #include <vector>
 
 #include "board/model/cell.h"
@@ -30,11 +32,28 @@ class Grid {
   /// For a look at a neighbour that may lie outside.
   T ValueOr(Cell cell, const T& outside = {}) const { return Contains(cell) ? (*this)[cell] : outside; }
 
+  /// For a grid of flags: calls `visit` with each cell whose flag is set, in storage order. It leaps over runs of
+  /// unset flags, so that a grid with none set costs one short search.
+  template <class Visit>
+    requires std::same_as<T, bool>
+  void ForEachSet(Visit&& visit) const {
+    for (size_t index = FirstSetFrom(0); index < slots_.size(); index = FirstSetFrom(index + 1)) {
+      visit(Cell{static_cast<int>(index) % width_, static_cast<int>(index) / width_});
+    }
+  }
+
  private:
   // Wrapped, so that a grid of bool hands out real references.
   struct Slot {
     T value;
   };
+
+  size_t FirstSetFrom(size_t start) const {
+    static_assert(sizeof(Slot) == 1, "a flag is one byte, 1 when set");
+    const auto* flags = reinterpret_cast<const unsigned char*>(slots_.data());
+    const void* found = start < slots_.size() ? std::memchr(flags + start, 1, slots_.size() - start) : nullptr;
+    return found ? static_cast<size_t>(static_cast<const unsigned char*>(found) - flags) : slots_.size();
+  }
 
   int IndexOf(Cell cell) const {
     if (!Contains(cell)) Fail("cell ({}, {}) is outside a grid of {} x {}", cell.r, cell.c, width_, height_);

@@ -56,34 +56,39 @@ void Element::OnDestroyed() {
 void Element::OnUpdate() {
   if (m_isDestroy) return;
   if (_manager->CurrentState()) _manager->CurrentState()->OnUpdate();
-  if (honey_rim_ || m_specialCtrl) ShowHoneyRim();
 }
 
-void Element::ShowHoneyRim() {
-  const Handle<GameControl> board = GameControl::Find();
+bool Element::LiesInHoney(const BoardGrids& board) const {
+  // A plain piece shows its picture; a special, its body.
   const bool shown = IsPlain() ? m_texture->node().active() : static_cast<bool>(m_specialCtrl);
-  const bool in_honey = shown && board && board->JamBg_Arr.ValueOr(cell()) && board->PieceAt(cell()) == this;
-  if (honey_rim_) {
-    Node& rim = honey_rim_->node();
-    if (rim.active() != (in_honey && IsPlain())) rim.SetActive(in_honey && IsPlain());
-  }
-  // A special wears a rim of its own shape.
+  return !m_isDestroy && shown && board.JamBg_Arr.ValueOr(cell()) && board.PieceAt(cell()) == this;
+}
+
+// The picture's copy is made on first need: most pieces never lie in honey, and a node less for each is a node less to
+// make and to walk.
+void Element::ShowHoneyRim(bool in_honey) {
+  if (in_honey == in_honey_) return;
+  in_honey_ = in_honey;
+  // A special wears a rim of its own shape, made by its look.
   if (m_specialCtrl) m_specialCtrl->ShowHoneyRim(in_honey);
+  const bool copy_shown = in_honey && IsPlain();
+  if (!honey_rim_) {
+    if (!copy_shown) return;
+    Node& rim = body_->AddChild("honeyRim");
+    rim.SendToBack();
+    rim.SetSize(Vec2(kHoneyRimSize));
+    honey_rim_ = rim.Add<Image>();
+    honey_rim_->SetColor(kHoneyRimColour);
+    honey_rim_->SetPicture(PiecePicturePath(color()));
+  }
+  honey_rim_->node().SetActive(copy_shown);
 }
 
 void Element::Init(Cell cell, PieceColor color) {
   SetCell(cell);
   m_type = static_cast<int>(color);
   m_texture->SetPicture(PiecePicturePath(color));
-  if (!honey_rim_) {
-    Node& rim = body_->AddChild("honeyRim");
-    rim.SendToBack();
-    rim.SetSize(Vec2(kHoneyRimSize));
-    honey_rim_ = rim.Add<Image>();
-    honey_rim_->SetColor(kHoneyRimColour);
-  }
-  honey_rim_->SetPicture(PiecePicturePath(color));
-  ShowHoneyRim();
+  if (honey_rim_) honey_rim_->SetPicture(PiecePicturePath(color));
 }
 
 void Element::InitSpecial(Cell cell, SpecialType stype) {
@@ -104,14 +109,13 @@ void Element::SetSpectial(SpecialType spType, bool isCreation) {
   m_kind = PieceKind::kSpecial;
   m_type = 0;
   m_texture->node().Hide();
-  if (honey_rim_) honey_rim_->node().Hide();
+  ShowHoneyRim(false);
   if (const auto old_look = std::exchange(m_specialCtrl, nullptr)) old_look->node().Destroy();
 
   const std::string_view layout = SpecialLayout(spType);
   if (layout.empty()) return;
   m_specialCtrl = Spawn<ElementSpecialCtrl>(layout, body_);
   if (isCreation) m_specialCtrl->SetCreation();
-  ShowHoneyRim();
 }
 
 void Element::FallEnd() {

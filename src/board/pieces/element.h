@@ -10,6 +10,7 @@
 
 namespace orvane {
 
+struct BoardGrids;
 class ElementSpecialCtrl;
 class FSMElementManager;
 class Image;
@@ -54,6 +55,12 @@ class Element : public Component, public IUpdatable {
   /// Whether its cell holds it: a thrown copy, or a piece that was replaced, is only a picture.
   bool IsOnBoard() const;
   bool IsPlain() const { return m_kind == PieceKind::kPlain; }
+  /// A piece, shown, that its cell holds while honey covers that cell.
+  bool LiesInHoney(const BoardGrids& board) const;
+  bool ShownInHoney() const { return in_honey_; }
+  /// Gives it its rim, or takes the rim away; the board's honey rims call it as honey and pieces move. A plain piece's
+  /// rim is a dark copy of its picture, under it.
+  void ShowHoneyRim(bool in_honey);
   bool IsItem() const { return m_kind > PieceKind::kPlain; }
   /// A special that has not fired yet.
   bool IsArmed() const { return m_specialType != SpecialType::No_Clear; }
@@ -134,12 +141,13 @@ class Element : public Component, public IUpdatable {
   void OnDestroyed() override;
 
  private:
-  void ShowHoneyRim();
   std::unique_ptr<FSMElementManager> _manager;
   Handle<Node> body_;
   /// A dark copy of a plain piece's picture, a little larger, under it while it lies in honey: it keeps the piece's
   /// edge clear of the amber around it, whatever its colour.
   Handle<Image> honey_rim_;
+  /// As last given by ShowHoneyRim.
+  bool in_honey_ = false;
   Tween bounce_;
   Vec2 bounce_start_{0, 0};
   Tween slide_;

@@ -1,6 +1,7 @@
 #include "board/scene/game_scene_layout.h"
 
 #include "board/game_control.h"
+#include "board/pieces/honey_rims.h"
 #include "board/scene/map_ground.h"
 #include "board/scene/update_manager.h"
 #include "engine/animation/rig.h"
@@ -47,7 +48,11 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
 
 void BuildGameScene(Node& root) {
   GameControl& board = root.Add<GameControl>();
-  root.Add<UpdateManager>();
+  UpdateManager& pieces = root.Add<UpdateManager>();
+  const Handle<HoneyRims> honey_rims = root.Add<HoneyRims>();
+  pieces.AfterEachPass([honey_rims, board = Handle<GameControl>(board)] {
+    if (honey_rims && board) honey_rims->Refresh(*board);
+  });
 
   Node& canvas = *Group(root, "Canvas").Fill();
   Node& bg = *Group(canvas, "bg").Fill();

@@ -30,6 +30,7 @@ void UpdateManager::OnUpdate(float /*seconds*/) {
   for (size_t i = 0, count = _updatables.size(); i < count; ++i) {
     if (IUpdatable* entry = _updatables[i]) RunGuarded([entry] { entry->OnUpdate(); });
   }
+  if (after_pass_) RunGuarded(after_pass_);
 }
 
 }  // namespace orvane

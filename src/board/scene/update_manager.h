@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -23,6 +24,8 @@ class UpdateManager : public Component {
 
   void Register(IUpdatable& obj) { _updatables.push_back(&obj); }
   void Unregister(IUpdatable& obj);
+  /// Runs at the end of every pass, once every piece has moved.
+  void AfterEachPass(Callback after) { after_pass_ = std::move(after); }
 
  protected:
   void OnAttached() override;
@@ -30,6 +33,7 @@ class UpdateManager : public Component {
 
  private:
   std::vector<IUpdatable*> _updatables;
+  Callback after_pass_;
 };
 
 }  // namespace orvane
