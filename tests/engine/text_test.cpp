@@ -31,6 +31,12 @@ class TextTest : public EngineTest {
     text.pop_back();
     return text;
   }
+  /// With "/" for the mark between phrases, as the language files carry it.
+  static std::string Marked(std::string_view text) {
+    std::string with_marks;
+    for (const char c : text) c == '/' ? with_marks += "\u200b" : with_marks += c;
+    return with_marks;
+  }
 };
 
 TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
@@ -59,11 +65,6 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
 // Chinese and Japanese texts come with their phrases marked ("/" here). Each case is one that broke inside a word
 // before the marks were read.
 TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
-  const auto marked = [](std::string_view text) {
-    std::string with_marks;
-    for (const char c : text) c == '/' ? with_marks += "\u200b" : with_marks += c;
-    return with_marks;
-  };
   const struct {
     std::string_view text;
     std::string_view room_for;
@@ -89,13 +90,13 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
       {"/保存先 save_folder に/保存できません", "保存先 save_folder", "保存先|save_folder に|保存できません"},
   };
   for (const auto& [text, room_for, lines] : cases) {
-    EXPECT_EQ(LinesOf(Shape(marked(text)), WidthOf(room_for) + 0.01f), lines) << text;
+    EXPECT_EQ(LinesOf(Shape(Marked(text)), WidthOf(room_for) + 0.01f), lines) << text;
   }
 
-  const Paragraph phrases = Shape(marked("毎週/達成しよう。"));
+  const Paragraph phrases = Shape(Marked("毎週/達成しよう。"));
   EXPECT_NEAR(phrases.WidestWord(), WidthOf("達成しよう。"), 0.01f);
   // A text of one phrase starts with a mark, and fits as one word.
-  EXPECT_NEAR(Shape(marked("/贴纸图册")).WidestWord(), WidthOf("贴纸图册"), 0.01f);
+  EXPECT_NEAR(Shape(Marked("/贴纸图册")).WidestWord(), WidthOf("贴纸图册"), 0.01f);
   EXPECT_LT(Shape("贴纸图册").WidestWord(), WidthOf("贴纸"));
   const TextBlock block = FitText(phrases, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("達成しよ"), 3}});
   EXPECT_LT(block.size, 0.9f);
@@ -159,6 +160,46 @@ TEST_F(TextTest, WrappedLinesShareTheWidthSoThatNoWordIsLeftAlone) {
       title.letters, [&](const PlacedLetter& letter) { return letter.pen.y != title.letters.front().pen.y; });
   ASSERT_NE(second_line, title.letters.end());
   EXPECT_EQ(second_line->glyph.character, U'ц');
+}
+
+// Of the layouts with the fewest lines at the full size, a Chinese or Japanese text takes the one that breaks after
+// its sentences, else after its clauses, then shares the width out as any text does.
+TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
+  const struct {
+    std::string_view text;
+    std::string_view room_for;
+    std::string_view lines;
+  } cases[] = {
+      {"待っていました！/再開の/プレゼントを/どうぞ。", "再開のプレゼントをどうぞ。",
+       "待っていました！|再開のプレゼントをどうぞ。"},
+      {"ビンゴごとに/ギフト。/3回で/新しい/シートへ！", "ビンゴごとにギフト。",
+       "ビンゴごとにギフト。|3回で新しい|シートへ！"},
+      // The mark that closes a quotation goes with its sentence.
+      {"「やったね！」/つぎの/レベルも/がんばろう！", "つぎのレベルもがんばろう！",
+       "「やったね！」|つぎのレベルもがんばろう！"},
+      {"与/队友/交换/卡片。/金卡/只能/从/卡包/获得。", "金卡只能从卡包获得。", "与队友交换卡片。|金卡只能从卡包获得。"},
+      // No sentence to end a line with: a clause.
+      {"交换/两个/棋子，/让/3个/相同的/连成/一线！", "让3个相同的连成一线！", "交换两个棋子，|让3个相同的连成一线！"},
+      // Both, and the lines of a sentence that takes two share its width.
+      {"達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。", "ポイントを受け取り、",
+       "達成したタスクの|ポイントを受け取り、|バーを満たして|宝箱を開けよう。"},
+      // Never at the price of a line.
+      {"あと少し！/パックを/手に入れて/続けよう。", "あと少し！パックを手", "あと少し！パックを|手に入れて続けよう。"},
+      // Nor for any other script.
+      {"Well done! Now collect the coins.", "Well done! Now coll", "Well done! Now|collect the coins."},
+      {"ありがとう！ Alexander_the_Great", "ありがとう！ Alexander", "ありがとう！|Alexander_the_Great"},
+  };
+  for (const auto& [text, room_for, lines] : cases) {
+    const TextBlock block =
+        FitText(Shape(Marked(text)), {.size = 1, .wrap = true}, {{0, 0}, {WidthOf(room_for) + 0.01f, 10}});
+    std::string shown;
+    for (const PlacedLetter& letter : block.letters) {
+      if (&letter != block.letters.data() && letter.pen.y != (&letter - 1)->pen.y) shown += '|';
+      AppendUtf8(shown, letter.glyph.character);
+    }
+    EXPECT_EQ(shown, lines) << text;
+    EXPECT_EQ(block.size, 1) << text;
+  }
 }
 
 TEST_F(TextTest, AOneLineTextTakesASecondLineOnlyWhenItWouldShrinkTooFar) {

@@ -41,14 +41,21 @@ class Paragraph {
   Paragraph(std::string_view text, bool markup, Face fallback);
 
   /// Breaks at each newline, and where a line would pass `width`: between words or marked phrases, or inside one that
-  /// has no room. U+200B marks the end of a phrase.
-  std::vector<Line> BreakLines(float width) const;
+  /// has no room. U+200B marks the end of a phrase. A line also begins at each letter of `starts`, which are indices of
+  /// letters in ascending order.
+  std::vector<Line> BreakLines(float width, std::span<const size_t> starts = {}) const;
+  /// For a Chinese or Japanese text that takes more than one line at `width`: the letters after the ends of its
+  /// sentences, and failing those after the marks that end its clauses, at which lines can begin without the text
+  /// taking a line more. They are for BreakLines, which then reads better. Empty for other scripts.
+  std::vector<size_t> SentenceStarts(float width) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
 
  private:
   void Append(Letter letter);
-  size_t EndOfLine(size_t begin, float width) const;
+  /// Stops before `stop` at the latest.
+  size_t EndOfLine(size_t begin, float width, size_t stop) const;
+  bool IsChineseOrJapanese() const;
   /// Whether the letter at `i` begins a particle, which belongs to the word before it.
   bool BeginsWithParticle(size_t i) const;
   /// Whether the letter at `i` is the second of a particle of two letters.

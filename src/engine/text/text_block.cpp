@@ -29,8 +29,14 @@ Vec2 ExtentOf(const Lines& lines, const TextStyle& style) {
   return {widest + 2 * OutlineOf(style), kLineHeight + kLineSpacing * static_cast<float>(lines.size() - 1)};
 }
 
-Lines Wrap(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
-  return paragraph.BreakLines(width / size - 2 * OutlineOf(style) + kTolerance);
+/// In ems, from the width of the room.
+float LineWidth(const TextStyle& style, float width, float size) {
+  return width / size - 2 * OutlineOf(style) + kTolerance;
+}
+
+Lines Wrap(const Paragraph& paragraph, const TextStyle& style, float width, float size,
+           std::span<const size_t> starts = {}) {
+  return paragraph.BreakLines(LineWidth(style, width, size), starts);
 }
 
 /// The largest size at which the wrapped lines fit the room.
@@ -56,18 +62,58 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
 Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
   Lines lines = Wrap(paragraph, style, width, size);
   // Never so narrow that a word breaks which did not already.
-  float narrow = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+  const float least = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+  float narrow = least;
   if (lines.size() < 2 || width == kNoLimit || narrow >= width) return lines;
+  // As many lines read better when they end with a sentence.
+  std::vector<size_t> starts = paragraph.SentenceStarts(LineWidth(style, width, size));
+  if (!starts.empty()) lines = Wrap(paragraph, style, width, size, starts);
   for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (narrow + width) / 2;
-    if (Lines tried = Wrap(paragraph, style, middle, size); tried.size() <= lines.size()) {
+    if (Lines tried = Wrap(paragraph, style, middle, size, starts); tried.size() <= lines.size()) {
       width = middle;
       lines = std::move(tried);
     } else {
       narrow = middle;
     }
   }
-  return lines;
+  if (starts.empty()) return lines;
+
+  // The widest sentence sets the width; one that takes more than a line of it shares its own lines out too.
+  const Paragraph::Letter* const first = lines.front().letters.data();
+  const auto begin_of = [&](const Paragraph::Line& line) { return static_cast<size_t>(line.letters.data() - first); };
+  const auto sentence_of = [&](const Paragraph::Line& line) {
+    return std::ranges::upper_bound(starts, begin_of(line));
+  };
+  const auto lines_of = [&](const Lines& all, auto sentence) {
+    return std::ranges::count_if(all, [&](const Paragraph::Line& line) { return sentence_of(line) == sentence; });
+  };
+  std::vector<size_t> more;
+  for (auto sentence = starts.begin();; ++sentence) {
+    if (const auto count = lines_of(lines, sentence); count > 1) {
+      float narrower = least;
+      float wider = width;
+      Lines best = lines;
+      for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (narrower + wider) / 2;
+        if (Lines tried = Wrap(paragraph, style, middle, size, starts); lines_of(tried, sentence) <= count) {
+          wider = middle;
+          best = std::move(tried);
+        } else {
+          narrower = middle;
+        }
+      }
+      for (const Paragraph::Line& line : best) {
+        if (sentence_of(line) == sentence && begin_of(line) > 0 && !std::ranges::binary_search(starts, begin_of(line)))
+          more.push_back(begin_of(line));
+      }
+    }
+    if (sentence == starts.end()) break;
+  }
+  if (more.empty()) return lines;
+  starts.insert(starts.end(), more.begin(), more.end());
+  std::ranges::sort(starts);
+  return Wrap(paragraph, style, width, size, starts);
 }
 
 float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
