@@ -186,8 +186,8 @@ TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
       // Never at the price of a line.
       {"あと少し！/パックを/手に入れて/続けよう。", "あと少し！パックを手", "あと少し！パックを|手に入れて続けよう。"},
       // Nor for any other script.
-      {"Well done! Now collect the coins.", "Well done! Now coll", "Well done! Now|collect the coins."},
-      {"ありがとう！ Alexander_the_Great", "ありがとう！ Alexander", "ありがとう！|Alexander_the_Great"},
+      {"Well done! Now collect the coins.", "Now collect the coins.", "Well done! Now|collect the coins."},
+      {"Готово! Команда 太郎 ждёт тебя.", "Команда 太郎 ждёт тебя.", "Готово! Команда|太郎 ждёт тебя."},
   };
   for (const auto& [text, room_for, lines] : cases) {
     const TextBlock block =
