@@ -11,6 +11,8 @@ const LOCALES = { ja: 'ja', 'zh-Hans': 'zh-Hans', 'zh-Hant': 'zh-Hant' };
 /** The game's own words that the segmenter cuts in two; a line never breaks inside one. */
 export const GAME_WORDS = [
   ...['进度条', '進度條', '卡包', '关卡', '關卡', '书本', '書本', '冰淇淋', '存钱罐', '存錢罐', '充能', '萨克斯'],
+  ...['连胜礼物', '連勝禮物', '拯救小动物', '拯救小動物', '敬请', '敬請', '隐私政策', '隱私權政策'],
+  ...['连成一线', '連成一線', '阳光礼包', '陽光禮包'],
   ...['どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'もようがえ', '満タン', '洋ナシ', '受け取', 'そろえ', '手に入れ'],
   ...['お助けアイテム', '元に戻', '子ども部屋'],
 ];
@@ -45,7 +47,26 @@ const CHINESE_WORDS = new Set([
   ...'为為到你我他她它请請赢贏得送换換买買领領看拿加去放助',
 ]);
 const CHINESE_RESULTS = new Set([...'完到来來']);
-const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預']);
+// The words that say which way a verb went, which never part from it ("会长/回来" is "grows back", "跳出来").
+const CHINESE_DIRECTIONS = new Set([
+  ...['回来', '回來', '回去', '出来', '出來', '出去', '起来', '起來', '下来', '下來', '上来', '上來', '进来', '進來'],
+]);
+// Prefixes, which go with the word after them ("新任务", "小礼物"), "未" among them ("未领取的" is "unclaimed").
+const CHINESE_PREFIXES = new Set([...'新小大古老热熱红紅超全整多同高预預未']);
+// A count with its counter word ("一个", "{0}张", "每条", "下个"), the words that pick out which ones ("其他", "所有",
+// "每日") and those that say what kind ("额外", "黄金", "超级"): each stays with the word that it counts or qualifies
+// ("一个/棋子", "每条/留言", "每日/任务", "超级/彩球").
+const CHINESE_COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\p{Nd})+$/u;
+const CHINESE_COUNTER = /^[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
+const CHINESE_PICKERS = new Set([
+  ...['其他', '其它', '所有', '这些', '這些', '那些', '每日', '每周', '每週', '额外', '額外', '黄金', '黃金', '超级'],
+  ...['超級', '困难', '困難', '超难', '超難', '任意', '金色', '免费', '免費'],
+]);
+// Prepositions and the "让" that makes something happen, which keep the word that they govern ("从/5", "向/队友",
+// "为/超级彩球", "让/3个").
+const CHINESE_PREPOSITIONS = new Set([...'从從向把将將与與对對为為被给給在离離跟往朝按让讓', '通过', '通過', '透過']);
+// Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
+const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
 // with the counter word or noun that follows.
 const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
@@ -172,14 +193,55 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     return !(HAN.test(word) && (HAN.test(last) || KATAKANA.test(last)));
   }
   // A word after a count stays with it, and so does one made only of endings or of place that the segmenter gives as
-  // one ("它们旁边", "商店中的").
+  // one ("它们旁边", "商店中的", "对手之前", "一关为止").
   if (CHINESE_COUNTS.test(before) || [...word].every((letter) => CHINESE_ENDINGS.has(letter))) return false;
+  // But "之前" before "所有" or "的" is "previous", and goes with what it qualifies ("完成/之前所有阶段").
+  const previous = /^[之以]前$/;
+  if (previous.test(before) && /^(?:所有|全部)$/.test(word)) return false;
+  const qualifiesNext = previous.test(word) && /^(?:所有|全部|的)/.test(after);
+  if (HAN.test(last) && /^(?:[之以][前后後间間中内內外]|[为為]止)$/.test(word) && !qualifiesNext) return false;
+  const counted = (phrase, preceding) =>
+    CHINESE_COUNTER.test(phrase.at(-1)) &&
+    (phrase.length > 1 ? CHINESE_COUNT.test(phrase.slice(0, -1)) : CHINESE_COUNT.test(preceding ?? ''));
+  // The segmenter may cut a picker in two when a game word follows it ("超|难|关卡").
+  const picked = CHINESE_PICKERS.has(before) || CHINESE_PICKERS.has((earlier ?? '') + before);
+  // Not when what follows is a word of its own, such as "可" or "都" ("一枚/可/消除").
+  if (HAN.test(first) && !CHINESE_WORDS.has(first) && (counted(before, earlier) || picked)) {
+    return false;
+  }
+  if ((HAN.test(first) || DIGIT.test(first) || CHINESE_QUOTES[first]) && CHINESE_PREPOSITIONS.has(before)) return false;
+  // A count keeps the words that say which of them, up to their "的" ("每个/完成/任务的" is "each finished task's").
+  const afterCount = CHINESE_COUNTER.test(earlier ?? '') || counted(earlier ?? '', '');
+  if (afterCount && HAN.test(last) && HAN.test(first) && /^[的]/.test(next ?? '')) return false;
+  // "在" or "当" with a "时" says when, and the two hold what is between them ("在时间/结束时").
+  const closesWhen = /^\p{Script=Han}+[时時]?$/u.test(word) && /[时時]$/.test(word + (next ?? ''));
+  if (/^[在当當]$/.test(earlier ?? '') && closesWhen) return false;
+  // "Together" goes with the verb that brings things there ("拖到/一起", "合/在一起").
+  if (/^[到在]?一起/.test(word) && (word !== '一起' || /[到在]$/.test(before))) return false;
+  // A letter of its own or a count at the end of the text or of a clause goes with the word before, rather than stand
+  // alone on the last line ("送给/你！", "更近/一步！").
+  const atEnd = !/[\p{L}\p{N}]/u.test(after) || (HAN.test(word) && /^[，、。！？：；]/.test(after));
+  if (HAN.test(last) && atEnd && (HAN.test(word) || counted(word, before))) return false;
+  // After "到", a pronoun begins the clause that says until when, and stays with it ("持续到/你/输掉").
+  if (/^[你我他她它]$/.test(before) && /到$/.test(earlier ?? '') && HAN.test(first)) return false;
+  // And so does one at the start of the text or of a clause with the word after it ("已/完成", "你/赢了！", "，再/清除",
+  // "，可/消除"), which would end a line alone.
+  const clauseBegins = earlier === undefined || /^[，、。！？：；,.!?:;]+$/.test(earlier);
+  if (clauseBegins && HAN.test(before) && HAN.test(first)) return false;
+  // A pronoun before a verb and its "的" is who does what the "的" names ("抛出/你/需要的/东西", "它/显示的/颜色").
+  const doneBy = /^\p{Script=Han}+$/u.test(word) && (word.endsWith('的') || next === '的');
+  if (/^[你我他她它]$/.test(before) && doneBy && !CHINESE_ENDINGS.has(first)) return false;
+  // An adverb of one letter keeps a verb of one letter after it, which would stand alone ("再/得/一份", "就/会").
+  if (/^[再又还還也才就都]$/.test(before) && HAN.test(word)) return false;
+  // "它" after a verb and before a word of its own is what the verb acts on ("打开它/并/取出").
+  if (/^它[们們]?$/.test(word) && HAN.test(last) && CHINESE_WORDS.has(next ?? '')) return false;
   // A verb keeps the word that says it is done or where it went, before "了" or "的" ("用完了", "收集到的",
   // "送来了"), and "用来" is "used to".
   if (HAN.test(last) && CHINESE_RESULTS.has(word[0]) && /^.[了的]/.test(word.length > 1 ? word : word + (next ?? ''))) {
     return false;
   }
   if (/^[来來]$/.test(word) && before === '用') return false;
+  if (HAN.test(last) && CHINESE_DIRECTIONS.has(word)) return false;
   if (/[^\p{L}\p{N}]/u.test(last)) return true;
   if (CHINESE_PREFIXES.has(before) && HAN.test(first)) return false;
   // Before a count, "上" and "下" are "the last" and "the next" ("下一关", "上个"); elsewhere they follow what they
@@ -192,6 +254,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     HAN.test(letter) &&
     ![CHINESE_WORDS, CHINESE_PREFIXES, CHINESE_ENDINGS].some((set) => set.has(letter)) &&
     !CHINESE_COUNTS.test(letter);
+  // A verb of one letter that begins a clause keeps the preposition that it takes ("，抢/在").
+  const clauseStart = !/[\p{L}\p{N}]/u.test(earlier ?? '');
+  if (word.length === 1 && CHINESE_PREPOSITIONS.has(word) && fragment(before) && clauseStart) return false;
   if (!fragment(word)) return true;
   const counter = CHINESE_COUNTS.test(earlier ?? '');
   return HAN.test(last) && (counter || !fragment(before)) && fragment(next ?? '');
@@ -224,8 +289,17 @@ function wordsOf(code, text) {
 function breaksOf(code, text) {
   const words = wordsOf(code, text);
   const breaks = [];
+  const quotes = [];
   for (let i = 1; i < words.length; ++i) {
     const { word, at, gameWord } = words[i];
+    // In Chinese, nothing breaks between quotation marks.
+    if (code !== 'ja') {
+      for (const letter of words[i - 1].word) {
+        if (CHINESE_QUOTES[letter]) quotes.push(CHINESE_QUOTES[letter]);
+        else if (letter === quotes.at(-1)) quotes.pop();
+      }
+      if (quotes.length > 0) continue;
+    }
     const after = text.slice(at + word.length);
     const [earlier, before, next] = [words[i - 2]?.word, words[i - 1].word, words[i + 1]?.word];
     if (mayBreakBetween(code, { earlier, before, word, next, after, gameWord })) breaks.push(at);

@@ -100,8 +100,10 @@ void PrintLines(Driver& driver, const ScriptLine& line) {
     const auto* label = seen.visible ? dynamic_cast<const Label*>(seen.node->graphic()) : nullptr;
     if (!label || ShownText(*seen.node).empty()) continue;
     const Rect pixels{CanvasToPicture(seen.rect.min), CanvasToPicture(seen.rect.max)};
-    driver.Print(fmt::format("{}\t{:.0f}\t{}", seen.node->name(), std::abs(pixels.max.x - pixels.min.x),
-                             fmt::join(label->ShownLines(), "\t")));
+    // How much of its size the type keeps once it has shrunk to fit.
+    const float kept = label->style().size > 0 ? label->shown_size() / label->style().size : 1;
+    driver.Print(fmt::format("{}\t{:.0f}\t{:.0f}%\t{}", seen.node->name(), std::abs(pixels.max.x - pixels.min.x),
+                             100 * kept, fmt::join(label->ShownLines(), "\t")));
   }
 }
 

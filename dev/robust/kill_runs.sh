@@ -27,6 +27,7 @@ check='get GameConfig.walletData.coin
 get GameConfig.walletData.energy
 get GameConfig.walletData.potion'
 failures=0
+completed=0
 for ((kill = 1; kill <= kills; kill++)); do
   level=${levels[RANDOM % ${#levels[@]}]}
   {
@@ -54,6 +55,8 @@ for ((kill = 1; kill <= kills; kill++)); do
   while read -r value; do
     [[ $value =~ ^-?[0-9]+$ ]] && ((value >= 0)) || problem+=" a wallet value of '$value'"
   done <<<"$answers"
+  # A kill that fell among the renames of files written together, whose start completed them.
+  grep -q "completed now" "$out/check.err" && completed=$((completed + 1))
   damaged=$(find "$data" -name '*.damaged' -printf '%f ')
   [[ -z $damaged ]] || problem+=" damaged: $damaged"
   if [[ -n $problem ]]; then
@@ -62,5 +65,5 @@ for ((kill = 1; kill <= kills; kill++)); do
     find "$data" -name '*.damaged' -delete
   fi
 done
-echo "$kills kills with SIGKILL, $failures failed; data in $data"
+echo "$kills kills with SIGKILL, $failures failed, $completed fell among the renames of a batch; data in $data"
 ((failures == 0))

@@ -1,13 +1,14 @@
 #!/usr/bin/env node
 // Opens every registered screen in one language and window size, and writes the lines that each visible text is laid
-// out in, one text a row: the screen, the label's name, its width in pixels, then its lines, all parted by tabs.
+// out in, one text a row: the screen, the label's name, its width in pixels, the share of its size that its type keeps
+// once shrunk to fit, then its lines, all parted by tabs.
 //
 //   node dev/screens/text_lines.mjs --language zh-Hans --screen 720x1440 [--out FILE] [--only PATTERN]
 //
-// Run from the top of the tree after building orvane-drive. Only texts of more than one line are written, unless
-// `--all 1` is given.
+// The levels that open with a tutorial follow the screens, as "level N". Run from the top of the tree after building
+// orvane-drive. Only texts of more than one line are written, unless `--all 1` is given.
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -22,7 +23,13 @@ function runDriver(script) {
   return spawnSync(drive, ['--offline', '--screen', args.screen], { input: script, env, encoding: 'utf8', maxBuffer: 1 << 28 });
 }
 
-let screens = runDriver('screens\n').stdout.split('\n').filter(Boolean);
+// The registered screens, then each level that opens with a tutorial, whose hint is laid out on the board.
+const tutorials = readdirSync(path.join(root, 'content/tables/guide'))
+  .map((file) => file.match(/^level(\d+)\.json$/)?.[1])
+  .filter(Boolean)
+  .sort((a, b) => a - b)
+  .map((level) => `level ${level}`);
+let screens = [...runDriver('screens\n').stdout.split('\n').filter(Boolean), ...tutorials];
 if (args.only) screens = screens.filter((s) => s.match(new RegExp(args.only, 'i')));
 
 // One driver run takes the screens in turn; a screen that fails is noted and the rest go on in a fresh run. A heading
@@ -33,12 +40,14 @@ const failures = [];
 let next = 0;
 while (next < screens.length) {
   const lines = [`language ${args.language}`];
-  for (const screen of screens.slice(next)) lines.push(`open "${screen}"`, 'rest 2', `lines "${HEADING}${screen}"`);
+  for (const screen of screens.slice(next)) {
+    lines.push(screen.startsWith('level ') ? screen : `open "${screen}"`, 'rest 2', `lines "${HEADING}${screen}"`);
+  }
   const result = runDriver(lines.join('\n') + '\n');
   let screen = '';
   for (const line of result.stdout.split('\n').filter(Boolean)) {
     if (line.startsWith(HEADING)) screen = line.slice(HEADING.length);
-    else if (screen && (args.all || line.split('\t').length > 3)) rows.push(`${screen}\t${line}`);
+    else if (screen && (args.all || line.split('\t').length > 4)) rows.push(`${screen}\t${line}`);
   }
   if (result.status === 0) break;
   const failed = result.stderr.match(/line (\d+)/);

@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
+#include "engine/storage/cipher.h"
 #include "server/endpoints/endpoints.h"
 
 namespace orvane::server {
@@ -18,11 +18,7 @@ constexpr int kNeverExpires = 0;
 std::string Hex(std::span<const unsigned char> bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
 
 // Credentials are stored only as digests. They are long and random, so a fast, unsalted hash is enough.
-std::string Digest(std::string_view secret) {
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
-  return Hex(digest);
-}
+std::string Digest(std::string_view secret) { return Sha256Hex(secret); }
 
 std::string NewToken() {
   std::array<unsigned char, kTokenBytes> bytes{};

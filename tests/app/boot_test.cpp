@@ -105,6 +105,19 @@ TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
   Run("wait 0.5\nexpect no GuidePanel\nhome quiet\nwait 0.5\nexpect no GuidePanel");
 }
 
+// A file that stands where the data folder or a folder on the way to it should be ended the game at its start.
+TEST_F(BootTest, ADataFolderThatCannotBeOpenedIsPlayedFromFirstRunValuesAndThePlayerIsTold) {
+  options.data_folder = "/dev/null/orvane";
+  StartAfresh();
+  Run("home\nwait 1");
+  Run("expect text:\"Your progress will not be kept: nothing can be saved in /dev/null/orvane\"");
+  EXPECT_EQ(Wallet().coin, 1000);
+  Wallet().coin = 5;
+  SaveManager::Instance().SaveDataFile();
+  Run("tap GuidePanel\nlevel 1\nwait 0.5\nexpect no GuidePanel\nrestart\nhome quiet\nwait 0.5");
+  EXPECT_EQ(Wallet().coin, 1000);
+}
+
 // The player's progress that the game may not read right now is neither set aside nor written over, and the player is
 // told as for a folder that takes no save; once it can be read again, it is all there.
 TEST_F(BootTest, AMainSaveThatCannotBeReadNowIsKeptAndThePlayerIsTold) {

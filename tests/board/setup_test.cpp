@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cmath>
 
 #include "board/model/map_manager.h"
+#include "board/pieces/element_special_ctrl.h"
+#include "board/pieces/honey_rim.h"
 #include "board/rules/algorithm_match.h"
 #include "board/scene/map_ground.h"
 #include "board/scene/object_pool_manager.h"
+#include "engine/animation/rig.h"
 #include "engine/core/random.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/screen.h"
@@ -170,6 +174,128 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   driver().Frame();
   EXPECT_FALSE(rim({2, 2}).shown());
   EXPECT_TRUE(rim({2, 1}).shown());
+}
+
+/// How far apart two colours stand in brightness, from 1 (alike) to 21 (black on white), as for text on its ground.
+float ContrastRatio(Pixel a, Pixel b) {
+  const auto luminance = [](Pixel p) {
+    const auto linear = [](uint8_t channel) {
+      const double v = channel / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+  };
+  const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+  return static_cast<float>((light + 0.05) / (dark + 0.05));
+}
+
+// The specials lie in honey as the plain pieces do, with a dark rim of their own shape round them, which comes and
+// goes with the honey. All round a special's outline the rim makes the step in brightness that the amber alone does
+// not: 3:1, as for large shapes on their ground. A special out of honey has no rim to draw or to move.
+TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
+  constexpr std::string_view kSpecials = "-|TCF";
+  LevelSketch sketch({"....T", ".-|T.", ".CF-.", "....."});
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 3; ++c) sketch.Cover(CoverEntry::kJam, {r, c});
+  }
+  Enter(sketch);
+  const Cell dry{4, 3};
+  std::vector<Cell> covered;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 2; ++c) covered.push_back({r, c});
+  }
+  const auto look = [&](Cell cell) -> Node& { return board().PieceAt(cell)->m_specialCtrl->node(); };
+  const auto rim = [&](Cell cell) -> Node& { return look(cell).Child("carrier/skel/honeyRim"); };
+  Wait(0.5);
+  ASSERT_EQ(LetterAt(dry), 'T');
+  EXPECT_FALSE(look(dry).Find("carrier/skel/honeyRim"));
+  for (const Cell cell : covered) {
+    ASSERT_NE(kSpecials.find(LetterAt(cell)), kSpecials.npos) << cell.r << "," << cell.c;
+    EXPECT_TRUE(rim(cell).shown()) << cell.r << "," << cell.c;
+  }
+  // At rest, so that the pictures below agree on where each special is.
+  for (const Cell cell : covered) look(cell).Child("carrier/skel").Get<Rig>().Stop();
+  driver().Frame();
+
+  // The honey with and without the rims; then, with neither, each special's body over two grounds and the grounds
+  // alone, which tell how opaque each pixel of the body is.
+  Node& honey = board().m_jamGround->node();
+  Node& bed = honey.parent().Child("jamBed");
+  Node& ground = board().m_mapGround->node();
+  const Bitmap with_rim = TakeScreenshot();
+  for (const Cell cell : covered) rim(cell).Hide();
+  const Bitmap without_rim = TakeScreenshot();
+  honey.Hide();
+  bed.Hide();
+  // Its glow and shadow are not its outline.
+  for (const Cell cell : covered) {
+    for (const char* part : {"shadow", "carrier/skel/glow"}) look(cell).Child(part).Hide();
+  }
+  const Bitmap on_board = TakeScreenshot();
+  ground.Hide();
+  const Bitmap on_sky = TakeScreenshot();
+  for (const Cell cell : covered) look(cell).Hide();
+  const Bitmap sky = TakeScreenshot();
+  ground.Show();
+  const Bitmap board_alone = TakeScreenshot();
+  for (const Cell cell : covered) look(cell).Show();
+  honey.Show();
+  bed.Show();
+
+  const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  // Over half opaque: what the eye takes for the special's own outline.
+  const auto solid = [&](int x, int y) {
+    const int grounds = apart(board_alone.at(x, y), sky.at(x, y));
+    return grounds > 60 && apart(on_board.at(x, y), on_sky.at(x, y)) < grounds / 2;
+  };
+  const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+  for (const Cell cell : covered) {
+    const Vec2 centre = CanvasToPixels(CellOnCanvas(cell));
+    const int half = static_cast<int>(cell_size * 0.5f);
+    const int left = static_cast<int>(centre.x) - half;
+    const int top = with_rim.height() - 1 - static_cast<int>(centre.y) - half;
+    // Out from each pixel of the outline, to the honey two rims' widths away: a shape stands clear of its ground when
+    // brightness steps by 3:1 somewhere there, at its own edge or at the rim's. Each step is measured across two
+    // pixels, clear of an edge's own blending.
+    const int reach = static_cast<int>(std::ceil(2 * kHoneyRimWidth * cell_size / kCellSize)) + 2;
+    const auto steps = [&](const Bitmap& shot, int x, int y, int dx, int dy) {
+      std::vector<Pixel> line = {shot.at(x, y)};
+      for (int i = 1; i <= reach && !solid(x + i * dx, y + i * dy); ++i)
+        line.push_back(shot.at(x + i * dx, y + i * dy));
+      for (size_t i = 0; i + 2 < line.size(); ++i) {
+        if (ContrastRatio(line[i], line[i + 2]) >= 3) return true;
+      }
+      return false;
+    };
+    int pairs = 0;
+    int clear_with = 0;
+    int clear_without = 0;
+    for (int y = top + 2; y < top + 2 * half - 2; ++y) {
+      for (int x = left + 2; x < left + 2 * half - 2; ++x) {
+        if (!solid(x, y)) continue;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          if (solid(x + dx, y + dy)) continue;
+          ++pairs;
+          clear_with += steps(with_rim, x, y, dx, dy);
+          clear_without += steps(without_rim, x, y, dx, dy);
+        }
+      }
+    }
+    const std::string where = fmt::format("cell {},{} ({})", cell.r, cell.c, LetterAt(cell));
+    ASSERT_GT(pairs, cell_size) << where;
+    const std::string measured = fmt::format("{:.0f} % of the outline clear by 3:1 with its rim, {:.0f} % without",
+                                             100.f * clear_with / pairs, 100.f * clear_without / pairs);
+    RecordProperty(where, measured);
+    // The colour ball's soft halo pales the rim next to it, so most, not all, of an outline is asked for.
+    EXPECT_GT(clear_with, pairs * 2 / 3) << where << ": " << measured;
+  }
+
+  board().JamBg_Arr[{1, 1}] = false;
+  board().JamBg_Arr[dry] = true;
+  driver().Frame();
+  EXPECT_FALSE(rim({1, 1}).shown());
+  EXPECT_TRUE(rim({2, 1}).shown());
+  EXPECT_TRUE(rim(dry).shown());
 }
 
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {

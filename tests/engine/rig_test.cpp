@@ -70,6 +70,23 @@ TEST_F(RigTest, AChangeOfSpeedKeepsThePoseAndMovesTheEnd) {
   EXPECT_TRUE(done);
 }
 
+// A copy made while a clip plays keeps with its part from the next pose on, and after the clip has ended.
+TEST_F(RigTest, AFollowerTakesItsPartsPoseFromTheNextFrameDrawn) {
+  Node& copy = *Group(rig_, "copy");
+  rig_.Play("rise");
+  BodyAfter(0.5);
+  rig_.Follow("body", "copy");
+  EXPECT_EQ(copy.position(), Vec2(0, 0));
+  BodyAfter(0);
+  EXPECT_EQ(copy.position(), body_.position());
+  EXPECT_EQ(copy.scale(), Vec2(2, 2));
+  EXPECT_EQ(BodyAfter(3).position(), Vec2(5, 120));
+  EXPECT_EQ(copy.position(), Vec2(5, 120));
+
+  rig_.Follow("body", "gone");
+  EXPECT_EQ(TakeFaults(), 1);
+}
+
 TEST_F(RigTest, AnUnknownClipOrPartIsAFault) {
   EXPECT_THROW(rig_.Play("dance"), Fault);
   rig_.Define("wag", clips::Sway("tail")).Loop("wag");

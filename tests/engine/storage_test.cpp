@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/cipher.h"
 #include "engine/storage/live_state.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_file.h"
@@ -26,8 +30,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While set, a sync of a file whose path ends so fails, as on a failing disk.
+/// While set, a sync of a file or folder whose path ends so fails with `sync_error`, as on a failing disk.
 std::string failing_syncs;
+int sync_error = EIO;
+/// While set, a rename to this name fails with EIO.
+std::string failing_renames;
+/// While above zero, counts the renames down, and the process ends at once after the last, as when it is killed.
+int renames_before_kill = 0;
+/// The same for every step that changes a file or a folder: a write, a sync, a rename, a removal, a creation.
+int steps_before_kill = 0;
+
+void Stepped() {
+  if (steps_before_kill > 0 && --steps_before_kill == 0) ::_exit(0);
+}
 
 struct Jar {
   int coins = 0;
@@ -108,6 +123,241 @@ TEST_F(StorageTest, ADraftThatCannotBeSyncedIsRemovedAndTheOthersOfItsBatchAreWr
   EXPECT_EQ(StoredCoins("last"), 2);
 }
 
+// Until the folder is synced the renames may not be on the disk: a file counts as written only once it is, and one that
+// is not is written again with the next file that is.
+TEST_F(StorageTest, AFolderThatCannotBeSyncedAfterTheRenamesLeavesItsFilesToBeWrittenAgain) {
+  SetLogLevel(LogLevel::kInfo);
+  const fs::path jar = fs::canonical(data_folder()) / "jar";
+  const auto save = [](const std::string& name, int coins, std::string_view line) {
+    SaveFile<Jar> file(name);
+    file->coins = coins;
+    file.Save(line);
+  };
+  const struct {
+    int error;
+    bool written;
+  } cases[] = {{EIO, false}, {ENOSPC, false}, {EROFS, false}, {EDQUOT, false}, {EINVAL, true}};
+  for (const auto& [error, at_once] : cases) {
+    SCOPED_TRACE(std::strerror(error));
+    Kill();
+    failing_syncs = jar.parent_path().string();
+    sync_error = error;
+    save("jar", error, "The jar is saved");
+    testing::internal::CaptureStderr();
+    Frame();
+    std::string log = testing::internal::GetCapturedStderr();
+    failing_syncs.clear();
+    EXPECT_EQ(log.find("The jar is saved") != std::string::npos, at_once) << log;
+    EXPECT_EQ(log.find("Cannot write " + jar.string() + ": " + std::strerror(error)) != std::string::npos, !at_once)
+        << log;
+    EXPECT_EQ(storage().files_written(), at_once ? 1 : 0);
+    if (at_once) continue;
+    EXPECT_TRUE(storage().cannot_write());
+    Frame();
+    EXPECT_EQ(storage().files_written(), 0) << "written again only at the next save";
+    testing::internal::CaptureStderr();
+    save("other", 1, {});
+    Frame();
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(storage().files_written(), 2);
+    EXPECT_THAT(log, testing::HasSubstr("The jar is saved"));
+    Kill();
+    EXPECT_EQ(StoredCoins("jar"), error);
+  }
+}
+
+// Files written together, such as coins spent and what they bought, are renamed one by one. A game killed among the
+// renames leaves a note of the batch, and the next start completes it from the drafts that are left.
+TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNextStart) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "batch";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  for (int renames = 1; renames <= std::ssize(names); ++renames) {
+    SCOPED_TRACE(renames);
+    {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      write_all(files, "old");
+    }
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      renames_before_kill = renames;
+      write_all(files, "new");
+      ::_exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed among the renames";
+
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
+    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+    EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+  }
+}
+
+// A draft that the start cannot rename keeps the note, and the drafts are not removed, so that the start after
+// completes the batch.
+TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
+  const std::string_view own[] = {"coins", "goods"};
+  const fs::path folder = data_folder() / "late";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string_view name : own) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    write_all(files, "old");
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    renames_before_kill = 1;
+    write_all(files, "new");
+    ::_exit(1);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+  failing_renames = "goods";
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    failing_renames.clear();
+    EXPECT_EQ(files.Read("goods"), "old");
+    EXPECT_TRUE(fs::exists(folder / "goods.tmp"));
+  }
+  Storage files(folder);
+  files.SetOwnFiles(own);
+  EXPECT_EQ(files.Read("coins"), "new");
+  EXPECT_EQ(files.Read("goods"), "new");
+  EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+}
+
+// A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
+// completes nothing: a draft that it does not name is a batch's that never began to be renamed.
+TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
+  const std::string_view own[] = {"coins", "goods"};
+  const fs::path folder = data_folder() / "stale";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  const auto line = [](std::string_view bytes, std::string_view name) {
+    return fmt::format("{} {} {}\n", Sha256Hex(bytes), bytes.size(), name);
+  };
+  const auto ended = [](const std::string& body) { return body + "end " + Sha256Hex(body) + "\n"; };
+  const struct {
+    const char* what;
+    std::string note;
+  } cases[] = {
+      {"a draft of other bytes", ended("orvane batch 1\n" + line("new", "coins") + line("other", "goods"))},
+      {"cut short", "orvane batch 1\n" + line("new", "coins") + line("new", "goods") + "end "},
+      {"written over a longer one", ended("orvane batch 1\n" + line("new", "coins")) + line("old", "goods") + "end\n"},
+      {"a file not the game's", ended("orvane batch 1\n" + line("new", "coins") + line("new", "goods.tmp"))},
+      {"no note", "garbage"},
+  };
+  for (const auto& [what, note] : cases) {
+    SCOPED_TRACE(what);
+    for (const char* name : {"coins", "goods"}) std::ofstream(folder / name) << "old";
+    for (const char* draft : {"coins.tmp", "goods.tmp"}) {
+      std::ofstream(folder / draft) << "new";
+      fs::permissions(folder / draft, fs::perms::owner_read | fs::perms::owner_write);  // As drafts are made.
+    }
+    std::ofstream(folder / "saves.batch") << note;
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    EXPECT_EQ(files.Read("coins"), "old");
+    EXPECT_EQ(files.Read("goods"), "old");
+    EXPECT_FALSE(fs::exists(folder / "coins.tmp"));
+  }
+}
+
+// Whichever step of a batch is the last before a kill, a write, a sync, a rename or a change of the note, the next
+// start finds its files all as they were before it or all as it wrote them. The game writes two batches, so that a note
+// that outlived the first could show in the second.
+TEST_F(StorageTest, AKillAfterAnyStepOfFilesWrittenTogetherLeavesThemAllOldOrAllNew) {
+  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
+  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
+  const fs::path folder = data_folder() / "steps";
+  const auto write_all = [&](Storage& files, const std::string& bytes) {
+    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
+    files.Flush();
+  };
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    write_all(files, "old");
+  }
+  std::set<std::string> seen;
+  for (int steps = 1;; ++steps) {
+    SCOPED_TRACE(steps);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Storage files(folder);
+      files.SetOwnFiles(own);
+      steps_before_kill = steps;
+      write_all(files, "mid");
+      write_all(files, "new");
+      ::_exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    const std::optional<std::string> first = files.Read(names[0]);
+    ASSERT_TRUE(first == "old" || first == "mid" || first == "new") << first.value_or("nothing");
+    for (const std::string& name : names) EXPECT_EQ(files.Read(name), first) << name;
+    for (const std::string& name : names) EXPECT_FALSE(fs::exists(folder / DraftName(name))) << name;
+    seen.insert(*first);
+    if (WEXITSTATUS(status) == 1) break;  // No step was left to kill it at.
+    write_all(files, "old");
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"old", "mid", "new"}));
+}
+
+// The note of a batch whose rename failed went on naming it, and a later batch cut short before its own note, whose
+// draft happened to hold the same bytes, was completed from it by half, over a newer file.
+TEST_F(StorageTest, ANoteDoesNotOutliveItsBatchWhenARenameFails) {
+  const std::string_view own[] = {"coins", "goods", "jar"};
+  const fs::path folder = data_folder() / "outlived";
+  {
+    Storage files(folder);
+    files.SetOwnFiles(own);
+    for (const char* name : {"coins", "goods", "jar"}) files.WriteNow(name, "old");
+    files.Write("coins", [] { return std::string("first"); });
+    files.Write("goods", [] { return std::string("first"); });
+    failing_renames = "goods";
+    files.Flush();
+    failing_renames.clear();
+    EXPECT_EQ(files.Read("goods"), "first") << "to be written again";
+    files.Flush();
+    files.WriteNow("goods", "second");
+  }
+  // What a kill leaves of a batch of goods and the jar once their drafts are written, before their note is.
+  for (const char* draft : {"goods.tmp", "jar.tmp"}) {
+    std::ofstream(folder / draft) << "first";
+    fs::permissions(folder / draft, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  Storage next(folder);
+  next.SetOwnFiles(own);
+  EXPECT_EQ(next.Read("coins"), "first");
+  EXPECT_EQ(next.Read("goods"), "second");
+  EXPECT_EQ(next.Read("jar"), "old");
+}
+
 TEST_F(StorageTest, TheFirstFileThatCannotBeWrittenIsToldOnceAndALateListenerAtOnce) {
   int told = 0;
   storage().OnCannotWrite([&] { ++told; });
@@ -153,6 +403,32 @@ TEST_F(StorageTest, RefusesASecondGameAndNamesOutsideTheFolder) {
   EXPECT_THROW(Storage(data_folder() / "inner"), DataFolderError);
   EXPECT_FALSE(inner.WriteNow("a/../../escaped", "x"));
   EXPECT_FALSE(fs::exists(data_folder() / "escaped"));
+}
+
+// The game is played all the same from a folder that cannot be opened, with nothing kept, and the player is told.
+TEST_F(StorageTest, ADataFolderThatCannotBeOpenedHoldsNothingAndIsToldAtOnce) {
+  std::ofstream(data_folder() / "file") << "a file";
+  const fs::path cases[] = {data_folder() / "file", data_folder() / "file" / "below"};
+  for (const fs::path& folder : cases) {
+    SCOPED_TRACE(folder.string());
+    std::optional<Storage> files;
+    testing::internal::CaptureStderr();
+    ASSERT_NO_THROW(files.emplace(folder));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Cannot open the data folder " + folder.string() + " (Not a directory)"));
+    EXPECT_TRUE(files->cannot_write());
+    int told = 0;
+    files->OnCannotWrite([&] { ++told; });
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(files->Exists("jar"));
+    EXPECT_FALSE(files->Load("jar", [](std::string_view) { return true; }));
+    EXPECT_FALSE(files->WriteNow("jar", "x"));
+    files->Write("jar", [] { return std::string("x"); });
+    EXPECT_EQ(files->Read("jar"), "x") << "what is pending is read until it is dropped";
+    files->Flush();
+    EXPECT_EQ(files->Read("jar"), std::nullopt);
+  }
+  EXPECT_EQ(ReadRegularFile(data_folder() / "file", 100), "a file");
 }
 
 TEST_F(StorageTest, TheWritesOfAStepBecomeOneAndTakeWaitingFilesAlong) {
@@ -559,6 +835,57 @@ TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMov
   }
 }
 
+// The note of a batch is opened by the start and by every batch: what stands in its place is not read, is moved aside
+// when a batch is written, and the batch is written all the same.
+TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAsideByTheBatch) {
+  const std::string_view own[] = {"jar", "pot"};
+  const auto link = [&](const std::string& name) { Link(name); };
+  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
+  const auto folder = [&](const std::string& name) { fs::create_directory(data_folder() / name); };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type type;
+  } cases[] = {{"a link", link, fs::file_type::symlink},
+               {"a FIFO", fifo, fs::file_type::fifo},
+               {"a folder", folder, fs::file_type::directory}};
+  for (const auto& [what, make, type] : cases) {
+    SCOPED_TRACE(what);
+    make("saves.batch");
+    testing::internal::CaptureStderr();
+    {
+      const HangGuard guard;
+      storage().SetOwnFiles(own);
+      storage().Write("jar", [] { return std::string("7"); });
+      storage().Write("pot", [] { return std::string("8"); });
+      storage().Flush();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("saves.batch is {}; it is not read", what)));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("saves.batch is {}; it is kept as saves.batch.damaged", what)));
+    EXPECT_EQ(TypeOf("saves.batch.damaged"), type);
+    EXPECT_EQ(storage().Read("jar"), "7");
+    EXPECT_EQ(storage().Read("pot"), "8");
+    EXPECT_EQ(decoy.Changes(), "");
+    for (const char* name : {"jar", "pot", "saves.batch", "saves.batch.damaged"}) fs::remove_all(data_folder() / name);
+  }
+  // Nothing can be moved aside: the batch is written without a note.
+  fs::create_directories(data_folder() / "saves.batch" / "full");
+  fs::create_directory(data_folder() / "saves.batch.damaged");
+  for (int number = 1; number < kAsideNames; ++number) {
+    ::mkfifo((data_folder() / fmt::format("saves.batch.damaged.{}", number)).c_str(), 0644);
+  }
+  testing::internal::CaptureStderr();
+  storage().Write("jar", [] { return std::string("9"); });
+  storage().Write("pot", [] { return std::string("9"); });
+  storage().Flush();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(fmt::format("Cannot note the files written together in {} ({})",
+                                             (data_folder() / "saves.batch").string(), std::strerror(EEXIST))));
+  EXPECT_EQ(storage().Read("jar"), "9");
+  EXPECT_EQ(storage().Read("pot"), "9");
+}
+
 // Once every name a damaged copy may take is held, what stands in the file's place or its draft's stays: the file is
 // not written, and that is logged once until it is.
 TEST_F(HostileFolderTest, WhileNothingCanBeMovedAsideTheFileIsNotWrittenAndThatIsLoggedOnce) {
@@ -854,9 +1181,61 @@ extern "C" int fsync(int file) {
     std::error_code error;
     const std::string path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error).string();
     if (path.ends_with(orvane::failing_syncs)) {
-      errno = EIO;
+      errno = orvane::sync_error;
       return -1;
     }
   }
-  return static_cast<int>(::syscall(SYS_fsync, file));
+  const int synced = static_cast<int>(::syscall(SYS_fsync, file));
+  orvane::Stepped();
+  return synced;
+}
+
+// These stand in for the system's own, so that a test can end the process after any step, as when it is killed, or
+// make a rename fail.
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) {
+  if (!orvane::failing_renames.empty() && to == orvane::failing_renames) {
+    errno = EIO;
+    return -1;
+  }
+  const int renamed = static_cast<int>(::syscall(SYS_renameat, from_folder, from, to_folder, to));
+  if (renamed == 0 && orvane::renames_before_kill > 0 && --orvane::renames_before_kill == 0) ::_exit(0);
+  orvane::Stepped();
+  return renamed;
+}
+
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+  const auto written = static_cast<ssize_t>(::syscall(SYS_write, file, bytes, count));
+  if (file > STDERR_FILENO) orvane::Stepped();
+  return written;
+}
+
+extern "C" ssize_t pwrite(int file, const void* bytes, size_t count, off_t at) {
+  const auto written = static_cast<ssize_t>(::syscall(SYS_pwrite64, file, bytes, count, at));
+  orvane::Stepped();
+  return written;
+}
+
+extern "C" int ftruncate(int file, off_t size) {
+  const int truncated = static_cast<int>(::syscall(SYS_ftruncate, file, size));
+  orvane::Stepped();
+  return truncated;
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags) {
+  const int removed = static_cast<int>(::syscall(SYS_unlinkat, folder, name, flags));
+  orvane::Stepped();
+  return removed;
+}
+
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  const int opened = static_cast<int>(::syscall(SYS_openat, folder, name, flags, mode));
+  if ((flags & O_CREAT) != 0) orvane::Stepped();
+  return opened;
 }

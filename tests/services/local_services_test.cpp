@@ -1,8 +1,10 @@
 #include "services/local/local_services.h"
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "tests/support/engine_test.h"
@@ -20,6 +22,39 @@ TEST_F(LocalServicesTest, TheJournalStaysWithinItsCapAcrossRunsAndKeepsTheLatest
   EXPECT_LE(std::filesystem::file_size(data_folder() / "events.jsonl"), kCap);
   EXPECT_LE(std::filesystem::file_size(data_folder() / "events.old.jsonl"), kCap);
   EXPECT_EQ(EventJournal(data_folder(), kCap).Entries().back()["data"].AsInt(), 49);
+}
+
+// A disk that fills up in the middle of a line: the part that was written is taken back, so that the next line, once
+// there is room again, is not joined to it and lost.
+TEST_F(LocalServicesTest, ALineThatTheDiskCannotTakeWholeIsTakenBack) {
+  const std::filesystem::path journal = data_folder() / "events.jsonl";
+  EventJournal events(data_folder());
+  events.Record("test", "first");
+  struct rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto ignore = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = before;
+  full.rlim_cur = std::filesystem::file_size(journal) + 10;
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  events.Record("test", "cut short");
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, ignore);
+  events.Record("test", "after");
+
+  std::vector<std::string> names;
+  for (const JsonValue& entry : events.Entries()) names.push_back(entry["name"].AsString());
+  EXPECT_EQ(names, (std::vector<std::string>{"first", "after"}));
+}
+
+// A game killed in the middle of a line left it without its end, and the next run's first line was joined to it.
+TEST_F(LocalServicesTest, TheFirstLineOfARunDoesNotJoinOneThatAKillCutShort) {
+  const std::filesystem::path journal = data_folder() / "events.jsonl";
+  EventJournal(data_folder()).Record("test", "before");
+  std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 5);
+  EventJournal events(data_folder());
+  events.Record("test", "after");
+  ASSERT_EQ(events.Entries().size(), 1U);
+  EXPECT_EQ(events.Entries().front()["name"].AsString(), "after");
 }
 
 TEST_F(LocalServicesTest, TheJournalIsMadeForThePlayerAloneAndAnOlderOneIsTightened) {

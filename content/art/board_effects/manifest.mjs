@@ -40,6 +40,9 @@ export default {
   'special/propeller_hull': svg(SIDE, hull),
   'special/propeller_rotor': svg(SIDE, rotor),
   'special/ball': colourBall.size(SIDE, SIDE),
+  // The shape of the ball's dark rim in honey: its soft halo would bleach a copy of the ball itself, so the rim reaches
+  // into the halo's fading half, where the rim still shows through.
+  'special/ball_core': svg(256, circle(128, 128, 112, '#fff')).size(SIDE, SIDE),
   'special/super_ball': layers(SIDE, star(96, 96, 96, palette.reward, { points: 12, inner: 0.8 }), colourBall.size(SIDE, SIDE)),
 
   'effect/aura': svg(128, circle(64, 64, 63, radial([0, '#ffff'], [0.45, '#fffa'], [0.75, '#fff3'], [1, '#fff0']))),

@@ -8,34 +8,70 @@ const shown = (code, text) => markPhrases(code, text).replaceAll(PHRASE_BOUNDARY
 test('lines of Chinese and Japanese break between words, never inside one', () => {
   const cases = [
     // Each of these broke inside a word, or began a line with what belongs to the one before.
-    ['zh-Hans', '用本周的旗帜换取额外奖励！', '用/本周的/旗帜/换取/额外/奖励！'],
-    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个/完成/任务的/积分，/填满/进度条/并/打开/宝箱。'],
-    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你/已/通过/{0}关，/解锁了/这些/额外/奖励！'],
-    ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或/在/时间/结束时/领先，/即可/赢得/奖励！'],
-    ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请/通过/商店中的/Orvane页面/联系/我们'],
+    ['zh-Hans', '用本周的旗帜换取额外奖励！', '用本周的/旗帜/换取/额外奖励！'],
+    ['zh-Hans', '领取每个完成任务的积分，填满进度条并打开宝箱。', '领取/每个完成任务的/积分，/填满/进度条/并/打开/宝箱。'],
+    ['zh-Hans', '你已通过{0}关，解锁了这些额外奖励！', '你已/通过{0}关，/解锁了/这些额外奖励！'],
+    ['zh-Hans', '击倒对手，或在时间结束时领先，即可赢得奖励！', '击倒/对手，/或在时间结束时/领先，/即可/赢得/奖励！'],
+    ['zh-Hans', '请通过商店中的Orvane页面联系我们', '请通过商店中的/Orvane页面/联系/我们'],
     ['zh-Hant', '籠中的棋子無法移動', '籠中的/棋子/無法/移動'],
-    ['zh-Hant', '用本週的旗幟換取額外獎勵！', '用/本週的/旗幟/換取/額外/獎勵！'],
-    ['zh-Hans', '第一包免费送给你！', '第一包/免费/送给/你！'],
+    ['zh-Hant', '用本週的旗幟換取額外獎勵！', '用本週的/旗幟/換取/額外獎勵！'],
+    ['zh-Hans', '第一包免费送给你！', '第一包/免费/送给你！'],
     ['zh-Hans', '喜欢Orvane吗？', '喜欢/Orvane吗？'],
     ['ja', 'どうぶつを救え', 'どうぶつを/救え'],
     ['ja', '達成したタスクのポイントを受け取り、バーを満たして宝箱を開けよう。',
       '達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。'],
     ['ja', 'くつ下', '/くつ下'],
     // A word the segmenter does not know, which it gives letter by letter, stays whole.
-    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意/格子/将/它/敲碎！'],
+    ['zh-Hans', '点击任意格子将它敲碎！', '点击/任意格子/将它/敲碎！'],
     ['zh-Hans', '周末收集无人机。', '周末/收集/无人机。'],
     // Nor does a verb with the "出" that says where it goes, nor a game word that the segmenter cuts otherwise.
-    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它/就/会/抛出/你/需要的/东西！'],
+    ['zh-Hans', '击中三次，它就会抛出你需要的东西！', '击中/三次，/它就会/抛出/你需要的/东西！'],
     ['zh-Hant', '打碎它們鋪出地毯', '打碎/它們/鋪出/地毯'],
-    ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为/超级/彩球/充能。'],
     ['zh-Hans', '存钱罐满啦！砸开即可获得全部金币。', '存钱罐满啦！/砸开/即可/获得/全部/金币。'],
     // A number or a counting word keeps what it counts, and "上", "下" before a count read "last" and "next".
-    ['zh-Hans', '收集{0}个苹果，然后进入下一关。', '收集/{0}个/苹果，/然后/进入/下一关。'],
-    ['zh-Hant', '加入冠軍賽，贏下一個個回合來提高分數。', '加入/冠軍賽，/贏/下一個個回合/來/提高/分數。'],
-    ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个/宝箱'],
+    ['zh-Hans', '收集{0}个苹果，然后进入下一关。', '收集/{0}个苹果，/然后/进入/下一关。'],
+    ['zh-Hant', '加入冠軍賽，贏下一個個回合來提高分數。', '加入/冠軍賽，/贏下一個個回合/來/提高/分數。'],
+    ['zh-Hans', '打开全部四个宝箱', '打开/全部/四个宝箱'],
     ['zh-Hans', '收集更多奖杯来解锁此阶段', '收集/更多/奖杯/来/解锁/此阶段'],
-    ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把/兩個/相同的/物品/拖到/這裡，/周一/中午/開始。'],
-    ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把/物品/收集/到/棋盘上！'],
+    ['zh-Hant', '把兩個相同的物品拖到這裡，周一中午開始。', '把兩個相同的/物品/拖到/這裡，/周一/中午/開始。'],
+    ['zh-Hans', '点击这里，把物品收集到棋盘上！', '点击/这里，/把物品/收集/到/棋盘上！'],
+    // A count keeps what it counts, and so does a word that picks out which or says what kind; but not a word of its
+    // own after it.
+    ['zh-Hans', '交换两个棋子，让3个相同的连成一线！', '交换/两个棋子，/让3个相同的/连成一线！'],
+    ['zh-Hans', '每看一个视频都能获得金币，离下个宝箱更近一步！', '每看/一个视频/都能/获得/金币，/离下个宝箱/更近一步！'],
+    ['zh-Hant', '啟用黃金通行證，每個階段再得一份獎勵！', '啟用/黃金通行證，/每個階段/再得/一份獎勵！'],
+    ['zh-Hans', '在活动和每日任务中赢取卡包。', '在活动/和/每日任务中/赢取/卡包。'],
+    ['zh-Hans', '通关赢取皇冠，困难关卡奖励更多！', '通关/赢取/皇冠，/困难关卡/奖励/更多！'],
+    ['zh-Hans', '开局获得一枚可消除整行的火箭！', '开局/获得/一枚/可/消除/整行的/火箭！'],
+    ['zh-Hant', '領取每個完成任務的積分', '領取/每個完成任務的/積分'],
+    ['zh-Hans', '前方是超难关卡，做好准备！', '前方是/超难关卡，/做好/准备！'],
+    ['zh-Hant', '你已有超過10個免費體力！', '你已有/超過/10個免費體力！'],
+    ['zh-Hans', '两款阳光礼包，仅限本周末！', '两款阳光礼包，/仅限/本周末！'],
+    // "之前" before "所有" is "previous", and the word that says which way a verb went stays on it.
+    ['zh-Hans', '完成之前所有阶段即可解锁此任务！', '完成/之前所有阶段/即可/解锁/此任务！'],
+    ['zh-Hant', '仙人掌不被擊中就會長回來，連續擊打它！', '仙人掌/不被/擊中/就/會長回來，/連續/擊打它！'],
+    // A preposition keeps the word it governs.
+    ['zh-Hans', '生命上限从5提升到8', '生命/上限/从5提升到8'],
+    ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为超级彩球/充能。'],
+    // A name in quotation marks stays whole, and "together" stays with its verb.
+    ['zh-Hans', '在“拯救小动物”中救出小鹿后解锁！', '在“拯救小动物”中/救出/小鹿后/解锁！'],
+    ['zh-Hans', '点击“开始游戏”继续。', '点击/“开始游戏”/继续。'],
+    ['zh-Hant', '在「幸運轉盤」中贏取獎勵！', '在「幸運轉盤」中/贏取/獎勵！'],
+    ['zh-Hans', '把两个相同的冰淇淋拖到一起，合成更好的冰淇淋。', '把两个相同的/冰淇淋/拖到一起，/合成/更好的/冰淇淋。'],
+    ['zh-Hans', '两个彩球合在一起可击中整个棋盘！', '两个彩球合在一起/可/击中/整个棋盘！'],
+    // A letter of its own or a count at the end goes with the word before it, and a verb of one letter keeps its
+    // preposition.
+    ['zh-Hans', '闯关收集旗帜，抢在对手之前到达终点！', '闯关/收集/旗帜，/抢在对手之前/到达/终点！'],
+    ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到/你输掉/一关为止。'],
+    ['zh-Hans', '签到', '/签到'],
+    ['zh-Hans', '已解锁！', '/已解锁！'],
+    ['zh-Hans', '先打碎它们，再清除散落的东西！', '先打碎/它们，/再清除/散落的/东西！'],
+    ['zh-Hant', '將彩球與棋子交換，可消除所有同色棋子！', '將彩球/與棋子/交換，/可消除/所有同色/棋子！'],
+    ['zh-Hans', '现在离开将失去剩余的卡片和未领取的礼物。', '现在/离开/将失去/剩余的/卡片/和/未领取的/礼物。'],
+    ['zh-Hant', '在燈旁消除它顯示的顏色', '在燈旁/消除/它顯示的/顏色'],
+    ['zh-Hans', '在书柜旁消除，打开它并取出书本！', '在书柜旁/消除，/打开它/并/取出/书本！'],
+    ['zh-Hans', '该字符不可用！{0}', '该字符/不可用！/{0}'],
+    ['zh-Hans', '收集能量球为它充能，然后击破它！', '收集/能量球/为它/充能，/然后/击破它！'],
     ['ja', 'マスをタップして横一列を消そう！', 'マスを/タップして/横一列を/消そう！'],
     ['ja', '貯金箱がいっぱい！', '貯金箱が/いっぱい！'],
     ['ja', 'ひだまり果樹園', 'ひだまり/果樹園'],
@@ -48,12 +84,12 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A verb keeps the word that says it is done or where it went, before "了" or "的".
     ['zh-Hans', '步数用完了！', '步数/用完了！'],
     ['zh-Hant', '收集到的無人機', '收集到的/無人機'],
-    ['zh-Hans', '给全队送来了礼物！', '给/全队/送来了/礼物！'],
+    ['zh-Hans', '给全队送来了礼物！', '给全队/送来了/礼物！'],
     ['zh-Hans', '重复卡片可得星星，用来兑换宝箱。', '重复/卡片/可得/星星，/用来/兑换/宝箱。'],
     ['zh-Hans', '萨克斯', '/萨克斯'],
     // A word of place follows what it qualifies.
     ['zh-Hans', '笼中的棋子无法移动', '笼中的/棋子/无法/移动'],
-    ['zh-Hant', '在它們旁邊消除即可收集！', '在/它們旁邊/消除/即可/收集！'],
+    ['zh-Hant', '在它們旁邊消除即可收集！', '在它們旁邊/消除/即可/收集！'],
     // Kana after a word are its endings and particles; after a particle a new word may begin.
     ['ja', 'レベルやほかのイベントで達成しよう。', 'レベルや/ほかの/イベントで/達成しよう。'],
     ['ja', '「どうぶつを救え」でシカを助けると解放！', '「どうぶつを/救え」で/シカを/助けると/解放！'],
@@ -152,6 +188,37 @@ const CJK = /[\u2e80-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]/;
 const PARTICLES = { 'zh-Hans': '了的', 'zh-Hant': '了的', ja: 'をが' };
 // What a Japanese verb's "て" goes on with, and the verbs that go on another's stem.
 const AFTER_TE = /^[てで](ください|いる|います|いて|から|くる|おく)/;
+// A Chinese count with its counter word, which keeps what it counts unless a word of its own follows ("一枚/可").
+const COUNT = /^(?:[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪上下整]|\d)+[个個条條份张張次只隻种種位件颗顆块塊套本架瓶片截枚步部段款面则則些日]$/;
+const OWN_WORDS = '可都再就也还還才又已不没沒很会會能要被';
+const PREPOSITIONS = '从從向把与與对對为為被给給在离離跟往朝';
+const QUOTES = { '“': '”', '「': '」', '『': '』' };
+const HAN = /\p{Script=Han}/u;
+
+/** Why a mark at `at` of a Chinese text, after the phrase `phrase`, is a poor place for its line to break. */
+function chineseFault(plain, at, phrase) {
+  const [before, after] = [plain[at - 1], plain[at]];
+  const lastWord = phrase.split(/[^\p{L}\p{N}]/u).at(-1);
+  if (COUNT.test(lastWord) && HAN.test(after) && !(OWN_WORDS + PREPOSITIONS).includes(after)) {
+    return 'between a count and what it counts';
+  }
+  if (lastWord.length === 1 && PREPOSITIONS.includes(lastWord)) return `after the preposition "${lastWord}"`;
+  const open = [];
+  for (const letter of plain.slice(0, at)) {
+    if (QUOTES[letter]) open.push(QUOTES[letter]);
+    else if (letter === open.at(-1)) open.pop();
+  }
+  if (open.length > 0) return 'inside a quotation';
+  if (/^\p{Script=Han}[^\p{L}\p{N}]*$/u.test(plain.slice(at))) return 'before a letter left alone at the end';
+  if (/(?:^|[，、。！？：；])\p{Script=Han}$/u.test(plain.slice(0, at))) return 'after a letter left alone at the start of a clause';
+  const together = plain.slice(at);
+  if (/\p{sc=Han}/u.test(before) && /^(?:[回出起下上进進][来來]|[回出]去)/.test(together)) return 'before the way a verb went';
+  if (/\p{L}/u.test(before) && (/^[到在]一起/.test(together) || (/^一起/.test(together) && /[到在]/.test(before)))) {
+    return 'between a verb and its "together"';
+  }
+  return '';
+}
+
 const SECOND_VERB = /^(続け|始め|終わ)/;
 // What goes on a Japanese noun as its suffix, and on a count.
 const SUFFIX = /^(済み|切れ|付き|同士)/;
@@ -202,7 +269,8 @@ test('every Chinese and Japanese text is marked only where a line may break', ()
             (/\d/.test(before) && 'between a number and its counter') ||
             ((NEVER_BEGINS_LINE + PARTICLES[code]).includes(after) && `before "${after}"`) ||
             (NEVER_ENDS_LINE.includes(before) && `after "${before}"`) ||
-            (code === 'ja' && japaneseFault(plain, at, plain.slice(Math.max(...starts.filter((i) => i < at)), at)));
+            (code === 'ja' && japaneseFault(plain, at, plain.slice(Math.max(...starts.filter((i) => i < at)), at))) ||
+            (code !== 'ja' && chineseFault(plain, at, plain.slice(marks[marks.indexOf(at) - 1] ?? 0, at)));
       if (fault) faults.push(`${code} ${shown(code, text)}: ${fault}`);
     }
   }
@@ -214,6 +282,8 @@ test("the game's own words stay whole wherever they stand", () => {
     ...['换取', '換取', '进度条', '進度條', '打开', '打開', '卡包', '关卡', '關卡', '免费', '免費', '额外', '額外'],
     ...['奖励', '獎勵', '冰淇淋', '解锁', '解鎖', '点击', '點擊', '宝箱', '寶箱', '通行证', '通行證', '无人机'],
     ...['無人機', '存钱罐', '存錢罐', '充能', '貯金箱', 'Orvane', 'どうぶつ', '宝さがし', 'くつ下', 'ごほうび', 'タスク'],
+    ...['连胜礼物', '連勝禮物', '每日任务', '每日任務', '超级彩球', '超級彩球', '黄金通行证', '黃金通行證', '额外奖励'],
+    ...['額外獎勵', '拯救小动物', '拯救小動物', '签到', '簽到', '游乐园', '隐私政策', '隱私權政策', '敬请', '敬請'],
   ];
   const cut = [];
   for (const { code, text } of TEXTS) {

@@ -59,7 +59,7 @@ test('Chinese and Japanese texts mark their phrases, and no other language does'
   const baked = (file) => Object.values(JSON.parse(content.read(`Configs/language/${file}.json`)))[0].k;
   const shown = (file) => baked(file).replaceAll('\u200b', '/');
   assert.equal(shown('日本'), '{0}個そろえて<color=#ff0000>/クリア</color>しよう！');
-  assert.equal(shown('中文简体'), '收集/{0}个/苹果，/然后/进入/下一关。');
+  assert.equal(shown('中文简体'), '收集/{0}个苹果，/然后/进入/下一关。');
   assert.equal(baked('繁体中文').replaceAll('\u200b', ''), texts['zh-Hant']);
   for (const file of ['English', '韩语', '德语']) assert.doesNotMatch(baked(file), /\u200b/);
 });

@@ -3,6 +3,7 @@
 #include "board/game_control.h"
 #include "board/pieces/element_special_ctrl.h"
 #include "board/pieces/element_states.h"
+#include "board/pieces/honey_rim.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "foundation/save/save_manager.h"
@@ -28,9 +29,7 @@ std::string_view SpecialLayout(SpecialType type) {
   }
 }
 
-// The rim of a piece in honey: deep brown, and wide enough to show round every piece at the smallest cell.
-constexpr Color kHoneyRimColour = Rgb(0x4a2108);
-constexpr float kHoneyRimSize = kPiecePictureSize * 1.12f;
+constexpr float kHoneyRimSize = kPiecePictureSize * kHoneyRimScale;
 
 }  // namespace
 
@@ -57,15 +56,19 @@ void Element::OnDestroyed() {
 void Element::OnUpdate() {
   if (m_isDestroy) return;
   if (_manager->CurrentState()) _manager->CurrentState()->OnUpdate();
-  if (honey_rim_) ShowHoneyRim();
+  if (honey_rim_ || m_specialCtrl) ShowHoneyRim();
 }
 
 void Element::ShowHoneyRim() {
   const Handle<GameControl> board = GameControl::Find();
-  const bool in_honey = IsPlain() && m_texture->node().active() && board && board->JamBg_Arr.ValueOr(cell()) &&
-                        board->PieceAt(cell()) == this;
-  Node& rim = honey_rim_->node();
-  if (rim.active() != in_honey) rim.SetActive(in_honey);
+  const bool shown = IsPlain() ? m_texture->node().active() : static_cast<bool>(m_specialCtrl);
+  const bool in_honey = shown && board && board->JamBg_Arr.ValueOr(cell()) && board->PieceAt(cell()) == this;
+  if (honey_rim_) {
+    Node& rim = honey_rim_->node();
+    if (rim.active() != (in_honey && IsPlain())) rim.SetActive(in_honey && IsPlain());
+  }
+  // A special wears a rim of its own shape.
+  if (m_specialCtrl) m_specialCtrl->ShowHoneyRim(in_honey);
 }
 
 void Element::Init(Cell cell, PieceColor color) {
@@ -108,6 +111,7 @@ void Element::SetSpectial(SpecialType spType, bool isCreation) {
   if (layout.empty()) return;
   m_specialCtrl = Spawn<ElementSpecialCtrl>(layout, body_);
   if (isCreation) m_specialCtrl->SetCreation();
+  ShowHoneyRim();
 }
 
 void Element::FallEnd() {

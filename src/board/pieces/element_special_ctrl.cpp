@@ -1,7 +1,12 @@
 #include "board/pieces/element_special_ctrl.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "board/pieces/honey_rim.h"
 #include "engine/animation/rig.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 
 namespace orvane {
 namespace {
@@ -25,6 +30,28 @@ void SwellAndSettle(Node& node) {
   ScaleTo(node, 1, 0.2).Delay(0.2);
 }
 
+// A special's rim in honey is as wide all round as a plain piece's: copies of the body, darkened, a rim's width out
+// in this many directions, behind it. A larger copy, as a round piece has, would leave a rocket's sides bare.
+constexpr int kHoneyRimCopies = 8;
+
+/// A dark copy of `from`'s picture in `to`, or of `shape` in its place, and so of its picture children (a rotor).
+void CopyDarkened(const Node& from, Node& to, std::string_view shape = {}) {
+  to.SetSize(from.size());
+  if (const auto* image = dynamic_cast<const Image*>(from.graphic())) {
+    image->CopyTo(to);
+    if (!shape.empty()) to.Get<Image>().SetPicture(shape);
+    to.Get<Image>().SetColor(kHoneyRimColour);
+  }
+  for (const Node* child : from.children()) {
+    if (!dynamic_cast<const Image*>(child->graphic())) continue;
+    Node& copy = to.AddChild(child->name());
+    copy.SetPosition(child->position());
+    copy.SetRotation(child->rotation());
+    copy.SetScale(child->scale());
+    CopyDarkened(*child, copy);
+  }
+}
+
 }  // namespace
 
 const ElementSpecialCtrl::ClipNames& ElementSpecialCtrl::ClipsOf(SpecialType type) {
@@ -45,6 +72,35 @@ void ElementSpecialCtrl::SetCreation() {
 void ElementSpecialCtrl::OnCompleteAction() {
   isCreation = false;
   SetIdle();
+}
+
+void ElementSpecialCtrl::ShowHoneyRim(bool shown) {
+  if (shown && !honeyRim) MakeHoneyRim();
+  if (honeyRim && honeyRim->active() != shown) honeyRim->SetActive(shown);
+}
+
+// Behind the body and over its glow. The clips move the body's parts, and the rim's copies of them with them.
+void ElementSpecialCtrl::MakeHoneyRim() {
+  Node& rig = skelAni->node();
+  Node& body = rig.Child("body");
+  Node& rim = rig.AddChild(kHoneyRimName);
+  rim.SetSiblingIndex(body.sibling_index());
+  rim.SetPosition(body.position());
+  rim.SetRotation(body.rotation());
+  rim.SetScale(body.scale());
+  rim.SetSize(body.size());
+  skelAni->Follow("body", kHoneyRimName);
+  for (int i = 0; i < kHoneyRimCopies; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kHoneyRimCopies;
+    Node& copy = rim.AddChild(std::to_string(i));
+    copy.SetPosition(kHoneyRimWidth * Vec2(std::cos(angle), std::sin(angle)));
+    CopyDarkened(body, copy, rimShape);
+    for (const Node* part : body.children()) {
+      if (!dynamic_cast<const Image*>(part->graphic())) continue;
+      skelAni->Follow(fmt::format("body/{}", part->name()), fmt::format("{}/{}/{}", kHoneyRimName, i, part->name()));
+    }
+  }
+  honeyRim = rim;
 }
 
 void ElementSpecialCtrl::SetIdle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "board/model/piece_codes.h"
@@ -20,15 +21,21 @@ class ElementSpecialCtrl : public Component {
     std::string_view fall;
   };
   static const ClipNames& ClipsOf(SpecialType type);
+  /// The rig's dark copy of the body, shown while the piece lies in honey, as a plain piece's rim is.
+  static constexpr std::string_view kHoneyRimName = "honeyRim";
 
-  /// The rig's parent carries the swell and the jump of the build animation.
-  ElementSpecialCtrl(SpecialType type, Handle<Rig> rig, Handle<Node> shadow)
-      : type(type), skelAni(std::move(rig)), shadowObj(std::move(shadow)) {}
+  /// The rig's parent carries the swell and the jump of the build animation. The rig's "body" is the special's
+  /// outline; one whose picture has a soft halo names a `rim_shape` without it, for its rim in honey.
+  ElementSpecialCtrl(SpecialType type, Handle<Rig> rig, Handle<Node> shadow, std::string_view rim_shape = {})
+      : type(type), skelAni(std::move(rig)), shadowObj(std::move(shadow)), rimShape(rim_shape) {}
 
   /// Plays the build animation, during which the two below are ignored.
   void SetCreation();
   void SetIdle();
   void SetFall();
+  /// Puts the dark rim behind the body, made on first need, or takes it away; the piece calls it as it comes into
+  /// honey and leaves it, at the same moments as a plain piece's rim.
+  void ShowHoneyRim(bool shown);
 
   const SpecialType type;
   bool isCreation = false;
@@ -36,9 +43,12 @@ class ElementSpecialCtrl : public Component {
  private:
   void OnCreated() override { SetIdle(); }
   void OnCompleteAction();
+  void MakeHoneyRim();
 
   Handle<Rig> skelAni;
   Handle<Node> shadowObj;
+  std::string rimShape;
+  Handle<Node> honeyRim;
 };
 
 }  // namespace orvane

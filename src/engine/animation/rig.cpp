@@ -193,11 +193,27 @@ struct Rig::State {
       }
     }
     for (auto& [path, limb] : limbs) limb.Apply();
+    for (const Followers& each : followers) {
+      if (!each.part) continue;
+      for (const Handle<Node>& follower : each.nodes) {
+        if (!follower) continue;
+        follower->SetPosition(each.part->position());
+        follower->SetRotation(each.part->rotation());
+        follower->SetScale(each.part->scale());
+        follower->SetAlpha(each.part->alpha());
+      }
+    }
   }
+
+  struct Followers {
+    Handle<Node> part;
+    std::vector<Handle<Node>> nodes;
+  };
 
   Rig& rig;
   std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
   std::map<std::string, Limb> limbs;
+  std::vector<Followers> followers;
   Turn turn;
   std::deque<Turn> queue;
   TimerId end_timer;
@@ -260,6 +276,18 @@ void Rig::Stop() {
 }
 
 const std::string& Rig::current() const { return state_->turn.name; }
+
+void Rig::Follow(std::string_view part, std::string_view follower) {
+  const Handle<Node> leader = node().Find(part);
+  const Handle<Node> copy = node().Find(follower);
+  if (!leader || !copy)
+    return ReportFault(fmt::format("the rig of {} has no part \"{}\"", node().path(), leader ? follower : part));
+  auto found = std::ranges::find(state_->followers, leader, &State::Followers::part);
+  if (found == state_->followers.end()) found = state_->followers.insert(found, {leader, {}});
+  found->nodes.push_back(copy);
+  // Posed at the next frame drawn, even where the clip has ended and holds its last pose.
+  if (!std::exchange(state_->listed, true)) RigPoser::Instance().Add(*this);
+}
 
 void Rig::SetSpeed(float speed) {
   state_->elapsed_at_mark = state_->Elapsed();

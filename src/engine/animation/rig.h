@@ -86,6 +86,9 @@ class Rig : public Component {
   void Stop();
   /// Empty when nothing was played.
   const std::string& current() const;
+  /// From now on `follower` takes `part`'s place, turn, scale and opacity at every pose, within its own parent: a
+  /// copy of a part, added after the clips were defined, keeps with it.
+  void Follow(std::string_view part, std::string_view follower);
   void SetSpeed(float speed);
 
  private:

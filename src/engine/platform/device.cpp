@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include <SDL.h>
-#include <openssl/sha.h>
 #include <sys/utsname.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/locale.h"
+#include "engine/storage/cipher.h"
 
 namespace orvane {
 namespace {
@@ -29,9 +29,8 @@ std::string IdentifierOf(const utsname& system) {
   std::string machine;
   std::getline(std::ifstream("/etc/machine-id"), machine);
   const std::string secret = "orvane:" + (machine.empty() ? system.nodename : machine);
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
-  return fmt::format("{:02x}", fmt::join(std::span(digest).first(kIdentifierBytes), ""));
+  constexpr size_t kDigitsPerByte = 2;
+  return Sha256Hex(secret).substr(0, kIdentifierBytes * kDigitsPerByte);
 }
 
 int UtcOffsetSeconds() {

@@ -1,8 +1,12 @@
 #include "engine/storage/cipher.h"
 
+#include <array>
 #include <memory>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 namespace orvane {
 namespace {
@@ -67,6 +71,12 @@ std::optional<std::string> AesEncrypt(std::string_view plain, const AesKey& key)
 
 std::optional<std::string> AesDecrypt(std::string_view encrypted, const AesKey& key) {
   return RunAes(encrypted, key, Direction::kDecrypt);
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(Bytes(bytes), bytes.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace orvane

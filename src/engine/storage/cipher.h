@@ -20,4 +20,7 @@ struct AesKey {
 std::optional<std::string> AesEncrypt(std::string_view plain, const AesKey& key);
 std::optional<std::string> AesDecrypt(std::string_view encrypted, const AesKey& key);
 
+/// The SHA-256 digest of `bytes`, as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
+
 }  // namespace orvane

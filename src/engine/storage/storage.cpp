@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
+#include "engine/storage/cipher.h"
 #include "engine/storage/safe_files.h"
 
 namespace orvane {
@@ -73,6 +75,54 @@ std::optional<std::string> ReadBounded(int file, std::string& problem) {
   return bytes;
 }
 
+// The note of the files of a batch, written once their drafts are on the disk and withdrawn, by emptying it, as soon as
+// their renames are over: a line for each, "DIGEST SIZE NAME", after a header, and an end line with the digest of all
+// before it, so that a note cut short is not taken.
+constexpr std::string_view kBatchNote = "saves.batch";
+constexpr std::string_view kNoteHeader = "orvane batch 1\n";
+constexpr std::string_view kNoteEnd = "end ";
+constexpr std::size_t kDigestDigits = 64;
+// Far more than a line for each of the game's files.
+constexpr std::size_t kMaxNoteBytes = 64 * 1024;
+
+struct NotedFile {
+  fs::path relative;
+  std::string digest;
+  std::size_t size = 0;
+};
+
+std::string EndOfNote(std::string_view body) { return fmt::format("{}{}\n", kNoteEnd, Sha256Hex(body)); }
+
+std::optional<std::vector<NotedFile>> ReadNote(std::string_view text) {
+  const std::size_t end_length = kNoteEnd.size() + kDigestDigits + 1;
+  if (text.size() < kNoteHeader.size() + end_length || !text.starts_with(kNoteHeader)) return std::nullopt;
+  const std::string_view body = text.substr(0, text.size() - end_length);
+  if (text.substr(body.size()) != EndOfNote(body)) return std::nullopt;
+  std::vector<NotedFile> files;
+  std::istringstream lines{std::string(body.substr(kNoteHeader.size()))};
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    NotedFile file;
+    std::string relative;
+    if (!(fields >> file.digest >> file.size) || file.digest.size() != kDigestDigits || file.size > kMaxStoredBytes) {
+      return std::nullopt;
+    }
+    std::getline(fields >> std::ws, relative);
+    file.relative = fs::path(relative).relative_path().lexically_normal();
+    if (!file.relative.has_filename() || *file.relative.begin() == "..") return std::nullopt;
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+// Whether `name` in `folder` is a regular file of the player's that holds what the note says of `file`.
+bool Holds(int folder, const std::string& name, const NotedFile& file) {
+  const OpenedFile opened = OpenRegularIn(folder, name, O_RDONLY, false);
+  if (opened.found != Found::kRegular) return false;
+  const std::optional<std::string> bytes = ReadRest(opened.file.get(), file.size);
+  return bytes && bytes->size() == file.size && Sha256Hex(*bytes) == file.digest;
+}
+
 // Ties a Storage to the steps, the focus and the end of the running app.
 struct AppStorage : Singleton<AppStorage> {
   AppStorage() {
@@ -91,14 +141,27 @@ struct AppStorage : Singleton<AppStorage> {
 
 }  // namespace
 
+struct Storage::Draft {
+  fs::path relative;
+  Place place;
+  Descriptor file;
+  std::string digest;
+  std::size_t size = 0;
+  bool renamed = false;
+};
+
 Storage& Storage::Instance() { return AppStorage::Instance().storage; }
 
 // The lock is on the folder itself, so the system releases it however the process ends and no file is left behind.
 Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
   const bool made = MakeFolders(folder());
   folder_lock_ = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The game is played all the same, from first-run values, and the player is told that nothing is kept.
   if (folder_lock_ < 0) {
-    throw DataFolderError(fmt::format("Cannot open the data folder {}: {}", folder().string(), std::strerror(errno)));
+    LogError("Cannot open the data folder {} ({}); nothing is read from it or saved in it", folder().string(),
+             std::strerror(errno));
+    cannot_write_ = true;
+    return;
   }
   int locked = 0;
   do {
@@ -125,12 +188,15 @@ Storage::Storage(fs::path data_folder) : folder_(std::move(data_folder)) {
   }
 }
 
-Storage::~Storage() { ::close(folder_lock_); }
+Storage::~Storage() {
+  if (folder_lock_ >= 0) ::close(folder_lock_);
+}
 
 bool Storage::Exists(std::string_view name) const {
   const auto relative = RelativeOf(name);
   if (!relative) return false;
   if (pending_.contains(*relative)) return true;
+  if (folder_lock_ < 0) return false;
   const Place place = PlaceOf(folder_lock_, *relative, false);
   struct stat status{};
   return place.folder && ::fstatat(place.folder.get(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
@@ -140,6 +206,7 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
   const auto relative = RelativeOf(name);
   if (!relative) return std::nullopt;
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return pending->second.encode();
+  if (folder_lock_ < 0) return std::nullopt;
   const OpenedFile opened = OpenStored(*relative, false);
   if (opened.found == Found::kOther) LogWarning("{} is {}; it is not read", name, opened.Problem());
   if (opened.found == Found::kFailed) LogWarning("{} cannot be read now ({}); it is not read", name, opened.Problem());
@@ -157,6 +224,7 @@ bool Storage::Load(std::string_view name, const std::function<bool(std::string_v
   const auto relative = RelativeOf(name);
   if (!relative) return false;
   if (const auto pending = pending_.find(*relative); pending != pending_.end()) return decode(pending->second.encode());
+  if (folder_lock_ < 0) return false;
 
   // A save of an earlier version's may be open to others.
   const OpenedFile opened = OpenStored(*relative, true);
@@ -231,6 +299,9 @@ void Storage::OnCannotWrite(std::function<void()> notice) {
 void Storage::SetOwnFiles(std::span<const std::string_view> names) {
   own_files_.clear();
   for (const std::string_view name : names) own_files_.push_back(fs::path(name).relative_path().lexically_normal());
+  if (folder_lock_ < 0) return;
+  // Drafts that could not complete their batch are kept for the next start, as what they hold is newer.
+  if (!CompleteNotedBatch()) return;
   if (const int removed = RemoveStaleDrafts(folder_lock_, names); removed > 0) {
     LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
   }
@@ -258,7 +329,10 @@ void Storage::ReportFailedWrite(const fs::path& relative, int folder) {
 
 void Storage::Flush() {
   write_due_ = false;
-  if (!pending_.empty()) Replace(std::exchange(pending_, {}));
+  if (pending_.empty()) return;
+  Batch retry;
+  Replace(std::exchange(pending_, {}), &retry);
+  pending_.merge(retry);  // Keeps what was asked for meanwhile.
 }
 
 std::optional<fs::path> Storage::RelativeOf(std::string_view name) const {
@@ -277,9 +351,17 @@ OpenedFile Storage::OpenStored(const fs::path& relative, bool tighten) const {
 }
 
 // All the drafts reach the disk before the first is renamed, so files that belong together change almost at once.
-bool Storage::Replace(const Batch& batch) {
-  std::vector<std::pair<fs::path, Place>> drafted;
-  std::vector<Descriptor> drafts;
+bool Storage::Replace(const Batch& batch, Batch* retry) {
+  if (folder_lock_ < 0) return false;  // Told once, when the folder could not be opened.
+  // Only a batch of several files is noted down, and only its drafts need a digest.
+  const bool several = batch.size() > 1;
+  std::vector<Draft> drafts;
+  bool all_written = true;
+  const auto failed = [&](const fs::path& relative, int folder) {
+    ReportFailedWrite(relative, folder);
+    all_written = false;
+    if (retry) retry->try_emplace(relative, batch.at(relative));
+  };
   for (const auto& [relative, write] : batch) {
     if (!own_files_.empty() && !IsOwn(relative)) {
       ReportFault(fmt::format("{} is written but is not among the game's own files, so a draft of it would stay",
@@ -287,59 +369,158 @@ bool Storage::Replace(const Batch& batch) {
     }
     if (held_.contains(relative)) {
       ReportFailedWrite(relative, -1);
+      all_written = false;
       continue;
     }
     Place place = PlaceOf(folder_lock_, relative, true);
     const bool quiet = failing_.contains(relative);
-    if (Descriptor draft =
-            place.folder ? WriteDraft(place.folder.get(), place.leaf, write.encode(), quiet) : Descriptor()) {
-      drafted.emplace_back(relative, std::move(place));
-      drafts.push_back(std::move(draft));
-    } else {
-      ReportFailedWrite(relative, place.folder.get());
-    }
-  }
-  // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
-  for (size_t i = 0; sync_ && i < drafts.size();) {
-    if (::fsync(drafts[i].get()) == 0) {
-      ++i;
+    const std::string bytes = write.encode();
+    Descriptor file = place.folder ? WriteDraft(place.folder.get(), place.leaf, bytes, quiet) : Descriptor();
+    if (!file) {
+      failed(relative, place.folder.get());
       continue;
     }
-    ReportFailedWrite(drafted[i].first, drafted[i].second.folder.get());
-    drafted.erase(drafted.begin() + static_cast<ptrdiff_t>(i));
+    drafts.push_back({.relative = relative,
+                      .place = std::move(place),
+                      .file = std::move(file),
+                      .digest = several ? Sha256Hex(bytes) : std::string(),
+                      .size = bytes.size()});
+  }
+  // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
+  for (size_t i = 0; i < drafts.size();) {
+    if (!sync_ || ::fsync(drafts[i].file.get()) == 0) {
+      drafts[i++].file = {};
+      continue;
+    }
+    failed(drafts[i].relative, drafts[i].place.folder.get());
     drafts.erase(drafts.begin() + static_cast<ptrdiff_t>(i));
   }
-  drafts.clear();
 
-  // The renames follow each other, and then each folder that holds them is synced once: a sync takes a round to the
-  // disk, and most of a batch lies in one folder.
-  int replaced = 0;
-  std::vector<std::pair<dev_t, ino_t>> synced;
-  std::vector<const std::string*> success_lines;
-  for (const auto& [relative, place] : drafted) {
-    const int in = place.folder.get();
-    if (::renameat(in, DraftName(place.leaf).c_str(), in, place.leaf.c_str()) == 0) {
-      ++replaced;
-      failing_.erase(relative);
-      success_lines.push_back(&batch.at(relative).success_line);
-    } else {
-      ReportFailedWrite(relative, in);
+  const Descriptor note = drafts.size() > 1 ? NoteBatch(drafts) : Descriptor();
+  for (Draft& draft : drafts) {
+    const int in = draft.place.folder.get();
+    draft.renamed = ::renameat(in, DraftName(draft.place.leaf).c_str(), in, draft.place.leaf.c_str()) == 0;
+    if (!draft.renamed) failed(draft.relative, in);
+  }
+  // Then each folder that holds them is synced once: a sync takes a round to the disk, and most of a batch lies in one
+  // folder. Until it is, a rename may not be on the disk, so the files of a folder that cannot be synced are not
+  // written, and are written again. A file system that cannot sync a folder at all (EINVAL) keeps the renames as well
+  // as it can.
+  std::vector<fs::path> synced;
+  for (const Draft& draft : drafts) {
+    const fs::path in = draft.relative.parent_path();
+    if (!sync_ || !draft.renamed || std::ranges::find(synced, in) != synced.end()) continue;
+    synced.push_back(in);
+    if (::fsync(draft.place.folder.get()) == 0 || errno == EINVAL) continue;
+    const int error = errno;
+    for (Draft& unsure : drafts) {
+      if (!unsure.renamed || unsure.relative.parent_path() != in) continue;
+      unsure.renamed = false;
+      errno = error;
+      failed(unsure.relative, -1);
     }
   }
-  for (const auto& [relative, place] : drafted) {
-    struct stat folder{};
-    if (!sync_ || ::fstat(place.folder.get(), &folder) != 0) continue;
-    if (std::ranges::find(synced, std::pair(folder.st_dev, folder.st_ino)) != synced.end()) continue;
-    synced.emplace_back(folder.st_dev, folder.st_ino);
-    ::fsync(place.folder.get());
+
+  int replaced = 0;
+  for (const Draft& draft : drafts) {
+    if (!draft.renamed) continue;
+    ++replaced;
+    failing_.erase(draft.relative);
+    if (const std::string& line = batch.at(draft.relative).success_line; !line.empty()) LogInfo("{}", line);
   }
-  for (const std::string* line : success_lines) {
-    if (!line->empty()) LogInfo("{}", *line);
-  }
+  // Whatever became of the renames, the note has served: one that stayed could name drafts of the same bytes that a
+  // later batch leaves, and would complete only these of it.
+  if (note) WithdrawNote(note.get());
   files_written_ += replaced;
-  if (replaced == std::ssize(batch)) return true;
+  if (all_written) return true;
   TellCannotWrite();
   return false;
+}
+
+// The note keeps its name, so that a batch changes no name in the folder but its own files'. It is emptied before it is
+// written, so that what a kill leaves of it is a beginning, which its end line refuses, and never a mix with an older
+// note. It is not synced: it serves when the game is killed, which leaves what it wrote to the system, and a sync
+// would take another round to the disk. After a power cut it may be short, and is not taken, or older than the renames
+// that reached the disk, which are then kept as they are.
+Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
+  std::string text(kNoteHeader);
+  for (const Draft& draft : drafts) {
+    text += fmt::format("{} {} {}\n", draft.digest, draft.size, draft.relative.string());
+  }
+  text += EndOfNote(text);
+  const std::string name(kBatchNote);
+  // Opened without truncating, as what stands there is checked only once it is open.
+  OpenedFile note{.error = EEXIST};
+  if (MakeRoom(folder_lock_, name, note_failing_)) note = OpenRegularIn(folder_lock_, name, O_WRONLY | O_CREAT, true);
+  if (note.found == Found::kRegular && ::ftruncate(note.file.get(), 0) == 0 && WriteAll(note.file.get(), text)) {
+    note_failing_ = false;
+    return std::move(note.file);
+  }
+  if (note.found != Found::kRegular) errno = note.found == Found::kOther ? EEXIST : note.error;
+  if (!std::exchange(note_failing_, true)) {
+    LogWarning("Cannot note the files written together in {} ({}); a kill among their renames would leave some old",
+               (folder_ / name).string(), std::strerror(errno));
+  }
+  if (note.file) WithdrawNote(note.file.get());
+  return {};
+}
+
+// A note that cannot be emptied goes, so that it cannot outlive its batch.
+void Storage::WithdrawNote(int note) const {
+  if (::ftruncate(note, 0) != 0) ::unlinkat(folder_lock_, std::string(kBatchNote).c_str(), 0);
+}
+
+// A note names files whose drafts were all on the disk before the first was renamed. When each of them holds what the
+// note says, or its draft does, the kill fell among the renames, and the drafts that are left complete the batch.
+// Anything else was written since the note, which then no longer counts.
+bool Storage::CompleteNotedBatch() {
+  const std::string name(kBatchNote);
+  OpenedFile opened = OpenRegularIn(folder_lock_, name, O_RDONLY, false);
+  if (opened.found == Found::kMissing) return true;
+  if (opened.found != Found::kRegular) {
+    LogWarning("{} is {}; it is not read", name, opened.Problem());
+    return true;
+  }
+  const std::optional<std::string> text = ReadRest(opened.file.get(), kMaxNoteBytes);
+  if (!text) {
+    LogWarning("{} cannot be read now ({}); it is not read", name, std::strerror(errno));
+    return true;
+  }
+  opened = {};
+  const std::optional<std::vector<NotedFile>> noted = ReadNote(*text);
+  if (!noted) return true;  // Withdrawn, or cut short before the first rename.
+  std::vector<std::pair<const NotedFile*, Place>> left;
+  bool fits = true;
+  for (const NotedFile& file : *noted) {
+    Place place = PlaceOf(folder_lock_, file.relative, false);
+    fits = IsOwn(file.relative) && place.folder;
+    if (!fits) break;
+    if (Holds(place.folder.get(), DraftName(place.leaf), file)) {
+      left.emplace_back(&file, std::move(place));
+    } else if (!Holds(place.folder.get(), place.leaf, file)) {
+      fits = false;
+      break;
+    }
+  }
+  if (!fits) left.clear();
+  int completed = 0;
+  for (auto& [file, place] : left) {
+    if (!ReplaceOwnFile(place.folder.get(), DraftName(place.leaf), place.leaf) ||
+        (sync_ && ::fsync(place.folder.get()) != 0 && errno != EINVAL)) {
+      LogWarning(
+          "{} cannot be completed from its draft now ({}); the files written with it are completed at the next "
+          "start",
+          file->relative.string(), std::strerror(errno));
+      return false;
+    }
+    ++completed;
+  }
+  if (completed > 0) {
+    LogWarning("A game was killed while it renamed files that it wrote together; {} of them {} completed now",
+               completed, completed == 1 ? "is" : "are");
+  }
+  if (::unlinkat(folder_lock_, name.c_str(), 0) == 0 && sync_) ::fsync(folder_lock_);
+  return true;
 }
 
 void Storage::TellCannotWrite() {

@@ -21,7 +21,7 @@ namespace orvane {
 /// 100 MB at the most.
 inline constexpr std::size_t kMaxStoredBytes = 1 << 20;
 
-/// The data folder cannot be created, or another game is using it. The message is meant for the player.
+/// Another game is using the data folder. The message is meant for the player.
 class DataFolderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -35,7 +35,9 @@ class Storage {
   /// Gives a file's bytes at the moment of writing. It must own what it reads.
   using Encoder = std::function<std::string()>;
 
-  /// Creates and locks the folder. Throws DataFolderError.
+  /// Creates and locks the folder. Throws DataFolderError when another game holds it. A folder that cannot be made or
+  /// opened (a file stands there, the player may not enter it) holds nothing, takes no file, and counts as a folder
+  /// that cannot be written from the start.
   explicit Storage(std::filesystem::path data_folder);
   ~Storage();
   Storage(const Storage&) = delete;
@@ -75,17 +77,19 @@ class Storage {
   /// A save that Load keeps from being written stays too.
   void Remove(std::string_view name);
 
-  /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. Removes the drafts of these
-  /// that a killed game left, and logs how many. Only the game knows which files are its own: any other file may be
-  /// the user's, in a folder given to it. From then on, writing a file that is not among them is a fault, as a draft
-  /// of it that a kill left would stay for ever.
+  /// The files that the game writes here, as RemoveStaleDrafts in safe_files.h takes them. First completes the files
+  /// written together that a game killed among their renames left half renamed, then removes the drafts of these that
+  /// a killed game left, and logs how many. Only the game knows which files are its own: any other file may be the
+  /// user's, in a folder given to it. From then on, writing a file that is not among them is a fault, as a draft of it
+  /// that a kill left would stay for ever.
   void SetOwnFiles(std::span<const std::string_view> names);
 
   void EndStep() {
     if (write_due_) Flush();
   }
 
-  /// Writes all that is pending.
+  /// Writes all that is pending. A file that cannot be written is written again with the next file that is, or at
+  /// the next flush, unless it is kept from being written for the run.
   void Flush();
 
   int files_written() const { return files_written_; }
@@ -103,9 +107,17 @@ class Storage {
   };
   using Batch = std::map<std::filesystem::path, PendingWrite>;
 
+  struct Draft;
+
   std::optional<std::filesystem::path> RelativeOf(std::string_view name) const;
   OpenedFile OpenStored(const std::filesystem::path& relative, bool tighten) const;
-  bool Replace(const Batch& batch);
+  /// Puts what could not be written into `retry`, when given.
+  bool Replace(const Batch& batch, Batch* retry = nullptr);
+  /// Notes down the files that are written together, before the first is renamed. Not open when it cannot.
+  Descriptor NoteBatch(const std::vector<Draft>& drafts);
+  void WithdrawNote(int note) const;
+  /// False when a batch could not be completed now, and its note and drafts stay for the next start.
+  bool CompleteNotedBatch();
   bool IsOwn(const std::filesystem::path& relative) const;
   void ReportFailedWrite(const std::filesystem::path& relative, int folder);
   bool Hold(const std::filesystem::path& relative, int error);
@@ -124,6 +136,8 @@ class Storage {
   // The saves that are not written in this run, as they could not be read, and why.
   std::map<std::filesystem::path, std::string> held_;
   std::function<void()> on_cannot_write_;
+  // Whether the note of a batch could not be written, which is logged once.
+  bool note_failing_ = false;
 };
 
 }  // namespace orvane

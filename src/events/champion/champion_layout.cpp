@@ -22,13 +22,14 @@ void AddPointsTable(NodeRef parent, float y) {
       {"champin_round", 1, kit::kSky}, {"Hard Level", 3, kit::kAlert}, {"Super Hard", 5, kit::kTitle}};
   const auto row = kit::Row(parent, "points", 22).At(0, y);
   for (const Kind& kind : kKinds) {
-    const auto card = kit::Panel(row, "kind", kit::Matte(kind.tone, 40, 10)).Size(244, 240);
-    // Room for two lines, which the longer names take in some languages.
-    kit::Text(card, "name", kit::Outlined(36, kind.tone.lip).WrappedBelow(0.8f), Key(kind.name_key))
-        .At(0, 80)
-        .Size(224, 72);
-    kit::Picture(card, "trophy", "icons/trophy").At(0, -10).Size(92);
-    kit::Text(card, "points", kit::Outlined(56), fmt::format("+{}", kind.points)).At(0, -70);
+    const auto card = kit::Panel(row, "kind", kit::Matte(kind.tone, 40, 10)).Size(244, 256);
+    // Room for two whole lines, which the longer names take in some languages, at a size that reads on a small phone:
+    // a name squeezed smaller would take the other cards' names down with it.
+    kit::Text(card, "name", kit::Outlined(42, kind.tone.lip).WrappedBelow(0.8f), Key(kind.name_key))
+        .At(0, 72)
+        .Size(224, 100);
+    kit::Picture(card, "trophy", "icons/trophy").At(0, -14).Size(72);
+    kit::Text(card, "points", kit::Outlined(56), fmt::format("+{}", kind.points)).At(0, -78);
   }
   // A name that has to shrink takes the others down with it, so that the three cards read alike.
   kit::OneTypeSize(row, "name");

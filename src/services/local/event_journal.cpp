@@ -29,7 +29,16 @@ void EventJournal::Record(std::string_view service, std::string_view name, JsonV
   entry.Set("data", std::move(data));
   const std::string line = entry.ToText() + '\n';
   if (bytes_ + line.size() > max_bytes_) StartNewFile();
-  if (file_ && WriteAll(file_.get(), line)) bytes_ += line.size();
+  if (!file_) return;
+  if (WriteAll(file_.get(), line)) {
+    bytes_ += line.size();
+    return;
+  }
+  // A line cut short, as on a full disk, would take the next one with it.
+  if (::ftruncate(file_.get(), static_cast<off_t>(bytes_)) != 0) {
+    LogWarning("Cannot write {} ({}); events are dropped.", path_.string(), std::strerror(errno));
+    file_ = {};
+  }
 }
 
 std::vector<JsonValue> EventJournal::Entries() const {
@@ -44,7 +53,7 @@ std::vector<JsonValue> EventJournal::Entries() const {
 
 void EventJournal::Open(bool fresh) {
   // The events carry the login identity. Also tightens a file that an earlier version made readable.
-  OpenedFile opened = OpenRegular(path_, O_WRONLY | O_APPEND | O_CREAT, true);
+  OpenedFile opened = OpenRegular(path_, O_RDWR | O_APPEND | O_CREAT, true);
   if (opened.found != Found::kRegular) {
     LogWarning("Cannot write {} ({}); events are dropped.", path_.string(), opened.Problem());
     file_ = {};
@@ -54,6 +63,12 @@ void EventJournal::Open(bool fresh) {
   struct stat status{};
   if (fresh) ::ftruncate(file_.get(), 0);
   bytes_ = ::fstat(file_.get(), &status) == 0 ? status.st_size : 0;
+  // A line that a killed game left cut short is ended, so that the first line of this run does not join it.
+  char last = '\n';
+  if (bytes_ > 0 && ::pread(file_.get(), &last, 1, static_cast<off_t>(bytes_) - 1) == 1 && last != '\n' &&
+      WriteAll(file_.get(), "\n")) {
+    ++bytes_;
+  }
 }
 
 void EventJournal::StartNewFile() {

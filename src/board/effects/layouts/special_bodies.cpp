@@ -56,8 +56,9 @@ Rig& AddRig(NodeRef parent, std::string_view name) { return parent->AddChild(nam
 
 // On the board.
 
-/// The nodes that all specials share. The caller adds the "body" to the rig's node.
-Rig& BuildSpecial(Node& root, SpecialType type, Color glow, const Clip& idle) {
+/// The nodes that all specials share. The caller adds the "body" to the rig's node; `rim_shape` is as for
+/// ElementSpecialCtrl.
+Rig& BuildSpecial(Node& root, SpecialType type, Color glow, const Clip& idle, std::string_view rim_shape = {}) {
   const auto shadow = kit::Picture(root, "shadow", kGlow).At(0, -28).Size(70, 26);
   shadow->SetFit(Fit::kStretch);
   shadow->SetColor(kBlack.WithAlpha(0.4f));
@@ -68,7 +69,7 @@ Rig& BuildSpecial(Node& root, SpecialType type, Color glow, const Clip& idle) {
   rig.Define(std::string(names.idle), idle + Throb("glow", 1.16f, kIdleTime));
   rig.Define(std::string(names.creation),
              clips::Pop("body", kCreationTime) + clips::Shake("body", 14) + Throb("glow", 1.6f, kCreationTime));
-  root.Add<ElementSpecialCtrl>(type, rig, shadow.node());
+  root.Add<ElementSpecialCtrl>(type, rig, shadow.node(), rim_shape);
   return rig;
 }
 
@@ -92,8 +93,8 @@ void BuildPropeller(Node& root) {
   AddPropellerBody(BuildSpecial(root, SpecialType::Fly_Clear, kSky, idle), kBodySize);
 }
 
-void BuildBall(Node& root, std::string_view picture, Color glow) {
-  Rig& rig = BuildSpecial(root, SpecialType::Color_Clear, glow, clips::Sway("body", 9, kIdleTime));
+void BuildBall(Node& root, std::string_view picture, Color glow, std::string_view rim_shape = {}) {
+  Rig& rig = BuildSpecial(root, SpecialType::Color_Clear, glow, clips::Sway("body", 9, kIdleTime), rim_shape);
   kit::Picture(rig, "body", picture).Size(kBallSize);
   kit::Twinkles(rig, "twinkles", Vec2(kBallSize * 1.6f)).Scale(0.45f);
 }
@@ -175,7 +176,8 @@ void RegisterSpecialBodies() {
   catalog.AddLayout("element/element_rocket1", [](Node& root) { BuildRocket(root, SpecialType::Row_Clear); });
   catalog.AddLayout("element/element_rocket2", [](Node& root) { BuildRocket(root, SpecialType::Col_Clear); });
   catalog.AddLayout("element/element_tnt", BuildTnt);
-  catalog.AddLayout("element/element_disco", [](Node& root) { BuildBall(root, "special/ball", kWhite); });
+  catalog.AddLayout("element/element_disco",
+                    [](Node& root) { BuildBall(root, "special/ball", kWhite, "special/ball_core"); });
   catalog.AddLayout("element/element_disco_super", [](Node& root) { BuildBall(root, "special/super_ball", kGold); });
   catalog.AddLayout("element/element_fly", BuildPropeller);
 
