@@ -22,6 +22,10 @@ constexpr std::u32string_view kSentenceEnds = U"。！？‼⁉!?";
 constexpr std::u32string_view kClauseEnds = U"、，,";
 /// May stand between the mark that ends a sentence or a clause and the next, as 」 after 。.
 constexpr std::u32string_view kClosingMarks = U"）」』】》〉〕〗〙］｝〟”’) ";
+/// Each place tried lays the whole text out again, so a long text, such as one that a player wrote, is left as it is,
+/// and one with many sentences tries only its first places.
+constexpr size_t kMostLines = 8;
+constexpr int kMostPlacesTried = 16;
 /// Set off from their word with a space, at which the line must not break: French punctuation, and the dash that
 /// Russian and German put between words.
 constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";
@@ -229,17 +233,19 @@ std::vector<size_t> Paragraph::SentenceStarts(float width) const {
     });
   };
   const std::vector<Line> plain = BreakLines(width);
-  if (plain.size() < 2) return {};
+  if (plain.size() < 2 || plain.size() > kMostLines) return {};
   const auto most_splits = splits(plain);
 
   // Each place in turn is kept when the lines still fit in as many as before: sentence ends first, then clauses.
   std::vector<size_t> starts;
+  int tried_places = 0;
   for (const std::u32string_view marks : {kSentenceEnds, kClauseEnds}) {
-    for (size_t i = 1; i < letters_.size(); ++i) {
+    for (size_t i = 1; i < letters_.size() && tried_places < kMostPlacesTried; ++i) {
       if (!letters_[i].may_begin_line) continue;
       size_t mark = i - 1;
       while (mark > 0 && IsOneOf(letters_[mark].glyph.character, kClosingMarks)) --mark;
       if (!IsOneOf(letters_[mark].glyph.character, marks) || std::ranges::binary_search(starts, i)) continue;
+      ++tried_places;
       std::vector<size_t> tried = starts;
       tried.insert(std::ranges::upper_bound(tried, i), i);
       const std::vector<Line> lines = BreakLines(width, tried);
