@@ -1,3 +1,4 @@
+#include <chrono>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -185,6 +186,17 @@ TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
        "達成したタスクの|ポイントを受け取り、|バーを満たして|宝箱を開けよう。"},
       // Never at the price of a line.
       {"あと少し！/パックを/手に入れて/続けよう。", "あと少し！パックを手", "あと少し！パックを|手に入れて続けよう。"},
+      // Nor to leave a line alone: a few letters, or a clause much shorter than the line after it. A sentence may be
+      // shorter than a clause, and another clause serves where the first would have.
+      {"领取/每个完成任务的/积分，/填满/进度条/并/打开/宝箱。", "填满进度条并打开宝箱。",
+       "领取每个完成任务的|积分，填满进度条并|打开宝箱。"},
+      {"KOするか、/時間切れで/リードしていれば/賞品ゲット！", "時間切れでリードしていれば",
+       "KOするか、時間切れで|リードしていれば|賞品ゲット！"},
+      {"壊したら、/広がったものも/片づけよう！", "広がったものも片づけよう！", "壊したら、広がったものも|片づけよう！"},
+      {"ライフ切れ？/今日は/無限/ライフを/プレゼント！", "今日は無限ライフをプレゼント！",
+       "ライフ切れ？|今日は無限ライフをプレゼント！"},
+      {"加入/队伍，/一起/聊天，/分享/生命、/礼物/和/卡片！", "一起聊天，分享生命、礼物和卡片！",
+       "加入队伍，一起聊天，|分享生命、礼物和卡片！"},
       // Nor for any other script.
       {"Well done! Now collect the coins.", "Now collect the coins.", "Well done! Now|collect the coins."},
       {"Готово! Команда 太郎 ждёт тебя.", "Команда 太郎 ждёт тебя.", "Готово! Команда|太郎 ждёт тебя."},
@@ -199,6 +211,36 @@ TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
     }
     EXPECT_EQ(shown, lines) << text;
     EXPECT_EQ(block.size, 1) << text;
+  }
+}
+
+// Each place tried lays the text out again: a long text, as a player may write, and one of many sentences in a wide
+// room take about as long as the same texts with no sentence in them.
+TEST_F(TextTest, ManySentencesTakeAboutAsLongToLayOutAsNone) {
+  const auto text_of = [](std::string_view sentence, size_t letters) {
+    std::string text;
+    while (text.size() < letters * 3) text += sentence;
+    return Shape(text);
+  };
+  const auto time_of = [](const Paragraph& paragraph, float width) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < 7; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      const TextBlock block = FitText(paragraph, {.size = 1, .wrap = true}, {{0, 0}, {width, 1e6f}});
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+      EXPECT_FALSE(block.letters.empty());
+    }
+    return best;
+  };
+  const struct {
+    size_t letters;
+    float width;
+    int times;  // as long, at most
+  } cases[] = {{8000, 20, 2}, {400, 55, 4}};
+  for (const auto& [letters, width, times] : cases) {
+    const auto sentences = time_of(text_of("好，我们走吧。", letters), width);
+    const auto none = time_of(text_of("好的我们走吧了", letters), width);
+    EXPECT_LT(sentences, times * none + std::chrono::microseconds(20)) << letters << " letters";
   }
 }
 

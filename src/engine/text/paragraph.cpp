@@ -26,6 +26,11 @@ constexpr std::u32string_view kClosingMarks = U"）」』】》〉〕〗〙］�
 /// and one with many sentences tries only its first places.
 constexpr size_t kMostLines = 8;
 constexpr int kMostPlacesTried = 16;
+/// A line that a preferred place ends is not left much shorter than the widest: after a sentence, which reads as a
+/// whole, a third of it will do; after a clause, half. Nor is any line next to one of fewer letters than this.
+constexpr float kShortestAfterSentence = 1.0f / 3;
+constexpr float kShortestAfterClause = 0.5f;
+constexpr size_t kFewestLetters = 4;
 /// Set off from their word with a space, at which the line must not break: French punctuation, and the dash that
 /// Russian and German put between words.
 constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";
@@ -222,12 +227,13 @@ size_t Paragraph::EndOfLine(size_t begin, float width, size_t stop) const {
   return stop;
 }
 
-std::vector<size_t> Paragraph::SentenceStarts(float width) const {
+std::vector<size_t> Paragraph::SentenceStarts(float width, std::span<const size_t> passed_over) const {
   if (!IsChineseOrJapanese()) return {};
+  const auto first_of = [&](const Line& line) { return static_cast<size_t>(line.letters.data() - letters_.data()); };
   // How many lines begin inside a phrase, which a preferred place must not add to.
   const auto splits = [&](const std::vector<Line>& lines) {
     return std::ranges::count_if(lines, [&](const Line& line) {
-      const size_t first = line.letters.data() - letters_.data();
+      const size_t first = first_of(line);
       return first > 0 && first < letters_.size() && !letters_[first].may_begin_line &&
              letters_[first - 1].glyph.character != U'\n';
     });
@@ -241,10 +247,9 @@ std::vector<size_t> Paragraph::SentenceStarts(float width) const {
   int tried_places = 0;
   for (const std::u32string_view marks : {kSentenceEnds, kClauseEnds}) {
     for (size_t i = 1; i < letters_.size() && tried_places < kMostPlacesTried; ++i) {
-      if (!letters_[i].may_begin_line) continue;
-      size_t mark = i - 1;
-      while (mark > 0 && IsOneOf(letters_[mark].glyph.character, kClosingMarks)) --mark;
-      if (!IsOneOf(letters_[mark].glyph.character, marks) || std::ranges::binary_search(starts, i)) continue;
+      if (!letters_[i].may_begin_line || !IsOneOf(MarkBefore(i), marks) || std::ranges::binary_search(starts, i) ||
+          std::ranges::binary_search(passed_over, i))
+        continue;
       ++tried_places;
       std::vector<size_t> tried = starts;
       tried.insert(std::ranges::upper_bound(tried, i), i);
@@ -253,6 +258,32 @@ std::vector<size_t> Paragraph::SentenceStarts(float width) const {
     }
   }
   return starts;
+}
+
+size_t Paragraph::LeftAlone(std::span<const Line> lines, std::span<const size_t> starts) const {
+  const auto first_of = [&](const Line& line) { return static_cast<size_t>(line.letters.data() - letters_.data()); };
+  const bool short_text = letters_.size() < 2 * kFewestLetters;
+  const float widest = std::ranges::max(lines, {}, &Line::width).width;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t first = first_of(lines[i]);
+    const size_t next = i + 1 < lines.size() ? first_of(lines[i + 1]) : 0;
+    const bool begins = i > 0 && std::ranges::binary_search(starts, first);
+    const bool ends = next > 0 && std::ranges::binary_search(starts, next);
+    if (!short_text && lines[i].letters.size() < kFewestLetters) {
+      if (ends) return next;
+      if (begins) return first;
+    }
+    if (ends && lines[i].width <
+                    (IsOneOf(MarkBefore(next), kSentenceEnds) ? kShortestAfterSentence : kShortestAfterClause) * widest)
+      return next;
+  }
+  return 0;
+}
+
+char32_t Paragraph::MarkBefore(size_t i) const {
+  size_t mark = i - 1;
+  while (mark > 0 && IsOneOf(letters_[mark].glyph.character, kClosingMarks)) --mark;
+  return letters_[mark].glyph.character;
 }
 
 bool Paragraph::IsChineseOrJapanese() const {

@@ -46,8 +46,12 @@ class Paragraph {
   std::vector<Line> BreakLines(float width, std::span<const size_t> starts = {}) const;
   /// For a Chinese or Japanese text that takes more than one line at `width`: the letters after the ends of its
   /// sentences, and failing those after the marks that end its clauses, at which lines can begin without the text
-  /// taking a line more. They are for BreakLines, which then reads better. Empty for other scripts.
-  std::vector<size_t> SentenceStarts(float width) const;
+  /// taking a line more, other than those `passed_over` (ascending). They are for BreakLines, which then reads better.
+  /// Empty for other scripts.
+  std::vector<size_t> SentenceStarts(float width, std::span<const size_t> passed_over = {}) const;
+  /// Of `starts`, from SentenceStarts, the first that leaves one of `lines` alone: a line next to it of fewer than four
+  /// letters, unless the whole text is that short, or a line that it ends much shorter than the widest. 0 if none.
+  size_t LeftAlone(std::span<const Line> lines, std::span<const size_t> starts) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
 
@@ -56,6 +60,8 @@ class Paragraph {
   /// Stops before `stop` at the latest.
   size_t EndOfLine(size_t begin, float width, size_t stop) const;
   bool IsChineseOrJapanese() const;
+  /// The mark before the letter at `i` (from 1), past any closing marks, as 。 in 。」.
+  char32_t MarkBefore(size_t i) const;
   /// Whether the letter at `i` begins a particle, which belongs to the word before it.
   bool BeginsWithParticle(size_t i) const;
   /// Whether the letter at `i` is the second of a particle of two letters.

@@ -20,6 +20,8 @@ constexpr float kLeastScaleForWholeWords = 0.6f;
 constexpr int kSearchSteps = 8;
 /// A text that could stay on one line takes a second only when its type grows by this much.
 constexpr float kGainWorthALine = 1.15f;
+/// How many places that end a sentence or a clause a text passes over for leaving a line alone, at most.
+constexpr int kMostPassedOver = 3;
 
 float OutlineOf(const TextStyle& style) { return style.outline_width / style.size; }
 
@@ -59,15 +61,11 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
 
 /// Wrapped at the least width that takes no more lines than the whole room does, so that the last line is not left
 /// with a word or a sign of its own.
-Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
-  Lines lines = Wrap(paragraph, style, width, size);
-  // Never so narrow that a word breaks which did not already.
-  const float least = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+/// The `lines` wrapped at `width`, narrowed as far as they stay as many, with a line beginning at each of `starts`. The
+/// lines of a sentence that takes more than one are narrowed as far as they go too. Never narrower than `least`.
+Lines Shared(const Paragraph& paragraph, const TextStyle& style, float width, float size, float least,
+             std::vector<size_t> starts, Lines lines) {
   float narrow = least;
-  if (lines.size() < 2 || width == kNoLimit || narrow >= width) return lines;
-  // As many lines read better when they end with a sentence.
-  std::vector<size_t> starts = paragraph.SentenceStarts(LineWidth(style, width, size));
-  if (!starts.empty()) lines = Wrap(paragraph, style, width, size, starts);
   for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (narrow + width) / 2;
     if (Lines tried = Wrap(paragraph, style, middle, size, starts); tried.size() <= lines.size()) {
@@ -114,6 +112,26 @@ Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, 
   starts.insert(starts.end(), more.begin(), more.end());
   std::ranges::sort(starts);
   return Wrap(paragraph, style, width, size, starts);
+}
+
+Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
+  Lines lines = Wrap(paragraph, style, width, size);
+  // Never so narrow that a word breaks which did not already.
+  const float least = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+  if (lines.size() < 2 || width == kNoLimit || least >= width) return lines;
+  // As many lines read better when they end with a sentence, unless that leaves a line alone once they are shared
+  // out; then the place that did is passed over and the others are tried again. Each time lays the text out again, so
+  // after a few the lines are shared out as in any other script.
+  std::vector<size_t> passed_over;
+  for (int tries = 0; tries < kMostPassedOver; ++tries) {
+    const std::vector<size_t> starts = paragraph.SentenceStarts(LineWidth(style, width, size), passed_over);
+    if (starts.empty()) break;
+    Lines shared = Shared(paragraph, style, width, size, least, starts, Wrap(paragraph, style, width, size, starts));
+    const size_t alone = paragraph.LeftAlone(shared, starts);
+    if (alone == 0) return shared;
+    passed_over.insert(std::ranges::upper_bound(passed_over, alone), alone);
+  }
+  return Shared(paragraph, style, width, size, least, {}, std::move(lines));
 }
 
 float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
