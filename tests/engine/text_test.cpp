@@ -222,25 +222,30 @@ TEST_F(TextTest, ManySentencesTakeAboutAsLongToLayOutAsNone) {
     while (text.size() < letters * 3) text += sentence;
     return Shape(text);
   };
-  const auto time_of = [](const Paragraph& paragraph, float width) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int run = 0; run < 7; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      const TextBlock block = FitText(paragraph, {.size = 1, .wrap = true}, {{0, 0}, {width, 1e6f}});
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-      EXPECT_FALSE(block.letters.empty());
-    }
-    return best;
+  using Duration = std::chrono::steady_clock::duration;
+  const auto time_of = [](const Paragraph& paragraph, float width, Duration& best) {
+    const auto start = std::chrono::steady_clock::now();
+    const TextBlock block = FitText(paragraph, {.size = 1, .wrap = true}, {{0, 0}, {width, 1e6f}});
+    best = std::min(best, std::chrono::steady_clock::now() - start);
+    EXPECT_FALSE(block.letters.empty());
   };
   const struct {
     size_t letters;
     float width;
-    int times;  // as long, at most
-  } cases[] = {{8000, 20, 2}, {400, 55, 4}};
+    float times;  // as long, at most
+  } cases[] = {{8000, 20, 1.25f}, {400, 55, 3.5f}};
   for (const auto& [letters, width, times] : cases) {
-    const auto sentences = time_of(text_of("好，我们走吧。", letters), width);
-    const auto none = time_of(text_of("好的我们走吧了", letters), width);
-    EXPECT_LT(sentences, times * none + std::chrono::microseconds(20)) << letters << " letters";
+    const Paragraph sentences = text_of("好，我们走吧。", letters);
+    const Paragraph none = text_of("好的我们走吧了", letters);
+    // In turns, so that both see the same load; the quickest of each.
+    Duration with_sentences = Duration::max();
+    Duration without = Duration::max();
+    for (int run = 0; run < 15; ++run) {
+      time_of(sentences, width, with_sentences);
+      time_of(none, width, without);
+    }
+    const std::chrono::duration<float, std::micro> bound = times * without + std::chrono::microseconds(20);
+    EXPECT_LT(with_sentences, bound) << letters << " letters";
   }
 }
 
