@@ -184,6 +184,11 @@ TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
       // Both, and the lines of a sentence that takes two share its width.
       {"達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。", "ポイントを受け取り、",
        "達成したタスクの|ポイントを受け取り、|バーを満たして|宝箱を開けよう。"},
+      // Inside a sentence, a line does not begin with the end of a clause where it can begin with all of its last
+      // phrase.
+      {"有/问题/或/想法？/请/通过/商店/中的/Orvane/页面/联系/我们，/每条/留言/我们/都会/阅读！",
+       "联系我们，每条留言我们都会阅读！好",
+       "有问题或想法？|请通过商店中的Orvane页面|联系我们，每条留言我们都会阅读！"},
       // Never at the price of a line.
       {"あと少し！/パックを/手に入れて/続けよう。", "あと少し！パックを手", "あと少し！パックを|手に入れて続けよう。"},
       // Nor to leave a line alone: a few letters, or a clause much shorter than the line after it. A sentence may be

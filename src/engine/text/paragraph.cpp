@@ -280,6 +280,21 @@ size_t Paragraph::LeftAlone(std::span<const Line> lines, std::span<const size_t>
   return 0;
 }
 
+size_t Paragraph::EarlierStart(size_t begin, size_t start) const {
+  // The letters from `start` to the mark that ends its clause, if there is one close by.
+  size_t mark = start;
+  while (mark < letters_.size() && mark - start < kFewestLetters &&
+         !IsOneOf(letters_[mark].glyph.character, kClauseEnds) &&
+         !IsOneOf(letters_[mark].glyph.character, kSentenceEnds)) {
+    ++mark;
+  }
+  if (mark - start >= kFewestLetters || mark == letters_.size() || mark == start) return start;
+  for (size_t i = start - 1; i > begin + kFewestLetters - 1; --i) {
+    if (letters_[i].may_begin_line) return i;
+  }
+  return start;
+}
+
 char32_t Paragraph::MarkBefore(size_t i) const {
   size_t mark = i - 1;
   while (mark > 0 && IsOneOf(letters_[mark].glyph.character, kClosingMarks)) --mark;

@@ -52,6 +52,10 @@ class Paragraph {
   /// Of `starts`, from SentenceStarts, the first that leaves one of `lines` alone: a line next to it of fewer than four
   /// letters, unless the whole text is that short, or a line that it ends much shorter than the widest. 0 if none.
   size_t LeftAlone(std::span<const Line> lines, std::span<const size_t> starts) const;
+  /// For a line that begins at `start`, inside a sentence, after one that begins at `begin`: when it begins with the
+  /// last few letters of a clause, as 我们， in 联系 / 我们，, the place where the line before could end instead, so
+  /// that the clause's last phrase stays whole; else `start`.
+  size_t EarlierStart(size_t begin, size_t start) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
 

@@ -65,6 +65,7 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
 /// lines of a sentence that takes more than one are narrowed as far as they go too. Never narrower than `least`.
 Lines Shared(const Paragraph& paragraph, const TextStyle& style, float width, float size, float least,
              std::vector<size_t> starts, Lines lines) {
+  const float room = width;
   float narrow = least;
   for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (narrow + width) / 2;
@@ -109,9 +110,26 @@ Lines Shared(const Paragraph& paragraph, const TextStyle& style, float width, fl
     if (sentence == starts.end()) break;
   }
   if (more.empty()) return lines;
-  starts.insert(starts.end(), more.begin(), more.end());
-  std::ranges::sort(starts);
-  return Wrap(paragraph, style, width, size, starts);
+  std::ranges::sort(more);
+  // A line inside a sentence that would begin with the end of a clause begins before its last phrase instead, where
+  // that still fits the room: every line now begins at a given place, so the room's width changes none of the others.
+  std::vector<size_t> all = starts;
+  all.insert(all.end(), more.begin(), more.end());
+  std::ranges::sort(all);
+  lines = Wrap(paragraph, style, room, size, all);
+  for (const size_t start : more) {
+    const auto at = std::ranges::lower_bound(all, start);
+    const size_t begin = at == all.begin() ? 0 : *(at - 1);
+    const size_t earlier = paragraph.EarlierStart(begin, start);
+    if (earlier == start) continue;
+    std::vector<size_t> tried = all;
+    tried[at - all.begin()] = earlier;
+    if (Lines moved = Wrap(paragraph, style, room, size, tried); moved.size() == lines.size()) {
+      all = std::move(tried);
+      lines = std::move(moved);
+    }
+  }
+  return lines;
 }
 
 Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
