@@ -1,3 +1,4 @@
+#include <chrono>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -31,6 +32,12 @@ class TextTest : public EngineTest {
     text.pop_back();
     return text;
   }
+  /// With "/" for the mark between phrases, as the language files carry it.
+  static std::string Marked(std::string_view text) {
+    std::string with_marks;
+    for (const char c : text) c == '/' ? with_marks += "\u200b" : with_marks += c;
+    return with_marks;
+  }
 };
 
 TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
@@ -59,11 +66,6 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
 // Chinese and Japanese texts come with their phrases marked ("/" here). Each case is one that broke inside a word
 // before the marks were read.
 TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
-  const auto marked = [](std::string_view text) {
-    std::string with_marks;
-    for (const char c : text) c == '/' ? with_marks += "\u200b" : with_marks += c;
-    return with_marks;
-  };
   const struct {
     std::string_view text;
     std::string_view room_for;
@@ -89,13 +91,13 @@ TEST_F(TextTest, MarkedPhrasesStayWholeUnlessOneIsWiderThanTheLine) {
       {"/保存先 save_folder に/保存できません", "保存先 save_folder", "保存先|save_folder に|保存できません"},
   };
   for (const auto& [text, room_for, lines] : cases) {
-    EXPECT_EQ(LinesOf(Shape(marked(text)), WidthOf(room_for) + 0.01f), lines) << text;
+    EXPECT_EQ(LinesOf(Shape(Marked(text)), WidthOf(room_for) + 0.01f), lines) << text;
   }
 
-  const Paragraph phrases = Shape(marked("毎週/達成しよう。"));
+  const Paragraph phrases = Shape(Marked("毎週/達成しよう。"));
   EXPECT_NEAR(phrases.WidestWord(), WidthOf("達成しよう。"), 0.01f);
   // A text of one phrase starts with a mark, and fits as one word.
-  EXPECT_NEAR(Shape(marked("/贴纸图册")).WidestWord(), WidthOf("贴纸图册"), 0.01f);
+  EXPECT_NEAR(Shape(Marked("/贴纸图册")).WidestWord(), WidthOf("贴纸图册"), 0.01f);
   EXPECT_LT(Shape("贴纸图册").WidestWord(), WidthOf("贴纸"));
   const TextBlock block = FitText(phrases, {.size = 1, .wrap = true}, {{0, 0}, {WidthOf("達成しよ"), 3}});
   EXPECT_LT(block.size, 0.9f);
@@ -159,6 +161,97 @@ TEST_F(TextTest, WrappedLinesShareTheWidthSoThatNoWordIsLeftAlone) {
       title.letters, [&](const PlacedLetter& letter) { return letter.pen.y != title.letters.front().pen.y; });
   ASSERT_NE(second_line, title.letters.end());
   EXPECT_EQ(second_line->glyph.character, U'ц');
+}
+
+// Of the layouts with the fewest lines at the full size, a Chinese or Japanese text takes the one that breaks after
+// its sentences, else after its clauses, then shares the width out as any text does.
+TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
+  const struct {
+    std::string_view text;
+    std::string_view room_for;
+    std::string_view lines;
+  } cases[] = {
+      {"待っていました！/再開の/プレゼントを/どうぞ。", "再開のプレゼントをどうぞ。",
+       "待っていました！|再開のプレゼントをどうぞ。"},
+      {"ビンゴごとに/ギフト。/3回で/新しい/シートへ！", "ビンゴごとにギフト。",
+       "ビンゴごとにギフト。|3回で新しい|シートへ！"},
+      // The mark that closes a quotation goes with its sentence.
+      {"「やったね！」/つぎの/レベルも/がんばろう！", "つぎのレベルもがんばろう！",
+       "「やったね！」|つぎのレベルもがんばろう！"},
+      {"与/队友/交换/卡片。/金卡/只能/从/卡包/获得。", "金卡只能从卡包获得。", "与队友交换卡片。|金卡只能从卡包获得。"},
+      // No sentence to end a line with: a clause.
+      {"交换/两个/棋子，/让/3个/相同的/连成/一线！", "让3个相同的连成一线！", "交换两个棋子，|让3个相同的连成一线！"},
+      // Both, and the lines of a sentence that takes two share its width.
+      {"達成した/タスクの/ポイントを/受け取り、/バーを/満たして/宝箱を/開けよう。", "ポイントを受け取り、",
+       "達成したタスクの|ポイントを受け取り、|バーを満たして|宝箱を開けよう。"},
+      // Inside a sentence, a line does not begin with the end of a clause where it can begin with all of its last
+      // phrase.
+      {"有/问题/或/想法？/请/通过/商店/中的/Orvane/页面/联系/我们，/每条/留言/我们/都会/阅读！",
+       "联系我们，每条留言我们都会阅读！好",
+       "有问题或想法？|请通过商店中的Orvane页面|联系我们，每条留言我们都会阅读！"},
+      // Never at the price of a line.
+      {"あと少し！/パックを/手に入れて/続けよう。", "あと少し！パックを手", "あと少し！パックを|手に入れて続けよう。"},
+      // Nor to leave a line alone: a few letters, or a clause much shorter than the line after it. A sentence may be
+      // shorter than a clause, and another clause serves where the first would have.
+      {"领取/每个完成任务的/积分，/填满/进度条/并/打开/宝箱。", "填满进度条并打开宝箱。",
+       "领取每个完成任务的|积分，填满进度条并|打开宝箱。"},
+      {"KOするか、/時間切れで/リードしていれば/賞品ゲット！", "時間切れでリードしていれば",
+       "KOするか、時間切れで|リードしていれば|賞品ゲット！"},
+      {"壊したら、/広がったものも/片づけよう！", "広がったものも片づけよう！", "壊したら、広がったものも|片づけよう！"},
+      {"ライフ切れ？/今日は/無限/ライフを/プレゼント！", "今日は無限ライフをプレゼント！",
+       "ライフ切れ？|今日は無限ライフをプレゼント！"},
+      {"加入/队伍，/一起/聊天，/分享/生命、/礼物/和/卡片！", "一起聊天，分享生命、礼物和卡片！",
+       "加入队伍，一起聊天，|分享生命、礼物和卡片！"},
+      // Nor for any other script.
+      {"Well done! Now collect the coins.", "Now collect the coins.", "Well done! Now|collect the coins."},
+      {"Готово! Команда 太郎 ждёт тебя.", "Команда 太郎 ждёт тебя.", "Готово! Команда|太郎 ждёт тебя."},
+  };
+  for (const auto& [text, room_for, lines] : cases) {
+    const TextBlock block =
+        FitText(Shape(Marked(text)), {.size = 1, .wrap = true}, {{0, 0}, {WidthOf(room_for) + 0.01f, 10}});
+    std::string shown;
+    for (const PlacedLetter& letter : block.letters) {
+      if (&letter != block.letters.data() && letter.pen.y != (&letter - 1)->pen.y) shown += '|';
+      AppendUtf8(shown, letter.glyph.character);
+    }
+    EXPECT_EQ(shown, lines) << text;
+    EXPECT_EQ(block.size, 1) << text;
+  }
+}
+
+// Each place tried lays the text out again: a long text, as a player may write, and one of many sentences in a wide
+// room take about as long as the same texts with no sentence in them.
+TEST_F(TextTest, ManySentencesTakeAboutAsLongToLayOutAsNone) {
+  const auto text_of = [](std::string_view sentence, size_t letters) {
+    std::string text;
+    while (text.size() < letters * 3) text += sentence;
+    return Shape(text);
+  };
+  using Duration = std::chrono::steady_clock::duration;
+  const auto time_of = [](const Paragraph& paragraph, float width, Duration& best) {
+    const auto start = std::chrono::steady_clock::now();
+    const TextBlock block = FitText(paragraph, {.size = 1, .wrap = true}, {{0, 0}, {width, 1e6f}});
+    best = std::min(best, std::chrono::steady_clock::now() - start);
+    EXPECT_FALSE(block.letters.empty());
+  };
+  const struct {
+    size_t letters;
+    float width;
+    float times;  // as long, at most
+  } cases[] = {{8000, 20, 1.25f}, {400, 55, 3.5f}};
+  for (const auto& [letters, width, times] : cases) {
+    const Paragraph sentences = text_of("好，我们走吧。", letters);
+    const Paragraph none = text_of("好的我们走吧了", letters);
+    // In turns, so that both see the same load; the quickest of each.
+    Duration with_sentences = Duration::max();
+    Duration without = Duration::max();
+    for (int run = 0; run < 15; ++run) {
+      time_of(sentences, width, with_sentences);
+      time_of(none, width, without);
+    }
+    const std::chrono::duration<float, std::micro> bound = times * without + std::chrono::microseconds(20);
+    EXPECT_LT(with_sentences, bound) << letters << " letters";
+  }
 }
 
 TEST_F(TextTest, AOneLineTextTakesASecondLineOnlyWhenItWouldShrinkTooFar) {

@@ -17,6 +17,20 @@ constexpr std::u32string_view kNeverBeginLine =
     U"、。，．・：；？！‼⁉ー～〜…‥）」』】》〉〕〗〙］｝〟”’々〻ゝゞヽヾ"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ%),.:;?!";
 constexpr std::u32string_view kNeverEndLine = U"（「『【《〈〔〖〘［｛〝“‘(";
+/// Where a sentence ends, and where a clause does, in a Chinese or Japanese text.
+constexpr std::u32string_view kSentenceEnds = U"。！？‼⁉!?";
+constexpr std::u32string_view kClauseEnds = U"、，,";
+/// May stand between the mark that ends a sentence or a clause and the next, as 」 after 。.
+constexpr std::u32string_view kClosingMarks = U"）」』】》〉〕〗〙］｝〟”’) ";
+/// Each place tried lays the whole text out again, so a long text, such as one that a player wrote, is left as it is,
+/// and one with many sentences tries only its first places.
+constexpr size_t kMostLines = 8;
+constexpr int kMostPlacesTried = 16;
+/// A line that a preferred place ends is not left much shorter than the widest: after a sentence, which reads as a
+/// whole, a third of it will do; after a clause, half. Nor is any line next to one of fewer letters than this.
+constexpr float kShortestAfterSentence = 1.0f / 3;
+constexpr float kShortestAfterClause = 0.5f;
+constexpr size_t kFewestLetters = 4;
 /// Set off from their word with a space, at which the line must not break: French punctuation, and the dash that
 /// Russian and German put between words.
 constexpr std::u32string_view kSpacedPunctuation = U"!?:;%»—–";
@@ -144,10 +158,12 @@ void Paragraph::Append(Letter letter) {
   letters_.push_back(letter);
 }
 
-std::vector<Paragraph::Line> Paragraph::BreakLines(float width) const {
+std::vector<Paragraph::Line> Paragraph::BreakLines(float width, std::span<const size_t> starts) const {
   std::vector<Line> lines;
+  auto next = starts.begin();
   for (size_t begin = 0; begin <= letters_.size();) {
-    const size_t end = EndOfLine(begin, width);
+    while (next != starts.end() && *next <= begin) ++next;
+    const size_t end = EndOfLine(begin, width, next != starts.end() ? *next : letters_.size());
     const bool wrapped = end < letters_.size() && letters_[end].glyph.character != U'\n';
     lines.push_back(LineOf(begin, wrapped ? WithoutTrailingSpaces(begin, end) : end));
     begin = wrapped ? end : end + 1;
@@ -180,7 +196,7 @@ bool Paragraph::InsideParticle(size_t i) const {
   });
 }
 
-size_t Paragraph::EndOfLine(size_t begin, float width) const {
+size_t Paragraph::EndOfLine(size_t begin, float width, size_t stop) const {
   size_t last_break = begin;
   size_t last_split = begin;
   // The last place inside a phrase where the next line would not begin with a particle, and the last that at least
@@ -188,7 +204,7 @@ size_t Paragraph::EndOfLine(size_t begin, float width) const {
   size_t last_good_split = begin;
   size_t last_whole_split = begin;
   float used = 0;
-  for (size_t i = begin; i < letters_.size(); ++i) {
+  for (size_t i = begin; i < stop; ++i) {
     const Letter& letter = letters_[i];
     if (letter.glyph.character == U'\n') return i;
     if (letter.may_begin_line) last_break = i;
@@ -208,7 +224,97 @@ size_t Paragraph::EndOfLine(size_t begin, float width) const {
       return last_split > begin ? last_split : i;
     }
   }
-  return letters_.size();
+  return stop;
+}
+
+std::vector<size_t> Paragraph::SentenceStarts(float width, std::span<const size_t> passed_over) const {
+  if (!IsChineseOrJapanese()) return {};
+  const auto first_of = [&](const Line& line) { return static_cast<size_t>(line.letters.data() - letters_.data()); };
+  // How many lines begin inside a phrase, which a preferred place must not add to.
+  const auto splits = [&](const std::vector<Line>& lines) {
+    return std::ranges::count_if(lines, [&](const Line& line) {
+      const size_t first = first_of(line);
+      return first > 0 && first < letters_.size() && !letters_[first].may_begin_line &&
+             letters_[first - 1].glyph.character != U'\n';
+    });
+  };
+  const std::vector<Line> plain = BreakLines(width);
+  if (plain.size() < 2 || plain.size() > kMostLines) return {};
+  const auto most_splits = splits(plain);
+
+  // Each place in turn is kept when the lines still fit in as many as before: sentence ends first, then clauses.
+  std::vector<size_t> starts;
+  int tried_places = 0;
+  for (const std::u32string_view marks : {kSentenceEnds, kClauseEnds}) {
+    for (size_t i = 1; i < letters_.size() && tried_places < kMostPlacesTried; ++i) {
+      if (!letters_[i].may_begin_line || !IsOneOf(MarkBefore(i), marks) || std::ranges::binary_search(starts, i) ||
+          std::ranges::binary_search(passed_over, i))
+        continue;
+      ++tried_places;
+      std::vector<size_t> tried = starts;
+      tried.insert(std::ranges::upper_bound(tried, i), i);
+      const std::vector<Line> lines = BreakLines(width, tried);
+      if (lines.size() <= plain.size() && splits(lines) <= most_splits) starts = std::move(tried);
+    }
+  }
+  return starts;
+}
+
+size_t Paragraph::LeftAlone(std::span<const Line> lines, std::span<const size_t> starts) const {
+  const auto first_of = [&](const Line& line) { return static_cast<size_t>(line.letters.data() - letters_.data()); };
+  const bool short_text = letters_.size() < 2 * kFewestLetters;
+  const float widest = std::ranges::max(lines, {}, &Line::width).width;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t first = first_of(lines[i]);
+    const size_t next = i + 1 < lines.size() ? first_of(lines[i + 1]) : 0;
+    const bool begins = i > 0 && std::ranges::binary_search(starts, first);
+    const bool ends = next > 0 && std::ranges::binary_search(starts, next);
+    if (!short_text && lines[i].letters.size() < kFewestLetters) {
+      if (ends) return next;
+      if (begins) return first;
+    }
+    if (ends && lines[i].width <
+                    (IsOneOf(MarkBefore(next), kSentenceEnds) ? kShortestAfterSentence : kShortestAfterClause) * widest)
+      return next;
+  }
+  return 0;
+}
+
+size_t Paragraph::EarlierStart(size_t begin, size_t start) const {
+  // The letters from `start` to the mark that ends its clause, if there is one close by.
+  size_t mark = start;
+  while (mark < letters_.size() && mark - start < kFewestLetters &&
+         !IsOneOf(letters_[mark].glyph.character, kClauseEnds) &&
+         !IsOneOf(letters_[mark].glyph.character, kSentenceEnds)) {
+    ++mark;
+  }
+  if (mark - start >= kFewestLetters || mark == letters_.size() || mark == start) return start;
+  for (size_t i = start - 1; i > begin + kFewestLetters - 1; --i) {
+    if (letters_[i].may_begin_line) return i;
+  }
+  return start;
+}
+
+char32_t Paragraph::MarkBefore(size_t i) const {
+  size_t mark = i - 1;
+  while (mark > 0 && IsOneOf(letters_[mark].glyph.character, kClosingMarks)) --mark;
+  return letters_[mark].glyph.character;
+}
+
+bool Paragraph::IsChineseOrJapanese() const {
+  // By the letters of most of the text, so that a name in another script, filled in, does not change how it reads.
+  int ours = 0;
+  int others = 0;
+  for (const Letter& letter : letters_) {
+    const char32_t c = letter.glyph.character;
+    if (BreaksAnywhere(c)) {
+      ++ours;
+    } else if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xc0 && c < 0x2000) ||
+               (c >= 0xac00 && c <= 0xd7af)) {
+      ++others;
+    }
+  }
+  return ours > others;
 }
 
 Paragraph::Line Paragraph::LineOf(size_t begin, size_t end) const {

@@ -41,14 +41,31 @@ class Paragraph {
   Paragraph(std::string_view text, bool markup, Face fallback);
 
   /// Breaks at each newline, and where a line would pass `width`: between words or marked phrases, or inside one that
-  /// has no room. U+200B marks the end of a phrase.
-  std::vector<Line> BreakLines(float width) const;
+  /// has no room. U+200B marks the end of a phrase. A line also begins at each letter of `starts`, which are indices of
+  /// letters in ascending order.
+  std::vector<Line> BreakLines(float width, std::span<const size_t> starts = {}) const;
+  /// For a Chinese or Japanese text that takes more than one line at `width`: the letters after the ends of its
+  /// sentences, and failing those after the marks that end its clauses, at which lines can begin without the text
+  /// taking a line more, other than those `passed_over` (ascending). They are for BreakLines, which then reads better.
+  /// Empty for other scripts.
+  std::vector<size_t> SentenceStarts(float width, std::span<const size_t> passed_over = {}) const;
+  /// Of `starts`, from SentenceStarts, the first that leaves one of `lines` alone: a line next to it of fewer than four
+  /// letters, unless the whole text is that short, or a line that it ends much shorter than the widest. 0 if none.
+  size_t LeftAlone(std::span<const Line> lines, std::span<const size_t> starts) const;
+  /// For a line that begins at `start`, inside a sentence, after one that begins at `begin`: when it begins with the
+  /// last few letters of a clause, as 我们， in 联系 / 我们，, the place where the line before could end instead, so
+  /// that the clause's last phrase stays whole; else `start`.
+  size_t EarlierStart(size_t begin, size_t start) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
 
  private:
   void Append(Letter letter);
-  size_t EndOfLine(size_t begin, float width) const;
+  /// Stops before `stop` at the latest.
+  size_t EndOfLine(size_t begin, float width, size_t stop) const;
+  bool IsChineseOrJapanese() const;
+  /// The mark before the letter at `i` (from 1), past any closing marks, as 。 in 。」.
+  char32_t MarkBefore(size_t i) const;
   /// Whether the letter at `i` begins a particle, which belongs to the word before it.
   bool BeginsWithParticle(size_t i) const;
   /// Whether the letter at `i` is the second of a particle of two letters.

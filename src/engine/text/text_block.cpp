@@ -20,6 +20,8 @@ constexpr float kLeastScaleForWholeWords = 0.6f;
 constexpr int kSearchSteps = 8;
 /// A text that could stay on one line takes a second only when its type grows by this much.
 constexpr float kGainWorthALine = 1.15f;
+/// How many places that end a sentence or a clause a text passes over for leaving a line alone, at most.
+constexpr int kMostPassedOver = 3;
 
 float OutlineOf(const TextStyle& style) { return style.outline_width / style.size; }
 
@@ -29,8 +31,14 @@ Vec2 ExtentOf(const Lines& lines, const TextStyle& style) {
   return {widest + 2 * OutlineOf(style), kLineHeight + kLineSpacing * static_cast<float>(lines.size() - 1)};
 }
 
-Lines Wrap(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
-  return paragraph.BreakLines(width / size - 2 * OutlineOf(style) + kTolerance);
+/// In ems, from the width of the room.
+float LineWidth(const TextStyle& style, float width, float size) {
+  return width / size - 2 * OutlineOf(style) + kTolerance;
+}
+
+Lines Wrap(const Paragraph& paragraph, const TextStyle& style, float width, float size,
+           std::span<const size_t> starts = {}) {
+  return paragraph.BreakLines(LineWidth(style, width, size), starts);
 }
 
 /// The largest size at which the wrapped lines fit the room.
@@ -53,21 +61,95 @@ float WrappedSize(const Paragraph& paragraph, const TextStyle& style, Vec2 room)
 
 /// Wrapped at the least width that takes no more lines than the whole room does, so that the last line is not left
 /// with a word or a sign of its own.
-Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
-  Lines lines = Wrap(paragraph, style, width, size);
-  // Never so narrow that a word breaks which did not already.
-  float narrow = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
-  if (lines.size() < 2 || width == kNoLimit || narrow >= width) return lines;
+/// The `lines` wrapped at `width`, narrowed as far as they stay as many, with a line beginning at each of `starts`. The
+/// lines of a sentence that takes more than one are narrowed as far as they go too. Never narrower than `least`.
+Lines Shared(const Paragraph& paragraph, const TextStyle& style, float width, float size, float least,
+             std::vector<size_t> starts, Lines lines) {
+  const float room = width;
+  float narrow = least;
   for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (narrow + width) / 2;
-    if (Lines tried = Wrap(paragraph, style, middle, size); tried.size() <= lines.size()) {
+    if (Lines tried = Wrap(paragraph, style, middle, size, starts); tried.size() <= lines.size()) {
       width = middle;
       lines = std::move(tried);
     } else {
       narrow = middle;
     }
   }
+  if (starts.empty()) return lines;
+
+  // The widest sentence sets the width; one that takes more than a line of it shares its own lines out too.
+  const Paragraph::Letter* const first = lines.front().letters.data();
+  const auto begin_of = [&](const Paragraph::Line& line) { return static_cast<size_t>(line.letters.data() - first); };
+  const auto sentence_of = [&](const Paragraph::Line& line) {
+    return std::ranges::upper_bound(starts, begin_of(line));
+  };
+  const auto lines_of = [&](const Lines& all, auto sentence) {
+    return std::ranges::count_if(all, [&](const Paragraph::Line& line) { return sentence_of(line) == sentence; });
+  };
+  std::vector<size_t> more;
+  for (auto sentence = starts.begin();; ++sentence) {
+    if (const auto count = lines_of(lines, sentence); count > 1) {
+      float narrower = least;
+      float wider = width;
+      Lines best = lines;
+      for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (narrower + wider) / 2;
+        if (Lines tried = Wrap(paragraph, style, middle, size, starts); lines_of(tried, sentence) <= count) {
+          wider = middle;
+          best = std::move(tried);
+        } else {
+          narrower = middle;
+        }
+      }
+      for (const Paragraph::Line& line : best) {
+        if (sentence_of(line) == sentence && begin_of(line) > 0 && !std::ranges::binary_search(starts, begin_of(line)))
+          more.push_back(begin_of(line));
+      }
+    }
+    if (sentence == starts.end()) break;
+  }
+  if (more.empty()) return lines;
+  std::ranges::sort(more);
+  // A line inside a sentence that would begin with the end of a clause begins before its last phrase instead, where
+  // that still fits the room: every line now begins at a given place, so the room's width changes none of the others.
+  std::vector<size_t> all = starts;
+  all.insert(all.end(), more.begin(), more.end());
+  std::ranges::sort(all);
+  lines = Wrap(paragraph, style, room, size, all);
+  for (const size_t start : more) {
+    const auto at = std::ranges::lower_bound(all, start);
+    const size_t begin = at == all.begin() ? 0 : *(at - 1);
+    const size_t earlier = paragraph.EarlierStart(begin, start);
+    if (earlier == start) continue;
+    std::vector<size_t> tried = all;
+    tried[at - all.begin()] = earlier;
+    if (Lines moved = Wrap(paragraph, style, room, size, tried); moved.size() == lines.size()) {
+      all = std::move(tried);
+      lines = std::move(moved);
+    }
+  }
   return lines;
+}
+
+Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, float size) {
+  Lines lines = Wrap(paragraph, style, width, size);
+  // Never so narrow that a word breaks which did not already.
+  const float least = (paragraph.WidestWord() + 2 * OutlineOf(style)) * size;
+  if (lines.size() < 2 || width == kNoLimit || least >= width) return lines;
+  // As many lines read better when they end with a sentence, unless that leaves a line alone once they are shared
+  // out; then the place that did is passed over and the others are tried again. Each time lays the text out again, so
+  // after a few the lines are shared out as in any other script.
+  std::vector<size_t> passed_over;
+  for (int tries = 0; tries < kMostPassedOver; ++tries) {
+    const std::vector<size_t> starts = paragraph.SentenceStarts(LineWidth(style, width, size), passed_over);
+    if (starts.empty()) break;
+    Lines shared = Shared(paragraph, style, width, size, least, starts, Wrap(paragraph, style, width, size, starts));
+    const size_t alone = paragraph.LeftAlone(shared, starts);
+    if (alone == 0) return shared;
+    passed_over.insert(std::ranges::upper_bound(passed_over, alone), alone);
+  }
+  return Shared(paragraph, style, width, size, least, {}, std::move(lines));
 }
 
 float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
