@@ -13,6 +13,8 @@
 #include <ranges>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -23,6 +25,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "engine/core/log.h"
 
 namespace orvane::server {
 namespace {
@@ -40,6 +44,8 @@ constexpr size_t kReadChunk = 4096;
 // lost to the reset that closing on unread bytes would send.
 constexpr std::chrono::milliseconds kLingerQuiet{200};
 constexpr std::chrono::milliseconds kLingerLimit{2000};
+// How long the gathering thread pauses before it waits again, when its wait has failed.
+constexpr std::chrono::milliseconds kFailedWaitPause{20};
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // The methods of HTTP; a request with any other is answered 501, and one with a method that the listener does not
@@ -499,7 +505,18 @@ class HttpListener::Gatherer {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(soonest - SteadyClock::now());
         timeout_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
       }
-      if (::poll(entries.data(), entries.size(), timeout_ms) < 0 && errno != EINTR) break;
+      if (::poll(entries.data(), entries.size(), timeout_ms) < 0) {
+        // A wait that fails, as when the kernel is short of memory, is tried again: ending here would leave every
+        // connection, and each one accepted after, unread for good.
+        if (errno != EINTR) {
+          if (!wait_failed_)
+            LogError("Team server: cannot wait for connections: {}", std::generic_category().message(errno));
+          wait_failed_ = true;
+          std::this_thread::sleep_for(kFailedWaitPause);
+        }
+        continue;
+      }
+      wait_failed_ = false;
 
       if (entries[0].revents != 0) {
         char drain[64];
@@ -531,6 +548,7 @@ class HttpListener::Gatherer {
   const Arrived arrived_;
   int wake_[2] = {-1, -1};
   std::atomic<bool> stopping_ = false;
+  bool wait_failed_ = false;  // Told once until a wait works again.
   std::mutex mutex_;
   std::vector<socket_t> incoming_;                           // Guarded by mutex_.
   std::vector<std::pair<socket_t, std::string>> finishing_;  // Guarded by mutex_.

@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "tests/server/raw_connection.h"
 #include "tests/server/server_fixture.h"
 
@@ -211,6 +213,34 @@ TEST(HalfClosedRequestTest, AWholeRequestIsAnsweredAndAPartOneIsDropped) {
   ASSERT_TRUE(part.Send(kSlowBody));
   part.StopSending();
   EXPECT_EQ(part.ReceiveUntilClosed(2s), "");
+}
+
+// A wait for the connections that fails and then passes, as when the kernel is short of memory for a while, does not
+// end the reading of requests. Here the wait fails while the process may hold fewer descriptors than it has open.
+TEST(FailedWaitTest, RequestsAreReadAgainOnceTheWaitWorks) {
+  const TeamServer server({});
+  std::vector<Connection> idle;
+  for (int i = 0; i < 40; ++i) idle.emplace_back(server.port());
+  std::this_thread::sleep_for(200ms);  // Every one is being read.
+  {
+    // The process's limit, lowered for a while and then given back whatever happens.
+    struct LoweredLimit {
+      rlimit before{};
+      LoweredLimit() {
+        ::getrlimit(RLIMIT_NOFILE, &before);
+        rlimit lowered = before;
+        lowered.rlim_cur = 16;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+      }
+      ~LoweredLimit() { ::setrlimit(RLIMIT_NOFILE, &before); }
+    } lowered;
+    ASSERT_TRUE(idle.front().Send("G"));  // Wakes the reading thread, whose wait now fails.
+    std::this_thread::sleep_for(300ms);
+  }
+
+  const Connection prompt(server.port());
+  ASSERT_TRUE(prompt.Send("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  EXPECT_THAT(prompt.ReceiveUntilClosed(3s), testing::StartsWith("HTTP/1.1 200"));
 }
 
 }  // namespace
