@@ -8,6 +8,7 @@
 
 #include "tests/server/raw_connection.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/hostile_files.h"
 
 namespace orvane {
 namespace {
@@ -218,6 +219,7 @@ TEST(HalfClosedRequestTest, AWholeRequestIsAnsweredAndAPartOneIsDropped) {
 // A wait for the connections that fails and then passes, as when the kernel is short of memory for a while, does not
 // end the reading of requests. Here the wait fails while the process may hold fewer descriptors than it has open.
 TEST(FailedWaitTest, RequestsAreReadAgainOnceTheWaitWorks) {
+  if (!kDescriptorsMayRunOut) GTEST_SKIP() << "no descriptors can be used up under the sanitizers";
   const TeamServer server({});
   std::vector<Connection> idle;
   for (int i = 0; i < 40; ++i) idle.emplace_back(server.port());
