@@ -50,6 +50,9 @@ class Atlas::Decoder {
     /// Looked up on the main thread: the helpers only read it.
     const Copies* copies;
     bool started = false;
+    /// Other work, in place of a picture.
+    std::function<void()> work;
+    float pixels = 0;
   };
 
   ~Decoder() {
@@ -74,8 +77,15 @@ class Atlas::Decoder {
       }
       jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .look = look}, &copies});
     }
-    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
-    ready_.notify_one();
+    WakeHelper();
+  }
+
+  void Add(float pixels, std::function<void()> work) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back({.copies = nullptr, .work = std::move(work), .pixels = pixels});
+    }
+    WakeHelper();
   }
 
   /// Helps with what is left and waits for the helpers. The jobs are in the order in which they were noted.
@@ -87,6 +97,11 @@ class Atlas::Decoder {
   }
 
  private:
+  void WakeHelper() {
+    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
+    ready_.notify_one();
+  }
+
   void Close() {
     {
       const std::lock_guard lock(mutex_);
@@ -101,7 +116,11 @@ class Atlas::Decoder {
       if (Job* job = Largest()) {
         job->started = true;
         lock.unlock();
-        Decode(job->wanted, *job->copies);
+        if (job->work) {
+          job->work();
+        } else {
+          Decode(job->wanted, *job->copies);
+        }
         lock.lock();
       } else if (closed_) {
         return;
@@ -121,6 +140,7 @@ class Atlas::Decoder {
   }
 
   static float PixelsOf(const Job& job) {
+    if (!job.wanted.picture) return job.pixels;
     const Vec2 size = job.wanted.picture->size;
     return size.x * size.y;
   }
@@ -182,6 +202,7 @@ void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending
 
 void Atlas::StartGathering(bool premultiplied_blending) {
   gathering_ = true;
+  ++gatherings_;
   read_at_once_ = 0;
   for (const auto& [picture, scale, blending] : std::exchange(prefetched_, {})) {
     const PictureLook look{.premultiplied = premultiplied_blending && blending == Blending::kPremultiplied};
@@ -191,6 +212,12 @@ void Atlas::StartGathering(bool premultiplied_blending) {
     Picture(*picture, scale, look);
     entry.drawn = drawn;
   }
+}
+
+void Atlas::WorkAside(float pixels, std::function<void()> work) {
+  if (!gathering_) return work();
+  if (!decoder_) decoder_ = std::make_unique<Decoder>();
+  decoder_->Add(pixels, std::move(work));
 }
 
 bool Atlas::LoadGathered() {
@@ -216,7 +243,9 @@ bool Atlas::LoadGathered() {
     const size_t to_add = alone + (packed > room ? (packed - room + page - 1) / page * page : 0);
     if (bytes_ + to_add > kBudgetAtSceneChange) Clear(frame_);
   }
-  for (Decoder::Job& job : jobs) AddCopies(job.wanted);
+  for (Decoder::Job& job : jobs) {
+    if (job.wanted.picture) AddCopies(job.wanted);
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,14 @@ class Atlas : public Singleton<Atlas> {
   void StartGathering(bool premultiplied_blending = false);
   /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
   bool LoadGathered();
+  /// Whether the frame being painted is noting its new pictures, to paint again once they are loaded.
+  bool gathering() const { return gathering_; }
+  /// Counts the frames that have gathered: work handed aside in an earlier one is done.
+  int gatherings() const { return gatherings_; }
+  /// While gathering: runs `work`, which touches nothing of the atlas, on a decoding thread beside the pictures, and
+  /// ends it before LoadGathered returns, which then asks for the frame to be painted again. `pixels` is how much it
+  /// weighs against a picture's pixels, the largest going first.
+  void WorkAside(float pixels, std::function<void()> work);
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
   /// Add for a bitmap that Texture::ReadyForFiltering has made ready.
   Sprite AddReady(Bitmap ready);
@@ -68,6 +77,7 @@ class Atlas : public Singleton<Atlas> {
 
   /// A file decoded into the copies that are wanted, from `first_level` on.
   struct Decoded {
+    /// None for other work handed to the decoding threads.
     const PictureAsset* picture = nullptr;
     int first_level = 0;
     PictureLook look;
@@ -121,6 +131,7 @@ class Atlas : public Singleton<Atlas> {
   /// Whether the frame being drawn is the first of a new scene.
   bool changing_scene_ = false;
   bool gathering_ = false;
+  int gatherings_ = 0;
   /// The pixels of the pictures that this frame has read at once while gathering.
   float read_at_once_ = 0;
   class Decoder;

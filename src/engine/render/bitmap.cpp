@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -247,12 +248,30 @@ class Blend {
   unsigned weight_ = 0;
 };
 
+constexpr uint32_t kAlphaBits = std::bit_cast<uint32_t>(Pixel{0, 0, 0, 255});
+constexpr uint32_t kEvenBytes = 0x00FF00FF;
+
+/// Each byte's rounded mean, two bytes at a time in lanes of 16 bits, which four bytes cannot overflow.
+uint32_t MeanOfBytes(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  const auto lanes = [&](int shift) {
+    const uint32_t sum = (a >> shift & kEvenBytes) + (b >> shift & kEvenBytes) + (c >> shift & kEvenBytes) +
+                         (d >> shift & kEvenBytes) + 0x00020002;
+    return (sum >> 2 & kEvenBytes) << shift;
+  };
+  return lanes(0) | lanes(8);
+}
+
 Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto ua = std::bit_cast<uint32_t>(a);
+  const auto ub = std::bit_cast<uint32_t>(b);
+  const auto uc = std::bit_cast<uint32_t>(c);
+  const auto ud = std::bit_cast<uint32_t>(d);
+  // Most of any picture is evenly opaque or evenly clear, and needs no weights: there the mean of the equal opacities
+  // is that opacity.
+  if ((((ua ^ ub) | (ua ^ uc) | (ua ^ ud)) & kAlphaBits) == 0) return std::bit_cast<Pixel>(MeanOfBytes(ua, ub, uc, ud));
   const auto mean = [&](uint8_t Pixel::* part) {
     return static_cast<uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
   };
-  // Most of any picture is evenly opaque or evenly clear, and needs no weights.
-  if (a.a == b.a && a.a == c.a && a.a == d.a) return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), a.a};
   Blend blend;
   for (const Pixel& pixel : {a, b, c, d}) blend.Add(pixel);
   return blend.WithAlpha(mean(&Pixel::a));
@@ -334,8 +353,12 @@ void Bitmap::TurnGrey() {
 
 void Bitmap::Premultiply() {
   const auto times = [](uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); };
-  for (Pixel& pixel : pixels_)
-    pixel = {times(pixel.r, pixel.a), times(pixel.g, pixel.a), times(pixel.b, pixel.a), pixel.a};
+  for (Pixel& pixel : pixels_) {
+    // Most pixels are opaque, which keeps them as they are, or clear, which turns them black.
+    if (pixel.a == 255) continue;
+    pixel = pixel.a == 0 ? Pixel{}
+                         : Pixel{times(pixel.r, pixel.a), times(pixel.g, pixel.a), times(pixel.b, pixel.a), pixel.a};
+  }
 }
 
 }  // namespace orvane

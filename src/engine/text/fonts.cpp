@@ -134,11 +134,13 @@ Glyph Fonts::Find(char32_t character, Face fallback) {
   const auto [entry, is_new] = glyphs_.try_emplace(PairKey(character, static_cast<uint32_t>(fallback)));
   Glyph& glyph = entry->second;
   if (!is_new) return glyph;
+  std::unique_lock lock(mutex_);
   for (const Face face : {Face::kMain, fallback}) {
     if (Open(face).Has(character)) return glyph = {face, character, Open(face).Advance(character)};
   }
-  if (character != U'?') glyph = Find(U'?', fallback);
-  return glyph;
+  if (character == U'?') return glyph;
+  lock.unlock();
+  return glyph = Find(U'?', fallback);
 }
 
 // The font keeps its kerning in tables that only shaping reads, so each pair is shaped once and measured.
@@ -146,6 +148,7 @@ float Fonts::Kerning(const Glyph& first, const Glyph& second) {
   if (first.face != Face::kMain || second.face != Face::kMain || !first.character || !second.character) return 0;
   const auto [entry, is_new] = kernings_.try_emplace(PairKey(first.character, second.character));
   if (is_new) {
+    const std::lock_guard lock(mutex_);
     File& file = Open(Face::kMain);
     const std::u32string pair = {first.character, second.character};
     entry->second = file.WidthBetweenBars(pair) + file.WidthBetweenBars(U"") -
@@ -155,6 +158,7 @@ float Fonts::Kerning(const Glyph& first, const Glyph& second) {
 }
 
 Coverage Fonts::Rasterise(const Glyph& glyph, int pixels_per_em) {
+  const std::lock_guard lock(mutex_);
   Coverage coverage = Open(glyph.face).Rasterise(glyph.character, pixels_per_em);
   if (glyph.face != Face::kMain) coverage.top -= static_cast<int>(std::lround(kFallbackLowering * pixels_per_em));
   return coverage;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
@@ -13,6 +14,8 @@ struct GlyphSprite {
   Sprite sprite;
   /// In ems, from the pen on the baseline.
   Rect box;
+  /// Being rasterised beside the frame's new pictures: it comes with the frame's second painting.
+  bool pending = false;
 };
 
 /// Puts glyphs and their outlines into the atlas, at a few sizes only, so that text can grow and shrink for free.
@@ -21,7 +24,8 @@ class GlyphCache : public Singleton<GlyphCache> {
   /// The size at which to rasterise type that is drawn this many pixels high.
   static int RasterSizeFor(float pixels_per_em);
 
-  /// `outline` is in ems; with one, the sprite is the whole widened shape.
+  /// `outline` is in ems; with one, the sprite is the whole widened shape. A glyph that has not been rasterised yet is
+  /// rasterised on a decoding thread while the atlas gathers a frame's new pictures, and is pending until then.
   const GlyphSprite& Find(const Glyph& glyph, int raster_size, float outline = 0);
   /// The ink that is kept for when the atlas starts afresh, in bytes.
   size_t kept_bytes() const { return kept_bytes_; }
@@ -33,6 +37,12 @@ class GlyphCache : public Singleton<GlyphCache> {
     int generation = 0;
     /// The rasterised and widened shape, so that a fresh atlas only has to take it in again.
     std::optional<Coverage> ink;
+    /// Rasterised aside, with its pixels ready for the atlas, for the main thread to take in once the frame's pictures
+    /// are loaded.
+    std::optional<std::pair<Coverage, Bitmap>> made_aside;
+    bool pending = false;
+    /// The atlas's gathering in which it was handed aside.
+    int gathering = 0;
   };
 
   std::unordered_map<uint64_t, Entry> glyphs_;
