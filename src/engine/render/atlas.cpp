@@ -52,7 +52,6 @@ class Atlas::Decoder {
     bool started = false;
     /// Other work, in place of a picture.
     std::function<void()> work;
-    float pixels = 0;
   };
 
   ~Decoder() {
@@ -80,10 +79,10 @@ class Atlas::Decoder {
     WakeHelper();
   }
 
-  void Add(float pixels, std::function<void()> work) {
+  void Add(std::function<void()> work) {
     {
       const std::lock_guard lock(mutex_);
-      jobs_.push_back({.copies = nullptr, .work = std::move(work), .pixels = pixels});
+      jobs_.push_back({.copies = nullptr, .work = std::move(work)});
     }
     WakeHelper();
   }
@@ -113,8 +112,10 @@ class Atlas::Decoder {
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      if (Job* job = Largest()) {
+      if (Job* job = Next()) {
         job->started = true;
+        const bool aside = static_cast<bool>(job->work);
+        working_aside_ += aside ? 1 : 0;
         lock.unlock();
         if (job->work) {
           job->work();
@@ -122,6 +123,7 @@ class Atlas::Decoder {
           Decode(job->wanted, *job->copies);
         }
         lock.lock();
+        working_aside_ -= aside ? 1 : 0;
       } else if (closed_) {
         return;
       } else {
@@ -130,17 +132,24 @@ class Atlas::Decoder {
     }
   }
 
-  /// The largest picture that has not been started: the one that would otherwise end last. Under the lock.
-  Job* Largest() {
+  /// Under the lock. The largest picture that has not been started, the one that would otherwise end last; but other
+  /// work, which mostly waits its turn for what it shares, goes on beside the pictures on one thread at a time, in the
+  /// order given, or it would all be left to the end and done one piece after another there.
+  Job* Next() {
     Job* largest = nullptr;
+    Job* aside = nullptr;
     for (Job& job : jobs_) {
-      if (!job.started && (!largest || PixelsOf(job) > PixelsOf(*largest))) largest = &job;
+      if (job.started) continue;
+      if (job.work) {
+        if (!aside) aside = &job;
+      } else if (!largest || PixelsOf(job) > PixelsOf(*largest)) {
+        largest = &job;
+      }
     }
-    return largest;
+    return aside && (working_aside_ == 0 || !largest) ? aside : largest;
   }
 
   static float PixelsOf(const Job& job) {
-    if (!job.wanted.picture) return job.pixels;
     const Vec2 size = job.wanted.picture->size;
     return size.x * size.y;
   }
@@ -150,6 +159,8 @@ class Atlas::Decoder {
   /// A deque, so that a job stays in place while more are noted.
   std::deque<Job> jobs_;
   bool closed_ = false;
+  /// The helpers on other work than a picture.
+  int working_aside_ = 0;
   /// Last, so that they end first.
   std::vector<std::jthread> helpers_;
 };
@@ -215,10 +226,10 @@ void Atlas::StartGathering(bool premultiplied_blending) {
   }
 }
 
-void Atlas::WorkAside(float pixels, std::function<void()> work) {
+void Atlas::WorkAside(std::function<void()> work) {
   if (!gathering_) return work();
   if (!decoder_) decoder_ = std::make_unique<Decoder>();
-  decoder_->Add(pixels, std::move(work));
+  decoder_->Add(std::move(work));
 }
 
 bool Atlas::LoadGathered() {

@@ -46,12 +46,15 @@ class Atlas : public Singleton<Atlas> {
   bool LoadGathered();
   /// Whether the frame being painted is noting its new pictures, to paint again once they are loaded.
   bool gathering() const { return gathering_; }
+  /// Whether the frame being gathered will be painted again anyway, as it decodes pictures or is the first of a new
+  /// scene: then work handed aside costs no painting of its own.
+  bool painting_again() const { return gathering_ && (decoder_ || changing_scene_); }
   /// Counts the frames that have gathered: work handed aside in an earlier one is done.
   int gatherings() const { return gatherings_; }
   /// While gathering: runs `work`, which touches nothing of the atlas, on a decoding thread beside the pictures, and
-  /// ends it before LoadGathered returns, which then asks for the frame to be painted again. `pixels` is how much it
-  /// weighs against a picture's pixels, the largest going first.
-  void WorkAside(float pixels, std::function<void()> work);
+  /// ends it before LoadGathered returns, which then asks for the frame to be painted again. Such work is taken in the
+  /// order given, by one thread at a time while pictures wait.
+  void WorkAside(std::function<void()> work);
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
   /// Add for a bitmap that Texture::ReadyForFiltering has made ready.
   Sprite AddReady(Bitmap ready);

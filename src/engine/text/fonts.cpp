@@ -92,16 +92,25 @@ class Fonts::File {
     return static_cast<float>(width) / kMeasuringSize;
   }
 
-  Coverage Rasterise(char32_t character, int size) {
+  /// The glyph drawn on a surface of its own, with the pen's place on it; no surface if there is nothing to draw.
+  struct Rendered {
+    SdlPointer<SDL_Surface, SDL_FreeSurface> surface;
+    int pen_x = 0;
+    int baseline = 0;
+  };
+
+  Rendered Render(char32_t character, int size) {
     if (!font_) return {};
     TTF_Font* font = Sized(size);
-    const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(
-        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
-    if (!surface) return {};
+    Rendered rendered{.surface = SdlPointer<SDL_Surface, SDL_FreeSurface>(
+                          TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}))};
+    if (!rendered.surface) return {};
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-    return InkOf(*surface, std::max(-left, 0), std::max(TTF_FontAscent(font), top));
+    rendered.pen_x = std::max(-left, 0);
+    rendered.baseline = std::max(TTF_FontAscent(font), top);
+    return rendered;
   }
 
  private:
@@ -158,8 +167,19 @@ float Fonts::Kerning(const Glyph& first, const Glyph& second) {
 }
 
 Coverage Fonts::Rasterise(const Glyph& glyph, int pixels_per_em) {
-  const std::lock_guard lock(mutex_);
-  Coverage coverage = Open(glyph.face).Rasterise(glyph.character, pixels_per_em);
+  File::Rendered rendered;
+  {
+    const std::lock_guard lock(mutex_);
+    rendered = Open(glyph.face).Render(glyph.character, pixels_per_em);
+  }
+  // The surface is this call's own, so its ink is found outside the lock; it goes back under the lock, as the font
+  // library's surfaces share their formats.
+  if (!rendered.surface) return {};
+  Coverage coverage = InkOf(*rendered.surface, rendered.pen_x, rendered.baseline);
+  {
+    const std::lock_guard lock(mutex_);
+    rendered.surface.reset();
+  }
   if (glyph.face != Face::kMain) coverage.top -= static_cast<int>(std::lround(kFallbackLowering * pixels_per_em));
   return coverage;
 }

@@ -67,12 +67,14 @@ const GlyphSprite& GlyphCache::Find(const Glyph& glyph, int raster_size, float o
       if (!coverage.values.empty()) coverage = coverage.Grown(outline_steps / kOutlineStepsPerPixel);
       return coverage;
     };
-    if (atlas.gathering()) {
+    // A frame that is painted again anyway rasterises its new glyphs beside its pictures; for a few glyphs alone,
+    // painting again would cost more.
+    if (atlas.painting_again()) {
       // The entry stays where it is while the map grows, and nothing else touches what the work fills.
       entry.pending = true;
       entry.gathering = atlas.gatherings();
       Entry* waiting = &entry;
-      atlas.WorkAside(static_cast<float>(raster_size * raster_size), [waiting, rasterise] {
+      atlas.WorkAside([waiting, rasterise] {
         Coverage ink = rasterise();
         Bitmap ready = ink.values.empty() ? Bitmap() : ReadyInk(ink);
         waiting->made_aside.emplace(std::move(ink), std::move(ready));
