@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,58 @@ TEST(BitmapTest, HalvingAndPremultiplyingKeepTheirArithmeticOnEveryKindOfPixel) 
         const auto times = [&](int value) { return static_cast<uint8_t>((value * p.a + 127) / 255); };
         wrong += premultiplied.at(x, y) == Pixel{times(p.r), times(p.g), times(p.b), p.a} ? 0 : 1;
       }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A clear pixel beside ink takes the colour of its neighbours, weighted by their opacity, done plainly. At the top and
+// the bottom, the row counts for the one beyond it as well.
+Bitmap PlainlyBled(const Bitmap& bitmap) {
+  Bitmap bled = bitmap;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (int x = 0; x < bitmap.width(); ++x) {
+      if (bitmap.at(x, y).a != 0) continue;
+      uint64_t r = 0, g = 0, b = 0, weight = 0;
+      for (int step = -1; step <= 1; ++step) {
+        const int near_y = std::clamp(y + step, 0, bitmap.height() - 1);
+        for (int near_x = std::max(x - 1, 0); near_x <= std::min(x + 1, bitmap.width() - 1); ++near_x) {
+          const Pixel p = bitmap.at(near_x, near_y);
+          r += p.r * p.a;
+          g += p.g * p.a;
+          b += p.b * p.a;
+          weight += p.a;
+        }
+      }
+      if (weight == 0) continue;
+      const auto mean = [&](uint64_t sum) { return static_cast<uint8_t>((sum + weight / 2) / weight); };
+      bled.at(x, y) = {mean(r), mean(g), mean(b), 0};
+    }
+  }
+  return bled;
+}
+
+TEST(BitmapTest, BleedingColoursEveryClearPixelBesideInkAndNoOther) {
+  // Clear fields, opaque ones and edges of every kind, in sides that are and are not whole runs of pixels.
+  for (const auto& [width, height] : {std::pair(1, 1), std::pair(7, 5), std::pair(16, 9), std::pair(333, 121)}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    Bitmap bitmap = Speckled(width, height, width + height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        // A disc of speckles, a solid band below it and clear pixels around and between.
+        const float dx = x - width * 0.4f;
+        const float dy = y - height * 0.5f;
+        const bool disc = dx * dx + dy * dy < width * height * 0.05f;
+        const bool band = y > height * 3 / 4 && x > width / 3;
+        if (band) bitmap.at(x, y).a = 255;
+        if (!disc && !band) bitmap.at(x, y) = Pixel{9, 9, 9, 0};
+      }
+    }
+    const Bitmap expected = PlainlyBled(bitmap);
+    bitmap.BleedEdges();
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) wrong += bitmap.at(x, y) == expected.at(x, y) ? 0 : 1;
     }
     EXPECT_EQ(wrong, 0);
   }

@@ -325,21 +325,34 @@ Bitmap Bitmap::Padded() const {
 }
 
 void Bitmap::BleedEdges() {
+  // Most of a picture is far from its edges: a run of pixels that has none clear, or no ink beside it, is passed over
+  // whole, without a test for each pixel. A clear pixel keeps its opacity, so what the rows below see does not change.
+  constexpr int kRun = 8;
   for (int y = 0; y < height_; ++y) {
     Pixel* row = &at(0, y);
     const Pixel* above = &at(0, std::max(y - 1, 0));
     const Pixel* below = &at(0, std::min(y + 1, height_ - 1));
     const auto column_shows = [&](int x) { return (above[x].a | row[x].a | below[x].a) != 0; };
-    for (int x = 0; x < width_; ++x) {
-      if (row[x].a != 0) continue;
-      const int left = std::max(x - 1, 0);
-      const int right = std::min(x + 1, width_ - 1);
-      if (!column_shows(left) && !column_shows(x) && !column_shows(right)) continue;
-      Blend blend;
-      for (int near = left; near <= right; ++near) {
-        for (const Pixel& pixel : {above[near], row[near], below[near]}) blend.Add(pixel);
+    for (int start = 0; start < width_; start += kRun) {
+      const int end = std::min(start + kRun, width_);
+      bool any_clear = false;
+      for (int x = start; x < end; ++x) any_clear |= row[x].a == 0;
+      if (!any_clear) continue;
+      unsigned ink = 0;
+      for (int x = std::max(start - 1, 0); x < std::min(end + 1, width_); ++x)
+        ink |= above[x].a | row[x].a | below[x].a;
+      if (ink == 0) continue;
+      for (int x = start; x < end; ++x) {
+        if (row[x].a != 0) continue;
+        const int left = std::max(x - 1, 0);
+        const int right = std::min(x + 1, width_ - 1);
+        if (!column_shows(left) && !column_shows(x) && !column_shows(right)) continue;
+        Blend blend;
+        for (int near = left; near <= right; ++near) {
+          for (const Pixel& pixel : {above[near], row[near], below[near]}) blend.Add(pixel);
+        }
+        row[x] = blend.WithAlpha(0);
       }
-      row[x] = blend.WithAlpha(0);
     }
   }
 }
