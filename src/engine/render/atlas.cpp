@@ -50,8 +50,9 @@ class Atlas::Decoder {
     /// Looked up on the main thread: the helpers only read it.
     const Copies* copies;
     bool started = false;
-    /// Other work, in place of a picture.
+    /// Other work, in place of a picture, and what follows it on the main thread.
     std::function<void()> work;
+    std::function<void()> then;
   };
 
   ~Decoder() {
@@ -79,10 +80,10 @@ class Atlas::Decoder {
     WakeHelper();
   }
 
-  void Add(std::function<void()> work) {
+  void Add(std::function<void()> work, std::function<void()> then) {
     {
       const std::lock_guard lock(mutex_);
-      jobs_.push_back({.copies = nullptr, .work = std::move(work)});
+      jobs_.push_back({.copies = nullptr, .work = std::move(work), .then = std::move(then)});
     }
     WakeHelper();
   }
@@ -213,7 +214,6 @@ void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending
 
 void Atlas::StartGathering(bool premultiplied_blending) {
   gathering_ = true;
-  ++gatherings_;
   read_at_once_ = 0;
   for (const auto& [picture, scale, blending] : std::exchange(prefetched_, {})) {
     const PictureLook look{.premultiplied = premultiplied_blending && blending == Blending::kPremultiplied};
@@ -226,10 +226,14 @@ void Atlas::StartGathering(bool premultiplied_blending) {
   }
 }
 
-void Atlas::WorkAside(std::function<void()> work) {
-  if (!gathering_) return work();
+void Atlas::WorkAside(std::function<void()> work, std::function<void()> then) {
+  if (!gathering_) {
+    work();
+    then();
+    return;
+  }
   if (!decoder_) decoder_ = std::make_unique<Decoder>();
-  decoder_->Add(std::move(work));
+  decoder_->Add(std::move(work), std::move(then));
 }
 
 bool Atlas::LoadGathered() {
@@ -237,6 +241,10 @@ bool Atlas::LoadGathered() {
   if (!decoder_) return false;
   const std::unique_ptr<Decoder> decoder = std::move(decoder_);
   std::deque<Decoder::Job>& jobs = decoder->Finish();
+  // What the work aside adds comes first, as it would have come while the frame was painted.
+  for (Decoder::Job& job : jobs) {
+    if (job.then) job.then();
+  }
   // The last scene's pictures were kept in case the new one draws them. When they and the new ones would not fit the
   // budget together, the last scene's go now, before the new ones are uploaded, and are not held beside them. What this
   // frame drew of them comes back with the second pass.

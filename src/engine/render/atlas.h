@@ -49,12 +49,11 @@ class Atlas : public Singleton<Atlas> {
   /// Whether the frame being gathered will be painted again anyway, as it decodes pictures or is the first of a new
   /// scene: then work handed aside costs no painting of its own.
   bool painting_again() const { return gathering_ && (decoder_ || changing_scene_); }
-  /// Counts the frames that have gathered: work handed aside in an earlier one is done.
-  int gatherings() const { return gatherings_; }
   /// While gathering: runs `work`, which touches nothing of the atlas, on a decoding thread beside the pictures, and
-  /// ends it before LoadGathered returns, which then asks for the frame to be painted again. Such work is taken in the
-  /// order given, by one thread at a time while pictures wait.
-  void WorkAside(std::function<void()> work);
+  /// then `then` on this thread once LoadGathered has waited for it, before the new pictures are added, which asks for
+  /// the frame to be painted again. Such work is taken in the order given, by one thread at a time while pictures
+  /// wait, and the thens follow that order. Else runs both at once.
+  void WorkAside(std::function<void()> work, std::function<void()> then);
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
   /// Add for a bitmap that Texture::ReadyForFiltering has made ready.
   Sprite AddReady(Bitmap ready);
@@ -136,7 +135,6 @@ class Atlas : public Singleton<Atlas> {
   /// Whether the frame being drawn is the first of a new scene.
   bool changing_scene_ = false;
   bool gathering_ = false;
-  int gatherings_ = 0;
   /// The pixels of the pictures that this frame has read at once while gathering.
   float read_at_once_ = 0;
   class Decoder;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
@@ -51,17 +52,10 @@ const GlyphSprite& GlyphCache::Find(const Glyph& glyph, int raster_size, float o
   Entry& entry = place->second;
   if (!is_new && !entry.pending && entry.generation == generation) return entry.sprite;
 
+  // Still being made until the frame's pictures are loaded.
+  if (entry.pending) return kPending;
   Coverage fresh;
-  std::optional<Bitmap> ready;
-  if (entry.pending) {
-    // Still being made until the frame's pictures are loaded; done once a later frame gathers.
-    if (atlas.gathering() && entry.gathering == atlas.gatherings()) return kPending;
-    entry.pending = false;
-    auto& [made, made_ready] = *entry.made_aside;
-    fresh = std::move(made);
-    if (!fresh.values.empty()) ready = std::move(made_ready);
-    entry.made_aside.reset();
-  } else if (!entry.ink) {
+  if (!entry.ink) {
     const auto rasterise = [glyph, raster_size, outline_steps] {
       Coverage coverage = Fonts::Instance().Rasterise(glyph, raster_size);
       if (!coverage.values.empty()) coverage = coverage.Grown(outline_steps / kOutlineStepsPerPixel);
@@ -72,30 +66,38 @@ const GlyphSprite& GlyphCache::Find(const Glyph& glyph, int raster_size, float o
     if (atlas.painting_again()) {
       // The entry stays where it is while the map grows, and nothing else touches what the work fills.
       entry.pending = true;
-      entry.gathering = atlas.gatherings();
       Entry* waiting = &entry;
-      atlas.WorkAside([waiting, rasterise] {
-        Coverage ink = rasterise();
-        Bitmap ready = ink.values.empty() ? Bitmap() : ReadyInk(ink);
-        waiting->made_aside.emplace(std::move(ink), std::move(ready));
-      });
+      auto made = std::make_shared<std::pair<Coverage, Bitmap>>();
+      atlas.WorkAside(
+          [made, rasterise] {
+            made->first = rasterise();
+            if (!made->first.values.empty()) made->second = ReadyInk(made->first);
+          },
+          [this, waiting, made, raster_size] {
+            waiting->pending = false;
+            Settle(*waiting, std::move(made->first), std::move(made->second), raster_size);
+          });
       return kPending;
     }
     fresh = rasterise();
   }
+  Settle(entry, std::move(fresh), {}, raster_size);
+  return entry.sprite;
+}
+
+void GlyphCache::Settle(Entry& entry, Coverage fresh, Bitmap ready, int raster_size) {
   // Rasterising, and widening above all, cost far more than taking the ink in again.
   if (!entry.ink && kept_bytes_ + fresh.values.size() <= kMostKeptInk) {
     kept_bytes_ += fresh.values.size();
     entry.ink = std::move(fresh);
   }
-  entry.generation = generation;
+  entry.generation = Atlas::Instance().generation();
   const Coverage& ink = entry.ink ? *entry.ink : fresh;
   if (ink.values.empty()) {
     entry.sprite = {};
   } else {
-    entry.sprite = AddToAtlas(ink, ready ? *std::move(ready) : ReadyInk(ink), raster_size);
+    entry.sprite = AddToAtlas(ink, ready.width() > 0 ? std::move(ready) : ReadyInk(ink), raster_size);
   }
-  return entry.sprite;
 }
 
 }  // namespace orvane

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
@@ -37,13 +36,12 @@ class GlyphCache : public Singleton<GlyphCache> {
     int generation = 0;
     /// The rasterised and widened shape, so that a fresh atlas only has to take it in again.
     std::optional<Coverage> ink;
-    /// Rasterised aside, with its pixels ready for the atlas, for the main thread to take in once the frame's pictures
-    /// are loaded.
-    std::optional<std::pair<Coverage, Bitmap>> made_aside;
+    /// Being rasterised on a decoding thread, until the frame's pictures are loaded.
     bool pending = false;
-    /// The atlas's gathering in which it was handed aside.
-    int gathering = 0;
   };
+
+  /// Keeps the ink if there is room, and adds it to the atlas; `ready` is its pixels, if they were made ready aside.
+  void Settle(Entry& entry, Coverage fresh, Bitmap ready, int raster_size);
 
   std::unordered_map<uint64_t, Entry> glyphs_;
   size_t kept_bytes_ = 0;
