@@ -309,9 +309,9 @@ TEST_F(DrawingTest, AnOverfullAtlasKeepsTheLargePicturesOnTheScreen) {
   EXPECT_EQ(TakeFaults(), 1);
 }
 
-// What the last scene read ahead was read for the next one: at the change it stays, and the last scene's own large
-// pictures go first.
-TEST_F(DrawingTest, AChangeOfSceneKeepsWhatWasReadAheadForItAndFirstDropsTheLastScenesLargePictures) {
+// What the last scene read ahead was read for the next one: at a change over the budget its large pictures stay, and
+// the last scene's go.
+TEST_F(DrawingTest, AChangeOfSceneKeepsTheLargePicturesReadAheadForIt) {
   constexpr size_t kSceneChangeBudget = 40 << 20;
   AddPicture("huge", Bitmap(2900, 2900, kRedPixel));
   AddPicture("cover", Bitmap(1400, 1000, kGreenPixel));
@@ -329,12 +329,10 @@ TEST_F(DrawingTest, AChangeOfSceneKeepsWhatWasReadAheadForItAndFirstDropsTheLast
   // Read again, it would be a fault.
   std::ofstream(options_.content_folder / "cover.png") << "damaged";
 
-  const int generation = atlas.generation();
   LoadScene("next");
   Frame();
   builder_.Build();
   EXPECT_LT(atlas.bytes(), kSceneChangeBudget);
-  EXPECT_EQ(atlas.generation(), generation);
   ExpectScreen({{{0, 0}, kGreen}});
   EXPECT_EQ(TakeFaults(), 0);
 }

@@ -390,10 +390,11 @@ void Atlas::KeepWithinBudget() {
   Clear([&](const Entry& entry) { return entry.drawn == last_frame; });
 }
 
-// What was read ahead since the last change of scene was read for the new one, and stays; what the last scene drew is
-// not wanted any more.
+// What was read ahead since the last change of scene was read for the new one, and its large pictures stay; what the
+// last scene drew is not wanted any more. Over the budget, all of that goes at once: dropping only its large pictures
+// would leave its pages too full for the new scene's, and the atlas would start afresh once those were decoded, to read
+// what the first frame drew of the old pages again, one after another, in place of beside the new ones.
 void Atlas::KeepForNewScene(size_t budget) {
-  if (bytes_ > budget) ReleaseLonePictures([](const Entry& entry) { return !entry.read_ahead; });
   if (bytes_ > budget) Clear([](const Entry& entry) { return entry.read_ahead; });
   for (auto& pictures : pictures_) {
     for (auto& [picture, entry] : pictures) entry.read_ahead = false;
