@@ -2,12 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/catalog/catalog.h"
 #include "engine/core/utf8.h"
 #include "engine/render/atlas.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/built.h"
-#include "engine/scene/scene.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/text_block.h"
 #include "engine/ui/image.h"
@@ -243,40 +241,6 @@ TEST_F(TextTest, TextLooksTheSameWhenTheAtlasStartsAfresh) {
   EXPECT_NE(atlas.generation(), generation);
   ASSERT_EQ(after.width() * after.height(), before.width() * before.height());
   EXPECT_TRUE(std::equal(before.data(), before.data() + before.width() * before.height(), after.data()));
-}
-
-// The first frame of a scene rasterises its new glyphs on the decoding threads, many at once and in several sizes; it
-// must show them all, as the main thread draws them.
-TEST_F(TextTest, TextOfANewScenesFirstFrameLooksAsWhenDrawnOnTheMainThread) {
-  app().Resize({270, 540});
-  Catalog::Instance().AddScene("next", [](Node& scene) {
-    Group(scene, "night").Fill()->Add<Image>().SetColor(kBlack);
-    for (int row = 0; row < 6; ++row) {
-      const TextStyle style{.size = 60.f + 25 * row,
-                            .color = Rgb(0x00ff00),
-                            .outline = Rgb(0xff0000),
-                            .outline_width = row % 2 == 0 ? 0.f : 8.f};
-      Group(scene, fmt::format("row {}", row))
-          .Size(1000, 300)
-          .At(0, 900 - 360 * row)
-          ->Add<Label>(style, "Quick fox, Ивы 12 & Zoë");
-    }
-  });
-  TakeScreenshot();
-  LoadScene("next");
-  Frame();
-  const Bitmap first = TakeScreenshot();
-  const auto green = std::count_if(first.data(), first.data() + first.width() * first.height(),
-                                   [](const Pixel& pixel) { return pixel.g > 127 && pixel.r < 64; });
-  EXPECT_GT(green, 2000);
-
-  Atlas& atlas = Atlas::Instance();
-  const int generation = atlas.generation();
-  for (int i = 0; i < 6; ++i) atlas.Add(Bitmap(2048, 2048));
-  const Bitmap again = TakeScreenshot();
-  ASSERT_NE(atlas.generation(), generation);
-  ASSERT_EQ(again.width() * again.height(), first.width() * first.height());
-  EXPECT_TRUE(std::equal(first.data(), first.data() + first.width() * first.height(), again.data()));
 }
 
 }  // namespace

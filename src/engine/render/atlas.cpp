@@ -50,9 +50,6 @@ class Atlas::Decoder {
     /// Looked up on the main thread: the helpers only read it.
     const Copies* copies;
     bool started = false;
-    /// Other work, in place of a picture, and what follows it on the main thread.
-    std::function<void()> work;
-    std::function<void()> then;
   };
 
   ~Decoder() {
@@ -77,15 +74,8 @@ class Atlas::Decoder {
       }
       jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .look = look}, &copies});
     }
-    WakeHelper();
-  }
-
-  void Add(std::function<void()> work, std::function<void()> then) {
-    {
-      const std::lock_guard lock(mutex_);
-      jobs_.push_back({.copies = nullptr, .work = std::move(work), .then = std::move(then)});
-    }
-    WakeHelper();
+    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
+    ready_.notify_one();
   }
 
   /// Helps with what is left and waits for the helpers. The jobs are in the order in which they were noted.
@@ -97,11 +87,6 @@ class Atlas::Decoder {
   }
 
  private:
-  void WakeHelper() {
-    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
-    ready_.notify_one();
-  }
-
   void Close() {
     {
       const std::lock_guard lock(mutex_);
@@ -113,18 +98,11 @@ class Atlas::Decoder {
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      if (Job* job = Next()) {
+      if (Job* job = Largest()) {
         job->started = true;
-        const bool aside = static_cast<bool>(job->work);
-        working_aside_ += aside ? 1 : 0;
         lock.unlock();
-        if (job->work) {
-          job->work();
-        } else {
-          Decode(job->wanted, *job->copies);
-        }
+        Decode(job->wanted, *job->copies);
         lock.lock();
-        working_aside_ -= aside ? 1 : 0;
       } else if (closed_) {
         return;
       } else {
@@ -133,21 +111,13 @@ class Atlas::Decoder {
     }
   }
 
-  /// Under the lock. The largest picture that has not been started, the one that would otherwise end last; but other
-  /// work, which mostly waits its turn for what it shares, goes on beside the pictures on one thread at a time, in the
-  /// order given, or it would all be left to the end and done one piece after another there.
-  Job* Next() {
+  /// The largest picture that has not been started: the one that would otherwise end last. Under the lock.
+  Job* Largest() {
     Job* largest = nullptr;
-    Job* aside = nullptr;
     for (Job& job : jobs_) {
-      if (job.started) continue;
-      if (job.work) {
-        if (!aside) aside = &job;
-      } else if (!largest || PixelsOf(job) > PixelsOf(*largest)) {
-        largest = &job;
-      }
+      if (!job.started && (!largest || PixelsOf(job) > PixelsOf(*largest))) largest = &job;
     }
-    return aside && (working_aside_ == 0 || !largest) ? aside : largest;
+    return largest;
   }
 
   static float PixelsOf(const Job& job) {
@@ -160,8 +130,6 @@ class Atlas::Decoder {
   /// A deque, so that a job stays in place while more are noted.
   std::deque<Job> jobs_;
   bool closed_ = false;
-  /// The helpers on other work than a picture.
-  int working_aside_ = 0;
   /// Last, so that they end first.
   std::vector<std::jthread> helpers_;
 };
@@ -226,25 +194,11 @@ void Atlas::StartGathering(bool premultiplied_blending) {
   }
 }
 
-void Atlas::WorkAside(std::function<void()> work, std::function<void()> then) {
-  if (!gathering_) {
-    work();
-    then();
-    return;
-  }
-  if (!decoder_) decoder_ = std::make_unique<Decoder>();
-  decoder_->Add(std::move(work), std::move(then));
-}
-
 bool Atlas::LoadGathered() {
   gathering_ = false;
   if (!decoder_) return false;
   const std::unique_ptr<Decoder> decoder = std::move(decoder_);
   std::deque<Decoder::Job>& jobs = decoder->Finish();
-  // What the work aside adds comes first, as it would have come while the frame was painted.
-  for (Decoder::Job& job : jobs) {
-    if (job.then) job.then();
-  }
   // The last scene's pictures were kept in case the new one draws them. When they and the new ones would not fit the
   // budget together, the last scene's go now, before the new ones are uploaded, and are not held beside them. What this
   // frame drew of them comes back with the second pass.
@@ -263,9 +217,7 @@ bool Atlas::LoadGathered() {
     const size_t to_add = alone + (packed > room ? (packed - room + page - 1) / page * page : 0);
     if (bytes_ + to_add > kBudgetAtSceneChange) Clear([&](const Entry& entry) { return entry.drawn == frame_; });
   }
-  for (Decoder::Job& job : jobs) {
-    if (job.wanted.picture) AddCopies(job.wanted);
-  }
+  for (Decoder::Job& job : jobs) AddCopies(job.wanted);
   return true;
 }
 

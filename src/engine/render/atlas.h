@@ -44,16 +44,6 @@ class Atlas : public Singleton<Atlas> {
   void StartGathering(bool premultiplied_blending = false);
   /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
   bool LoadGathered();
-  /// Whether the frame being painted is noting its new pictures, to paint again once they are loaded.
-  bool gathering() const { return gathering_; }
-  /// Whether the frame being gathered will be painted again anyway, as it decodes pictures or is the first of a new
-  /// scene: then work handed aside costs no painting of its own.
-  bool painting_again() const { return gathering_ && (decoder_ || changing_scene_); }
-  /// While gathering: runs `work`, which touches nothing of the atlas, on a decoding thread beside the pictures, and
-  /// then `then` on this thread once LoadGathered has waited for it, before the new pictures are added, which asks for
-  /// the frame to be painted again. Such work is taken in the order given, by one thread at a time while pictures
-  /// wait, and the thens follow that order. Else runs both at once.
-  void WorkAside(std::function<void()> work, std::function<void()> then);
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
   /// Add for a bitmap that Texture::ReadyForFiltering has made ready.
   Sprite AddReady(Bitmap ready);
@@ -79,7 +69,6 @@ class Atlas : public Singleton<Atlas> {
 
   /// A file decoded into the copies that are wanted, from `first_level` on.
   struct Decoded {
-    /// None for other work handed to the decoding threads.
     const PictureAsset* picture = nullptr;
     int first_level = 0;
     PictureLook look;

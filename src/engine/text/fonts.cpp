@@ -92,25 +92,16 @@ class Fonts::File {
     return static_cast<float>(width) / kMeasuringSize;
   }
 
-  /// The glyph drawn on a surface of its own, with the pen's place on it; no surface if there is nothing to draw.
-  struct Rendered {
-    SdlPointer<SDL_Surface, SDL_FreeSurface> surface;
-    int pen_x = 0;
-    int baseline = 0;
-  };
-
-  Rendered Render(char32_t character, int size) {
+  Coverage Rasterise(char32_t character, int size) {
     if (!font_) return {};
     TTF_Font* font = Sized(size);
-    Rendered rendered{.surface = SdlPointer<SDL_Surface, SDL_FreeSurface>(
-                          TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}))};
-    if (!rendered.surface) return {};
+    const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(
+        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    if (!surface) return {};
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-    rendered.pen_x = std::max(-left, 0);
-    rendered.baseline = std::max(TTF_FontAscent(font), top);
-    return rendered;
+    return InkOf(*surface, std::max(-left, 0), std::max(TTF_FontAscent(font), top));
   }
 
  private:
@@ -143,13 +134,11 @@ Glyph Fonts::Find(char32_t character, Face fallback) {
   const auto [entry, is_new] = glyphs_.try_emplace(PairKey(character, static_cast<uint32_t>(fallback)));
   Glyph& glyph = entry->second;
   if (!is_new) return glyph;
-  std::unique_lock lock(mutex_);
   for (const Face face : {Face::kMain, fallback}) {
     if (Open(face).Has(character)) return glyph = {face, character, Open(face).Advance(character)};
   }
-  if (character == U'?') return glyph;
-  lock.unlock();
-  return glyph = Find(U'?', fallback);
+  if (character != U'?') glyph = Find(U'?', fallback);
+  return glyph;
 }
 
 // The font keeps its kerning in tables that only shaping reads, so each pair is shaped once and measured.
@@ -157,7 +146,6 @@ float Fonts::Kerning(const Glyph& first, const Glyph& second) {
   if (first.face != Face::kMain || second.face != Face::kMain || !first.character || !second.character) return 0;
   const auto [entry, is_new] = kernings_.try_emplace(PairKey(first.character, second.character));
   if (is_new) {
-    const std::lock_guard lock(mutex_);
     File& file = Open(Face::kMain);
     const std::u32string pair = {first.character, second.character};
     entry->second = file.WidthBetweenBars(pair) + file.WidthBetweenBars(U"") -
@@ -167,19 +155,7 @@ float Fonts::Kerning(const Glyph& first, const Glyph& second) {
 }
 
 Coverage Fonts::Rasterise(const Glyph& glyph, int pixels_per_em) {
-  File::Rendered rendered;
-  {
-    const std::lock_guard lock(mutex_);
-    rendered = Open(glyph.face).Render(glyph.character, pixels_per_em);
-  }
-  // The surface is this call's own, so its ink is found outside the lock; it goes back under the lock, as the font
-  // library's surfaces share their formats.
-  if (!rendered.surface) return {};
-  Coverage coverage = InkOf(*rendered.surface, rendered.pen_x, rendered.baseline);
-  {
-    const std::lock_guard lock(mutex_);
-    rendered.surface.reset();
-  }
+  Coverage coverage = Open(glyph.face).Rasterise(glyph.character, pixels_per_em);
   if (glyph.face != Face::kMain) coverage.top -= static_cast<int>(std::lround(kFallbackLowering * pixels_per_em));
   return coverage;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,7 +25,7 @@ struct Glyph {
 /// The height of the main face's capitals, in ems.
 inline constexpr float kCapitalHeight = 0.705f;
 
-/// The font files, each opened on first need. Rasterise may be called from any thread.
+/// The font files, each opened on first need.
 class Fonts : public Singleton<Fonts> {
  public:
   Fonts();
@@ -43,8 +42,6 @@ class Fonts : public Singleton<Fonts> {
 
   File& Open(Face face);
 
-  /// The files keep one size at a time, and the font library shares them between threads unguarded.
-  std::mutex mutex_;
   std::array<std::unique_ptr<File>, 4> files_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, float> kernings_;

@@ -13,8 +13,6 @@ struct GlyphSprite {
   Sprite sprite;
   /// In ems, from the pen on the baseline.
   Rect box;
-  /// Being rasterised beside the frame's new pictures: it comes with the frame's second painting.
-  bool pending = false;
 };
 
 /// Puts glyphs and their outlines into the atlas, at a few sizes only, so that text can grow and shrink for free.
@@ -23,8 +21,7 @@ class GlyphCache : public Singleton<GlyphCache> {
   /// The size at which to rasterise type that is drawn this many pixels high.
   static int RasterSizeFor(float pixels_per_em);
 
-  /// `outline` is in ems; with one, the sprite is the whole widened shape. A glyph that has not been rasterised yet is
-  /// rasterised on a decoding thread while the atlas gathers a frame's new pictures, and is pending until then.
+  /// `outline` is in ems; with one, the sprite is the whole widened shape.
   const GlyphSprite& Find(const Glyph& glyph, int raster_size, float outline = 0);
   /// The ink that is kept for when the atlas starts afresh, in bytes.
   size_t kept_bytes() const { return kept_bytes_; }
@@ -36,12 +33,7 @@ class GlyphCache : public Singleton<GlyphCache> {
     int generation = 0;
     /// The rasterised and widened shape, so that a fresh atlas only has to take it in again.
     std::optional<Coverage> ink;
-    /// Being rasterised on a decoding thread, until the frame's pictures are loaded.
-    bool pending = false;
   };
-
-  /// Keeps the ink if there is room, and adds it to the atlas; `ready` is its pixels, if they were made ready aside.
-  void Settle(Entry& entry, Coverage fresh, Bitmap ready, int raster_size);
 
   std::unordered_map<uint64_t, Entry> glyphs_;
   size_t kept_bytes_ = 0;

@@ -19,8 +19,7 @@ class Lettering {
     const bool outlined = style.outline.a > 0 && (style.outline_width > 0 || style.drop != 0);
     for (const PlacedLetter& letter : block.letters) {
       const auto add = [&](std::vector<Stamp>& stamps, float outline, Color color) {
-        const auto& [sprite, box, pending] = GlyphCache::Instance().Find(letter.glyph, raster_size, outline);
-        complete_ = complete_ && !pending;
+        const auto& [sprite, box] = GlyphCache::Instance().Find(letter.glyph, raster_size, outline);
         if (!sprite.texture) return;
         stamps.push_back({sprite, {letter.pen + box.min * block.size, letter.pen + box.max * block.size}, color});
       };
@@ -31,7 +30,7 @@ class Lettering {
   }
 
   bool Serves(int raster_size) const {
-    return complete_ && raster_size == raster_size_ && atlas_generation_ == Atlas::Instance().generation();
+    return raster_size == raster_size_ && atlas_generation_ == Atlas::Instance().generation();
   }
 
   // Every outline goes under every fill, or a letter's outline would bite into its neighbour.
@@ -56,8 +55,6 @@ class Lettering {
 
   int raster_size_;
   int atlas_generation_;
-  /// Whether no glyph was still being rasterised.
-  bool complete_ = true;
   float drop_ = 0;
   std::vector<Stamp> outlines_;
   std::vector<Stamp> fills_;
