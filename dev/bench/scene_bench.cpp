@@ -37,6 +37,8 @@ constexpr int kLevelsBetweenPictures = 10;
 constexpr int kWarmUpLevels = 20;
 constexpr double kOpeningBudgetMs = 50;
 constexpr double kMegabyte = 1 << 20;
+/// Of the title's two seconds, before the home scene is loaded in its place.
+constexpr int kReturningTitleFrames = 90;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -106,31 +108,44 @@ void KeepSlowest(SceneChange& slowest, SceneChange change) {
   if (change.total_ms > slowest.total_ms) slowest = change;
 }
 
-/// Boot to home, home to board and board to home, each from its first frame to the new scene's first drawn one.
-/// Budget: 50 ms for the slowest.
+/// Boot to home, home to board and board to home, each from its first frame to the new scene's first drawn one, and
+/// then boot to home again for the same player, who has played. Budget: 50 ms for the slowest.
 void SceneChanges(benchmark::State& state) {
   SetLogLevel(LogLevel::kWarning);
   SceneChange boot_to_home;
   SceneChange home_to_board;
   SceneChange board_to_home;
+  SceneChange returning_boot_to_home;
   for (auto _ : state) {
     Driver driver;
     driver.Run("set GameConfig.walletData.curLevel 2");
+    {
+      FrameBuilder builder;
+      builder.Build();
+      KeepSlowest(boot_to_home, TimeSceneChange(driver, builder, kHomeScene));
+      driver.Run("home quiet");
+      Global().curLevel = Wallet().curLevel;
+      KeepSlowest(home_to_board, TimeSceneChange(driver, builder, kGameScene));
+      driver.Wait(3);
+      KeepSlowest(board_to_home, TimeSceneChange(driver, builder, kHomeScene));
+    }
+    // The title shows, drawn at every frame, for most of its time; the home scene then comes as the title brings it.
+    driver.Restart();
     FrameBuilder builder;
-    builder.Build();
-    KeepSlowest(boot_to_home, TimeSceneChange(driver, builder, kHomeScene));
-    driver.Run("home quiet");
-    Global().curLevel = Wallet().curLevel;
-    KeepSlowest(home_to_board, TimeSceneChange(driver, builder, kGameScene));
-    driver.Wait(3);
-    KeepSlowest(board_to_home, TimeSceneChange(driver, builder, kHomeScene));
+    for (int frame = 0; frame < kReturningTitleFrames; ++frame) {
+      driver.Frame();
+      builder.Build();
+    }
+    KeepSlowest(returning_boot_to_home, TimeSceneChange(driver, builder, kHomeScene));
   }
-  for (const auto& [name, change] : {std::pair("boot_to_home", boot_to_home), std::pair("home_to_board", home_to_board),
-                                     std::pair("board_to_home", board_to_home)}) {
+  for (const auto& [name, change] :
+       {std::pair("boot_to_home", boot_to_home), std::pair("home_to_board", home_to_board),
+        std::pair("board_to_home", board_to_home), std::pair("returning_boot_to_home", returning_boot_to_home)}) {
     state.counters[fmt::format("{}_ms", name)] = change.total_ms;
     state.counters[fmt::format("{}_drawing_ms", name)] = change.drawing_ms;
   }
-  state.counters["slowest_ms"] = std::max({boot_to_home.total_ms, home_to_board.total_ms, board_to_home.total_ms});
+  state.counters["slowest_ms"] = std::max(
+      {boot_to_home.total_ms, home_to_board.total_ms, board_to_home.total_ms, returning_boot_to_home.total_ms});
 }
 BENCHMARK(SceneChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -309,24 +309,32 @@ TEST_F(DrawingTest, AnOverfullAtlasKeepsTheLargePicturesOnTheScreen) {
   EXPECT_EQ(TakeFaults(), 1);
 }
 
-TEST_F(DrawingTest, AChangeOfSceneFirstDropsALargePictureThatIsNotDrawn) {
+// What the last scene read ahead was read for the next one: at a change over the budget its large pictures stay, and
+// the last scene's go.
+TEST_F(DrawingTest, AChangeOfSceneKeepsTheLargePicturesReadAheadForIt) {
   constexpr size_t kSceneChangeBudget = 40 << 20;
   AddPicture("huge", Bitmap(2900, 2900, kRedPixel));
+  AddPicture("cover", Bitmap(1400, 1000, kGreenPixel));
   Restart();
-  Catalog::Instance().AddScene("next", [](Node&) {});
+  // Four canvas units to the pixel: drawn at their own sizes.
+  Catalog::Instance().AddScene("next",
+                               [](Node& scene) { Group(scene, "cover").Size(5600, 4000)->Add<Image>("cover"); });
+  Group(root(), "huge").Size(11600, 11600)->Add<Image>("huge");
   Picture("wide");
   builder_.Build();
   Atlas& atlas = Atlas::Instance();
-  atlas.Prefetch(Catalog::Instance().Picture("huge"), {2900, 2900});
+  atlas.Prefetch(Catalog::Instance().Picture("cover"), {1400, 1000});
   builder_.Build();
   ASSERT_GT(atlas.bytes(), kSceneChangeBudget);
+  // Read again, it would be a fault.
+  std::ofstream(options_.content_folder / "cover.png") << "damaged";
 
-  const int generation = atlas.generation();
   LoadScene("next");
   Frame();
   builder_.Build();
   EXPECT_LT(atlas.bytes(), kSceneChangeBudget);
-  EXPECT_EQ(atlas.generation(), generation);
+  ExpectScreen({{{0, 0}, kGreen}});
+  EXPECT_EQ(TakeFaults(), 0);
 }
 
 // The last scene's pictures stay at a change of scene only while the new scene's fit beside them; else they go before

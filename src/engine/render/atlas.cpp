@@ -190,6 +190,7 @@ void Atlas::StartGathering(bool premultiplied_blending) {
     const int drawn = entry.drawn;
     Picture(*picture, scale, look);
     entry.drawn = drawn;
+    entry.read_ahead = true;
   }
 }
 
@@ -214,7 +215,7 @@ bool Atlas::LoadGathered() {
     const size_t page = sizeof(Pixel) * kPageSide * kPageSide;
     const size_t room = newest_page_ ? sizeof(Pixel) * kPageSide * (kPageSide - newest_page_used_height_) / 2 : 0;
     const size_t to_add = alone + (packed > room ? (packed - room + page - 1) / page * page : 0);
-    if (bytes_ + to_add > kBudgetAtSceneChange) Clear(frame_);
+    if (bytes_ + to_add > kBudgetAtSceneChange) Clear([&](const Entry& entry) { return entry.drawn == frame_; });
   }
   for (Decoder::Job& job : jobs) AddCopies(job.wanted);
   return true;
@@ -329,21 +330,34 @@ void Atlas::KeepWithinBudget() {
   // One screen that alone needs the whole budget must not be loaded anew for every frame.
   const size_t budget = scene_changed ? kBudgetAtSceneChange : std::max(kBudget, *working_bytes_ * 3 / 2);
   const int last_frame = frame_++;
+  if (scene_changed) {
+    KeepForNewScene(budget);
+    return;
+  }
   if (bytes_ <= budget) return;
-  // A picture that was read ahead and never drawn goes first; without a change of scene, so does a backdrop of a popup
-  // that has closed.
-  ReleaseLonePictures(scene_changed ? 0 : last_frame);
+  // A picture that was read ahead and never drawn goes first, and so does a backdrop of a popup that has closed.
+  ReleaseLonePictures([&](const Entry& entry) { return entry.drawn < last_frame; });
   if (bytes_ <= budget) return;
-  // What the last scene drew is not wanted any more; else what is still on the screen would cost the most to read
-  // again.
-  Clear(scene_changed ? std::nullopt : std::optional(last_frame));
+  // What is still on the screen would cost the most to read again.
+  Clear([&](const Entry& entry) { return entry.drawn == last_frame; });
 }
 
-void Atlas::ReleaseLonePictures(int drawn_before) {
+// What was read ahead since the last change of scene was read for the new one, and its large pictures stay; what the
+// last scene drew is not wanted any more. Over the budget, all of that goes at once: dropping only its large pictures
+// would leave its pages too full for the new scene's, and the atlas would start afresh once those were decoded, to read
+// what the first frame drew of the old pages again, one after another, in place of beside the new ones.
+void Atlas::KeepForNewScene(size_t budget) {
+  if (bytes_ > budget) Clear([](const Entry& entry) { return entry.read_ahead; });
+  for (auto& pictures : pictures_) {
+    for (auto& [picture, entry] : pictures) entry.read_ahead = false;
+  }
+}
+
+void Atlas::ReleaseLonePictures(const std::function<bool(const Entry&)>& goes) {
   std::unordered_set<const Texture*> released;
   for (auto& pictures : pictures_) {
     for (auto& [picture, entry] : pictures) {
-      if (entry.drawn >= drawn_before) continue;
+      if (!goes(entry)) continue;
       for (Sprite& copy : entry.copies) {
         if (lone_pictures_.contains(copy.texture)) released.insert(std::exchange(copy, {}).texture);
       }
@@ -358,14 +372,15 @@ void Atlas::ReleaseLonePictures(int drawn_before) {
   });
 }
 
-void Atlas::Clear(std::optional<int> frame) {
+void Atlas::Clear(const std::function<bool(const Entry&)>& stays) {
   std::unordered_set<const Texture*> kept;
   for (auto& pictures : pictures_) {
     for (auto item = pictures.begin(); item != pictures.end();) {
       Entry& entry = item->second;
       bool any = false;
+      const bool lone_stay = stays(entry);
       for (Sprite& copy : entry.copies) {
-        if (frame && entry.drawn == *frame && lone_pictures_.contains(copy.texture)) {
+        if (lone_stay && lone_pictures_.contains(copy.texture)) {
           kept.insert(copy.texture);
           any = true;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,8 +81,10 @@ class Atlas : public Singleton<Atlas> {
 
   struct Entry {
     Copies copies;
-    /// The frame that drew it last, or -1.
+    /// The frame that drew it last, or -1. Frames count from 1.
     int drawn = -1;
+    /// Read ahead since the last change of scene, for the scene to come.
+    bool read_ahead = false;
   };
 
   Entry& EntryOf(const PictureAsset& picture, PictureLook look);
@@ -92,12 +95,12 @@ class Atlas : public Singleton<Atlas> {
   Shelf& ShelfFor(int width, int height);
   void OpenPage();
   Texture& Hold(std::shared_ptr<Texture> texture);
-  /// Frees the pictures with textures of their own that no frame from `drawn_before` on has drawn: that ends no other
-  /// sprite. Frames count from 1.
-  void ReleaseLonePictures(int drawn_before);
-  /// Starts afresh, but keeps the pictures with textures of their own that `frame` drew, since they would be read
-  /// again at once. Without a frame it keeps nothing.
-  void Clear(std::optional<int> frame = {});
+  void KeepForNewScene(size_t budget);
+  /// Frees the pictures with textures of their own whose entries `goes` picks: that ends no other sprite.
+  void ReleaseLonePictures(const std::function<bool(const Entry&)>& goes);
+  /// Starts afresh, but keeps the pictures with textures of their own whose entries `stays` picks, such as those that
+  /// would be read again at once.
+  void Clear(const std::function<bool(const Entry&)>& stays);
 
   std::vector<std::shared_ptr<Texture>> textures_;
   std::vector<Shelf> shelves_;

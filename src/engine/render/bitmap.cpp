@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -247,12 +248,30 @@ class Blend {
   unsigned weight_ = 0;
 };
 
+constexpr uint32_t kAlphaBits = std::bit_cast<uint32_t>(Pixel{0, 0, 0, 255});
+constexpr uint32_t kEvenBytes = 0x00FF00FF;
+
+/// Each byte's rounded mean, two bytes at a time in lanes of 16 bits, which four bytes cannot overflow.
+uint32_t MeanOfBytes(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  const auto lanes = [&](int shift) {
+    const uint32_t sum = (a >> shift & kEvenBytes) + (b >> shift & kEvenBytes) + (c >> shift & kEvenBytes) +
+                         (d >> shift & kEvenBytes) + 0x00020002;
+    return (sum >> 2 & kEvenBytes) << shift;
+  };
+  return lanes(0) | lanes(8);
+}
+
 Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto ua = std::bit_cast<uint32_t>(a);
+  const auto ub = std::bit_cast<uint32_t>(b);
+  const auto uc = std::bit_cast<uint32_t>(c);
+  const auto ud = std::bit_cast<uint32_t>(d);
+  // Most of any picture is evenly opaque or evenly clear, and needs no weights: there the mean of the equal opacities
+  // is that opacity.
+  if ((((ua ^ ub) | (ua ^ uc) | (ua ^ ud)) & kAlphaBits) == 0) return std::bit_cast<Pixel>(MeanOfBytes(ua, ub, uc, ud));
   const auto mean = [&](uint8_t Pixel::* part) {
     return static_cast<uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
   };
-  // Most of any picture is evenly opaque or evenly clear, and needs no weights.
-  if (a.a == b.a && a.a == c.a && a.a == d.a) return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), a.a};
   Blend blend;
   for (const Pixel& pixel : {a, b, c, d}) blend.Add(pixel);
   return blend.WithAlpha(mean(&Pixel::a));
@@ -306,21 +325,34 @@ Bitmap Bitmap::Padded() const {
 }
 
 void Bitmap::BleedEdges() {
+  // Most of a picture is far from its edges: a run of pixels that has none clear, or no ink beside it, is passed over
+  // whole, without a test for each pixel. A clear pixel keeps its opacity, so what the rows below see does not change.
+  constexpr int kRun = 8;
   for (int y = 0; y < height_; ++y) {
     Pixel* row = &at(0, y);
     const Pixel* above = &at(0, std::max(y - 1, 0));
     const Pixel* below = &at(0, std::min(y + 1, height_ - 1));
     const auto column_shows = [&](int x) { return (above[x].a | row[x].a | below[x].a) != 0; };
-    for (int x = 0; x < width_; ++x) {
-      if (row[x].a != 0) continue;
-      const int left = std::max(x - 1, 0);
-      const int right = std::min(x + 1, width_ - 1);
-      if (!column_shows(left) && !column_shows(x) && !column_shows(right)) continue;
-      Blend blend;
-      for (int near = left; near <= right; ++near) {
-        for (const Pixel& pixel : {above[near], row[near], below[near]}) blend.Add(pixel);
+    for (int start = 0; start < width_; start += kRun) {
+      const int end = std::min(start + kRun, width_);
+      bool any_clear = false;
+      for (int x = start; x < end; ++x) any_clear |= row[x].a == 0;
+      if (!any_clear) continue;
+      unsigned ink = 0;
+      for (int x = std::max(start - 1, 0); x < std::min(end + 1, width_); ++x)
+        ink |= above[x].a | row[x].a | below[x].a;
+      if (ink == 0) continue;
+      for (int x = start; x < end; ++x) {
+        if (row[x].a != 0) continue;
+        const int left = std::max(x - 1, 0);
+        const int right = std::min(x + 1, width_ - 1);
+        if (!column_shows(left) && !column_shows(x) && !column_shows(right)) continue;
+        Blend blend;
+        for (int near = left; near <= right; ++near) {
+          for (const Pixel& pixel : {above[near], row[near], below[near]}) blend.Add(pixel);
+        }
+        row[x] = blend.WithAlpha(0);
       }
-      row[x] = blend.WithAlpha(0);
     }
   }
 }
@@ -334,8 +366,12 @@ void Bitmap::TurnGrey() {
 
 void Bitmap::Premultiply() {
   const auto times = [](uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); };
-  for (Pixel& pixel : pixels_)
-    pixel = {times(pixel.r, pixel.a), times(pixel.g, pixel.a), times(pixel.b, pixel.a), pixel.a};
+  for (Pixel& pixel : pixels_) {
+    // Most pixels are opaque, which keeps them as they are, or clear, which turns them black.
+    if (pixel.a == 255) continue;
+    pixel = pixel.a == 0 ? Pixel{}
+                         : Pixel{times(pixel.r, pixel.a), times(pixel.g, pixel.a), times(pixel.b, pixel.a), pixel.a};
+  }
 }
 
 }  // namespace orvane
