@@ -109,6 +109,12 @@ plant() {
   if [[ $kind == other1777 ]]; then
     chown root: "$data" && chmod 1777 "$data"
   fi
+  # The older log is taken only when the log is full, as here: 530 KiB of the seed's first line.
+  if [[ $target == events.old.jsonl ]]; then
+    local line
+    line=$(head -1 "$seed/data/events.jsonl")
+    for ((i = 0; i < 530 * 1024 / (${#line} + 1); i++)); do printf '%s\n' "$line"; done >"$data/events.jsonl"
+  fi
   return 0
 }
 
