@@ -1,5 +1,6 @@
 #include "server/database.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -84,6 +85,16 @@ Database::Database(const std::filesystem::path& named) {
   WaitForLocks(kLockWait);
   // A commit has reached the log before it is acknowledged, so it outlives the process without waiting for the disk.
   RunScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
+}
+
+void Database::CheckEveryPage() {
+  std::string verdict;
+  ForEachRow("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* row) {
+    const unsigned char* text = sqlite3_column_text(row, 0);
+    verdict = text ? reinterpret_cast<const char*>(text) : "";
+  });
+  std::ranges::replace(verdict, '\n', ' ');
+  if (verdict != "ok") throw TeamServer::DamagedDatabase(fmt::format("database: {}", verdict));
 }
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
