@@ -157,7 +157,11 @@ void Database::ForEachRow(std::string_view sql, Parameters parameters,
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   const std::string message = fmt::format("database: {}", sqlite3_errmsg(connection_.get()));
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw TeamServer::DamagedDatabase(message);
+  // A header that names a schema format past any that SQLite knows is damage too: the file cannot be read at all.
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT ||
+      (result == SQLITE_ERROR && std::string_view(sqlite3_errmsg(connection_.get())) == "unsupported file format")) {
+    throw TeamServer::DamagedDatabase(message);
+  }
   throw std::runtime_error(message);
 }
 

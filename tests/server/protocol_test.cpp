@@ -542,6 +542,17 @@ TEST_F(ServerFileTest, ARepeatedFailureIsLoggedOnceUntilAWriteSucceeds) {
 TEST_F(ServerFileTest, ReportsAFileThatIsNoDatabase) {
   std::ofstream(options.database) << std::string(4096, 'x');
   EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
+
+  // A database whose header names a schema format that no SQLite reads (byte 47, the last of the number at 44).
+  std::filesystem::remove(options.database);
+  {
+    const TeamServer made(options);
+  }
+  std::fstream file(options.database, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(47);
+  file.put('\x09');
+  file.close();
+  EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
 }
 
 TEST_F(ServerFileTest, ReportsADatabaseDamagedPastItsFirstPageWhenAskedToCheckEveryPage) {
