@@ -75,7 +75,7 @@ targets=("${saves[@]}" GameConfig.save.tmp DecorConfig.save.tmp Resources/maps/m
   settings.json remote-config.json events.jsonl events.old.jsonl team-server.db team-server.db-wal team-server.db-shm
   team-server.db-journal Resources Resources/maps Resources/settings.json Resources/Configs/ShopConfigs.json
   Resources/maps/map4.txt)
-plants=(link dangling fifo folder hardlink mode000 other other1777 big garbage cbor)
+plants=(link dangling fifo folder hardlink mode000 other other1777 big garbage cbor torn-header torn-pages)
 note_plants=(note-dotdot note-absolute note-through-link note-old-draft)
 
 # What each plant leaves at "$data/$target".
@@ -102,6 +102,11 @@ plant() {
     big) head -c 50M /dev/zero >"$place" ;;
     garbage) head -c 3000 /dev/urandom >"$place" ;;
     cbor) printf '\x9b\xff\xff\xff\xff\xff\xff\xff\xff\x00' >"$place" ;;
+    # The database of play with its header, or its pages after the first two, overwritten.
+    torn-header | torn-pages)
+      cp "$seed/data/$target" "$place"
+      head -c 3000 /dev/urandom | dd of="$place" bs=1 seek=$([[ $kind == torn-header ]] && echo 28 || echo 8192) \
+        conv=notrunc status=none ;;
   esac
   [[ $kind == link || $kind == dangling ]] && chown -h "$player:" "$place"
   [[ $kind == other* ]] && chown -R "$other:" "$place"
@@ -221,6 +226,9 @@ run_case() {
   grep -qE 'fault|runtime error|ERROR: AddressSanitizer' "$logs/first.err" "$logs/second.err" &&
     problem+=" a fault: $(grep -m1 -hE 'fault|runtime error' "$logs/first.err" "$logs/second.err" | cut -c1-200)"
   [[ $(outside) == "$before" ]] || problem+=" something outside the folder changed"
+  # A database that the first start could not read is set aside by it, and the second serves the teams.
+  grep -qE 'Team server: .* failed|cannot start.*database:' "$logs/second.err" &&
+    problem+=" the second start has no team server: $(grep -m1 -E 'Team server|cannot start' "$logs/second.err" | cut -c1-200)"
   local missing
   missing=$(comm -23 <(echo "$kept1") <(kept "$data") | tr '\n' ' ')
   [[ -z $missing ]] || problem+=" missing at the second start: $missing"
@@ -252,8 +260,9 @@ run_case() {
 for limit in $limits; do
   for target in "${targets[@]}"; do
     for kind in "${plants[@]}"; do
-      # A CBOR length means something to the CBOR saves and drafts only; elsewhere it is one more garbage.
-      run_case "$limit" "$kind" "$target"
+      # A CBOR length means something to the CBOR saves and drafts only; elsewhere it is one more garbage. A database
+      # is torn only where there is one.
+      [[ $kind == torn-* && $target != team-server.db ]] || run_case "$limit" "$kind" "$target"
     done
   done
   for kind in "${note_plants[@]}"; do run_case "$limit" "$kind" saves.batch; done
