@@ -2,7 +2,8 @@
 # Hostile data folders: for each of the game's names in the data folder, plants something that the game did not write
 # (a link out of the folder or to nothing, a FIFO, a folder, a second name, mode 000, another user's file, the same in
 # a folder of mode 1777, 50 MB, garbage, a CBOR length of 2^64, a note of files written together that names files
-# outside the folder or that an old draft fits), then starts the game twice as a throw-away user: plainly, under a
+# outside the folder or that an old draft fits, the team database torn at its header or past its first pages), then
+# starts the game twice as a throw-away user: plainly, under a
 # limit of 24 descriptors, of 18 (which the game's own use nearly reaches, so that saves find none left) and of a 2 GB
 # address space. Each start must play a level to its end within 2 s, a decoy outside the folder must never change,
 # nothing the first start saved may be missing at the second, and a plant that may pass (mode 000, or one under a
