@@ -101,8 +101,10 @@ std::string RefusalEnvelope(std::string_view reason) { return Envelope(reason, k
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& database, TeamServer::Clock clock)
+Api::Api(const std::filesystem::path& database, TeamServer::Clock clock, bool check_every_page)
     : clock_(std::move(clock)), database_(database) {
+  // Before the schema is brought up to date, which would write on the damage.
+  if (check_every_page) database_.CheckEveryPage();
   CreateSchema(database_);
 }
 

@@ -21,7 +21,8 @@ struct Endpoint;
 // Finds a request's endpoint, checks its token and runs it in one transaction. Safe to call from several threads.
 class Api {
  public:
-  Api(const std::filesystem::path& database, TeamServer::Clock clock);
+  // `check_every_page` reads the whole database first, and throws TeamServer::DamagedDatabase when it is damaged.
+  Api(const std::filesystem::path& database, TeamServer::Clock clock, bool check_every_page = false);
 
   // The reply envelope as JSON text, or nothing when there is no such endpoint.
   std::optional<std::string> Answer(const Request& request);

@@ -1,5 +1,6 @@
 #include "server/database.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -86,6 +87,16 @@ Database::Database(const std::filesystem::path& named) {
   RunScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
 }
 
+void Database::CheckEveryPage() {
+  std::string verdict;
+  ForEachRow("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* row) {
+    const unsigned char* text = sqlite3_column_text(row, 0);
+    verdict = text ? reinterpret_cast<const char*>(text) : "";
+  });
+  std::ranges::replace(verdict, '\n', ' ');
+  if (verdict != "ok") throw TeamServer::DamagedDatabase(fmt::format("database: {}", verdict));
+}
+
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
 int Database::Run(std::string_view sql, Parameters parameters) {
@@ -146,7 +157,11 @@ void Database::ForEachRow(std::string_view sql, Parameters parameters,
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   const std::string message = fmt::format("database: {}", sqlite3_errmsg(connection_.get()));
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw TeamServer::DamagedDatabase(message);
+  // A header that names a schema format past any that SQLite knows is damage too: the file cannot be read at all.
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT ||
+      (result == SQLITE_ERROR && std::string_view(sqlite3_errmsg(connection_.get())) == "unsupported file format")) {
+    throw TeamServer::DamagedDatabase(message);
+  }
   throw std::runtime_error(message);
 }
 

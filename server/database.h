@@ -31,6 +31,8 @@ class Database {
   // An empty path opens a database in memory. The folders on the way to `file` may be links, but not the file.
   explicit Database(const std::filesystem::path& file);
 
+  // Reads every page and throws TeamServer::DamagedDatabase unless all of them are whole.
+  void CheckEveryPage();
   // Runs several statements that take no parameters.
   void RunScript(const char* sql);
   // Runs a statement and returns the number of rows that it changed.

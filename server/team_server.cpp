@@ -28,8 +28,9 @@ std::chrono::local_seconds SystemLocalTime() {
 // Carries requests between HTTP and the API.
 class TeamServer::Listener : public server::HttpListener {
  public:
-  Listener(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds time_limit)
-      : api_(database, std::move(clock)) {
+  Listener(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds time_limit,
+           bool check_every_page)
+      : api_(database, std::move(clock), check_every_page) {
     set_request_time_limit(time_limit);
     set_payload_max_length(kMaxBodyBytes);
     set_methods({"GET", "POST"});
@@ -69,7 +70,7 @@ class TeamServer::Listener : public server::HttpListener {
 
 TeamServer::TeamServer(Options options)
     : listener_(std::make_unique<Listener>(options.database, options.clock ? options.clock : SystemLocalTime,
-                                           options.request_time_limit)),
+                                           options.request_time_limit, options.check_every_page)),
       port_(listener_->Start(options.host, options.port)),
       origin_(fmt::format("http://{}:{}", options.host, port_)) {}
 

@@ -22,6 +22,10 @@ class TeamServer {
     Clock clock;                     // Empty reads the system's clock.
     // How long a request, headers and body, may take to arrive; a slower one is answered 408 and dropped.
     std::chrono::milliseconds request_time_limit{10'000};
+    // Reads every page of the database before it serves, so that one damaged past the pages that opening reads is
+    // reported as damaged and not left to fail each request that reaches the damage. It takes time that grows with
+    // the database.
+    bool check_every_page = false;
   };
 
   // The database file holds something else, or is corrupt.

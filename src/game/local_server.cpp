@@ -17,9 +17,13 @@ constexpr std::string_view kDatabaseName = "team-server.db";
 std::unique_ptr<TeamServer> StartServer() {
   const TeamServer::Options options{
       .database = Storage::Instance().folder() / kDatabaseName,
-      .clock = [calendar = App::Current().options().calendar] {
-        return std::chrono::local_seconds{std::chrono::seconds{calendar->Now().unix_seconds()}};
-      }};
+      .clock =
+          [calendar = App::Current().options().calendar] {
+            return std::chrono::local_seconds{std::chrono::seconds{calendar->Now().unix_seconds()}};
+          },
+      // The player's own database is small, and one damaged past its first pages would fail every team request at
+      // every start: it is set aside as one that SQLite cannot open is.
+      .check_every_page = true};
   try {
     return std::make_unique<TeamServer>(options);
   } catch (const TeamServer::DamagedDatabase& error) {

@@ -46,6 +46,24 @@ TEST_F(LocalServerTest, SetsADamagedDatabaseAside) {
   EXPECT_TRUE(std::filesystem::exists(data_folder() / "team-server.db.damaged"));
 }
 
+// Its header and schema are whole, so it opens, but each request that reaches the later pages would fail.
+TEST_F(LocalServerTest, SetsAsideADatabaseDamagedPastItsFirstPages) {
+  const std::filesystem::path database = data_folder() / "team-server.db";
+  {
+    const TeamServer earlier({.database = database});
+    for (int i = 0; i < 40; ++i) RemotePlayer(earlier.origin(), "Player " + std::to_string(i)).CreateTeam("Foxes");
+  }
+  ASSERT_GT(std::filesystem::file_size(database), 5 * 4096u);
+  std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(8192);
+  file << std::string(4096, '\x7f');
+  file.close();
+
+  ChooseTeamServer("");
+  EXPECT_TRUE(std::filesystem::exists(data_folder() / "team-server.db.damaged"));
+  EXPECT_TRUE(Ann().CreateTeam("Foxes") > 0);
+}
+
 // The folder that the player chose may be reached through a link: only the files in it must not be links.
 TEST_F(LocalServerTest, KeepsItsDataInAFolderReachedThroughALink) {
   const std::filesystem::path chosen = data_folder();

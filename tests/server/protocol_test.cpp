@@ -542,6 +542,34 @@ TEST_F(ServerFileTest, ARepeatedFailureIsLoggedOnceUntilAWriteSucceeds) {
 TEST_F(ServerFileTest, ReportsAFileThatIsNoDatabase) {
   std::ofstream(options.database) << std::string(4096, 'x');
   EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
+
+  // A database whose header names a schema format that no SQLite reads (byte 47, the last of the number at 44).
+  std::filesystem::remove(options.database);
+  {
+    const TeamServer made(options);
+  }
+  std::fstream file(options.database, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(47);
+  file.put('\x09');
+  file.close();
+  EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
+}
+
+TEST_F(ServerFileTest, ReportsADatabaseDamagedPastItsFirstPageWhenAskedToCheckEveryPage) {
+  {
+    const TeamServer server(options);
+    for (int i = 0; i < 40; ++i) RemotePlayer(server.origin(), "Player " + std::to_string(i)).CreateTeam("Foxes");
+  }
+  ASSERT_GT(std::filesystem::file_size(options.database), 5 * 4096u);
+  // Its header and schema are whole, so it opens, but every request that reaches the pages after them fails.
+  std::fstream file(options.database, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(8192);
+  file << std::string(4096, '\x7f');
+  file.close();
+
+  EXPECT_NO_THROW(TeamServer{options});  // The server on its own opens as before, at no cost.
+  options.check_every_page = true;
+  EXPECT_THROW(TeamServer{options}, TeamServer::DamagedDatabase);
 }
 
 TEST_F(ServerFileTest, LeavesAloneADatabaseOrCompanionThatIsNoRegularFile) {
