@@ -32,15 +32,26 @@ TEST_F(GridTest, HoldsHandlesThatTestFalseOnceThePieceIsGoneAndRefusesCellsOutsi
 
 // The flags are looked for in runs, so the first and last entries and neighbours in a row are where it could slip.
 TEST_F(GridTest, VisitsEachSetFlagOnceWithItsCellAndNoneWhereNoneIsSet) {
-  const std::vector<std::vector<Cell>> cases = {
-      {}, {{0, 0}}, {{3, 2}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}}, {{2, 0}, {3, 1}, {0, 2}, {3, 2}},
+  struct Case {
+    int width;
+    int height;
+    std::vector<Cell> set;
   };
-  for (const std::vector<Cell>& set : cases) {
-    Grid<bool> flags(4, 3);
+  const Case cases[] = {
+      {4, 3, {}},
+      {4, 3, {{0, 0}}},
+      {4, 3, {{3, 2}}},
+      {4, 3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}}},
+      {4, 3, {{2, 0}, {3, 1}, {0, 2}, {3, 2}}},
+      {1, 1, {{0, 0}}},
+      {3, 5, {{2, 0}, {0, 1}, {2, 3}, {1, 4}, {2, 4}}},
+  };
+  for (const auto& [width, height, set] : cases) {
+    Grid<bool> flags(width, height);
     for (const Cell cell : set) flags[cell] = true;
     std::vector<Cell> visited;
     flags.ForEachSet([&](Cell cell) { visited.push_back(cell); });
-    EXPECT_EQ(visited, set) << set.size();
+    EXPECT_EQ(visited, set) << width << " x " << height << ", " << set.size() << " set";
   }
   int visits = 0;
   Grid<bool>().ForEachSet([&](Cell) { ++visits; });

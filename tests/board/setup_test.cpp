@@ -4,6 +4,7 @@
 #include "board/model/map_manager.h"
 #include "board/pieces/element_special_ctrl.h"
 #include "board/pieces/honey_rim.h"
+#include "board/pieces/piece_factory.h"
 #include "board/rules/algorithm_match.h"
 #include "board/scene/map_ground.h"
 #include "board/scene/object_pool_manager.h"
@@ -310,6 +311,56 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   EXPECT_FALSE(rim({1, 1}).shown());
   EXPECT_TRUE(rim({2, 1}).shown());
   EXPECT_TRUE(rim(dry).shown());
+}
+
+// The rims are kept from frame to frame, so each way that a cell can change its piece, or a piece its look, while the
+// honey stays or moves must still end with a rim on exactly the pieces that lie in honey.
+TEST_F(BoardSetupTest, TheHoneyRimsFollowEveryChangeOfPieceAndLookInTheNextFrame) {
+  LevelSketch sketch({"RYBGP", "YBGPR", "BGPRY", "GPRYB", "PRYBG"});
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) sketch.Cover(CoverEntry::kJam, {r, c});
+  }
+  Enter(sketch);
+  driver().Frame();
+  const auto rimmed = [](Cell cell) {
+    const Element& piece = *board().PieceAt(cell);
+    const Handle<Node> rim =
+        piece.m_specialCtrl ? piece.m_specialCtrl->node().Find("carrier/skel/honeyRim") : piece.body().Find("honeyRim");
+    return rim && rim->shown();
+  };
+  const auto expect_rims_on_honey = [&](std::string_view step) {
+    for (const Cell cell : board().cells()) {
+      EXPECT_EQ(rimmed(cell), board().JamBg_Arr[cell]) << step << " at " << cell.r << "," << cell.c;
+    }
+  };
+
+  // A special that turns into another has a new look, which needs a rim of its own.
+  board().PieceAt({2, 2})->SetSpectial(SpecialType::Row_Clear, false);
+  driver().Frame();
+  board().PieceAt({2, 2})->SetSpectial(SpecialType::Area_Clear, true);
+  driver().Frame();
+  expect_rims_on_honey("a special that changed its type");
+
+  board().PieceAt({1, 1})->m_texture->node().Hide();
+  driver().Frame();
+  EXPECT_FALSE(rimmed({1, 1}));
+  board().PieceAt({1, 1})->m_texture->node().Show();
+  driver().Frame();
+  expect_rims_on_honey("a picture hidden and shown again");
+
+  // A piece gone, another in its cell; and two pieces that trade cells while the honey moves, all in one frame.
+  board().PieceAt({3, 3})->Discard();
+  board().Element_Arr[{3, 3}] = &MakePlainPiece(board().m_elementRoot, {3, 3}, PieceColor::kRed);
+  Element* leaving = board().PieceAt({1, 2});
+  Element* coming = board().PieceAt({0, 2});
+  board().Element_Arr[{1, 2}] = coming;
+  board().Element_Arr[{0, 2}] = leaving;
+  leaving->SetCell({0, 2});
+  coming->SetCell({1, 2});
+  board().JamBg_Arr[{0, 2}] = true;
+  board().JamBg_Arr[{1, 3}] = false;
+  driver().Frame();
+  expect_rims_on_honey("pieces replaced and moved");
 }
 
 TEST_F(BoardSetupTest, TheTargetBarKeepsOneCellSizeUpToThreeTargetsAndClosesUpForThree) {
