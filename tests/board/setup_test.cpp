@@ -199,7 +199,8 @@ float ContrastRatio(Pixel a, Pixel b) {
     };
     return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
   };
-  const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+  // The values, not references to them: minmax of two returns references, which would outlive the temporaries.
+  const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
   return static_cast<float>((light + 0.05) / (dark + 0.05));
 }
 
