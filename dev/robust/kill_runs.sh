@@ -7,18 +7,9 @@
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
-build=build/release
-kills=500
-out=""
-while (($#)); do
-  case $1 in
-    --build) build=$2; shift 2 ;;
-    --kills) kills=$2; shift 2 ;;
-    --out) out=$2; shift 2 ;;
-    *) echo "unknown option $1" >&2; exit 2 ;;
-  esac
-done
 source dev/robust/common.sh
+kills=500
+take_options kills -- "$@"
 prepare_run "$build" kills
 data=$out/data
 mkdir -p "$data"

@@ -9,26 +9,13 @@
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
-build=build/release
+source dev/robust/common.sh
 seeds=3
 seconds=300
 chunk=60
-out=""
 jobs=2
-while (($#)); do
-  case $1 in
-    --build) build=$2; shift 2 ;;
-    --seeds) seeds=$2; shift 2 ;;
-    --seconds) seconds=$2; shift 2 ;;
-    --chunk) chunk=$2; shift 2 ;;
-    --out) out=$2; shift 2 ;;
-    --jobs) jobs=$2; shift 2 ;;
-    *) echo "unknown option $1" >&2; exit 2 ;;
-  esac
-done
-source dev/robust/common.sh
+take_options seeds seconds chunk jobs -- "$@"
 prepare_run "$build" monkey
-mkdir -p "$out"
 
 dates=("2026-03-03 12:00:00" "2026-06-30 23:58:00" "2026-12-31 23:55:00" "2027-02-28 05:30:00")
 servers=(up down)

@@ -17,21 +17,11 @@
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
-build=build/release
+source dev/robust/common.sh
 only=.
 limits="plain nofile nofile18 as"
-out=""
-while (($#)); do
-  case $1 in
-    --build) build=$2; shift 2 ;;
-    --only) only=$2; shift 2 ;;
-    --limits) limits=$2; shift 2 ;;
-    --out) out=$2; shift 2 ;;
-    *) echo "unknown option $1" >&2; exit 2 ;;
-  esac
-done
+take_options only limits -- "$@"
 ((EUID == 0)) || { echo "run as root: the runs play as a throw-away user of their own" >&2; exit 2; }
-source dev/robust/common.sh
 prepare_run "$build" plants
 drive=$(readlink -f "$drive")
 chmod 755 "$out"

@@ -58,8 +58,64 @@ struct Nothing {
   ORVANE_FIELDS()
 };
 
+/// The files of a batch written together, in a folder of their own: `own` are the game's own names, `names` the files
+/// that the batch writes.
+struct BatchFiles {
+  fs::path folder;
+  std::vector<std::string_view> own;
+  std::vector<std::string> names;
+};
+
+/// The storage of a batch's folder as a start of the game opens it, which completes what a kill left of a batch.
+class BatchStorage : public Storage {
+ public:
+  explicit BatchStorage(const BatchFiles& batch) : Storage(batch.folder), batch_(batch) { SetOwnFiles(batch.own); }
+
+  /// Writes every file of the batch with `bytes`, together.
+  void WriteAll(const std::string& bytes) {
+    for (const std::string& name : batch_.names) Write(name, [bytes] { return bytes; });
+    Flush();
+  }
+  /// Expects every file of the batch to hold `bytes`.
+  void ExpectAll(const std::string& bytes) const {
+    for (const std::string& name : batch_.names) EXPECT_EQ(Read(name), bytes) << name;
+  }
+
+ private:
+  const BatchFiles& batch_;
+};
+
 class StorageTest : public EngineTest {
  protected:
+  /// Runs `run` in a child process, which ends with 1 after it, and gives how it ended: its exit status, or -1 when it
+  /// was not started or did not exit.
+  static int InChild(const std::function<void()>& run) {
+    const pid_t child = fork();
+    if (child == 0) {
+      run();
+      ::_exit(1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  /// Leaves the batch half written: all "old", then "new" from a game killed after its first `renames` renames.
+  static void KillAmongRenames(const BatchFiles& batch, int renames = 1) {
+    BatchStorage(batch).WriteAll("old");
+    ASSERT_EQ(InChild([&] {
+                BatchStorage files(batch);
+                renames_before_kill = renames;
+                files.WriteAll("new");
+              }),
+              0)
+        << "killed among the renames";
+  }
+
+  /// Coins, goods and a level of the player's, written together in `folder`.
+  static BatchFiles CoinsGoodsAndAMap(const fs::path& folder) {
+    return {folder, {"coins", "goods", "Resources/maps/map*.txt"}, {"coins", "goods", "Resources/maps/map1.txt"}};
+  }
+
   static Storage& storage() { return Storage::Instance(); }
   static int StoredCoins(const std::string& name) { return SaveFile<Jar>(name)->coins; }
   static void SaveCoins(const std::string& name, int coins) {
@@ -172,84 +228,32 @@ TEST_F(StorageTest, AFolderThatCannotBeSyncedAfterTheRenamesLeavesItsFilesToBeWr
 // Files written together, such as coins spent and what they bought, are renamed one by one. A game killed among the
 // renames leaves a note of the batch, and the next start completes it from the drafts that are left.
 TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNextStart) {
-  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
-  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
-  const fs::path folder = data_folder() / "batch";
-  const auto write_all = [&](Storage& files, const std::string& bytes) {
-    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
-    files.Flush();
-  };
-  for (int renames = 1; renames <= std::ssize(names); ++renames) {
+  const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "batch");
+  for (int renames = 1; renames <= std::ssize(batch.names); ++renames) {
     SCOPED_TRACE(renames);
-    {
-      Storage files(folder);
-      files.SetOwnFiles(own);
-      write_all(files, "old");
-    }
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      Storage files(folder);
-      files.SetOwnFiles(own);
-      renames_before_kill = renames;
-      write_all(files, "new");
-      ::_exit(1);
-    }
-    int status = 0;
-    waitpid(writer, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed among the renames";
+    ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch, renames));
 
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
-    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
-    EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+    BatchStorage files(batch);
+    files.ExpectAll("new");
+    EXPECT_FALSE(fs::exists(batch.folder / "saves.batch"));
+    EXPECT_FALSE(fs::exists(batch.folder / "goods.tmp"));
   }
 }
 
 // A start killed while it completes a batch, after any of its renames, syncs or the removal of the note, leaves the
 // rest to the start after.
 TEST_F(StorageTest, AStartKilledWhileItCompletesABatchLeavesItToTheNext) {
-  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
-  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
-  const fs::path folder = data_folder() / "twice";
-  const auto write_all = [&](Storage& files, const std::string& bytes) {
-    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
-    files.Flush();
-  };
-  const auto in_child = [](const std::function<void()>& run) {
-    const pid_t child = fork();
-    if (child == 0) {
-      run();
-      ::_exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  };
+  const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "twice");
   for (int steps = 1;; ++steps) {
     SCOPED_TRACE(steps);
-    {
-      Storage files(folder);
-      files.SetOwnFiles(own);
-      write_all(files, "old");
-    }
-    ASSERT_EQ(in_child([&] {
-                Storage files(folder);
-                files.SetOwnFiles(own);
-                renames_before_kill = 1;
-                write_all(files, "new");
-              }),
-              0);
-    const int start = in_child([&] {
+    ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
+    const int start = InChild([&] {
       steps_before_kill = steps;
-      Storage files(folder);
-      files.SetOwnFiles(own);
+      const BatchStorage files(batch);
     });
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
-    EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+    BatchStorage files(batch);
+    files.ExpectAll("new");
+    EXPECT_FALSE(fs::exists(batch.folder / "saves.batch"));
     if (start == 1) {  // No step was left to kill it at.
       EXPECT_GT(steps, 6) << "two renames, their syncs, the removal of the note and its sync";
       break;
@@ -260,42 +264,18 @@ TEST_F(StorageTest, AStartKilledWhileItCompletesABatchLeavesItToTheNext) {
 // A draft that the start cannot rename keeps the note, and the drafts are not removed, so that the start after
 // completes the batch.
 TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
-  const std::string_view own[] = {"coins", "goods"};
-  const fs::path folder = data_folder() / "late";
-  const auto write_all = [&](Storage& files, const std::string& bytes) {
-    for (const std::string_view name : own) files.Write(name, [bytes] { return bytes; });
-    files.Flush();
-  };
-  {
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    write_all(files, "old");
-  }
-  const pid_t writer = fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    renames_before_kill = 1;
-    write_all(files, "new");
-    ::_exit(1);
-  }
-  int status = 0;
-  waitpid(writer, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+  const BatchFiles batch{data_folder() / "late", {"coins", "goods"}, {"coins", "goods"}};
+  ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
   failing_renames = "goods";
   {
-    Storage files(folder);
-    files.SetOwnFiles(own);
+    const BatchStorage files(batch);
     failing_renames.clear();
     EXPECT_EQ(files.Read("goods"), "old");
-    EXPECT_TRUE(fs::exists(folder / "goods.tmp"));
+    EXPECT_TRUE(fs::exists(batch.folder / "goods.tmp"));
   }
-  Storage files(folder);
-  files.SetOwnFiles(own);
-  EXPECT_EQ(files.Read("coins"), "new");
-  EXPECT_EQ(files.Read("goods"), "new");
-  EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+  BatchStorage files(batch);
+  files.ExpectAll("new");
+  EXPECT_FALSE(fs::exists(batch.folder / "goods.tmp"));
 }
 
 // What the start cannot read now (no descriptor is left, the player may not open it) says nothing of the batch: the
@@ -303,47 +283,23 @@ TEST_F(StorageTest, ABatchThatTheStartCannotCompleteIsCompletedByTheNext) {
 // after completes the batch. It was taken for a note that does not fit, and its drafts were removed, which left the
 // batch half renamed for good.
 TEST_F(StorageTest, ABatchWhoseNoteOrFilesCannotBeReadNowIsCompletedByTheNextStart) {
-  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
-  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
-  const fs::path folder = data_folder() / "unread";
-  const auto write_all = [&](Storage& files, const std::string& bytes) {
-    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
-    files.Flush();
-  };
+  const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "unread");
   for (const int error : {EMFILE, EACCES}) {
     for (const char* unread : {"saves.batch", "map1.txt", "goods.tmp", "maps"}) {
       SCOPED_TRACE(fmt::format("{}: {}", unread, std::strerror(error)));
-      {
-        Storage files(folder);
-        files.SetOwnFiles(own);
-        write_all(files, "old");
-      }
-      const pid_t writer = fork();
-      ASSERT_GE(writer, 0);
-      if (writer == 0) {
-        Storage files(folder);
-        files.SetOwnFiles(own);
-        renames_before_kill = 1;
-        write_all(files, "new");
-        ::_exit(1);
-      }
-      int status = 0;
-      waitpid(writer, &status, 0);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
+      ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
       {
         failing_opens = unread;
         open_error = error;
-        Storage files(folder);
-        files.SetOwnFiles(own);
+        const BatchStorage files(batch);
         failing_opens.clear();
-        EXPECT_TRUE(fs::exists(folder / "saves.batch"));
-        EXPECT_TRUE(fs::exists(folder / "goods.tmp"));
+        EXPECT_TRUE(fs::exists(batch.folder / "saves.batch"));
+        EXPECT_TRUE(fs::exists(batch.folder / "goods.tmp"));
       }
-      Storage files(folder);
-      files.SetOwnFiles(own);
-      for (const std::string& name : names) EXPECT_EQ(files.Read(name), "new") << name;
-      EXPECT_FALSE(fs::exists(folder / "saves.batch"));
-      EXPECT_FALSE(fs::exists(folder / "goods.tmp"));
+      BatchStorage files(batch);
+      files.ExpectAll("new");
+      EXPECT_FALSE(fs::exists(batch.folder / "saves.batch"));
+      EXPECT_FALSE(fs::exists(batch.folder / "goods.tmp"));
     }
   }
 }
@@ -389,44 +345,27 @@ TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
 // start finds its files all as they were before it or all as it wrote them. The game writes two batches, so that a note
 // that outlived the first could show in the second.
 TEST_F(StorageTest, AKillAfterAnyStepOfFilesWrittenTogetherLeavesThemAllOldOrAllNew) {
-  const std::string_view own[] = {"coins", "goods", "Resources/maps/map*.txt"};
-  const std::string names[] = {"coins", "goods", "Resources/maps/map1.txt"};
-  const fs::path folder = data_folder() / "steps";
-  const auto write_all = [&](Storage& files, const std::string& bytes) {
-    for (const std::string& name : names) files.Write(name, [bytes] { return bytes; });
-    files.Flush();
-  };
-  {
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    write_all(files, "old");
-  }
+  const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "steps");
+  BatchStorage(batch).WriteAll("old");
   std::set<std::string> seen;
   for (int steps = 1;; ++steps) {
     SCOPED_TRACE(steps);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      Storage files(folder);
-      files.SetOwnFiles(own);
+    const int writer = InChild([&] {
+      BatchStorage files(batch);
       steps_before_kill = steps;
-      write_all(files, "mid");
-      write_all(files, "new");
-      ::_exit(1);
-    }
-    int status = 0;
-    waitpid(writer, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
+      files.WriteAll("mid");
+      files.WriteAll("new");
+    });
+    ASSERT_GE(writer, 0);
 
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    const std::optional<std::string> first = files.Read(names[0]);
+    BatchStorage files(batch);
+    const std::optional<std::string> first = files.Read(batch.names[0]);
     ASSERT_TRUE(first == "old" || first == "mid" || first == "new") << first.value_or("nothing");
-    for (const std::string& name : names) EXPECT_EQ(files.Read(name), first) << name;
-    for (const std::string& name : names) EXPECT_FALSE(fs::exists(folder / DraftName(name))) << name;
+    files.ExpectAll(*first);
+    for (const std::string& name : batch.names) EXPECT_FALSE(fs::exists(batch.folder / DraftName(name))) << name;
     seen.insert(*first);
-    if (WEXITSTATUS(status) == 1) break;  // No step was left to kill it at.
-    write_all(files, "old");
+    if (writer == 1) break;  // No step was left to kill it at.
+    files.WriteAll("old");
   }
   EXPECT_EQ(seen, (std::set<std::string>{"old", "mid", "new"}));
 }
@@ -786,19 +725,22 @@ class HostileFolderTest : public StorageTest {
  protected:
   fs::file_type TypeOf(const std::string& name) const { return fs::symlink_status(data_folder() / name).type(); }
   void Link(const std::string& name) const { fs::create_symlink(decoy.file(), data_folder() / name); }
+  void Fifo(const std::string& name) const { ::mkfifo((data_folder() / name).c_str(), 0644); }
 
   Decoy decoy;
+  /// What a case puts in a place of the data folder.
+  using Make = std::function<void(const std::string&)>;
+  const Make link = [this](const std::string& name) { Link(name); };
+  const Make fifo = [this](const std::string& name) { Fifo(name); };
 };
 
 TEST_F(HostileFolderTest, ALinkOrASecondNameInASavesPlaceIsMovedAsideAndWhatItLeadsToStays) {
   const auto hard_link = [&](const std::string& name) { fs::create_hard_link(decoy.file(), data_folder() / name); };
-  const auto soft_link = [&](const std::string& name) { Link(name); };
-  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
   const struct {
     const char* what;
-    std::function<void(const std::string&)> make;
+    Make make;
     fs::file_type aside;
-  } cases[] = {{"a link", soft_link, fs::file_type::symlink},
+  } cases[] = {{"a link", link, fs::file_type::symlink},
                {"a file with other names", hard_link, fs::file_type::regular},
                {"a FIFO", fifo, fs::file_type::fifo}};
   for (const auto& [what, make, aside] : cases) {
@@ -862,11 +804,9 @@ TEST_F(HostileFolderTest, AFolderInADraftsPlaceIsMovedAsideAndTheSaveIsWritten) 
 TEST_F(HostileFolderTest, WhatStandsInADamagedCopysPlaceStaysAndTheCopyTakesAFreeName) {
   const auto folder = [&](const std::string& name) { fs::create_directories(data_folder() / name / "inside"); };
   const auto empty_folder = [&](const std::string& name) { fs::create_directory(data_folder() / name); };
-  const auto link = [&](const std::string& name) { Link(name); };
-  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
   const struct {
     const char* what;
-    std::function<void(const std::string&)> make;
+    Make make;
     fs::file_type type;
   } cases[] = {{"a folder", folder, fs::file_type::directory},
                {"an empty folder", empty_folder, fs::file_type::directory},
@@ -904,8 +844,6 @@ TEST_F(HostileFolderTest, WhatStandsInADamagedCopysPlaceStaysAndTheCopyTakesAFre
 // A file that is only ever written, never read first, still finds a link or a FIFO in its place, and a draft's place
 // may hold what someone else put there: neither is the game's to remove or replace.
 TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMovedAsideAndTheFileIsWritten) {
-  const auto link = [&](const std::string& name) { Link(name); };
-  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
   const auto foreign = [&](const std::string& name) {
     std::ofstream(data_folder() / name) << "another's";
     ASSERT_EQ(::chown((data_folder() / name).c_str(), 65534, 65534), 0);
@@ -913,7 +851,7 @@ TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMov
   const struct {
     const char* place;
     const char* what;
-    std::function<void(const std::string&)> make;
+    Make make;
     fs::file_type type;
   } cases[] = {{"jar", "a link", link, fs::file_type::symlink},
                {"jar", "a FIFO", fifo, fs::file_type::fifo},
@@ -938,57 +876,32 @@ TEST_F(HostileFolderTest, WhatTheGameCannotHaveMadeInAFilesOrItsDraftsPlaceIsMov
   }
 }
 
-// The note of a batch is opened by the start and by every batch: what stands in its place is not read, is moved aside
-// when a batch is written, and the batch is written all the same.
 // Anything that stands in the place of a file that the start completes from its draft is moved aside, as a write of the
 // file would move it. It kept the batch from being completed, and the draft was lost at the file's next write.
 TEST_F(HostileFolderTest, WhatStandsInAFilesPlaceWhenTheStartCompletesItsBatchIsMovedAside) {
-  const std::string_view own[] = {"coins", "goods"};
-  const fs::path folder = data_folder() / "completed";
-  const auto write_all = [&](Storage& files, const std::string& bytes) {
-    for (const std::string_view name : own) files.Write(name, [bytes] { return bytes; });
-    files.Flush();
-  };
-  {
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    write_all(files, "old");
-  }
-  const pid_t writer = fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    Storage files(folder);
-    files.SetOwnFiles(own);
-    renames_before_kill = 1;
-    write_all(files, "new");
-    ::_exit(1);
-  }
-  int status = 0;
-  waitpid(writer, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed after the first rename";
-  fs::remove(folder / "goods");
-  fs::create_symlink(decoy.file(), folder / "goods");
+  const BatchFiles batch{data_folder() / "completed", {"coins", "goods"}, {"coins", "goods"}};
+  ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
+  fs::remove(batch.folder / "goods");
+  fs::create_symlink(decoy.file(), batch.folder / "goods");
 
   testing::internal::CaptureStderr();
-  Storage files(folder);
-  files.SetOwnFiles(own);
+  BatchStorage files(batch);
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               testing::HasSubstr("goods is a link; it is kept as goods.damaged"));
-  EXPECT_EQ(files.Read("coins"), "new");
-  EXPECT_EQ(files.Read("goods"), "new");
-  EXPECT_EQ(fs::symlink_status(folder / "goods.damaged").type(), fs::file_type::symlink);
-  EXPECT_FALSE(fs::exists(folder / "saves.batch"));
+  files.ExpectAll("new");
+  EXPECT_EQ(fs::symlink_status(batch.folder / "goods.damaged").type(), fs::file_type::symlink);
+  EXPECT_FALSE(fs::exists(batch.folder / "saves.batch"));
   EXPECT_EQ(decoy.Changes(), "");
 }
 
+// The note of a batch is opened by the start and by every batch: what stands in its place is not read, is moved aside
+// when a batch is written, and the batch is written all the same.
 TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAsideByTheBatch) {
   const std::string_view own[] = {"jar", "pot"};
-  const auto link = [&](const std::string& name) { Link(name); };
-  const auto fifo = [&](const std::string& name) { ::mkfifo((data_folder() / name).c_str(), 0644); };
   const auto folder = [&](const std::string& name) { fs::create_directory(data_folder() / name); };
   const struct {
     const char* what;
-    std::function<void(const std::string&)> make;
+    Make make;
     fs::file_type type;
   } cases[] = {{"a link", link, fs::file_type::symlink},
                {"a FIFO", fifo, fs::file_type::fifo},
@@ -1017,7 +930,7 @@ TEST_F(HostileFolderTest, WhatStandsInTheNoteOfABatchsPlaceIsNotReadAndIsMovedAs
   fs::create_directories(data_folder() / "saves.batch" / "full");
   fs::create_directory(data_folder() / "saves.batch.damaged");
   for (int number = 1; number < kAsideNames; ++number) {
-    ::mkfifo((data_folder() / fmt::format("saves.batch.damaged.{}", number)).c_str(), 0644);
+    Fifo(fmt::format("saves.batch.damaged.{}", number));
   }
   testing::internal::CaptureStderr();
   storage().Write("jar", [] { return std::string("9"); });
@@ -1036,7 +949,7 @@ TEST_F(HostileFolderTest, WhileNothingCanBeMovedAsideTheFileIsNotWrittenAndThatI
   const auto take_aside_names = [&](const std::string& name) {
     fs::create_directory(data_folder() / (name + ".damaged"));
     for (int number = 1; number < kAsideNames; ++number) {
-      ::mkfifo((data_folder() / fmt::format("{}.damaged.{}", name, number)).c_str(), 0644);
+      Fifo(fmt::format("{}.damaged.{}", name, number));
     }
   };
   const auto link_in_place = [&](const std::string& name) {
@@ -1046,7 +959,7 @@ TEST_F(HostileFolderTest, WhileNothingCanBeMovedAsideTheFileIsNotWrittenAndThatI
   const auto folder_in_drafts_place = [&](const std::string& name) { BlockWritesOf(data_folder(), name); };
   const struct {
     const char* what;
-    std::function<void(const std::string&)> block;
+    Make block;
     std::string name;
     std::string held;
   } cases[] = {{"a link in the file's place", link_in_place, "jar", "jar"},
