@@ -605,6 +605,30 @@ TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
     Wait(0.05);
   }
 }
+
+// A tween that is to call back later in the step may be changed by a callback before that so that it calls back
+// sooner in the same step; it then does so in its turn, and not at the tick it was to.
+TEST_F(TimeTest, ATweenChangedWithinTheStepItCallsBackInTakesItsNewTurn) {
+  static constexpr auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
+  const auto node = Group(root(), "node");
+  const auto held = Group(root(), "held");
+  const int64_t begun = GameTicks();
+  const auto stamp = [&](std::string what) -> Callback {
+    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
+  };
+  trace_.clear();
+  // Both are due at 6900 in the 7th step, and come sooner once changed at 6200.
+  const Tween tween = MoveTo(node, {1, 0}, at(3400)).Delay(at(3500)).Then(stamp("tween"));
+  const Tween part = MoveTo(held, {1, 0}, at(6500));
+  Sequence(root()).Insert(0, part).CallAt(at(6900), stamp("sequence's call"));
+  root().After(at(6200), [&] {
+    tween.Delay(at(3000));
+    part.Then(stamp("part"));
+  });
+  root().After(at(6600), stamp("timer"));
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("tween@6400", "part@6500", "timer@6600", "sequence's call@6900"));
+}
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {
   app().SetSpeed(3);
   Wait(2);

@@ -38,9 +38,14 @@ double TweenState::total() const {
 
 void TweenState::Edited() {
   calls_at = quiet_until = kUnplanned;
+  // One that is due later in the step may now be due sooner in it.
+  if (queued != kUnplanned) Replan(App::Current().scheduler(), *this);
   // A part does not know its sequence, and is seldom changed once it is one.
   if (nested) {
-    for (const auto& tween : App::Current().scheduler().tweens()) tween->calls_at = tween->quiet_until = kUnplanned;
+    for (const auto& tween : App::Current().scheduler().tweens()) {
+      tween->calls_at = tween->quiet_until = kUnplanned;
+      if (tween->queued != kUnplanned) Replan(App::Current().scheduler(), *tween);
+    }
   }
 }
 
@@ -238,10 +243,9 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
     tween->quiet_until = tween->on_step ? TweenState::kUnplanned : tween->calls_at - kSlackTicks - 1;
   }
   // A callback less than the slack of a seek past the step is run by the seek to the step, so it takes its turn.
-  if (tween->calls_at <= step_tick + kSlackTicks) {
-    scheduler.tweens_due().push({std::min(tween->calls_at, step_tick), tween->made, tween});
-  } else if (tween->on_step) {
-    scheduler.tweens_due().push({step_tick, tween->made, tween});
+  if (tween->calls_at <= step_tick + kSlackTicks || tween->on_step) {
+    tween->queued = tween->calls_at <= step_tick + kSlackTicks ? std::min(tween->calls_at, step_tick) : step_tick;
+    scheduler.tweens_due().push({tween->queued, tween->made, tween});
   } else {
     scheduler.AsOf(step_tick, [&] { SeekToMoment(*tween, scheduler); });
     tween->sought_tick = step_tick;
@@ -250,6 +254,8 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
 
 void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
   TweenState& tween = *due.tween;
+  if (due.tick != tween.queued) return;  // Planned before a change.
+  tween.queued = TweenState::kUnplanned;
   if (tween.nested || tween.done || !tween.live()) return;
   scheduler.AsOf(due.tick, [&] { SeekToMoment(tween, scheduler); });
   tween.sought_tick = due.tick;
@@ -258,6 +264,11 @@ void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
 }
 
 }  // namespace
+
+void Replan(Scheduler& scheduler, TweenState& tween) {
+  tween.queued = TweenState::kUnplanned;
+  Plan(scheduler, tween.shared_from_this());
+}
 
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();

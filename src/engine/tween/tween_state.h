@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/scene/scheduler.h"
@@ -12,7 +13,7 @@ namespace orvane {
 using TweenApply = std::function<void(float)>;
 
 /// One tween or sequence. Only the engine looks inside.
-struct TweenState {
+struct TweenState : std::enable_shared_from_this<TweenState> {
   static constexpr int64_t kUnplanned = std::numeric_limits<int64_t>::min();
 
   struct Part {
@@ -43,6 +44,9 @@ struct TweenState {
   /// the last step up to which it can then be brought without a care for the order of what is due.
   int64_t calls_at = kUnplanned;
   int64_t quiet_until = kUnplanned;
+  /// The tick it is due at among what is due in the step, if it is; an entry at another tick was planned before a
+  /// change, and is passed by.
+  int64_t queued = kUnplanned;
   /// Once done, the tick at which it played out.
   int64_t ended = 0;
   double seconds = 0;
@@ -75,6 +79,8 @@ struct TweenState {
 Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin);
 /// Brings the tweens that call back nothing up to the step, and puts the others among what is due in it.
 void AdvanceTweens(Scheduler& scheduler);
+/// Plans again, after a change, one that is due within the step.
+void Replan(Scheduler& scheduler, TweenState& tween);
 /// Does the same for the tweens made as of a moment before the step, in the step that made them, so that one made by
 /// a late callback is not a step behind.
 void CatchUpTweens(Scheduler& scheduler);
