@@ -626,8 +626,17 @@ TEST_F(TimeTest, ATweenChangedWithinTheStepItCallsBackInTakesItsNewTurn) {
     part.Then(stamp("part"));
   });
   root().After(at(6600), stamp("timer"));
+  // Put off to the next step, it is not moved on within the change, but in its turn.
+  const auto later = Group(root(), "later");
+  const Tween put_off = MoveTo(later, {100, 0}, at(6800)).With(Ease::kLinear).Then(stamp("put off"));
+  root().After(at(6300), [&] {
+    const float before = later->position().x;
+    put_off.Delay(at(500));
+    EXPECT_EQ(later->position().x, before);
+  });
   Wait(0.2);
-  EXPECT_THAT(trace_, ElementsAre("tween@6400", "part@6500", "timer@6600", "sequence's call@6900"));
+  EXPECT_THAT(trace_, ElementsAre("tween@6400", "part@6500", "timer@6600", "sequence's call@6900", "put off@7300"));
+  EXPECT_EQ(later->position().x, 100);
 }
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {
   app().SetSpeed(3);

@@ -36,17 +36,33 @@ double TweenState::total() const {
   return loops == kForever ? std::numeric_limits<double>::infinity() : delay + seconds * loops;
 }
 
-void TweenState::Edited() {
-  calls_at = quiet_until = kUnplanned;
-  // One that is due later in the step may now be due sooner in it.
-  if (queued != kUnplanned) Replan(App::Current().scheduler(), *this);
-  // A part does not know its sequence, and is seldom changed once it is one.
-  if (nested) {
-    for (const auto& tween : App::Current().scheduler().tweens()) {
-      tween->calls_at = tween->quiet_until = kUnplanned;
-      if (tween->queued != kUnplanned) Replan(App::Current().scheduler(), *tween);
+namespace {
+
+/// Puts one that is due later in the step among what is due now, to be brought up to now in its turn, once the change
+/// is over, and planned from there; the entry it had is passed by.
+void Requeue(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
+  tween->queued = std::max(scheduler.moment(), tween->sought_tick);
+  scheduler.tweens_due().push({tween->queued, tween->made, tween});
+}
+
+/// After a change to a part, whose sequence is not known, or to one that is due later in the step.
+void ReplanAfterChange(TweenState& changed) {
+  Scheduler& scheduler = App::Current().scheduler();
+  const bool any_due = !scheduler.tweens_due().empty();
+  for (const auto& tween : scheduler.tweens()) {
+    if (changed.nested) tween->calls_at = tween->quiet_until = TweenState::kUnplanned;
+    if (any_due && tween->queued != TweenState::kUnplanned && (changed.nested || tween.get() == &changed)) {
+      Requeue(scheduler, tween);
     }
   }
+}
+
+}  // namespace
+
+void TweenState::Edited() {
+  calls_at = quiet_until = kUnplanned;
+  // One that is due later in the step may now be due sooner in it. A part is seldom changed once it is one.
+  if (nested || queued != kUnplanned) ReplanAfterChange(*this);
 }
 
 void TweenState::AddPart(double at, std::shared_ptr<TweenState> part) {
@@ -264,11 +280,6 @@ void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
 }
 
 }  // namespace
-
-void Replan(Scheduler& scheduler, TweenState& tween) {
-  tween.queued = TweenState::kUnplanned;
-  Plan(scheduler, tween.shared_from_this());
-}
 
 void AdvanceTweens(Scheduler& scheduler) {
   auto& tweens = scheduler.tweens();

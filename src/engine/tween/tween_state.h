@@ -13,7 +13,7 @@ namespace orvane {
 using TweenApply = std::function<void(float)>;
 
 /// One tween or sequence. Only the engine looks inside.
-struct TweenState : std::enable_shared_from_this<TweenState> {
+struct TweenState {
   static constexpr int64_t kUnplanned = std::numeric_limits<int64_t>::min();
 
   struct Part {
@@ -79,8 +79,6 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
 Tween StartTween(Owner target, double seconds, std::function<TweenApply()> begin);
 /// Brings the tweens that call back nothing up to the step, and puts the others among what is due in it.
 void AdvanceTweens(Scheduler& scheduler);
-/// Plans again, after a change, one that is due within the step.
-void Replan(Scheduler& scheduler, TweenState& tween);
 /// Does the same for the tweens made as of a moment before the step, in the step that made them, so that one made by
 /// a late callback is not a step behind.
 void CatchUpTweens(Scheduler& scheduler);
