@@ -45,24 +45,20 @@ void Requeue(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
   scheduler.tweens_due().push({tween->queued, tween->made, tween});
 }
 
+}  // namespace
+
 /// After a change to a part, whose sequence is not known, or to one that is due later in the step.
-void ReplanAfterChange(TweenState& changed) {
+void TweenState::EditedInStepOrPart() {
   Scheduler& scheduler = App::Current().scheduler();
-  const bool any_due = !scheduler.tweens_due().empty();
+  if (nested) {
+    for (const auto& tween : scheduler.tweens()) tween->calls_at = tween->quiet_until = kUnplanned;
+  }
+  if (scheduler.tweens_due().empty()) return;
   for (const auto& tween : scheduler.tweens()) {
-    if (changed.nested) tween->calls_at = tween->quiet_until = TweenState::kUnplanned;
-    if (any_due && tween->queued != TweenState::kUnplanned && (changed.nested || tween.get() == &changed)) {
+    if (tween->queued != kUnplanned && (nested || tween.get() == this)) {
       Requeue(scheduler, tween);
     }
   }
-}
-
-}  // namespace
-
-void TweenState::Edited() {
-  calls_at = quiet_until = kUnplanned;
-  // One that is due later in the step may now be due sooner in it. A part is seldom changed once it is one.
-  if (nested || queued != kUnplanned) ReplanAfterChange(*this);
 }
 
 void TweenState::AddPart(double at, std::shared_ptr<TweenState> part) {

@@ -30,7 +30,13 @@ struct TweenState {
   void Seek(double time);
   void AddPart(double at, std::shared_ptr<TweenState> part);
   /// Tells that what it calls back, or when, may have changed.
-  void Edited();
+  void Edited() {
+    calls_at = quiet_until = kUnplanned;
+    // One that is due later in the step may now be due sooner in it. A part is seldom changed once it is one.
+    if (nested || queued != kUnplanned) [[unlikely]]
+      EditedInStepOrPart();
+  }
+  void EditedInStepOrPart();
 
   Owner target;
   std::optional<Owner> owner;
