@@ -569,22 +569,24 @@ TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
     std::function<void(Tween, Handle<Node>, Callback)> change;
     int64_t tick;
   } cases[] = {
-      {"a delay cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(12250)).Delay(at(9000)).Then(call); },
-       [](Tween tween, auto, auto) { tween.Delay(at(3000)); }, 15250},
-      {"loops cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(5250)).Loop(3).Then(call); },
-       [](Tween tween, auto, auto) { tween.Loop(2); }, 10500},
-      {"an ease given", [](auto node, auto call) { return Sequence(node).Wait(at(20000)).CallAt(at(15000), call); },
-       [](Tween tween, auto, auto) { tween.With(Ease::kOutQuad); }, 10000},
+      {"a delay cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(12750)).Delay(at(9000)).Then(call); },
+       [](Tween tween, auto, auto) { tween.Delay(at(3000)); }, 15750},
+      {"loops cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(5375)).Loop(3).Then(call); },
+       [](Tween tween, auto, auto) { tween.Loop(2); }, 10750},
+      {"an ease given", [](auto node, auto call) { return Sequence(node).Wait(at(20000)).CallAt(at(18000), call); },
+       [](Tween tween, auto, auto) { tween.With(Ease::kOutQuad); }, 13675},
       {"a call inserted", [](auto node, auto) { return Sequence(node).Wait(at(20000)); },
-       [](Tween tween, auto, auto call) { tween.CallAt(at(12250), call); }, 12250},
+       [](Tween tween, auto, auto call) { tween.CallAt(at(12750), call); }, 12750},
       {"a part inserted", [](auto node, auto) { return Sequence(node).Wait(at(20000)); },
-       [](Tween tween, auto node, auto call) { tween.Insert(at(4000), Sequence(node).Wait(at(8250)).Then(call)); },
-       12250},
-      {"awaited", [](auto node, auto) { return MoveTo(node, {1, 0}, at(12250)); },
-       [](Tween tween, auto node, auto call) { Awaits::Move(node, tween, call); }, 12250},
+       [](Tween tween, auto node, auto call) { tween.Insert(at(4000), Sequence(node).Wait(at(8750)).Then(call)); },
+       12750},
+      {"awaited", [](auto node, auto) { return MoveTo(node, {1, 0}, at(12750)); },
+       [](Tween tween, auto node, auto call) { Awaits::Move(node, tween, call); }, 12750},
       {"finished", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(30000)).Then(call); },
        [](Tween tween, auto, auto) { tween.Finish(); }, 6000},
   };
+  // Each falls due after the timer in the middle of its step, so that one run early, by a move that took no heed of the
+  // change, shows as well as one run late.
   for (const auto& [what, make, change, tick] : cases) {
     const auto node = Group(root(), "node");
     const int64_t begun = GameTicks();
