@@ -517,6 +517,129 @@ TEST_F(TimeTest, ACallbackGivenToATweenLaterStillRunsInTheOrderItWasDue) {
   EXPECT_THAT(trace_, ElementsAre("timer@6200", "part@6500", "tween@6600"));
 }
 
+// A sequence's call runs as of the moment its eased time first passes it, and takes its turn there, also with an ease
+// that falls back below the call before it ends (a bounce, an elastic), where halving alone would find a later pass.
+TEST_F(TimeTest, AnEasedSequenceCallsWhenItsWayFirstPassesTheCall) {
+  for (const Ease ease :
+       {Ease::kOutQuad, Ease::kOutBack, Ease::kOutBounce, Ease::kInBounce, Ease::kOutElastic, Ease::kInOutElastic}) {
+    const auto node = Group(root(), "node");
+    const int64_t begun = GameTicks();
+    int64_t first_pass = 0;
+    while (Eased(ease, static_cast<float>(first_pass) / kTicksPerSecond) < 0.9f) ++first_pass;
+    std::vector<int64_t> ticks;
+    int calls = 0;
+    Sequence(node)
+        .Wait(1)
+        .CallAt(0.9,
+                [&] {
+                  ++calls;
+                  ticks.push_back(GameTicks() - begun);
+                })
+        .With(ease);
+    // Mid-step, so that a call run too early or too late in its step shows.
+    TimerId timer =
+        root().Every(0.5 / kStepsPerSecond, 1.0 / kStepsPerSecond, [&] { ticks.push_back(GameTicks() - begun); });
+    Wait(1.1);
+    timer.Cancel();
+    const auto call = std::ranges::find_if(ticks, [](int64_t tick) { return tick % (kTicksPerStep / 2) != 0; });
+    ASSERT_NE(call, ticks.end()) << static_cast<int>(ease);
+    EXPECT_EQ(calls, 1) << static_cast<int>(ease);
+    // Its moment is taken back by how far the eased time has gone past the call by the next tick, which a steep ease
+    // makes a few dozen ticks, yet never a step.
+    EXPECT_NEAR(*call, first_pass, 30) << static_cast<int>(ease);
+    EXPECT_TRUE(std::ranges::is_sorted(ticks)) << static_cast<int>(ease);
+    node->Destroy();
+    Wait(0.05);
+  }
+}
+
+// Whatever changes when a tween calls back after it began, on the tween or on a sequence, is taken up: the callback
+// comes at the new tick, in its turn among what is due.
+TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
+  static constexpr auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
+  struct Awaits {
+    static Task Move(Owner, Tween tween, Callback then) {
+      co_await tween;
+      then();
+    }
+  };
+  const struct {
+    const char* what;
+    std::function<Tween(Handle<Node>, Callback)> make;
+    std::function<void(Tween, Handle<Node>, Callback)> change;
+    int64_t tick;
+  } cases[] = {
+      {"a delay cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(12750)).Delay(at(9000)).Then(call); },
+       [](Tween tween, auto, auto) { tween.Delay(at(3000)); }, 15750},
+      {"loops cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(5375)).Loop(3).Then(call); },
+       [](Tween tween, auto, auto) { tween.Loop(2); }, 10750},
+      {"an ease given", [](auto node, auto call) { return Sequence(node).Wait(at(20000)).CallAt(at(18000), call); },
+       [](Tween tween, auto, auto) { tween.With(Ease::kOutQuad); }, 13675},
+      {"a call inserted", [](auto node, auto) { return Sequence(node).Wait(at(20000)); },
+       [](Tween tween, auto, auto call) { tween.CallAt(at(12750), call); }, 12750},
+      {"a part inserted", [](auto node, auto) { return Sequence(node).Wait(at(20000)); },
+       [](Tween tween, auto node, auto call) { tween.Insert(at(4000), Sequence(node).Wait(at(8750)).Then(call)); },
+       12750},
+      {"awaited", [](auto node, auto) { return MoveTo(node, {1, 0}, at(12750)); },
+       [](Tween tween, auto node, auto call) { Awaits::Move(node, tween, call); }, 12750},
+      {"finished", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(30000)).Then(call); },
+       [](Tween tween, auto, auto) { tween.Finish(); }, 6000},
+  };
+  // Each falls due after the timer in the middle of its step, so that one run early, by a move that took no heed of the
+  // change, shows as well as one run late.
+  for (const auto& [what, make, change, tick] : cases) {
+    const auto node = Group(root(), "node");
+    const int64_t begun = GameTicks();
+    std::vector<int64_t> ticks;
+    int64_t called = -1;
+    const Callback call = [&] {
+      called = GameTicks() - begun;
+      ticks.push_back(called);
+    };
+    const Tween tween = make(node, call);
+    root().After(at(6000), [&] { change(tween, node, call); });
+    TimerId timer = root().Every(at(500), at(kTicksPerStep), [&] { ticks.push_back(GameTicks() - begun); });
+    Wait(0.6);
+    timer.Cancel();
+    EXPECT_EQ(called, tick) << what;
+    EXPECT_TRUE(std::ranges::is_sorted(ticks)) << what;
+    node->Destroy();
+    Wait(0.05);
+  }
+}
+
+// A tween that is to call back later in the step may be changed by a callback before that so that it calls back
+// sooner in the same step; it then does so in its turn, and not at the tick it was to.
+TEST_F(TimeTest, ATweenChangedWithinTheStepItCallsBackInTakesItsNewTurn) {
+  static constexpr auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
+  const auto node = Group(root(), "node");
+  const auto held = Group(root(), "held");
+  const int64_t begun = GameTicks();
+  const auto stamp = [&](std::string what) -> Callback {
+    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
+  };
+  trace_.clear();
+  // Both are due at 6900 in the 7th step, and come sooner once changed at 6200.
+  const Tween tween = MoveTo(node, {1, 0}, at(3400)).Delay(at(3500)).Then(stamp("tween"));
+  const Tween part = MoveTo(held, {1, 0}, at(6500));
+  Sequence(root()).Insert(0, part).CallAt(at(6900), stamp("sequence's call"));
+  root().After(at(6200), [&] {
+    tween.Delay(at(3000));
+    part.Then(stamp("part"));
+  });
+  root().After(at(6600), stamp("timer"));
+  // Put off to the next step, it is not moved on within the change, but in its turn.
+  const auto later = Group(root(), "later");
+  const Tween put_off = MoveTo(later, {100, 0}, at(6800)).With(Ease::kLinear).Then(stamp("put off"));
+  root().After(at(6300), [&] {
+    const float before = later->position().x;
+    put_off.Delay(at(500));
+    EXPECT_EQ(later->position().x, before);
+  });
+  Wait(0.2);
+  EXPECT_THAT(trace_, ElementsAre("tween@6400", "part@6500", "timer@6600", "sequence's call@6900", "put off@7300"));
+  EXPECT_EQ(later->position().x, 100);
+}
 TEST_F(TimeTest, GameSpeedMultipliesGameTimeButNotTheCalendar) {
   app().SetSpeed(3);
   Wait(2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/moment.h"
+#include "engine/tween/tween_state.h"
 
 namespace orvane {
 namespace {
@@ -178,7 +179,8 @@ void Scheduler::Clear() {
   }
   due_ = {};
   next_step_.clear();
-  tweens_due_ = {};
+  // A tween kept by a handle is no longer due in any step.
+  for (; !tweens_due_.empty(); tweens_due_.pop()) tweens_due_.top().tween->queued = TweenState::kUnplanned;
   awaits_.clear();
   fresh_tweens_ = 0;
 }

@@ -64,4 +64,10 @@ float Eased(Ease ease, float t, float overshoot) {
   return t < 0.5f ? EaseIn(family, 2 * t, overshoot) / 2 : 1 - EaseIn(family, 2 - 2 * t, overshoot) / 2;
 }
 
+bool FallsBack(Ease ease) {
+  if (ease == Ease::kLinear) return false;
+  const auto family = static_cast<Family>((static_cast<int>(ease) - 1) / 3);
+  return family == Family::kElastic || family == Family::kBounce;
+}
+
 }  // namespace orvane

@@ -36,11 +36,28 @@ double TweenState::total() const {
   return loops == kForever ? std::numeric_limits<double>::infinity() : delay + seconds * loops;
 }
 
-void TweenState::Edited() {
-  calls_at = quiet_until = kUnplanned;
-  // A part does not know its sequence, and is seldom changed once it is one.
+namespace {
+
+/// Puts one that is due later in the step among what is due now, to be brought up to now in its turn, once the change
+/// is over, and planned from there; the entry it had is passed by.
+void Requeue(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
+  tween->queued = std::max(scheduler.moment(), tween->sought_tick);
+  scheduler.tweens_due().push({tween->queued, tween->made, tween});
+}
+
+}  // namespace
+
+/// After a change to a part, whose sequence is not known, or to one that is due later in the step.
+void TweenState::EditedInStepOrPart() {
+  Scheduler& scheduler = App::Current().scheduler();
   if (nested) {
-    for (const auto& tween : App::Current().scheduler().tweens()) tween->calls_at = tween->quiet_until = kUnplanned;
+    for (const auto& tween : scheduler.tweens()) tween->calls_at = tween->quiet_until = kUnplanned;
+  }
+  if (scheduler.tweens_due().empty()) return;
+  for (const auto& tween : scheduler.tweens()) {
+    if (tween->queued != kUnplanned && (nested || tween.get() == this)) {
+      Requeue(scheduler, tween);
+    }
   }
 }
 
@@ -148,7 +165,8 @@ bool Calls(const TweenState& tween) {
 
 /// The earliest time after `from` and up to `to`, in the tween's own seconds, at which seeking it may call back: its
 /// end, the end of a part, or the end of a round of a sequence that calls back, after which its parts play again.
-std::optional<double> NextCallback(const TweenState& tween, double from, double to) {
+/// `steps_at` is a time at which a step begins, where it is sought, or not a number for a part.
+std::optional<double> NextCallback(const TweenState& tween, double from, double to, double steps_at) {
   if (tween.done || !tween.live()) return std::nullopt;
   std::optional<double> next;
   // What has not played out yet comes no earlier than now.
@@ -168,6 +186,7 @@ std::optional<double> NextCallback(const TweenState& tween, double from, double 
   if (tween.loops == kForever || tween.round < tween.loops - 1) consider(round_end);
   if (tween.looping == Looping::kBackAndForth && tween.round % 2 == 1) return next;  // Played back without calls.
   const bool linear = tween.ease == Ease::kLinear;
+  const bool falls_back = FallsBack(tween.ease);
   const auto inner = [&](double time) {
     const double share = (time - round_start) / tween.seconds;
     return linear ? time - round_start
@@ -178,6 +197,15 @@ std::optional<double> NextCallback(const TweenState& tween, double from, double 
     if (linear) return round_start + time;
     double low = std::max(from, round_start);
     double high = std::min(to, round_end);
+    if (inner(low) + kSlack >= time) return low;
+    if (falls_back) {
+      // Halving would find a later pass as soon as the way falls back between, so each step is looked at first, and
+      // the halving kept to the first that has passed it.
+      constexpr double kStep = static_cast<double>(kTicksPerStep) / kTicksPerSecond;
+      double at = std::isnan(steps_at) ? low + kStep : steps_at + (std::floor((low - steps_at) / kStep) + 1) * kStep;
+      for (; at < high && inner(at) + kSlack < time; at += kStep) low = at;
+      high = std::min(at, high);
+    }
     for (int halving = 0; halving < 40 && inner(low) + kSlack < time; ++halving) {
       const double middle = (low + high) / 2;
       (inner(middle) + kSlack < time ? low : high) = middle;
@@ -185,14 +213,22 @@ std::optional<double> NextCallback(const TweenState& tween, double from, double 
     return high;
   };
   const double begun = from < round_start ? -1 : inner(from);
-  const double reached = inner(std::min(to, round_end));
+  // One that falls back may pass a share before its end that it is below by then.
+  const double reached = falls_back ? tween.seconds : inner(std::min(to, round_end));
   for (const TweenState::Part& part : tween.parts) {
     if (part.at > reached + kSlack) break;
-    if (const auto in_part = NextCallback(*part.tween, begun - part.at, reached - part.at)) {
+    if (const auto in_part =
+            NextCallback(*part.tween, begun - part.at, reached - part.at, std::numeric_limits<double>::quiet_NaN())) {
       consider(outer(part.at + *in_part));
     }
   }
   return next;
+}
+
+/// A time of the tween's own, in seconds, at which a step begins.
+double StepsAt(const TweenState& tween) {
+  const int64_t into_step = ((tween.start_tick % kTicksPerStep) + kTicksPerStep) % kTicksPerStep;
+  return static_cast<double>(into_step == 0 ? 0 : kTicksPerStep - into_step) / kTicksPerSecond;
 }
 
 /// Puts a tween that calls back within the step among what is due, at the tick it next may; one that does not is
@@ -208,10 +244,10 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
     tween->calls_at = kNever;
     // Most are no sequences, and only their ends may call back.
     const double total = tween->total();
-    const std::optional<double> next = !tween->parts.empty()
-                                           ? NextCallback(*tween, from, std::numeric_limits<double>::infinity())
-                                       : EndCalls(*tween) && std::isfinite(total) ? std::optional(std::max(total, from))
-                                                                                  : std::nullopt;
+    const std::optional<double> next =
+        !tween->parts.empty() ? NextCallback(*tween, from, std::numeric_limits<double>::infinity(), StepsAt(*tween))
+        : EndCalls(*tween) && std::isfinite(total) ? std::optional(std::max(total, from))
+                                                   : std::nullopt;
     if (next) {
       tween->calls_at = tween->start_tick + static_cast<int64_t>(std::ceil(*next * kTicksPerSecond - 1e-6));
       if (tween->sought_tick != kNeverSought) tween->calls_at = std::max(tween->calls_at, tween->sought_tick + 1);
@@ -219,10 +255,9 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
     tween->quiet_until = tween->on_step ? TweenState::kUnplanned : tween->calls_at - kSlackTicks - 1;
   }
   // A callback less than the slack of a seek past the step is run by the seek to the step, so it takes its turn.
-  if (tween->calls_at <= step_tick + kSlackTicks) {
-    scheduler.tweens_due().push({std::min(tween->calls_at, step_tick), tween->made, tween});
-  } else if (tween->on_step) {
-    scheduler.tweens_due().push({step_tick, tween->made, tween});
+  if (tween->calls_at <= step_tick + kSlackTicks || tween->on_step) {
+    tween->queued = tween->calls_at <= step_tick + kSlackTicks ? std::min(tween->calls_at, step_tick) : step_tick;
+    scheduler.tweens_due().push({tween->queued, tween->made, tween});
   } else {
     scheduler.AsOf(step_tick, [&] { SeekToMoment(*tween, scheduler); });
     tween->sought_tick = step_tick;
@@ -231,6 +266,8 @@ void Plan(Scheduler& scheduler, const std::shared_ptr<TweenState>& tween) {
 
 void SeekAt(Scheduler& scheduler, const Scheduler::TweenDue& due) {
   TweenState& tween = *due.tween;
+  if (due.tick != tween.queued) return;  // Planned before a change.
+  tween.queued = TweenState::kUnplanned;
   if (tween.nested || tween.done || !tween.live()) return;
   scheduler.AsOf(due.tick, [&] { SeekToMoment(tween, scheduler); });
   tween.sought_tick = due.tick;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/scene/scheduler.h"
@@ -29,7 +30,13 @@ struct TweenState {
   void Seek(double time);
   void AddPart(double at, std::shared_ptr<TweenState> part);
   /// Tells that what it calls back, or when, may have changed.
-  void Edited();
+  void Edited() {
+    calls_at = quiet_until = kUnplanned;
+    // One that is due later in the step may now be due sooner in it. A part is seldom changed once it is one.
+    if (nested || queued != kUnplanned) [[unlikely]]
+      EditedInStepOrPart();
+  }
+  void EditedInStepOrPart();
 
   Owner target;
   std::optional<Owner> owner;
@@ -43,6 +50,9 @@ struct TweenState {
   /// the last step up to which it can then be brought without a care for the order of what is due.
   int64_t calls_at = kUnplanned;
   int64_t quiet_until = kUnplanned;
+  /// The tick it is due at among what is due in the step, if it is; an entry at another tick was planned before a
+  /// change, and is passed by.
+  int64_t queued = kUnplanned;
   /// Once done, the tick at which it played out.
   int64_t ended = 0;
   double seconds = 0;
