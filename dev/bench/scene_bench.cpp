@@ -87,6 +87,9 @@ struct SceneChange {
   double total_ms = 0;
   /// Of that, building the two draw lists, which is where new pictures are decoded.
   double drawing_ms = 0;
+  /// Until the first of the two draw lists is built: what the player waits for before the new scene shows. The second
+  /// frame is under the loading cover, and writes what the change saved.
+  double first_frame_ms = 0;
 };
 
 /// From a LoadScene call until the new scene has been started and its first frame built: the frame that loads it
@@ -95,13 +98,15 @@ SceneChange TimeSceneChange(Driver& driver, FrameBuilder& builder, std::string_v
   const auto start = Clock::now();
   LoadScene(scene);
   double drawing_ms = 0;
+  double first_frame_ms = 0;
   for (int frame = 0; frame < 2; ++frame) {
     driver.Frame();
     const auto drawing = Clock::now();
     builder.Build();
     drawing_ms += MillisecondsSince(drawing);
+    if (frame == 0) first_frame_ms = MillisecondsSince(start);
   }
-  return {MillisecondsSince(start), drawing_ms};
+  return {MillisecondsSince(start), drawing_ms, first_frame_ms};
 }
 
 void KeepSlowest(SceneChange& slowest, SceneChange change) {
@@ -143,6 +148,7 @@ void SceneChanges(benchmark::State& state) {
         std::pair("board_to_home", board_to_home), std::pair("returning_boot_to_home", returning_boot_to_home)}) {
     state.counters[fmt::format("{}_ms", name)] = change.total_ms;
     state.counters[fmt::format("{}_drawing_ms", name)] = change.drawing_ms;
+    state.counters[fmt::format("{}_first_frame_ms", name)] = change.first_frame_ms;
   }
   state.counters["slowest_ms"] = std::max(
       {boot_to_home.total_ms, home_to_board.total_ms, board_to_home.total_ms, returning_boot_to_home.total_ms});

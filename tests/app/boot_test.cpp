@@ -92,6 +92,8 @@ TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
       fmt::format("expect text:\"Your progress will not be kept: nothing can be saved in {}\"", folder.string());
   BlockWritesOf(folder, "GameConfig.save");
   EXPECT_FALSE(Visible("GuidePanel"));
+  // A change, as a save of the bytes that the file holds already writes nothing.
+  Wallet().coin += 1;
   SaveManager::Instance().SaveGameData();
   Run("wait 0.5");
   EXPECT_TRUE(Storage::Instance().cannot_write());
@@ -101,6 +103,7 @@ TEST_F(BootTest, AFolderThatTakesNoSaveSaysSoOnceAndNamesIt) {
   Run(notice);
 
   Run("tap GuidePanel\nwait 0.5\nexpect no GuidePanel\nlanguage ru");
+  Wallet().coin += 1;
   SaveManager::Instance().SaveGameData();
   Run("wait 0.5\nexpect no GuidePanel\nhome quiet\nwait 0.5\nexpect no GuidePanel");
 }

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/catalog/catalog.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/live_state.h"
 #include "engine/storage/preferences.h"
@@ -215,7 +216,7 @@ TEST_F(StorageTest, AFolderThatCannotBeSyncedAfterTheRenamesLeavesItsFilesToBeWr
     Frame();
     EXPECT_EQ(storage().files_written(), 0) << "written again only at the next save";
     testing::internal::CaptureStderr();
-    save("other", 1, {});
+    save("other", error, {});
     Frame();
     log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(storage().files_written(), 2);
@@ -487,6 +488,95 @@ TEST_F(StorageTest, TheWritesOfAStepBecomeOneAndTakeWaitingFilesAlong) {
   Kill();
   EXPECT_EQ(StoredCoins("waiting"), 1);
   EXPECT_EQ(StoredCoins("jar"), 3);
+}
+
+// The frames right after a scene loads are under its loading cover: what the change saved waits for the first of them
+// to be drawn, and for a few steps at most. A flush, quitting and the loss of focus write it at once; a kill before it
+// is written leaves what a kill before the end of that step would.
+TEST_F(StorageTest, WhatASceneChangeSavesIsWrittenOnceItsFirstFrameIsDrawn) {
+  enum class Then { kDrawn, kNotDrawn, kFlush, kFocusLost, kQuit, kKill };
+  const struct {
+    Then then;
+    int stored;
+  } cases[] = {{Then::kDrawn, 2},     {Then::kNotDrawn, 2}, {Then::kFlush, 2},
+               {Then::kFocusLost, 2}, {Then::kQuit, 2},     {Then::kKill, 1}};
+  for (const auto& [then, stored] : cases) {
+    SCOPED_TRACE(static_cast<int>(then));
+    Kill();
+    Catalog::Instance().AddScene("next", [](Node&) {});
+    SaveCoins("jar", 1);
+    Frame();
+    ASSERT_EQ(storage().files_written(), 1) << "a step without a change of scene writes at its end";
+    SaveCoins("jar", 2);
+    LoadScene("next");
+    Frame();
+    EXPECT_EQ(storage().files_written(), 1);
+    switch (then) {
+      case Then::kDrawn:
+        app().PrepareToDraw();
+        Frame();
+        EXPECT_EQ(storage().files_written(), 2) << "written at the end of the step after the first drawn frame";
+        break;
+      case Then::kNotDrawn:
+        for (int step = 1; step < Storage::kMaxHeldSteps; ++step) {
+          EXPECT_EQ(storage().files_written(), 1);
+          Frame();
+        }
+        EXPECT_EQ(storage().files_written(), 2);
+        break;
+      case Then::kFlush:
+        storage().Flush();
+        break;
+      case Then::kFocusLost:
+        app().on_focus().Emit(false);
+        break;
+      case Then::kQuit:
+        Restart();
+        break;
+      case Then::kKill:
+        break;
+    }
+    Kill();
+    EXPECT_EQ(StoredCoins("jar"), stored);
+  }
+}
+
+// Bytes that a file holds already, as it was last written or read, are not written again; a file that was changed or
+// replaced since is written.
+TEST_F(StorageTest, TheBytesThatAFileHoldsAreNotWrittenAgain) {
+  const auto write = [&](std::string bytes) {
+    storage().Write("file", [bytes] { return bytes; });
+    Frame();
+  };
+  write("same");
+  write("same");
+  EXPECT_EQ(storage().files_written(), 1);
+  SaveCoins("jar", 3);
+  SaveCoins("other", 4);
+  Frame();
+  Restart();
+  StoredCoins("jar");
+  SaveCoins("jar", 3);
+  SaveCoins("other", 5);
+  Frame();
+  EXPECT_EQ(storage().files_written(), 1) << "the jar holds what was read";
+
+  const fs::path file = data_folder() / "file";
+  const std::function<void()> changes[] = {
+      [&] { std::ofstream(file) << "diff"; },
+      [&] {
+        fs::remove(file);
+        fs::create_symlink(data_folder() / "elsewhere", file);
+      },
+  };
+  for (const auto& change : changes) {
+    write("same");
+    change();
+    const int written = storage().files_written();
+    write("same");
+    EXPECT_EQ(storage().files_written(), written + 1);
+    EXPECT_EQ(ReadRegularFile(file, 100), "same");
+  }
 }
 
 TEST_F(StorageTest, PendingWritesRunOnQuitAndLossOfFocusButNotWhenKilled) {

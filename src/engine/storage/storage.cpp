@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/safe_files.h"
 
@@ -134,6 +135,10 @@ struct AppStorage : Singleton<AppStorage> {
   AppStorage() {
     App& app = App::Current();
     app.at(Phase::kStepEnd).Add(this, [this] { storage.EndStep(); });
+    // The frames right after a scene has loaded are under its loading cover: what the change saved is written once the
+    // first has been drawn, in place of delaying it.
+    OnSceneLoaded().Add(this, [this](const std::string&) { storage.HoldUntilDrawn(); });
+    app.at(Phase::kBeforeDraw).Add(this, [this] { storage.FrameDrawn(); });
     app.at(Phase::kQuit).Add(this, [this] { storage.Flush(); });
     app.on_focus().Add(this, [this](bool focused) {
       if (focused) return;
@@ -151,6 +156,8 @@ struct Storage::Draft {
   fs::path relative;
   Place place;
   Descriptor file;
+  std::string bytes;
+  std::optional<FileIdentity> identity;
   std::string digest;
   std::size_t size = 0;
   bool renamed = false;
@@ -243,7 +250,13 @@ bool Storage::Load(std::string_view name, const std::function<bool(std::string_v
     const auto bytes = ReadBounded(opened.file.get(), too_large);
     const int error = errno;
     if (!bytes && too_large.empty()) return Hold(*relative, error);
-    if (bytes && decode(*bytes)) return true;
+    if (bytes && decode(*bytes)) {
+      struct stat status{};
+      if (::fstat(opened.file.get(), &status) == 0) {
+        if (const auto identity = IdentityOf(status)) on_disk_.insert_or_assign(*relative, OnDisk{*bytes, *identity});
+      }
+      return true;
+    }
     problem = too_large.empty() ? "cannot be read" : too_large;
   }
 
@@ -291,6 +304,7 @@ void Storage::Remove(std::string_view name) {
   if (!relative) return;
   pending_.erase(*relative);
   if (held_.contains(*relative)) return;
+  on_disk_.erase(*relative);
   // A link goes, and what it leads to stays.
   if (const Place place = PlaceOf(folder_lock_, *relative, false); place.folder) {
     ::unlinkat(place.folder.get(), place.leaf.c_str(), 0);
@@ -331,6 +345,36 @@ void Storage::ReportFailedWrite(const fs::path& relative, int folder) {
   // A draft that this write left behind; anything else in its place stays.
   const std::string draft = DraftName(relative.filename().string());
   if (folder >= 0 && !StrangerAt(folder, draft)) ::unlinkat(folder, draft.c_str(), 0);
+}
+
+std::optional<Storage::FileIdentity> Storage::IdentityOf(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+bool Storage::StillHolds(const fs::path& relative, const std::string& bytes) const {
+  const auto known = on_disk_.find(relative);
+  if (known == on_disk_.end() || known->second.bytes != bytes) return false;
+  const Place place = PlaceOf(folder_lock_, relative, false);
+  struct stat status{};
+  if (!place.folder || ::fstatat(place.folder.get(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  const std::optional<FileIdentity> now = IdentityOf(status);
+  const FileIdentity& was = known->second.identity;
+  return now && now->device == was.device && now->inode == was.inode && now->size == was.size &&
+         now->modified.tv_sec == was.modified.tv_sec && now->modified.tv_nsec == was.modified.tv_nsec;
+}
+
+void Storage::EndStep() {
+  if (held_steps_ > 0 && !drawn_since_hold_ && --held_steps_ > 0) return;
+  held_steps_ = 0;
+  if (write_due_) Flush();
+}
+
+void Storage::HoldUntilDrawn() {
+  held_steps_ = kMaxHeldSteps;
+  drawn_since_hold_ = false;
 }
 
 void Storage::Flush() {
@@ -378,9 +422,15 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
       all_written = false;
       continue;
     }
+    std::string bytes = write.encode();
+    // The file holds them already. It is not known to, once a write of it has failed.
+    if (StillHolds(relative, bytes)) {
+      if (!write.success_line.empty()) LogInfo("{}", write.success_line);
+      continue;
+    }
+    on_disk_.erase(relative);
     Place place = PlaceOf(folder_lock_, relative, true);
     const bool quiet = failing_.contains(relative);
-    const std::string bytes = write.encode();
     Descriptor file = place.folder ? WriteDraft(place.folder.get(), place.leaf, bytes, quiet) : Descriptor();
     if (!file) {
       failed(relative, place.folder.get());
@@ -391,10 +441,13 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
                       .file = std::move(file),
                       .digest = several ? Sha256Hex(bytes) : std::string(),
                       .size = bytes.size()});
+    drafts.back().bytes = std::move(bytes);
   }
   // The drafts are synced once all are written, so that the first sync takes most of them to the disk in one round.
   for (size_t i = 0; i < drafts.size();) {
     if (!sync_ || ::fsync(drafts[i].file.get()) == 0) {
+      struct stat status{};
+      if (::fstat(drafts[i].file.get(), &status) == 0) drafts[i].identity = IdentityOf(status);
       drafts[i++].file = {};
       continue;
     }
@@ -428,9 +481,10 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
   }
 
   int replaced = 0;
-  for (const Draft& draft : drafts) {
+  for (Draft& draft : drafts) {
     if (!draft.renamed) continue;
     ++replaced;
+    if (draft.identity) on_disk_.insert_or_assign(draft.relative, OnDisk{std::move(draft.bytes), *draft.identity});
     failing_.erase(draft.relative);
     if (const std::string& line = batch.at(draft.relative).success_line; !line.empty()) LogInfo("{}", line);
   }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/storage/safe_files.h"
 
 namespace orvane {
@@ -84,14 +86,23 @@ class Storage {
   /// that a kill left would stay for ever.
   void SetOwnFiles(std::span<const std::string_view> names);
 
-  void EndStep() {
-    if (write_due_) Flush();
-  }
+  /// Writes what the step asked for, unless a hold is on.
+  void EndStep();
+
+  /// Keeps the ends of steps from writing until a frame has been drawn, and for at most kMaxHeldSteps of them: a scene
+  /// that loads shows its first frame without waiting for the disk, and what it saved is written right after it. A
+  /// flush, a write at once, quitting and the loss of focus write as before.
+  void HoldUntilDrawn();
+  /// A frame is being drawn: the next end of a step writes what a hold kept.
+  void FrameDrawn() { drawn_since_hold_ = true; }
+  static constexpr int kMaxHeldSteps = 3;
 
   /// Writes all that is pending. A file that cannot be written is written again with the next file that is, or at
   /// the next flush, unless it is kept from being written for the run.
   void Flush();
 
+  /// The files that reached the disk. A write of the very bytes that a file was last read with or written with does not
+  /// touch it, and is not counted.
   int files_written() const { return files_written_; }
 
   /// Whether a file could not be written here since the folder was opened, or a save is kept from being written as it
@@ -101,6 +112,16 @@ class Storage {
   void OnCannotWrite(std::function<void()> notice);
 
  private:
+  // A file as the system tells it apart: one that was replaced or touched since is another.
+  struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+  };
+  static std::optional<FileIdentity> IdentityOf(const struct stat& status);
+  bool StillHolds(const std::filesystem::path& relative, const std::string& bytes) const;
+
   struct PendingWrite {
     Encoder encode;
     std::string success_line;
@@ -128,6 +149,15 @@ class Storage {
   int folder_lock_ = -1;
   Batch pending_;
   bool write_due_ = false;
+  int held_steps_ = 0;
+  bool drawn_since_hold_ = false;
+  // What each file holds on the disk, as it was last read whole or written, so that the same bytes are not written
+  // again while the file is still the one that holds them.
+  struct OnDisk {
+    std::string bytes;
+    FileIdentity identity;
+  };
+  std::map<std::filesystem::path, OnDisk> on_disk_;
   int files_written_ = 0;
   bool cannot_write_ = false;
   std::vector<std::string> own_files_;
