@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "events/album/paster_data.h"
 #include "foundation/popups/ui_pop_manager.h"
@@ -146,6 +147,18 @@ TEST_F(BooksTest, TheFirstHomeScreenStartsTheBookPhaseAndQueuesTheIntro) {
   EXPECT_EQ(Books().endDate.ToString(), DateTime(2026, 3, 6, 12, 0, 0).ToString());
   EXPECT_TRUE(Global().isOpenBooks);
   Run("tap BookOfTreasure/bg\nuntil BookTreasure1\nexpect text:\"Books still to collect for this reward: 20\"");
+}
+
+// The count still to collect is as long as a line of the rules in some languages; it takes a second line rather
+// than shrinking far below them.
+TEST_F(BooksTest, TheCountStillToCollectKeepsItsSizeInEveryLanguage) {
+  for (const char* language : {"en", "ru", "de", "ja"}) {
+    Run(fmt::format("language {}\nhome quiet\ntap BookOfTreasure/bg\nuntil BookTreasure1\nrest", language));
+    const auto* label = dynamic_cast<const Label*>(NodeAt("BookTreasure1/bg/paper/detail").graphic());
+    ASSERT_NE(label, nullptr) << language;
+    EXPECT_GE(label->shown_size() / label->style().size, 0.8f) << language;
+    Run("tap BookTreasure1/bg/closeBtn\nrest");
+  }
 }
 
 TEST_F(BooksTest, OneLevelCanClimbSeveralStagesAndEachPaysOnce) {

@@ -85,7 +85,7 @@ TEST_F(WeeklyPacksTest, ThePiggyBankFillsToItsMarkAndThenRemindsOnceADay) {
 TEST_F(WeeklyPacksTest, EachWeekendPackSellsOnceAndSundayStartsADearerWeek) {
   GoHomeAt(25);
   EXPECT_FALSE(Visible("WeekendBtn"));
-  Run("clock +4d\nhome quiet\ntap WeekendBtn\nwait 0.5\nexpect text:$9.9\ntap pack1/buyBtn");
+  Run("clock +4d\nhome quiet\ntap WeekendBtn\nwait 0.5\nexpect text:$9.90\ntap pack1/buyBtn");
   ContinueAfterPurchase();
   Run("home quiet\ntap WeekendBtn\ntap pack1/buyBtn\nexpect no PurchaseComplete\ntap pack2/buyBtn");
   Run("expect no WeekendBtn\nkill\nhome quiet\nexpect no WeekendBtn");

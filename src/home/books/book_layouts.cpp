@@ -117,7 +117,7 @@ void BuildBookBeginLayer(Node& root) {
       .progress = progress,
       .m_closeBtn = popup.close,
       .m_playBtn = kit::TextButton(popup.footer, "playBtn", Key("start_play")).Size(560, 170),
-      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading).At(0, -410).Size(780, 110),
+      .m_detailText = kit::Text(popup.paper, "detail", kit::kHeading.WrappedBelow(0.8f)).At(0, -410).Size(780, 130),
       .icon = icon.node(),
   });
 }

@@ -63,7 +63,7 @@ void WeekendPack::OnCreated() {
   for (int pack = 0; pack < kPacks; ++pack) {
     const PackCard& card = ui_.cards[pack];
     ShowPack(card, At(WeekendPacksOfTier(weekend_level).list, pack));
-    ui_.oldPriceTexts[pack]->SetText(fmt::format("${:.1f}", GiftPrice(card.price->giftID) * kOldPriceFactor));
+    ui_.oldPriceTexts[pack]->SetText(fmt::format("${:.2f}", GiftPrice(card.price->giftID) * kOldPriceFactor));
     OnSold(card.price, [this, pack] { BuyGoods(pack); });
     kit::SetAvailable(card.price.node().Get<Button>(), !WeekendPackBought(pack));
   }
