@@ -202,6 +202,30 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreensInLanguageTest, testing::ValuesIn(kGa
                            return name;
                          });
 
+// Texts that shrank in some languages far below the texts beside them: each keeps a share of its size and its lines.
+TEST_F(ScreensTest, TextsThatShrankInSomeLanguagesKeepTheirSize) {
+  struct Case {
+    std::string_view screen;
+    std::string_view text;
+    float least_share;
+    size_t most_lines;
+  };
+  constexpr auto kCases = std::to_array<Case>({
+      {"UI/task/TaskLayer6", "goal", 0.8f, 1},
+      {"UI/pack/100LvPack", "card1/freeBtn/Text", 0.7f, 1},
+  });
+  for (const Case& each : kCases) {
+    for (const char* language : {"en", "ru", "de", "fr"}) {
+      StartAfresh();
+      Run(fmt::format("language {}\nopen \"{}\"\nrest", language, each.screen));
+      const auto* label = dynamic_cast<const Label*>(NodeAt(each.text).graphic());
+      ASSERT_NE(label, nullptr) << each.text;
+      EXPECT_GE(label->shown_size() / label->style().size, each.least_share) << each.text << " in " << language;
+      EXPECT_LE(label->ShownLines().size(), each.most_lines) << each.text << " in " << language;
+    }
+  }
+}
+
 // The screens are opened with one sample each, so the other cards, sets, boosters and charms are looked up here.
 TEST_F(ScreensTest, EveryCardSetBoosterAndCharmHasItsWords) {
   constexpr int kAlbumSets = 10;

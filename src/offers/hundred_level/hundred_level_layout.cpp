@@ -4,7 +4,7 @@
 namespace orvane {
 namespace {
 
-constexpr Vec2 kButtonSize{232, 120};
+constexpr Vec2 kButtonSize{250, 120};
 constexpr float kButtonY = -150;
 
 Built<Node> BuildBox(NodeRef card, int number) {
