@@ -601,6 +601,10 @@ TEST_F(StorageTest, TheBytesThatAFileHoldsAreNotWrittenAgain) {
     EXPECT_EQ(storage().files_written(), written + 1);
     EXPECT_EQ(ReadRegularFile(file, 100), "same");
   }
+  fs::permissions(file, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+  write("same");
+  EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+      << "what the game writes is the player's alone";
 }
 
 TEST_F(StorageTest, PendingWritesRunOnQuitAndLossOfFocusButNotWhenKilled) {

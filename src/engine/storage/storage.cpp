@@ -355,7 +355,9 @@ std::optional<Storage::FileIdentity> Storage::IdentityOf(const struct stat& stat
 bool Storage::StillHolds(const fs::path& relative, const std::string& bytes) const {
   const auto known = on_disk_.find(relative);
   if (known == on_disk_.end() || known->second.bytes != bytes) return false;
-  const OpenedFile opened = OpenStored(relative, false);
+  // A file that someone else opened to others, gave a second name or took over since is written afresh, or made the
+  // player's alone again, as a write would leave it.
+  const OpenedFile opened = OpenStored(relative, true);
   struct stat status{};
   if (opened.found != Found::kRegular || ::fstat(opened.file.get(), &status) != 0) return false;
   const std::optional<FileIdentity> now = IdentityOf(status);
