@@ -588,6 +588,7 @@ TEST_F(StorageTest, TheBytesThatAFileHoldsAreNotWrittenAgain) {
         const timespec times[] = {before.st_atim, before.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
       },
+      [&] { fs::create_hard_link(file, data_folder() / "second name"); },
       [&] {
         fs::remove(file);
         fs::create_symlink(data_folder() / "elsewhere", file);
