@@ -541,8 +541,25 @@ TEST_F(StorageTest, WhatASceneChangeSavesIsWrittenOnceItsFirstFrameIsDrawn) {
   }
 }
 
+// Scenes that load in step after step, drawn or not, keep what they save from the disk no longer than the first did.
+TEST_F(StorageTest, ScenesThatChangeInEveryStepHoldTheirWritesNoLongerThanOne) {
+  Catalog::Instance().AddScene("one", [](Node&) {});
+  Catalog::Instance().AddScene("two", [](Node&) {});
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn);
+    const int written = storage().files_written();
+    SaveCoins("jar", written + 10);
+    for (int step = 0; step < Storage::kMaxHeldSteps; ++step) {
+      LoadScene(step % 2 == 0 ? "one" : "two");
+      Frame();
+      if (drawn) app().PrepareToDraw();
+    }
+    EXPECT_EQ(storage().files_written(), written + 1);
+  }
+}
+
 // Bytes that a file holds already, as it was last written or read, are not written again; a file that was changed or
-// replaced since is written.
+// replaced since, even within one tick of a coarse clock, is written.
 TEST_F(StorageTest, TheBytesThatAFileHoldsAreNotWrittenAgain) {
   const auto write = [&](std::string bytes) {
     storage().Write("file", [bytes] { return bytes; });
@@ -565,6 +582,14 @@ TEST_F(StorageTest, TheBytesThatAFileHoldsAreNotWrittenAgain) {
   const std::function<void()> changes[] = {
       [&] { std::ofstream(file) << "diff"; },
       [&] {
+        struct stat before{};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        std::ofstream(file) << "diff";
+        const timespec times[] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+      },
+      [&] { fs::create_hard_link(file, data_folder() / "second name"); },
+      [&] {
         fs::remove(file);
         fs::create_symlink(data_folder() / "elsewhere", file);
       },
@@ -577,6 +602,10 @@ TEST_F(StorageTest, TheBytesThatAFileHoldsAreNotWrittenAgain) {
     EXPECT_EQ(storage().files_written(), written + 1);
     EXPECT_EQ(ReadRegularFile(file, 100), "same");
   }
+  fs::permissions(file, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+  write("same");
+  EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+      << "what the game writes is the player's alone";
 }
 
 TEST_F(StorageTest, PendingWritesRunOnQuitAndLossOfFocusButNotWhenKilled) {

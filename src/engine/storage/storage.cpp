@@ -355,15 +355,20 @@ std::optional<Storage::FileIdentity> Storage::IdentityOf(const struct stat& stat
 bool Storage::StillHolds(const fs::path& relative, const std::string& bytes) const {
   const auto known = on_disk_.find(relative);
   if (known == on_disk_.end() || known->second.bytes != bytes) return false;
-  const Place place = PlaceOf(folder_lock_, relative, false);
+  // A file that someone else opened to others, gave a second name or took over since is written afresh, or made the
+  // player's alone again, as a write would leave it.
+  const OpenedFile opened = OpenStored(relative, true);
   struct stat status{};
-  if (!place.folder || ::fstatat(place.folder.get(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    return false;
-  }
+  if (opened.found != Found::kRegular || ::fstat(opened.file.get(), &status) != 0) return false;
   const std::optional<FileIdentity> now = IdentityOf(status);
   const FileIdentity& was = known->second.identity;
-  return now && now->device == was.device && now->inode == was.inode && now->size == was.size &&
-         now->modified.tv_sec == was.modified.tv_sec && now->modified.tv_nsec == was.modified.tv_nsec;
+  if (!now || now->device != was.device || now->inode != was.inode || now->size != was.size ||
+      now->modified.tv_sec != was.modified.tv_sec || now->modified.tv_nsec != was.modified.tv_nsec) {
+    return false;
+  }
+  // The same file of the same size may have been written over in place within one tick of its clock, which a coarse
+  // clock or file system does not tell apart; reading back a file this small costs far less than writing it.
+  return ReadRest(opened.file.get(), bytes.size()) == bytes;
 }
 
 void Storage::EndStep() {
@@ -372,8 +377,10 @@ void Storage::EndStep() {
   if (write_due_) Flush();
 }
 
+// A scene that loads while a hold is on waits for its own first frame, but not beyond the steps of the first hold:
+// scenes that change in every step would otherwise keep what they save from the disk for as long as they do.
 void Storage::HoldUntilDrawn() {
-  held_steps_ = kMaxHeldSteps;
+  if (held_steps_ == 0) held_steps_ = kMaxHeldSteps;
   drawn_since_hold_ = false;
 }
 

@@ -91,7 +91,7 @@ class Storage {
 
   /// Keeps the ends of steps from writing until a frame has been drawn, and for at most kMaxHeldSteps of them: a scene
   /// that loads shows its first frame without waiting for the disk, and what it saved is written right after it. A
-  /// flush, a write at once, quitting and the loss of focus write as before.
+  /// flush, a write at once, quitting and the loss of focus write as before. A hold that is on already keeps its end.
   void HoldUntilDrawn();
   /// A frame is being drawn: the next end of a step writes what a hold kept.
   void FrameDrawn() { drawn_since_hold_ = true; }
@@ -102,7 +102,7 @@ class Storage {
   void Flush();
 
   /// The files that reached the disk. A write of the very bytes that a file was last read with or written with does not
-  /// touch it, and is not counted.
+  /// touch it, and is not counted, while the file is the same one and reads back as these bytes.
   int files_written() const { return files_written_; }
 
   /// Whether a file could not be written here since the folder was opened, or a save is kept from being written as it
