@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -16,11 +17,18 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A span given in ticks, in seconds: the tests of what falls due within a step name their moments in ticks.
+constexpr double InTicks(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+
 class TimeTest : public EngineTest {
  protected:
   ~TimeTest() override { app_.reset(); }
   Callback Note(std::string what) {
     return [this, what] { trace_.push_back(fmt::format("{}@{}", what, StepCount() - since_)); };
+  }
+  /// Like Note, in ticks since `begun`.
+  Callback Stamp(std::string what, int64_t begun) {
+    return [this, what, begun] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
   }
 
   /// Each link waits for its delay and then starts the next.
@@ -455,10 +463,7 @@ TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
   const auto fifth = Group(root(), "fifth");
   const int64_t begun = GameTicks();
   // Ticks from the start; a step is 1000 of them, so all but the last three fall due in the 7th step.
-  const auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
-  const auto stamp = [&](std::string what) -> Callback {
-    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
-  };
+  const auto stamp = [&](std::string what) { return Stamp(std::move(what), begun); };
   struct Awaits {
     static Task Move(Owner, Handle<Node> target, double seconds, Callback then) {
       co_await MoveTo(target, {0, 10}, seconds);
@@ -471,22 +476,22 @@ TEST_F(TimeTest, WhatIsDueInAStepRunsInTheOrderItWasDue) {
   };
   trace_.clear();
   // Made first, so at the tick it ends it comes first, though a call of its own came earlier.
-  Sequence(fifth).Wait(at(6150)).Call(stamp("first's call")).Wait(at(450)).Then(stamp("first's end"));
-  MoveTo(node, {10, 0}, at(6600)).Then(stamp("late tween"));
-  MoveTo(other, {10, 0}, at(6400)).Then(stamp("early tween"));
-  const Tween doomed = MoveTo(stopped, {10, 0}, at(6900)).Then(stamp("stopped tween"));
-  Sequence(fourth).Wait(at(6100)).Call(stamp("sequence's call"));
-  Awaits::Move(root(), third, at(6300), stamp("task"));
-  root().After(at(6200), [&] {
+  Sequence(fifth).Wait(InTicks(6150)).Call(stamp("first's call")).Wait(InTicks(450)).Then(stamp("first's end"));
+  MoveTo(node, {10, 0}, InTicks(6600)).Then(stamp("late tween"));
+  MoveTo(other, {10, 0}, InTicks(6400)).Then(stamp("early tween"));
+  const Tween doomed = MoveTo(stopped, {10, 0}, InTicks(6900)).Then(stamp("stopped tween"));
+  Sequence(fourth).Wait(InTicks(6100)).Call(stamp("sequence's call"));
+  Awaits::Move(root(), third, InTicks(6300), stamp("task"));
+  root().After(InTicks(6200), [&] {
     stamp("timer")();
     root().After(0, stamp("no delay"));
     Awaits::Frame(root(), stamp("next frame"));
   });
-  root().After(at(6500), [&] {
+  root().After(InTicks(6500), [&] {
     stamp("second timer")();
     doomed.Stop();
   });
-  root().After(at(7100), stamp("timer of the next step"));
+  root().After(InTicks(7100), stamp("timer of the next step"));
   Wait(0.2);
   EXPECT_THAT(trace_, ElementsAre("sequence's call@6100", "first's call@6150", "timer@6200", "task@6300",
                                   "early tween@6400", "second timer@6500", "first's end@6600", "late tween@6600",
@@ -500,16 +505,13 @@ TEST_F(TimeTest, ACallbackGivenToATweenLaterStillRunsInTheOrderItWasDue) {
   const auto held = Group(root(), "held");
   const auto other = Group(root(), "other");
   const int64_t begun = GameTicks();
-  const auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
-  const auto stamp = [&](std::string what) -> Callback {
-    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
-  };
+  const auto stamp = [&](std::string what) { return Stamp(std::move(what), begun); };
   trace_.clear();
-  const Tween tween = MoveTo(node, {10, 0}, at(6600));
-  const Tween part = MoveTo(held, {10, 0}, at(6500));
-  Sequence(other).Append(part).Wait(at(1000));
-  root().After(at(6200), stamp("timer"));
-  root().After(at(3000), [&] {
+  const Tween tween = MoveTo(node, {10, 0}, InTicks(6600));
+  const Tween part = MoveTo(held, {10, 0}, InTicks(6500));
+  Sequence(other).Append(part).Wait(InTicks(1000));
+  root().After(InTicks(6200), stamp("timer"));
+  root().After(InTicks(3000), [&] {
     tween.Then(stamp("tween"));
     part.Then(stamp("part"));
   });
@@ -556,7 +558,6 @@ TEST_F(TimeTest, AnEasedSequenceCallsWhenItsWayFirstPassesTheCall) {
 // Whatever changes when a tween calls back after it began, on the tween or on a sequence, is taken up: the callback
 // comes at the new tick, in its turn among what is due.
 TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
-  static constexpr auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
   struct Awaits {
     static Task Move(Owner, Tween tween, Callback then) {
       co_await tween;
@@ -569,20 +570,24 @@ TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
     std::function<void(Tween, Handle<Node>, Callback)> change;
     int64_t tick;
   } cases[] = {
-      {"a delay cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(12750)).Delay(at(9000)).Then(call); },
-       [](Tween tween, auto, auto) { tween.Delay(at(3000)); }, 15750},
-      {"loops cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(5375)).Loop(3).Then(call); },
+      {"a delay cut",
+       [](auto node, auto call) { return MoveTo(node, {1, 0}, InTicks(12750)).Delay(InTicks(9000)).Then(call); },
+       [](Tween tween, auto, auto) { tween.Delay(InTicks(3000)); }, 15750},
+      {"loops cut", [](auto node, auto call) { return MoveTo(node, {1, 0}, InTicks(5375)).Loop(3).Then(call); },
        [](Tween tween, auto, auto) { tween.Loop(2); }, 10750},
-      {"an ease given", [](auto node, auto call) { return Sequence(node).Wait(at(20000)).CallAt(at(18000), call); },
+      {"an ease given",
+       [](auto node, auto call) { return Sequence(node).Wait(InTicks(20000)).CallAt(InTicks(18000), call); },
        [](Tween tween, auto, auto) { tween.With(Ease::kOutQuad); }, 13675},
-      {"a call inserted", [](auto node, auto) { return Sequence(node).Wait(at(20000)); },
-       [](Tween tween, auto, auto call) { tween.CallAt(at(12750), call); }, 12750},
-      {"a part inserted", [](auto node, auto) { return Sequence(node).Wait(at(20000)); },
-       [](Tween tween, auto node, auto call) { tween.Insert(at(4000), Sequence(node).Wait(at(8750)).Then(call)); },
+      {"a call inserted", [](auto node, auto) { return Sequence(node).Wait(InTicks(20000)); },
+       [](Tween tween, auto, auto call) { tween.CallAt(InTicks(12750), call); }, 12750},
+      {"a part inserted", [](auto node, auto) { return Sequence(node).Wait(InTicks(20000)); },
+       [](Tween tween, auto node, auto call) {
+         tween.Insert(InTicks(4000), Sequence(node).Wait(InTicks(8750)).Then(call));
+       },
        12750},
-      {"awaited", [](auto node, auto) { return MoveTo(node, {1, 0}, at(12750)); },
+      {"awaited", [](auto node, auto) { return MoveTo(node, {1, 0}, InTicks(12750)); },
        [](Tween tween, auto node, auto call) { Awaits::Move(node, tween, call); }, 12750},
-      {"finished", [](auto node, auto call) { return MoveTo(node, {1, 0}, at(30000)).Then(call); },
+      {"finished", [](auto node, auto call) { return MoveTo(node, {1, 0}, InTicks(30000)).Then(call); },
        [](Tween tween, auto, auto) { tween.Finish(); }, 6000},
   };
   // Each falls due after the timer in the middle of its step, so that one run early, by a move that took no heed of the
@@ -597,8 +602,8 @@ TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
       ticks.push_back(called);
     };
     const Tween tween = make(node, call);
-    root().After(at(6000), [&] { change(tween, node, call); });
-    TimerId timer = root().Every(at(500), at(kTicksPerStep), [&] { ticks.push_back(GameTicks() - begun); });
+    root().After(InTicks(6000), [&] { change(tween, node, call); });
+    TimerId timer = root().Every(InTicks(500), InTicks(kTicksPerStep), [&] { ticks.push_back(GameTicks() - begun); });
     Wait(0.6);
     timer.Cancel();
     EXPECT_EQ(called, tick) << what;
@@ -611,29 +616,26 @@ TEST_F(TimeTest, ATweenChangedAfterItBeganCallsBackWhenItNowShould) {
 // A tween that is to call back later in the step may be changed by a callback before that so that it calls back
 // sooner in the same step; it then does so in its turn, and not at the tick it was to.
 TEST_F(TimeTest, ATweenChangedWithinTheStepItCallsBackInTakesItsNewTurn) {
-  static constexpr auto at = [](int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; };
   const auto node = Group(root(), "node");
   const auto held = Group(root(), "held");
   const int64_t begun = GameTicks();
-  const auto stamp = [&](std::string what) -> Callback {
-    return [&, what] { trace_.push_back(fmt::format("{}@{}", what, GameTicks() - begun)); };
-  };
+  const auto stamp = [&](std::string what) { return Stamp(std::move(what), begun); };
   trace_.clear();
   // Both are due at 6900 in the 7th step, and come sooner once changed at 6200.
-  const Tween tween = MoveTo(node, {1, 0}, at(3400)).Delay(at(3500)).Then(stamp("tween"));
-  const Tween part = MoveTo(held, {1, 0}, at(6500));
-  Sequence(root()).Insert(0, part).CallAt(at(6900), stamp("sequence's call"));
-  root().After(at(6200), [&] {
-    tween.Delay(at(3000));
+  const Tween tween = MoveTo(node, {1, 0}, InTicks(3400)).Delay(InTicks(3500)).Then(stamp("tween"));
+  const Tween part = MoveTo(held, {1, 0}, InTicks(6500));
+  Sequence(root()).Insert(0, part).CallAt(InTicks(6900), stamp("sequence's call"));
+  root().After(InTicks(6200), [&] {
+    tween.Delay(InTicks(3000));
     part.Then(stamp("part"));
   });
-  root().After(at(6600), stamp("timer"));
+  root().After(InTicks(6600), stamp("timer"));
   // Put off to the next step, it is not moved on within the change, but in its turn.
   const auto later = Group(root(), "later");
-  const Tween put_off = MoveTo(later, {100, 0}, at(6800)).With(Ease::kLinear).Then(stamp("put off"));
-  root().After(at(6300), [&] {
+  const Tween put_off = MoveTo(later, {100, 0}, InTicks(6800)).With(Ease::kLinear).Then(stamp("put off"));
+  root().After(InTicks(6300), [&] {
     const float before = later->position().x;
-    put_off.Delay(at(500));
+    put_off.Delay(InTicks(500));
     EXPECT_EQ(later->position().x, before);
   });
   Wait(0.2);
