@@ -79,6 +79,9 @@ const CHINESE_SHAPING = /^[摆擺排拼]成$/;
 const CHINESE_AFTER_NUMBER = /^(?:即可|即|可|就|都|也|才)$/;
 // Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
 const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
+// The "为止" that ends the clause after a "到" of until when, before the clause ends otherwise.
+const CHINESE_UNTIL = /^[^，、。！？：；,.!?:;]*[为為]止/;
+const CLAUSE_END = /[，、。！？：；,.!?:;]/;
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
 // with the counter word or noun that follows.
 const CHINESE_COUNTS = /^[〇一二两兩三四五六七八九十百千万萬几幾每这這那哪此该該本各某第]+$/;
@@ -113,9 +116,13 @@ const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満', '連続']);
 const JAPANESE_ADVERBS = new Set(['全部']);
 // "This", "that" and "which" before the word that they pick out.
 const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']);
-// What a title or a line ends with, on the noun before it with no particle between: a verb made of two Han letters or
-// "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！").
+// What a title or a line ends with, on the noun before it with no particle between or with its "を": a verb made of two
+// Han letters or "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！", "ゴールド報酬を解放"), which would
+// otherwise end the text on a line of its own.
 const JAPANESE_CLOSING_VERB = /^(\p{Script=Han}{2}|ゲット)$/u;
+// An adjective of Han letters and its "い" or "しい", which keeps the noun that it qualifies ("新しいシート",
+// "古いカギ").
+const JAPANESE_ADJECTIVE = /^\p{Script=Han}+し?い$/u;
 // Two words of two or more Han letters side by side are one compound ("進行状況", "特別報酬", "蒸気機関車") when the two
 // are short enough for a line to hold them whole. A Han letter after a number is its counter, after which a word begins,
 // and a word that "する" makes a verb is a verb of its own ("3文字以上/入力して").
@@ -171,9 +178,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     if (HAN_WORD.test(before) && (before.length > 1 || politeHan) && KATAKANA.test(first)) return false;
     if (KATAKANA.test(last) && HAN_WORD.test(word) && word.length > 1) return false;
     if (JAPANESE_DEMONSTRATIVES.has(before)) return false;
-    if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && (HAN.test(last) || KATAKANA.test(last))) {
-      return false;
-    }
+    const closing = HAN.test(last) || KATAKANA.test(last) || before === 'を';
+    if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && closing) return false;
+    if (JAPANESE_ADJECTIVE.test(before) && (HAN.test(first) || KATAKANA.test(first))) return false;
     // A count keeps the game's verb that it counts ("3つそろえて"), as it does any verb in kana.
     if (gameWord && [...before].length === 1 && DIGIT.test(earlier?.at(-1) ?? '')) return false;
     // A Latin letter keeps the Han letter that names what it is ("L字", "T字"), and a Latin name the katakana word
@@ -322,15 +329,20 @@ function breaksOf(code, text) {
   const words = wordsOf(code, text);
   const breaks = [];
   const quotes = [];
+  let until = false;
   for (let i = 1; i < words.length; ++i) {
     const { word, at, gameWord } = words[i];
-    // In Chinese, nothing breaks between quotation marks.
+    // In Chinese, nothing breaks between quotation marks, nor between a "到" and the "为止" that close the clause that
+    // says until when ("持续/到你输掉一关为止").
     if (code !== 'ja') {
       for (const letter of words[i - 1].word) {
         if (CHINESE_QUOTES[letter]) quotes.push(CHINESE_QUOTES[letter]);
         else if (letter === quotes.at(-1)) quotes.pop();
       }
       if (quotes.length > 0) continue;
+      if (/^[到直]到?$/.test(words[i - 1].word)) until = CHINESE_UNTIL.test(text.slice(at));
+      else if (/[为為]止/.test(words[i - 1].word) || CLAUSE_END.test(words[i - 1].word)) until = false;
+      if (until) continue;
     }
     const after = text.slice(at + word.length);
     const [earlier, before, next] = [words[i - 2]?.word, words[i - 1].word, words[i + 1]?.word];

@@ -50,6 +50,10 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // "之前" before "所有" is "previous", and the word that says which way a verb went stays on it.
     ['zh-Hans', '完成之前所有阶段即可解锁此任务！', '完成/之前所有阶段/即可/解锁/此任务！'],
     ['zh-Hant', '仙人掌不被擊中就會長回來，連續擊打它！', '仙人掌/不被/擊中/就會長回來，/連續/擊打它！'],
+    // "到" and "为止" hold the clause that says until when; a "为止" of a later clause does not.
+    ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到你输掉一关为止。'],
+    ['zh-Hant', '效果持續到你輸掉一關為止。', '效果/持續/到你輸掉一關為止。'],
+    ['zh-Hans', '收集到棋盘上的物品，直到目标完成为止。', '收集/到棋盘上的/物品，/直到目标完成为止。'],
     // A preposition keeps the word it governs.
     ['zh-Hans', '生命上限从5提升到8', '生命/上限/从5提升到8'],
     ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为超级彩球/充能。'],
@@ -62,7 +66,6 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // A letter of its own or a count at the end goes with the word before it, and a verb of one letter keeps its
     // preposition.
     ['zh-Hans', '闯关收集旗帜，抢在对手之前到达终点！', '闯关/收集/旗帜，/抢在对手之前/到达/终点！'],
-    ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到你输掉/一关为止。'],
     ['zh-Hans', '签到', '/签到'],
     ['zh-Hans', '已解锁！', '/已解锁！'],
     ['zh-Hans', '先打碎它们，再清除散落的东西！', '先打碎/它们，/再清除/散落的/东西！'],
@@ -168,7 +171,17 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'ロケットでポイント獲得！', 'ロケットで/ポイント獲得！'],
     ['ja', 'KOするか、時間切れでリードしていれば賞品ゲット！', 'KOするか、/時間切れで/リードしていれば/賞品ゲット！'],
     ['ja', 'スーパーボール発動！', '/スーパーボール発動！'],
-    ['ja', 'アイテムを盤に出そう！アイスを合成！', 'アイテムを/盤に/出そう！/アイスを/合成！'],
+    ['ja', 'アイテムを盤に出そう！アイスを合成！', 'アイテムを/盤に/出そう！/アイスを合成！'],
+    // And so does one that ends a text after its "を", rather than stand alone on the last line; not one with more
+    // after it.
+    ['ja', '30個のゴールド報酬を解放', '30個の/ゴールド報酬を解放'],
+    ['ja', 'アイテムをゲット', '/アイテムをゲット'],
+    ['ja', '宝箱を開けて新エリアを解放しよう！', '宝箱を/開けて/新エリアを/解放しよう！'],
+    // An adjective keeps the noun that it qualifies, and a line breaks after the particle before it.
+    ['ja', 'ビンゴごとにギフト。3回で新しいシートへ！', 'ビンゴごとに/ギフト。/3回で/新しいシートへ！'],
+    ['ja', '毎日新しいギフトをもらおう！', '毎日/新しいギフトを/もらおう！'],
+    ['ja', '古いカギ', '/古いカギ'],
+    ['ja', '難しいほどたくさん！', '難しいほど/たくさん！'],
     // A word of one letter at the end does not stand alone on the last line, nor does a number part from its counter.
     ['ja', '魔法使いの塔', '/魔法使いの塔'],
     ['ja', 'ゴールに必要な数', 'ゴールに/必要な数'],
@@ -234,6 +247,8 @@ function chineseFault(plain, at, phrase) {
     else if (letter === open.at(-1)) open.pop();
   }
   if (open.length > 0) return 'inside a quotation';
+  const [untilBegins, untilEnds] = [/到[^，、。！？：；]*$/, /^[^，、。！？：；]*[为為]止/];
+  if (untilBegins.test(plain.slice(0, at)) && untilEnds.test(plain.slice(at))) return 'inside the clause of until when';
   if (/^\p{Script=Han}[^\p{L}\p{N}]*$/u.test(plain.slice(at))) return 'before a letter left alone at the end';
   if (/(?:^|[，、。！？：；])\p{Script=Han}$/u.test(plain.slice(0, at))) return 'after a letter left alone at the start of a clause';
   const together = plain.slice(at);
@@ -265,6 +280,10 @@ function japaneseFault(plain, at, word) {
   if (/もう$/.test(before) && /^\d/.test(rest)) return 'between "もう" and its count';
   if (/^\p{sc=Han}{2,}$/u.test(word) && /^\d/.test(rest)) return 'between a noun and its count';
   if (/^\p{L}\P{L}*$/u.test(rest)) return 'a letter alone at the end';
+  if (/を$/.test(before) && /^(\p{sc=Han}{2}|ゲット)\P{L}*$/u.test(rest)) return 'a verb alone at the end';
+  if (/^\p{sc=Han}+し?い$/u.test(word) && /^[\p{sc=Han}\p{sc=Katakana}]/u.test(rest)) {
+    return 'between an adjective and its noun';
+  }
   return false;
 }
 
