@@ -202,6 +202,12 @@ TEST_F(TextTest, ChineseAndJapaneseLinesEndWithASentenceWhereTheyCan) {
        "ライフ切れ？|今日は無限ライフをプレゼント！"},
       {"加入/队伍，/一起/聊天，/分享/生命、/礼物/和/卡片！", "一起聊天，分享生命、礼物和卡片！",
        "加入队伍，一起聊天，|分享生命、礼物和卡片！"},
+      // But when every layout of as many lines leaves one so, a short line beside a sentence reads better than one
+      // that ends with the first letters of the next.
+      {"ビンゴごとに/ギフト。/3回で/新しいシートへ！", "ビンゴごとにギフト。",
+       "ビンゴごとにギフト。|3回で|新しいシートへ！"},
+      {"ビンゴごとに/ギフト、/3回で/新しいシートへ！", "ビンゴごとにギフト、",
+       "ビンゴごとにギフト、|3回で|新しいシートへ！"},
       // Nor for any other script.
       {"Well done! Now collect the coins.", "Now collect the coins.", "Well done! Now|collect the coins."},
       {"Готово! Команда 太郎 ждёт тебя.", "Команда 太郎 ждёт тебя.", "Готово! Команда|太郎 ждёт тебя."},

@@ -295,6 +295,18 @@ size_t Paragraph::EarlierStart(size_t begin, size_t start) const {
   return start;
 }
 
+bool Paragraph::EndsWithStartOfSentence(std::span<const Line> lines) const {
+  for (const Line& line : lines.first(lines.empty() ? 0 : lines.size() - 1)) {
+    const size_t end = static_cast<size_t>(line.letters.data() - letters_.data()) + line.letters.size();
+    for (size_t letters = 1; letters < kFewestLetters && letters < line.letters.size(); ++letters) {
+      if (!letters_[end - letters].may_begin_line) continue;
+      const char32_t mark = MarkBefore(end - letters);
+      if (IsOneOf(mark, kSentenceEnds) || IsOneOf(mark, kClauseEnds)) return true;
+    }
+  }
+  return false;
+}
+
 char32_t Paragraph::MarkBefore(size_t i) const {
   size_t mark = i - 1;
   while (mark > 0 && IsOneOf(letters_[mark].glyph.character, kClosingMarks)) --mark;

@@ -56,6 +56,9 @@ class Paragraph {
   /// last few letters of a clause, as 我们， in 联系 / 我们，, the place where the line before could end instead, so
   /// that the clause's last phrase stays whole; else `start`.
   size_t EarlierStart(size_t begin, size_t start) const;
+  /// Whether one of `lines`, before the last, ends with the first few letters of a sentence or a clause
+  /// (ギフト。3回で), fewer than begin a line next to a preferred place without leaving it alone.
+  bool EndsWithStartOfSentence(std::span<const Line> lines) const;
   /// The longest run that can be broken only by force.
   float WidestWord() const;
 

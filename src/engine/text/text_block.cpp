@@ -141,15 +141,22 @@ Lines Balanced(const Paragraph& paragraph, const TextStyle& style, float width, 
   // out; then the place that did is passed over and the others are tried again. Each time lays the text out again, so
   // after a few the lines are shared out as in any other script.
   std::vector<size_t> passed_over;
+  // The first layout tried, which ends a line after every sentence or clause that it can.
+  Lines first_tried;
   for (int tries = 0; tries < kMostPassedOver; ++tries) {
     const std::vector<size_t> starts = paragraph.SentenceStarts(LineWidth(style, width, size), passed_over);
     if (starts.empty()) break;
     Lines shared = Shared(paragraph, style, width, size, least, starts, Wrap(paragraph, style, width, size, starts));
     const size_t alone = paragraph.LeftAlone(shared, starts);
     if (alone == 0) return shared;
+    if (first_tried.empty()) first_tried = shared;
     passed_over.insert(std::ranges::upper_bound(passed_over, alone), alone);
   }
-  return Shared(paragraph, style, width, size, least, {}, std::move(lines));
+  Lines plain = Shared(paragraph, style, width, size, least, {}, std::move(lines));
+  // A short line beside a sentence reads better than a line that ends with the first few letters of the next one
+  // (ギフト。3回で), which is what passing over the place leaves when nothing else fits.
+  if (!first_tried.empty() && paragraph.EndsWithStartOfSentence(plain)) return first_tried;
+  return plain;
 }
 
 float ShareOf(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
