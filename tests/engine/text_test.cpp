@@ -57,6 +57,11 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
       {"集めた3ヶ月", "集めた3", "集めた|3ヶ月"},
       {"收集苹果〜好", "收集苹果", "收集苹|果〜好"},
       {"사과를 모으세요", "사과를 모으", "사과를|모으세요"},
+      // A word breaks at its hyphen only between two parts of four letters or more.
+      {"Die Level-Belohnung", "Die Belohnung", "Die Level-|Belohnung"},
+      {"Swap two power-ups", "Swap two power-", "Swap two|power-ups"},
+      {"Oui ! Touche-le", "Oui ! Touche-", "Oui !|Touche-le"},
+      {"L- oder T-Form", "L- oder T-", "L- oder|T-Form"},
       {"ab", "", "a|b"},
       {"", "", ""},
   };

@@ -54,6 +54,12 @@ bool BreaksAnywhere(char32_t c) {
 /// A run of these is one borrowed word in Japanese, which reads badly when a line splits it.
 bool IsKatakana(char32_t c) { return (c >= 0x30a1 && c <= 0x30fa) || c == 0x30fc || (c >= 0xff66 && c <= 0xff9f); }
 
+/// A letter or a digit of a script that puts spaces between words.
+bool IsLetterOrDigit(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+         (c >= 0xc0 && c < 0x2000 && c != 0xd7 && c != 0xf7) || (c >= 0xac00 && c <= 0xd7af);
+}
+
 /// Control characters, soft hyphens, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t c) {
   return (c < U' ' && c != U'\n' && c != U'\t') || (c >= 0x7f && c < 0xa0) || c == 0xad ||
@@ -130,6 +136,13 @@ Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
     if (!colors.empty()) letter.color = colors.back();
     Append(letter);
     after_boundary.push_back(std::exchange(boundary, false));
+  }
+  // A word breaks at its hyphen only between parts of a few letters each, not before a pronoun that goes on a verb
+  // ("Touche-le", "abri-la") nor to leave a part alone ("power-ups", "T-Form").
+  for (size_t i = 1; i < letters_.size(); ++i) {
+    if (letters_[i - 1].glyph.character == U'-' && letters_[i].may_begin_line &&
+        (LettersOfWord(i - 1, -1) < kFewestLetters || LettersOfWord(i, 1) < kFewestLetters))
+      letters_[i].may_begin_line = false;
   }
   // A text that marks its phrases keeps them whole where it can; any other breaks between any two such letters.
   if (std::ranges::find(after_boundary, true) == after_boundary.end()) return;
@@ -305,6 +318,16 @@ bool Paragraph::EndsWithStartOfSentence(std::span<const Line> lines) const {
     }
   }
   return false;
+}
+
+size_t Paragraph::LettersOfWord(size_t from, int step) const {
+  size_t letters = 0;
+  for (ptrdiff_t i = static_cast<ptrdiff_t>(from) + step;
+       i >= 0 && i < std::ssize(letters_) && IsLetterOrDigit(letters_[static_cast<size_t>(i)].glyph.character);
+       i += step) {
+    ++letters;
+  }
+  return letters;
 }
 
 char32_t Paragraph::MarkBefore(size_t i) const {

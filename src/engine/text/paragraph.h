@@ -67,6 +67,9 @@ class Paragraph {
   /// Stops before `stop` at the latest.
   size_t EndOfLine(size_t begin, float width, size_t stop) const;
   bool IsChineseOrJapanese() const;
+  /// How many letters of a word follow the letter at `from` one way (`step` 1) or the other (-1), up to a space or a
+  /// mark.
+  size_t LettersOfWord(size_t from, int step) const;
   /// The mark before the letter at `i` (from 1), past any closing marks, as 。 in 。」.
   char32_t MarkBefore(size_t i) const;
   /// Whether the letter at `i` begins a particle, which belongs to the word before it.
