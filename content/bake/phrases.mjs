@@ -79,8 +79,9 @@ const CHINESE_SHAPING = /^[摆擺排拼]成$/;
 const CHINESE_AFTER_NUMBER = /^(?:即可|即|可|就|都|也|才)$/;
 // Quotation marks hold a name ("“拯救小动物”"), which a line never breaks.
 const CHINESE_QUOTES = { '“': '”', '「': '」', '『': '』' };
-// The "为止" that ends the clause after a "到" of until when, before the clause ends otherwise.
-const CHINESE_UNTIL = /^[^，、。！？：；,.!?:;]*[为為]止/;
+// The "为止" that ends the clause after a "到" of until when, before the clause ends otherwise, and close enough for a
+// line to hold the clause whole.
+const CHINESE_UNTIL = /^[^，、。！？：；,.!?:;]{0,8}[为為]止/;
 const CLAUSE_END = /[，、。！？：；,.!?:;]/;
 // Numerals, the words that pick out how many or which ("每个", "两次", "这一", "此阶段") and the ordinal "第": each stays
 // with the counter word or noun that follows.

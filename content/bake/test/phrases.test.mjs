@@ -50,10 +50,12 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     // "之前" before "所有" is "previous", and the word that says which way a verb went stays on it.
     ['zh-Hans', '完成之前所有阶段即可解锁此任务！', '完成/之前所有阶段/即可/解锁/此任务！'],
     ['zh-Hant', '仙人掌不被擊中就會長回來，連續擊打它！', '仙人掌/不被/擊中/就會長回來，/連續/擊打它！'],
-    // "到" and "为止" hold the clause that says until when; a "为止" of a later clause does not.
+    // "到" and "为止" hold the clause that says until when; a "为止" of a later clause does not, nor one too far for a
+    // line to hold the clause.
     ['zh-Hans', '效果持续到你输掉一关为止。', '效果/持续/到你输掉一关为止。'],
     ['zh-Hant', '效果持續到你輸掉一關為止。', '效果/持續/到你輸掉一關為止。'],
     ['zh-Hans', '收集到棋盘上的物品，直到目标完成为止。', '收集/到棋盘上的/物品，/直到目标完成为止。'],
+    ['zh-Hans', '效果持续到你在任何一个活动中输掉一关为止。', '效果/持续/到你在/任何/一个活动中/输掉/一关为止。'],
     // A preposition keeps the word it governs.
     ['zh-Hans', '生命上限从5提升到8', '生命/上限/从5提升到8'],
     ['zh-Hans', '赢下10关为超级彩球充能。', '赢下/10关/为超级彩球/充能。'],
@@ -247,8 +249,10 @@ function chineseFault(plain, at, phrase) {
     else if (letter === open.at(-1)) open.pop();
   }
   if (open.length > 0) return 'inside a quotation';
-  const [untilBegins, untilEnds] = [/到[^，、。！？：；]*$/, /^[^，、。！？：；]*[为為]止/];
-  if (untilBegins.test(plain.slice(0, at)) && untilEnds.test(plain.slice(at))) return 'inside the clause of until when';
+  // A clause of until when that a line can hold, from its "到" to its "为止".
+  const since = plain.slice(0, at).match(/到([^，、。！？：；]*)$/);
+  const until = plain.slice(at).match(/^([^，、。！？：；]*)[为為]止/);
+  if (since && until && since[1].length + until[1].length <= 8) return 'inside the clause of until when';
   if (/^\p{Script=Han}[^\p{L}\p{N}]*$/u.test(plain.slice(at))) return 'before a letter left alone at the end';
   if (/(?:^|[，、。！？：；])\p{Script=Han}$/u.test(plain.slice(0, at))) return 'after a letter left alone at the start of a clause';
   const together = plain.slice(at);
