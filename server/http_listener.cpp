@@ -291,6 +291,12 @@ class HttpListener::Gatherer {
   void Add(socket_t sock) {
     {
       const std::lock_guard lock(mutex_);
+      // Connections come faster than one round of reading while a crowd arrives; those not read yet are held to the
+      // same limit, and the oldest of them goes first, as it would once read.
+      if (incoming_.size() >= limits_.connections) {
+        Close(incoming_.front());
+        incoming_.pop_front();
+      }
       incoming_.push_back(sock);
     }
     Wake();
@@ -585,7 +591,7 @@ class HttpListener::Gatherer {
   // Requests handed over and not yet answered; only the gatherer's thread adds to it.
   std::atomic<size_t> waiting_ = 0;
   std::mutex mutex_;
-  std::vector<socket_t> incoming_;                           // Guarded by mutex_.
+  std::deque<socket_t> incoming_;                            // Guarded by mutex_.
   std::vector<std::pair<socket_t, std::string>> finishing_;  // Guarded by mutex_.
   std::mutex hand_over_mutex_;
   bool handing_over_ = true;            // Guarded by hand_over_mutex_.
