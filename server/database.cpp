@@ -119,6 +119,12 @@ std::optional<int> Database::Number(std::string_view sql, Parameters parameters)
   return number;
 }
 
+std::vector<int64_t> Database::Numbers(std::string_view sql, Parameters parameters) {
+  std::vector<int64_t> numbers;
+  ForEachRow(sql, parameters, [&](sqlite3_stmt* row) { numbers.push_back(sqlite3_column_int64(row, 0)); });
+  return numbers;
+}
+
 Json Database::Row(std::string_view sql, Parameters parameters) {
   Json rows = Rows(sql, parameters);
   return rows.empty() ? Json() : std::move(rows.front());

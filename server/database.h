@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +47,8 @@ class Database {
   Json Row(std::string_view sql, Parameters parameters = {});
   // An array of all rows.
   Json Rows(std::string_view sql, Parameters parameters = {});
+  // The first column of every row, NULL as 0.
+  std::vector<int64_t> Numbers(std::string_view sql, Parameters parameters = {});
 
   bool InTransaction() const;
   // How long a statement waits for another connection's lock before it fails; kLockWait unless set.

@@ -79,18 +79,29 @@ Json SearchTeams(Call& call) {
                                 {lookup->piece, walk.limit, walk.offset}),
                    lookup->names);
   }
-  // The names that hold the rarest piece of the keyword are read, in the ranking's order.
-  constexpr const char* kHolding =
-      "SELECT p.team FROM team_name_pieces p JOIN teams t ON t.id = p.team"
-      " WHERE p.piece = ? AND instr(lower(t.name), lower(?))";
-  const int total = lookup->names == 0
-                        ? 0
-                        : *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {lookup->piece, keyword});
+  // Only the names that hold the rarest piece of the keyword are read, in the ranking's order, and the teams found
+  // are kept for the next pages.
+  std::vector<int64_t> read;
+  const std::vector<int64_t>* teams = call.keyword_matches.Find(call.db, keyword);
+  if (!teams) {
+    if (lookup->names > 0) {
+      read = call.db.Numbers(
+          "SELECT p.team FROM team_name_pieces p JOIN teams t ON t.id = p.team"
+          " WHERE p.piece = ? AND instr(lower(t.name), lower(?)) ORDER BY p.score DESC, p.team",
+          {lookup->piece, keyword});
+    }
+    call.keyword_matches.Keep(call.db, keyword, read);
+    teams = &read;
+  }
+  const int total = static_cast<int>(teams->size());
   if (page.offset() >= total) return empty(total);
-  const Page::Walk walk = page.WalkIn(total);
-  return page.Of(
-      call.db.Rows(statement(kHolding, "p.score", "p.team", walk), {lookup->piece, keyword, walk.limit, walk.offset}),
-      total);
+  const auto first = teams->begin() + page.offset();
+  const auto last = teams->begin() + std::min<int64_t>(total, page.offset() + page.size);
+  const Json ids(std::vector<int64_t>(first, last));
+  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE id IN (SELECT value FROM json_each(?))"
+                              " ORDER BY score DESC, id",
+                              {ids.dump()}),
+                 total);
 }
 
 // The x for which factor * x is 1 modulo the prime, by Fermat's little theorem.

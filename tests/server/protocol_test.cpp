@@ -313,6 +313,20 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
   for (const size_t gone : {0, 9, 13, 22}) leaders[gone].Post("/app/user/team/leave").Data();
   expect_the_same();
 
+  // The teams found for a keyword are read again once a team comes or goes, also through another server on the file.
+  const auto rockets = [&] { return leaders[2].Get("/app/team/list?keyWord=rocket&limit=2").Data(); };
+  const nlohmann::json before = rockets();
+  {
+    const TeamServer other(options);
+    const RemotePlayer founder(other.origin(), "Founder");
+    founder.Post("/app/user/update/level", {{"level", 50}}).Data();
+    founder.CreateTeam("Rocket Moles", 51);
+    EXPECT_EQ(rockets().at("totalCount"), before.at("totalCount").get<int>() + 1);
+    EXPECT_EQ(rockets().at("list").at(0).at("teamName"), "Rocket Moles");
+    founder.Post("/app/user/team/leave").Data();
+  }
+  EXPECT_EQ(rockets(), before);
+
   // A team that a server before the index made, sharing the file, is found by reading every name until the next
   // team is made here, which indexes both.
   query(
