@@ -553,11 +553,19 @@ TEST_F(ServerFileTest, RandomTeamsAreAShuffleOfTheTeamsWithRoom) {
     }
   };
   const auto check = [&] {
-    constexpr int64_t kPrime = 65537;
+    // The least prime above every id, and no less than 65537.
+    const auto is_prime = [](int64_t number) {
+      for (int64_t divisor = 2; divisor * divisor <= number; ++divisor) {
+        if (number % divisor == 0) return false;
+      }
+      return true;
+    };
+    int64_t prime = std::max<int64_t>(65537, std::ranges::max(with_room) + 1);
+    while (!is_prime(prime)) ++prime;
     std::set<std::vector<int>> shuffles;
-    for (int64_t factor = 1; factor < kPrime; ++factor) {
+    for (int64_t factor = 1; factor < prime; ++factor) {
       std::vector<int> ids = with_room;
-      std::ranges::sort(ids, {}, [&](int id) { return id * factor % kPrime; });
+      std::ranges::sort(ids, {}, [&](int id) { return id * factor % prime; });
       ids.resize(std::min<size_t>(ids.size(), 20));
       shuffles.insert(ids);
     }
@@ -575,7 +583,7 @@ TEST_F(ServerFileTest, RandomTeamsAreAShuffleOfTheTeamsWithRoom) {
   leaders[1].Post("/app/user/team/leave").Data();
   with_room.erase(with_room.begin(), with_room.begin() + 2);
   check();
-  // Ids past the prime.
+  // Ids past the least prime, which walks the shuffle's places in order as below it.
   sql("UPDATE sqlite_sequence SET seq = 70000 WHERE name = 'teams'");
   found(3);
   check();
