@@ -300,5 +300,33 @@ TEST(WaitingLimitTest, RequestsBeyondTheLimitAreAnsweredBusyAtOnce) {
   }
 }
 
+// Answers that their clients do not take are held to the limit: the connection that has been writing longest goes
+// first, and the newest is still written as its client reads.
+TEST(UnsentLimitTest, TheLongestWritingConnectionIsDroppedBeyondTheLimit) {
+  // Far more than the kernel holds for a connection, so that most of each answer waits to be written.
+  constexpr size_t kAnswer = 16 * 1024 * 1024;
+  server::HttpListener listener;
+  listener.set_limits({.unsent_bytes = kAnswer * 3 / 2});
+  listener.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::string(kAnswer, 'x'), "text/plain");
+  });
+  const int port = listener.Start("127.0.0.1", 0);
+  std::vector<Connection> stalled;
+  for (int i = 0; i < 4; ++i) {
+    stalled.emplace_back(port, 4096);  // A client that reads slowly, as over a slow network.
+    ASSERT_TRUE(stalled.back().Send("GET /any HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::this_thread::sleep_for(100ms);  // Each is answered in turn, and writes what its client takes.
+  }
+  for (size_t i = 0; i + 1 < stalled.size(); ++i) {
+    const std::string answer = stalled[i].ReceiveUntilClosed(2s);
+    EXPECT_FALSE(answer.ends_with("<still open>")) << i;
+    EXPECT_LT(answer.size(), kAnswer) << i;
+  }
+  const std::string newest = stalled.back().ReceiveUntilClosed(5s);
+  EXPECT_THAT(newest, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_TRUE(newest.ends_with(std::string(64, 'x')));
+  EXPECT_GT(newest.size(), kAnswer);
+}
+
 }  // namespace
 }  // namespace orvane
