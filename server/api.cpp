@@ -126,7 +126,11 @@ std::optional<std::string> Api::Answer(const Request& request) {
 
 Json Api::Run(const Endpoint& endpoint, const Request& request, std::string_view path_id) {
   const std::lock_guard lock(mutex_);
-  Call call{.db = database_, .random = random_, .now = TimeText(clock_()), .input = Input(request, path_id)};
+  Call call{.db = database_,
+            .random = random_,
+            .keyword_matches = keyword_matches_,
+            .now = TimeText(clock_()),
+            .input = Input(request, path_id)};
   Transaction transaction(database_);
   if (endpoint.access == Access::kLoggedIn) call.caller = Authenticate(database_, request.token);
   Json data = endpoint.handler(call);

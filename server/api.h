@@ -9,6 +9,7 @@
 
 #include "server/database.h"
 #include "server/request.h"
+#include "server/team_names.h"
 #include "server/team_server.h"
 
 namespace orvane::server {
@@ -35,7 +36,8 @@ class Api {
   TeamServer::Clock clock_;
   std::mutex mutex_;  // Guards the members below.
   Database database_;
-  std::minstd_rand random_;   // Only shuffles lists; its fixed seed lets scripted runs repeat.
+  std::minstd_rand random_;  // Only shuffles lists; its fixed seed lets scripted runs repeat.
+  KeywordMatches keyword_matches_;
   std::string last_failure_;  // Empty once a write has succeeded.
 };
 

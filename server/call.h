@@ -10,6 +10,7 @@
 
 #include "server/database.h"
 #include "server/request.h"
+#include "server/team_names.h"
 
 namespace orvane::server {
 
@@ -85,6 +86,7 @@ struct Caller {
 struct Call {
   Database& db;
   std::minstd_rand& random;
+  KeywordMatches& keyword_matches;
   std::string now;
   Input input;
   Caller caller;

@@ -119,6 +119,32 @@ std::optional<int> Database::Number(std::string_view sql, Parameters parameters)
   return number;
 }
 
+std::vector<int64_t> Database::Numbers(std::string_view sql, Parameters parameters) {
+  std::vector<int64_t> numbers;
+  ForEachRow(sql, parameters, [&](sqlite3_stmt* row) { numbers.push_back(sqlite3_column_int64(row, 0)); });
+  return numbers;
+}
+
+std::optional<Database::Reached> Database::RowReaching(std::string_view sql, Parameters parameters, int64_t place) {
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(Prepared(sql), sqlite3_reset);
+  int index = 0;
+  for (const Parameter& parameter : parameters) Check(Bind(statement.get(), ++index, parameter));
+  int result = SQLITE_OK;
+  for (int64_t sum = 0; (result = sqlite3_step(statement.get())) == SQLITE_ROW;) {
+    const int64_t count = sqlite3_column_int64(statement.get(), 0);
+    if (sum + count > place) {
+      Reached reached{.before = sum, .count = count};
+      for (int column = 1; column < sqlite3_column_count(statement.get()); ++column) {
+        reached.columns.push_back(sqlite3_column_int64(statement.get(), column));
+      }
+      return reached;
+    }
+    sum += count;
+  }
+  Check(result);
+  return std::nullopt;
+}
+
 Json Database::Row(std::string_view sql, Parameters parameters) {
   Json rows = Rows(sql, parameters);
   return rows.empty() ? Json() : std::move(rows.front());

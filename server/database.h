@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +47,17 @@ class Database {
   Json Row(std::string_view sql, Parameters parameters = {});
   // An array of all rows.
   Json Rows(std::string_view sql, Parameters parameters = {});
+  // The first column of every row, NULL as 0.
+  std::vector<int64_t> Numbers(std::string_view sql, Parameters parameters = {});
+  // The row whose first column, a count, brings the sum of the counts so far past `place`: its counts before it, its
+  // own, and its other columns as numbers. Nothing when the sum of all stays at `place` or below. The rows after it
+  // are not read.
+  struct Reached {
+    int64_t before = 0;
+    int64_t count = 0;
+    std::vector<int64_t> columns;
+  };
+  std::optional<Reached> RowReaching(std::string_view sql, Parameters parameters, int64_t place);
 
   bool InTransaction() const;
   // How long a statement waits for another connection's lock before it fails; kLockWait unless set.

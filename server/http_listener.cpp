@@ -66,6 +66,8 @@ const std::string kTargetTooLong = ErrorAnswer("414 URI Too Long");
 const std::string kHeadersTooLarge = ErrorAnswer("431 Request Header Fields Too Large");
 const std::string kUnknownMethod = ErrorAnswer("501 Not Implemented");
 const std::string kUnknownVersion = ErrorAnswer("505 HTTP Version Not Supported");
+// Too many requests wait for a worker already; the client may ask again in a moment.
+const std::string kBusy = ErrorAnswer("503 Service Unavailable", "Retry-After: 1\r\n");
 
 void Close(socket_t sock) {
   ::shutdown(sock, SHUT_RDWR);
@@ -261,8 +263,12 @@ class HttpListener::Gatherer {
  public:
   using Arrived = std::function<void(socket_t, std::string)>;
 
-  Gatherer(std::chrono::milliseconds time_limit, size_t max_body, std::vector<std::string> methods, Arrived arrived)
+  Gatherer(std::chrono::milliseconds time_limit, const Limits& limits, size_t max_body,
+           std::vector<std::string> methods, Arrived arrived)
       : time_limit_(time_limit),
+        limits_{.connections = std::max<size_t>(limits.connections, 1),
+                .waiting = std::max<size_t>(limits.waiting, 1),
+                .unsent_bytes = std::max<size_t>(limits.unsent_bytes, 1)},
         max_body_(max_body),
         methods_(std::move(methods)),
         not_allowed_(ErrorAnswer("405 Method Not Allowed", fmt::format("Allow: {}\r\n", fmt::join(methods_, ", ")))),
@@ -285,6 +291,12 @@ class HttpListener::Gatherer {
   void Add(socket_t sock) {
     {
       const std::lock_guard lock(mutex_);
+      // Connections come faster than one round of reading while a crowd arrives; those not read yet are held to the
+      // same limit, and the oldest of them goes first, as it would once read.
+      if (incoming_.size() >= limits_.connections) {
+        Close(incoming_.front());
+        incoming_.pop_front();
+      }
       incoming_.push_back(sock);
     }
     Wake();
@@ -300,6 +312,9 @@ class HttpListener::Gatherer {
     }
     Wake();
   }
+
+  // A request handed over has been answered, or its connection closed.
+  void Answered() { waiting_.fetch_sub(1); }
 
   // From now on, requests that arrive whole are dropped and not handed over; when this returns, none is being
   // handed over.
@@ -346,6 +361,7 @@ class HttpListener::Gatherer {
       Connection& connection = connections_.emplace_back(Connection{.sock = sock, .outgoing = std::move(rest)});
       if (connection.writing()) {
         connection.deadline = now + time_limit_;
+        KeepUnsentWithinLimit();
       } else {
         Linger(connection);
       }
@@ -356,9 +372,24 @@ class HttpListener::Gatherer {
 
   void KeepWithinLimit() {
     // The oldest is the likeliest to be one of many slow clients.
-    if (connections_.size() > kMaxGathering) {
+    if (connections_.size() > limits_.connections) {
       Close(connections_.front().sock);
       connections_.pop_front();
+    }
+  }
+
+  // Drops the connections that have been writing longest until the answers not yet taken fit the limit.
+  void KeepUnsentWithinLimit() {
+    size_t unsent = 0;
+    for (const Connection& connection : connections_) unsent += connection.outgoing.size() - connection.sent;
+    for (auto it = connections_.begin(); unsent > limits_.unsent_bytes && it != connections_.end();) {
+      if (!it->writing()) {
+        ++it;
+        continue;
+      }
+      unsent -= it->outgoing.size() - it->sent;
+      Close(it->sock);
+      it = connections_.erase(it);
     }
   }
 
@@ -455,8 +486,15 @@ class HttpListener::Gatherer {
       for (const auto& [start, length] : std::views::reverse(connection.expectations)) {
         connection.bytes.erase(start, length);
       }
+      // Beyond the limit a request would hold its descriptor and its bytes until a worker is free, however many
+      // come, so it is refused at once.
+      if (waiting_.load() >= limits_.waiting) {
+        Refuse(connection, kBusy);
+        return true;
+      }
       const std::lock_guard lock(hand_over_mutex_);
       if (handing_over_) {
+        waiting_.fetch_add(1);
         arrived_(connection.sock, std::move(connection.bytes));
       } else {
         Close(connection.sock);
@@ -542,6 +580,7 @@ class HttpListener::Gatherer {
   }
 
   const std::chrono::milliseconds time_limit_;
+  const Limits limits_;
   const size_t max_body_;
   const std::vector<std::string> methods_;
   const std::string not_allowed_;
@@ -549,8 +588,10 @@ class HttpListener::Gatherer {
   int wake_[2] = {-1, -1};
   std::atomic<bool> stopping_ = false;
   bool wait_failed_ = false;  // Told once until a wait works again.
+  // Requests handed over and not yet answered; only the gatherer's thread adds to it.
+  std::atomic<size_t> waiting_ = 0;
   std::mutex mutex_;
-  std::vector<socket_t> incoming_;                           // Guarded by mutex_.
+  std::deque<socket_t> incoming_;                            // Guarded by mutex_.
   std::vector<std::pair<socket_t, std::string>> finishing_;  // Guarded by mutex_.
   std::mutex hand_over_mutex_;
   bool handing_over_ = true;            // Guarded by hand_over_mutex_.
@@ -587,7 +628,7 @@ int HttpListener::Start(const std::string& host, int port) {
     workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
     // The parser is held to the same limit, so that it never expects a body that was not waited for.
     payload_max_length_ = std::min(payload_max_length_, kLargestBody);
-    gatherer_ = std::make_unique<Gatherer>(time_limit_, payload_max_length_, methods_,
+    gatherer_ = std::make_unique<Gatherer>(time_limit_, limits_, payload_max_length_, methods_,
                                            [this](socket_t sock, std::string request) {
                                              // The pool takes copyable jobs only.
                                              auto shared = std::make_shared<std::string>(std::move(request));
@@ -626,6 +667,10 @@ bool HttpListener::process_and_close_socket(socket_t sock) {
 }
 
 void HttpListener::Answer(socket_t sock, const std::string& request) {
+  struct Done {
+    Gatherer& gatherer;
+    ~Done() { gatherer.Answered(); }
+  } done{*gatherer_};
   GatheredStream stream(sock, request);
   bool closed = false;
   // Newer releases of the HTTP library are given both ends' addresses instead of asking the stream.

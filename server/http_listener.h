@@ -22,9 +22,20 @@ namespace orvane::server {
 class HttpListener : public httplib::Server {
  public:
   static constexpr std::chrono::milliseconds kDefaultRequestTimeLimit{10'000};
-  // Connections whose requests are still arriving or whose answers are still being written; a new one beyond this
-  // drops the oldest.
-  static constexpr size_t kMaxGathering = 512;
+
+  // What a crowd of clients may hold of the server at once, so that a flood takes neither every descriptor nor the
+  // memory: about one descriptor for each connection and each waiting request, and the bytes of answers not yet taken.
+  struct Limits {
+    // Connections whose requests are still arriving or whose answers are still being written; a new one beyond this
+    // drops the oldest.
+    size_t connections = 512;
+    // Whole requests that wait for a worker or are being answered; one that arrives beyond this is answered 503,
+    // which the game takes as a server that cannot be reached now, and closed.
+    size_t waiting = 256;
+    // Bytes of answers that their clients have not taken yet; an answer beyond this drops the connection that has
+    // been writing longest.
+    size_t unsent_bytes = 64 * 1024 * 1024;
+  };
   // The longest body that is waited for, also where set_payload_max_length asks for more: each connection's request
   // is held whole in memory until it is answered.
   static constexpr size_t kLargestBody = 1024 * 1024;
@@ -37,6 +48,8 @@ class HttpListener : public httplib::Server {
   // The methods that are served, all that the request parser routes unless set. A request with another method of
   // HTTP is answered 405, and one with a method that HTTP does not know 501. Set them before Start.
   void set_methods(std::vector<std::string> methods) { methods_ = std::move(methods); }
+  // Set them before Start; a limit of 0 is taken as 1.
+  void set_limits(const Limits& limits) { limits_ = limits; }
 
   // Returns the port that was bound; 0 asks for a free one. Throws std::runtime_error when it cannot listen.
   int Start(const std::string& host, int port);
@@ -53,6 +66,7 @@ class HttpListener : public httplib::Server {
   void Answer(socket_t sock, const std::string& request);
 
   std::chrono::milliseconds time_limit_ = kDefaultRequestTimeLimit;
+  Limits limits_;
   std::vector<std::string> methods_{"GET", "HEAD", "POST", "PUT", "DELETE", "OPTIONS", "PATCH"};
   std::unique_ptr<httplib::ThreadPool> workers_;
   std::unique_ptr<Gatherer> gatherer_;

@@ -39,6 +39,14 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
       ->check(CLI::Range(0, kHighestPort));
   command_line.add_option("--db", options.database, "Database file, created when missing");
+  command_line
+      .add_option("--max-connections", options.max_connections,
+                  "Connections still arriving or being answered at once; beyond it the oldest is dropped")
+      ->check(CLI::PositiveNumber);
+  command_line
+      .add_option("--max-waiting", options.max_waiting,
+                  "Whole requests waiting for a worker at once; beyond it a request is answered 503")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(command_line, argc, argv);
 
   try {

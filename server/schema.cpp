@@ -162,8 +162,9 @@ constexpr const char* kFeedTables[] = {"chat_lines", "orders", "lives_requests",
 constexpr const char* kWholeTables[] = {"players", "teams"};
 
 // Version 1 had the tables and the views; version 2 added the feed lists' lengths, version 3 the lengths of the whole
-// player and team lists and the team names in the ranking's order, and version 4 the index of the names' pieces.
-constexpr int kLatestVersion = 4;
+// player and team lists and the team names in the ranking's order, version 4 the index of the names' pieces, and
+// version 5 the counts of the player ranking's places.
+constexpr int kLatestVersion = 5;
 
 // How long a server that opens the database waits for another one that is bringing it up to date.
 constexpr std::chrono::seconds kUpgradeWait{120};
@@ -197,6 +198,53 @@ void CountWholeTables(Database& database) {
   for (const std::string_view table : kWholeTables) KeepLength(database, table, "0");
   database.RunScript("CREATE INDEX teams_by_rank_with_names ON teams (score DESC, id, name)");
 }
+
+// The ranking's places, counted for each level and champion total, and within each of those for each block of ids,
+// so that a page finds its first place from the counts and walks at most one block of the ranking's index.
+constexpr const char* kRankingCounts = R"sql(
+CREATE TABLE ranking_groups (
+  level INTEGER NOT NULL,
+  champion INTEGER NOT NULL,
+  players INTEGER NOT NULL,
+  PRIMARY KEY (level DESC, champion DESC)) WITHOUT ROWID;
+CREATE TABLE ranking_blocks (
+  level INTEGER NOT NULL,
+  champion INTEGER NOT NULL,
+  block INTEGER NOT NULL,
+  players INTEGER NOT NULL,
+  PRIMARY KEY (level, champion, block)) WITHOUT ROWID;
+INSERT INTO ranking_groups (level, champion, players) SELECT level, champion, count(*) FROM players GROUP BY 1, 2;
+INSERT INTO ranking_blocks (level, champion, block, players)
+  SELECT level, champion, id >> 10, count(*) FROM players GROUP BY 1, 2, 3;
+
+CREATE TRIGGER players_ranked AFTER INSERT ON players BEGIN
+  INSERT INTO ranking_groups (level, champion, players) VALUES (new.level, new.champion, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+  INSERT INTO ranking_blocks (level, champion, block, players) VALUES (new.level, new.champion, new.id >> 10, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER players_unranked AFTER DELETE ON players BEGIN
+  UPDATE ranking_groups SET players = players - 1 WHERE level = old.level AND champion = old.champion;
+  UPDATE ranking_blocks SET players = players - 1
+    WHERE level = old.level AND champion = old.champion AND block = old.id >> 10;
+  DELETE FROM ranking_groups WHERE level = old.level AND champion = old.champion AND players = 0;
+  DELETE FROM ranking_blocks WHERE level = old.level AND champion = old.champion AND block = old.id >> 10
+    AND players = 0;
+END;
+CREATE TRIGGER players_reranked AFTER UPDATE OF level, champion ON players
+  WHEN old.level IS NOT new.level OR old.champion IS NOT new.champion BEGIN
+  UPDATE ranking_groups SET players = players - 1 WHERE level = old.level AND champion = old.champion;
+  UPDATE ranking_blocks SET players = players - 1
+    WHERE level = old.level AND champion = old.champion AND block = old.id >> 10;
+  DELETE FROM ranking_groups WHERE level = old.level AND champion = old.champion AND players = 0;
+  DELETE FROM ranking_blocks WHERE level = old.level AND champion = old.champion AND block = old.id >> 10
+    AND players = 0;
+  INSERT INTO ranking_groups (level, champion, players) VALUES (new.level, new.champion, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+  INSERT INTO ranking_blocks (level, champion, block, players) VALUES (new.level, new.champion, new.id >> 10, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+)sql";
 
 }  // namespace
 
@@ -232,7 +280,9 @@ void CreateSchema(Database& database) {
     database.RunScript("PRAGMA cache_size = -65536");
     CreateTeamNameIndex(database);
     database.RunScript("PRAGMA cache_size = -2000");
+    version = 4;
   }
+  if (version == 4) database.RunScript(kRankingCounts);
   database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
 }

@@ -139,4 +139,36 @@ std::optional<KeywordLookup> LookUpKeyword(Database& database, std::string_view 
   return rarest;
 }
 
+std::pair<int64_t, int64_t> KeywordMatches::Generation(Database& database) {
+  const Json row = database.Row(
+      "SELECT (SELECT length FROM list_lengths WHERE list = 'teams' AND team = 0) AS teams,"
+      " (SELECT seq FROM sqlite_sequence WHERE name = 'teams') AS last");
+  return {row["teams"].is_number() ? row["teams"].get<int64_t>() : 0,
+          row["last"].is_number() ? row["last"].get<int64_t>() : 0};
+}
+
+void KeywordMatches::Renew(Database& database) {
+  if (const auto generation = Generation(database); generation != generation_) {
+    generation_ = generation;
+    matches_.clear();
+    teams_ = 0;
+  }
+}
+
+const std::vector<int64_t>* KeywordMatches::Find(Database& database, const std::string& keyword) {
+  Renew(database);
+  const auto found = matches_.find(keyword);
+  return found == matches_.end() ? nullptr : &found->second;
+}
+
+void KeywordMatches::Keep(Database& database, const std::string& keyword, const std::vector<int64_t>& teams) {
+  if (keyword.size() > kLongestKept || teams.size() > kMostTeams) return;
+  Renew(database);
+  if (teams_ + teams.size() > kMostTeams) {
+    matches_.clear();
+    teams_ = 0;
+  }
+  if (matches_.emplace(keyword, teams).second) teams_ += teams.size();
+}
+
 }  // namespace orvane::server

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace orvane::server {
 
@@ -27,6 +31,28 @@ struct KeywordLookup {
   std::string piece;
   bool exact = false;  // Every name that holds the piece holds the keyword.
   int names = 0;       // How many names hold the piece.
+};
+
+// The teams whose names hold each longer keyword, in the ranking's order, as reading the names found them; kept until
+// a team comes or goes (also one made or deleted by another server on the same file), so that a common keyword is
+// not read again for each page, and a deep page costs what the first does. It holds a bounded number of teams.
+class KeywordMatches {
+ public:
+  // Nothing when the keyword has not been read since the last team came or went.
+  const std::vector<int64_t>* Find(Database& database, const std::string& keyword);
+  void Keep(Database& database, const std::string& keyword, const std::vector<int64_t>& teams);
+
+ private:
+  static constexpr size_t kMostTeams = 1 << 20;
+  static constexpr size_t kLongestKept = 256;
+
+  // Changes whenever a team comes or goes: the number of teams, and the last id given to one.
+  std::pair<int64_t, int64_t> Generation(Database& database);
+  void Renew(Database& database);
+
+  std::pair<int64_t, int64_t> generation_{-1, -1};
+  std::unordered_map<std::string, std::vector<int64_t>> matches_;
+  size_t teams_ = 0;  // How many are kept, over all keywords.
 };
 
 // Nothing when the index cannot answer, because a team is not in it yet. An empty keyword is not looked up.

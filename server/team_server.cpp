@@ -28,10 +28,10 @@ std::chrono::local_seconds SystemLocalTime() {
 // Carries requests between HTTP and the API.
 class TeamServer::Listener : public server::HttpListener {
  public:
-  Listener(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds time_limit,
-           bool check_every_page)
-      : api_(database, std::move(clock), check_every_page) {
-    set_request_time_limit(time_limit);
+  explicit Listener(const TeamServer::Options& options)
+      : api_(options.database, options.clock ? options.clock : SystemLocalTime, options.check_every_page) {
+    set_request_time_limit(options.request_time_limit);
+    set_limits({.connections = options.max_connections, .waiting = options.max_waiting});
     set_payload_max_length(kMaxBodyBytes);
     set_methods({"GET", "POST"});
     set_pre_routing_handler([this](const auto& request, auto& response) { return Route(request, response); });
@@ -69,8 +69,7 @@ class TeamServer::Listener : public server::HttpListener {
 };
 
 TeamServer::TeamServer(Options options)
-    : listener_(std::make_unique<Listener>(options.database, options.clock ? options.clock : SystemLocalTime,
-                                           options.request_time_limit, options.check_every_page)),
+    : listener_(std::make_unique<Listener>(options)),
       port_(listener_->Start(options.host, options.port)),
       origin_(fmt::format("http://{}:{}", options.host, port_)) {}
 

@@ -26,6 +26,11 @@ class TeamServer {
     // reported as damaged and not left to fail each request that reaches the damage. It takes time that grows with
     // the database.
     bool check_every_page = false;
+    // Connections still arriving or being answered at once; a new one beyond this drops the oldest.
+    size_t max_connections = 512;
+    // Whole requests waiting for a worker at once; one beyond this is answered 503, which the game takes as a server
+    // that cannot be reached now.
+    size_t max_waiting = 256;
   };
 
   // The database file holds something else, or is corrupt.

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,15 +26,43 @@ Json PlayerRanking(Call& call) {
   const int total = WholeLength(call.db, "players");
   // A page past the end would walk the whole index to find nothing.
   if (page.offset() >= total) return page.Of(Json::array(), total);
-  // The page's places are found in the ranking's index alone, from its nearer end, and only its own players are
-  // looked up.
-  const Page::Walk walk = page.WalkIn(total);
-  return page.Of(
-      call.db.Rows(fmt::format("SELECT * FROM player_records WHERE id IN (SELECT id FROM players"
-                               " ORDER BY {} LIMIT ? OFFSET ?) ORDER BY level DESC, champion DESC, id",
-                               walk.backwards ? "level, champion, id DESC" : "level DESC, champion DESC, id"),
-                   {walk.limit, walk.offset}),
-      total);
+  // The page's first place is found from the counts of each level and champion total, and within those of each
+  // block of ids, each walked from its nearer end, so that the ranking's index is walked for at most one block
+  // before the page.
+  const auto reach = [&](std::string_view order, std::string_view reversed, std::string_view sql_front,
+                         Database::Parameters parameters, int64_t length, int64_t place) {
+    const bool backwards = place >= length / 2;
+    auto reached = call.db.RowReaching(fmt::format("{} ORDER BY {}", sql_front, backwards ? reversed : order),
+                                       parameters, backwards ? length - 1 - place : place);
+    if (reached && backwards) reached->before = length - reached->before - reached->count;
+    return reached;
+  };
+  const auto group = reach("level DESC, champion DESC", "level, champion",
+                           "SELECT players, level, champion FROM ranking_groups", {}, total, page.offset());
+  if (!group) return page.Of(Json::array(), total);
+  const int64_t level = group->columns[0];
+  const int64_t champion = group->columns[1];
+  const auto block =
+      reach("block", "block DESC", "SELECT players, block FROM ranking_blocks WHERE level = ? AND champion = ?",
+            {level, champion}, group->count, page.offset() - group->before);
+  if (!block) return page.Of(Json::array(), total);
+  const int64_t skip = page.offset() - group->before - block->before;
+  // From the first place on: the rest of its group, the rest of its level, then the levels below.
+  std::vector<int64_t> ids = call.db.Numbers(
+      "SELECT id FROM players WHERE level = ? AND champion = ? AND id >= ? ORDER BY id LIMIT ? OFFSET ?",
+      {level, champion, block->columns[0] << 10, page.size, skip});
+  const auto add = [&](std::string_view sql) {
+    if (std::ssize(ids) >= page.size) return;
+    const std::vector<int64_t> more =
+        call.db.Numbers(sql, {level, champion, static_cast<int64_t>(page.size - std::ssize(ids))});
+    ids.insert(ids.end(), more.begin(), more.end());
+  };
+  add("SELECT id FROM players WHERE level = ?1 AND champion < ?2 ORDER BY champion DESC, id LIMIT ?3");
+  add("SELECT id FROM players WHERE level < ?1 AND ?2 = ?2 ORDER BY level DESC, champion DESC, id LIMIT ?3");
+  return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT value FROM json_each(?))"
+                              " ORDER BY level DESC, champion DESC, id",
+                              {Json(ids).dump()}),
+                 total);
 }
 
 // Most senders fill only a few members, so avatar 0 and empty texts mean "unchanged".

@@ -79,52 +79,78 @@ Json SearchTeams(Call& call) {
                                 {lookup->piece, walk.limit, walk.offset}),
                    lookup->names);
   }
-  // The names that hold the rarest piece of the keyword are read, in the ranking's order.
-  constexpr const char* kHolding =
-      "SELECT p.team FROM team_name_pieces p JOIN teams t ON t.id = p.team"
-      " WHERE p.piece = ? AND instr(lower(t.name), lower(?))";
-  const int total = lookup->names == 0
-                        ? 0
-                        : *call.db.Number(fmt::format("SELECT count(*) FROM ({})", kHolding), {lookup->piece, keyword});
+  // Only the names that hold the rarest piece of the keyword are read, in the ranking's order, and the teams found
+  // are kept for the next pages.
+  std::vector<int64_t> read;
+  const std::vector<int64_t>* teams = call.keyword_matches.Find(call.db, keyword);
+  if (!teams) {
+    if (lookup->names > 0) {
+      read = call.db.Numbers(
+          "SELECT p.team FROM team_name_pieces p JOIN teams t ON t.id = p.team"
+          " WHERE p.piece = ? AND instr(lower(t.name), lower(?)) ORDER BY p.score DESC, p.team",
+          {lookup->piece, keyword});
+    }
+    call.keyword_matches.Keep(call.db, keyword, read);
+    teams = &read;
+  }
+  const int total = static_cast<int>(teams->size());
   if (page.offset() >= total) return empty(total);
-  const Page::Walk walk = page.WalkIn(total);
-  return page.Of(
-      call.db.Rows(statement(kHolding, "p.score", "p.team", walk), {lookup->piece, keyword, walk.limit, walk.offset}),
-      total);
+  const auto first = teams->begin() + page.offset();
+  const auto last = teams->begin() + std::min<int64_t>(total, page.offset() + page.size);
+  const Json ids(std::vector<int64_t>(first, last));
+  return page.Of(call.db.Rows("SELECT * FROM team_records WHERE id IN (SELECT value FROM json_each(?))"
+                              " ORDER BY score DESC, id",
+                              {ids.dump()}),
+                 total);
 }
 
 // The x for which factor * x is 1 modulo the prime, by Fermat's little theorem.
-int64_t ShuffleInverse(int64_t factor) {
+int64_t ShuffleInverse(int64_t factor, int64_t prime) {
   int64_t inverse = 1;
-  for (int64_t power = kShufflePrime - 2; power > 0; power >>= 1, factor = factor * factor % kShufflePrime) {
-    if (power & 1) inverse = inverse * factor % kShufflePrime;
+  for (int64_t power = prime - 2; power > 0; power >>= 1, factor = factor * factor % prime) {
+    if (power & 1) inverse = inverse * factor % prime;
   }
   return inverse;
 }
 
-Json RandomTeams(Call& call) {
-  // Multiplying by a random factor modulo a prime shuffles the ids.
-  const int factor = std::uniform_int_distribution(1, kShufflePrime - 1)(call.random);
-  // While every id lies below the prime, each place of the shuffle holds one id, so the teams are found by walking the
-  // places in order, until the walk has looked up as many teams as ordering them all would read.
-  const int64_t last_id = call.db.Number("SELECT max(id) FROM teams").value_or(0);
-  if (last_id < kShufflePrime) {
-    const int64_t inverse = ShuffleInverse(factor);
-    const int budget = WholeLength(call.db, "teams");
-    int looked_up = 0;
-    Json teams = Json::array();
-    for (int64_t place = 1; place < kShufflePrime && looked_up <= budget; ++place) {
-      const int64_t id = place * inverse % kShufflePrime;
-      if (id > last_id) continue;
-      ++looked_up;
-      Json team = call.db.Row("SELECT * FROM team_records WHERE id = ? AND capacity < ?", {id, kMaxMembers});
-      if (!team.is_null()) teams.push_back(std::move(team));
-      if (std::ssize(teams) == kRandomTeamCount) return teams;
-    }
-    if (looked_up <= budget) return teams;
+bool IsPrime(int64_t number) {
+  if (number < 2) return false;
+  for (int64_t divisor = 2; divisor * divisor <= number; ++divisor) {
+    if (number % divisor == 0) return false;
   }
+  return true;
+}
+
+// The least prime above every id, and no less than kShufflePrime, so that each place of the shuffle below the last
+// id holds one id however many teams there have been.
+int64_t ShufflePrime(int64_t last_id) {
+  int64_t prime = std::max<int64_t>(kShufflePrime, last_id + 1);
+  while (!IsPrime(prime)) ++prime;
+  return prime;
+}
+
+Json RandomTeams(Call& call) {
+  const int64_t last_id = call.db.Number("SELECT max(id) FROM teams").value_or(0);
+  const int64_t prime = ShufflePrime(last_id);
+  // Multiplying by a random factor modulo the prime shuffles the ids.
+  const int64_t factor = std::uniform_int_distribution<int64_t>(1, prime - 1)(call.random);
+  // Each place of the shuffle holds one id, so the teams are found by walking the places in order, until the walk has
+  // looked up as many teams as ordering them all would read.
+  const int64_t inverse = ShuffleInverse(factor, prime);
+  const int budget = WholeLength(call.db, "teams");
+  int looked_up = 0;
+  Json teams = Json::array();
+  for (int64_t place = 1; place < prime && looked_up <= budget; ++place) {
+    const int64_t id = place * inverse % prime;
+    if (id > last_id) continue;
+    ++looked_up;
+    Json team = call.db.Row("SELECT * FROM team_records WHERE id = ? AND capacity < ?", {id, kMaxMembers});
+    if (!team.is_null()) teams.push_back(std::move(team));
+    if (std::ssize(teams) == kRandomTeamCount) return teams;
+  }
+  if (looked_up <= budget) return teams;
   return call.db.Rows("SELECT * FROM team_records WHERE capacity < ? ORDER BY id * ? % ? LIMIT ?",
-                      {kMaxMembers, factor, kShufflePrime, kRandomTeamCount});
+                      {kMaxMembers, factor, prime, kRandomTeamCount});
 }
 
 // A missing team is a success with null data, which is how the game learns that its team is gone.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,9 +30,14 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
-// Takes out what the latest version of the database added, the index of the team names' pieces.
-constexpr std::string_view kWithoutNameIndex =
-    "DROP TRIGGER teams_added_to_names; DROP TRIGGER teams_removed_from_names; DROP TABLE team_name_pieces;"
+// Takes out what the latest version of the database added, the counts of the ranking's places.
+constexpr std::string_view kWithoutRankingCounts =
+    "DROP TRIGGER players_ranked; DROP TRIGGER players_unranked; DROP TRIGGER players_reranked;"
+    " DROP TABLE ranking_groups; DROP TABLE ranking_blocks;";
+// Takes out what the two latest versions of the database added, the index of the team names' pieces too.
+const std::string kWithoutNameIndex =
+    std::string(kWithoutRankingCounts) +
+    " DROP TRIGGER teams_added_to_names; DROP TRIGGER teams_removed_from_names; DROP TABLE team_name_pieces;"
     " DROP TABLE team_name_piece_counts; DROP TABLE unindexed_team_names;";
 
 TEST_F(ServerTest, DateFollowsTheClockAndNeedsNoToken) {
@@ -313,6 +319,20 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
   for (const size_t gone : {0, 9, 13, 22}) leaders[gone].Post("/app/user/team/leave").Data();
   expect_the_same();
 
+  // The teams found for a keyword are read again once a team comes or goes, also through another server on the file.
+  const auto rockets = [&] { return leaders[2].Get("/app/team/list?keyWord=rocket&limit=2").Data(); };
+  const nlohmann::json before = rockets();
+  {
+    const TeamServer other(options);
+    const RemotePlayer founder(other.origin(), "Founder");
+    founder.Post("/app/user/update/level", {{"level", 50}}).Data();
+    founder.CreateTeam("Rocket Moles", 51);
+    EXPECT_EQ(rockets().at("totalCount"), before.at("totalCount").get<int>() + 1);
+    EXPECT_EQ(rockets().at("list").at(0).at("teamName"), "Rocket Moles");
+    founder.Post("/app/user/team/leave").Data();
+  }
+  EXPECT_EQ(rockets(), before);
+
   // A team that a server before the index made, sharing the file, is found by reading every name until the next
   // team is made here, which indexes both.
   query(
@@ -326,12 +346,68 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
 
   // A database of the server before the index has it made.
   server.reset();
-  query(std::string(kWithoutNameIndex) + " PRAGMA user_version = 3;");
+  query(kWithoutNameIndex + " PRAGMA user_version = 3;");
   server = std::make_unique<TeamServer>(options);
-  EXPECT_EQ(query("PRAGMA user_version"), 4);
+  EXPECT_EQ(query("PRAGMA user_version"), 5);
   EXPECT_EQ(query("SELECT count(DISTINCT team) FROM team_name_pieces"), std::ssize(names) - 4 + 2);
   EXPECT_EQ(query("SELECT count(*) FROM team_name_pieces"), query("SELECT sum(names) FROM team_name_piece_counts"));
   expect_the_same();
+}
+
+// Each ranking page is its slice of the whole ranking, however its places lie over levels, champion totals and blocks
+// of ids, as players come, go and climb, also on a database from before the places were counted.
+TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
+  const auto query = [&](const std::string& sql) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+    std::string value;
+    const auto keep = [](void* out, int, char** values, char**) {
+      *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(other);
+    return value;
+  };
+  auto server = std::make_unique<TeamServer>(options);
+  // Players whose ids lie far apart, a few levels, and champion totals at the highest.
+  query(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500)"
+      " INSERT INTO players (id, login_digest, level, champion)"
+      " SELECT 30000 + i * 7, 'digest ' || i, i % 5 * 700, (i * 37) % 3 * (i % 5 = 4) FROM n");
+  const auto expect_slices = [&] {
+    const RemotePlayer reader(server->origin(), "Reader");
+    const int total = std::stoi(query("SELECT count(*) FROM players"));
+    for (const auto& [size, pages] : {std::pair(100, total / 100 + 2), std::pair(7, 12)}) {
+      for (int number = 1; number <= pages; ++number) {
+        const int offset = (number - 1) * size;
+        const int page = size == 100 ? number : 1 + (number * 53) % (total / size + 1);
+        const std::string expected = query(fmt::format(
+            "SELECT ifnull(group_concat(id), '') FROM (SELECT id FROM players ORDER BY level DESC, champion DESC, id"
+            " LIMIT {} OFFSET {})",
+            size, size == 100 ? offset : (page - 1) * size));
+        const nlohmann::json data = reader.Get(fmt::format("/app/user/list?pageNo={}&limit={}", page, size)).Data();
+        std::string ids;
+        for (const auto& record : data.at("list"))
+          ids += (ids.empty() ? "" : ",") + std::to_string(int{record.at("id")});
+        EXPECT_EQ(ids, expected) << "page " << page << " of " << size;
+        EXPECT_EQ(data.at("totalCount"), total);
+      }
+    }
+  };
+  expect_slices();
+  query(
+      "UPDATE players SET level = 1400 WHERE id % 11 = 0; UPDATE players SET champion = 5 WHERE id % 17 = 0;"
+      " DELETE FROM players WHERE id % 13 = 0 AND login_digest LIKE 'digest %'");
+  expect_slices();
+
+  // A database of the server before the counts has them made.
+  server.reset();
+  query(std::string(kWithoutRankingCounts) +
+        " UPDATE players SET level = 700 WHERE id % 19 = 0; PRAGMA user_version = 4;");
+  server = std::make_unique<TeamServer>(options);
+  EXPECT_EQ(query("PRAGMA user_version"), "5");
+  expect_slices();
 }
 
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.
@@ -367,7 +443,7 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
     for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests", "players", "teams"}) {
       query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
     }
-    query(std::string(kWithoutNameIndex) +
+    query(kWithoutNameIndex +
           "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
           " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
           " PRAGMA user_version = 1;");
@@ -380,7 +456,7 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   EXPECT_EQ(chat_total(bob, owls), 2);
   ann.Say(foxes, "Hello");
   EXPECT_EQ(chat_total(ann, foxes), 7);
-  EXPECT_EQ(query("PRAGMA user_version"), 4);
+  EXPECT_EQ(query("PRAGMA user_version"), 5);
   EXPECT_EQ(ann.Get("/app/user/list").Data().at("totalCount"), 2);
   // The last member's leaving deletes the team and its chat.
   ann.Post("/app/user/team/leave").Data();
@@ -436,7 +512,7 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsPlayerAndTeamTotals) {
   EXPECT_EQ(
       sqlite3_exec(
           other,
-          (std::string(kWithoutNameIndex) +
+          (kWithoutNameIndex +
            "DROP TRIGGER players_added; DROP TRIGGER players_removed; DROP TRIGGER teams_added;"
            " DROP TRIGGER teams_removed; DROP INDEX teams_by_rank_with_names; DELETE FROM list_lengths WHERE team = 0;"
            " INSERT INTO players (login_digest, name) VALUES ('digest', 'Dan');"
@@ -477,11 +553,19 @@ TEST_F(ServerFileTest, RandomTeamsAreAShuffleOfTheTeamsWithRoom) {
     }
   };
   const auto check = [&] {
-    constexpr int64_t kPrime = 65537;
+    // The least prime above every id, and no less than 65537.
+    const auto is_prime = [](int64_t number) {
+      for (int64_t divisor = 2; divisor * divisor <= number; ++divisor) {
+        if (number % divisor == 0) return false;
+      }
+      return true;
+    };
+    int64_t prime = std::max<int64_t>(65537, std::ranges::max(with_room) + 1);
+    while (!is_prime(prime)) ++prime;
     std::set<std::vector<int>> shuffles;
-    for (int64_t factor = 1; factor < kPrime; ++factor) {
+    for (int64_t factor = 1; factor < prime; ++factor) {
       std::vector<int> ids = with_room;
-      std::ranges::sort(ids, {}, [&](int id) { return id * factor % kPrime; });
+      std::ranges::sort(ids, {}, [&](int id) { return id * factor % prime; });
       ids.resize(std::min<size_t>(ids.size(), 20));
       shuffles.insert(ids);
     }
@@ -499,7 +583,7 @@ TEST_F(ServerFileTest, RandomTeamsAreAShuffleOfTheTeamsWithRoom) {
   leaders[1].Post("/app/user/team/leave").Data();
   with_room.erase(with_room.begin(), with_room.begin() + 2);
   check();
-  // Ids past the prime.
+  // Ids past the least prime, which walks the shuffle's places in order as below it.
   sql("UPDATE sqlite_sequence SET seq = 70000 WHERE name = 'teams'");
   found(3);
   check();

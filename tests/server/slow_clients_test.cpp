@@ -1,4 +1,7 @@
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -6,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include "server/http_listener.h"
 #include "tests/server/raw_connection.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/hostile_files.h"
@@ -243,6 +247,85 @@ TEST(FailedWaitTest, RequestsAreReadAgainOnceTheWaitWorks) {
   const Connection prompt(server.port());
   ASSERT_TRUE(prompt.Send("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   EXPECT_THAT(prompt.ReceiveUntilClosed(3s), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// A flood of whole requests while every worker is held: those beyond the waiting limit are answered 503 at once, and
+// do not hold a descriptor each until a worker is free; those within it are answered once the workers are.
+TEST(WaitingLimitTest, RequestsBeyondTheLimitAreAnsweredBusyAtOnce) {
+  std::mutex mutex;
+  std::condition_variable released_changed;
+  bool released = false;
+  server::HttpListener listener;
+  listener.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    released_changed.wait(lock, [&] { return released; });
+    response.set_content("ok", "text/plain");
+  });
+  const int port = listener.Start("127.0.0.1", 0);
+  const auto release = [&] {
+    const std::lock_guard lock(mutex);
+    released = true;
+    released_changed.notify_all();
+  };
+  struct ReleaseAtEnd {
+    std::function<void()> release;
+    ~ReleaseAtEnd() { release(); }
+  } release_at_end{release};
+
+  constexpr size_t kFlood = 300;
+  constexpr size_t kWaiting = server::HttpListener::Limits{}.waiting;
+  static_assert(kFlood > kWaiting);
+  std::vector<Connection> flood;
+  for (size_t i = 0; i < kFlood; ++i) {
+    flood.emplace_back(port);
+    ASSERT_TRUE(flood.back().Send("GET /any HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  }
+  std::this_thread::sleep_for(500ms);  // Every request has arrived.
+  std::vector<const Connection*> held;
+  size_t busy = 0;
+  for (const Connection& connection : flood) {
+    const std::string answer = connection.ReceiveUntilClosed(5ms);
+    if (answer.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) {
+      ++busy;
+    } else {
+      EXPECT_EQ(answer, "<still open>");
+      held.push_back(&connection);
+    }
+  }
+  EXPECT_EQ(busy, kFlood - kWaiting);
+
+  release();
+  for (const Connection* connection : held) {
+    EXPECT_THAT(connection->ReceiveUntilClosed(3s), testing::StartsWith("HTTP/1.1 200"));
+  }
+}
+
+// Answers that their clients do not take are held to the limit: the connection that has been writing longest goes
+// first, and the newest is still written as its client reads.
+TEST(UnsentLimitTest, TheLongestWritingConnectionIsDroppedBeyondTheLimit) {
+  // Far more than the kernel holds for a connection, so that most of each answer waits to be written.
+  constexpr size_t kAnswer = 16 * 1024 * 1024;
+  server::HttpListener listener;
+  listener.set_limits({.unsent_bytes = kAnswer * 3 / 2});
+  listener.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::string(kAnswer, 'x'), "text/plain");
+  });
+  const int port = listener.Start("127.0.0.1", 0);
+  std::vector<Connection> stalled;
+  for (int i = 0; i < 4; ++i) {
+    stalled.emplace_back(port, 4096);  // A client that reads slowly, as over a slow network.
+    ASSERT_TRUE(stalled.back().Send("GET /any HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::this_thread::sleep_for(100ms);  // Each is answered in turn, and writes what its client takes.
+  }
+  for (size_t i = 0; i + 1 < stalled.size(); ++i) {
+    const std::string answer = stalled[i].ReceiveUntilClosed(2s);
+    EXPECT_FALSE(answer.ends_with("<still open>")) << i;
+    EXPECT_LT(answer.size(), kAnswer) << i;
+  }
+  const std::string newest = stalled.back().ReceiveUntilClosed(5s);
+  EXPECT_THAT(newest, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_TRUE(newest.ends_with(std::string(64, 'x')));
+  EXPECT_GT(newest.size(), kAnswer);
 }
 
 }  // namespace
