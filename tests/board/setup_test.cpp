@@ -314,6 +314,61 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   EXPECT_TRUE(rim(dry).shown());
 }
 
+// A rocket reaches past its cell, across the honey's edge when it lies at the rim of the honey: wherever a piece in
+// honey, or one beside it, hides what is behind it, the honey changes no pixel, its edge included.
+TEST_F(BoardSetupTest, NoPieceLosesAPartToTheHoneysEdge) {
+  // Rockets lying and standing at the honey's edge, their tails and tips over it, and plain pieces all along it.
+  LevelSketch sketch({"RYBGP", "Y-GPR", "BG|RY", "G-RYB", "PRYBG"});
+  std::vector<Cell> covered;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
+  }
+  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  Enter(sketch);
+  Wait(0.5);
+  std::vector<Node*> rigs;
+  for (const Cell cell : covered) {
+    if (const auto& look = board().PieceAt(cell)->m_specialCtrl) rigs.push_back(&look->node().Child("carrier/skel"));
+  }
+  ASSERT_EQ(rigs.size(), 3u);
+  for (Node* rig : rigs) rig->Get<Rig>().Stop();
+  driver().Frame();
+
+  Node& honey = board().m_jamGround->node();
+  Node& bed = honey.parent().Child("jamBed");
+  Node& ground = board().m_mapGround->node();
+  const Bitmap with_honey = TakeScreenshot();
+  honey.Hide();
+  bed.Hide();
+  const Bitmap without = TakeScreenshot();
+  ground.Hide();
+  const Bitmap without_board = TakeScreenshot();
+  ground.Show();
+  honey.Show();
+  bed.Show();
+
+  const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  constexpr int kRounding = 3;
+  const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+  const Vec2 low = CanvasToPixels(CellOnCanvas({0, 0})) - cell_size / 2;
+  const Vec2 high = CanvasToPixels(CellOnCanvas({4, 4})) + cell_size / 2;
+  int piece_pixels = 0;
+  int lost = 0;
+  for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+      const int row = with_honey.height() - 1 - y;
+      // Of a piece, and opaque: the same over the board as without it.
+      if (!same(without.at(x, row), without_board.at(x, row))) continue;
+      ++piece_pixels;
+      // A pixel that is all but opaque may differ by a step of rounding.
+      lost += apart(with_honey.at(x, row), without.at(x, row)) > kRounding;
+    }
+  }
+  EXPECT_GT(piece_pixels, cell_size * cell_size * 25 * 0.3f);
+  EXPECT_EQ(lost, 0) << "of " << piece_pixels << " pixels of pieces";
+}
+
 // The rims are kept from frame to frame, so each way that a cell can change its piece, or a piece its look, while the
 // honey stays or moves must still end with a rim on exactly the pieces that lie in honey.
 TEST_F(BoardSetupTest, TheHoneyRimsFollowEveryChangeOfPieceAndLookInTheNextFrame) {

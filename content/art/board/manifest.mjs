@@ -55,8 +55,8 @@ const outside = (tile, id, inset, ...parts) => {
 };
 
 // Honey, in the colours of its target icon. Its body lies under the pieces, so that each keeps its own colour: one
-// golden sheet that swells a little in each cell and deepens towards its edge. Over the pieces lies only its thick
-// edge, a deeper amber than the board's golden frame, with a gloss along it.
+// golden sheet that swells a little in each cell and deepens towards its edge. Over that sheet, and still under the
+// pieces, lies its thick edge, a deeper amber than the board's golden frame, with a gloss along it.
 const HONEY = { deep: '#b8620a', amber: '#f59a14', gold: '#ffd54a', gloss: '#fff6cf' };
 
 const jamBedTile = (tile, n) =>

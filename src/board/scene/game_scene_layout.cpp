@@ -32,10 +32,11 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
   widgets.m_grassGround = Group(board, "grassGround").Hidden()->Add<MapGround>(GroundStyle::kCarpet);
   widgets.m_floorRoot = Group(board, "floorRoot");
   MapGround& jam_bed = Group(board, "jamBed").Hidden()->Add<MapGround>(GroundStyle::kJamBed);
-  widgets.m_elementRoot = Group(board, "elementRoot");
-  widgets.m_obstacleRoot = Group(board, "obstacleRoot");
+  // Honey's edge lies under the pieces too: a rocket in honey reaches past its cell, and no part of it is lost.
   widgets.m_jamGround = Group(board, "jamGround").Hidden()->Add<MapGround>(GroundStyle::kJam);
   widgets.m_jamGround->SetUnderlay(jam_bed);
+  widgets.m_elementRoot = Group(board, "elementRoot");
+  widgets.m_obstacleRoot = Group(board, "obstacleRoot");
   widgets.m_cageRoot = Group(board, "cageRoot");
   widgets.m_boardLayer = Group(board, "boardLayer");
   // Effects are drawn in a window that the level narrows to the room between its panels once they are in place.

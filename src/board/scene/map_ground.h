@@ -9,8 +9,8 @@
 
 namespace orvane {
 
-/// The sets of outline tiles. Jam comes in two: its body lies under the pieces, so that each keeps its own colour, and
-/// its rim and gloss over them.
+/// The sets of outline tiles. Jam comes in two, both under the pieces, so that each keeps its own colour and none is
+/// cut by the edge: its body, and over it its rim and gloss.
 enum class GroundStyle { kBoard, kJam, kCarpet, kJamBed };
 
 /// One tile of an outline. Its code's last digit picks the picture, and the tens mirror and turn it.
