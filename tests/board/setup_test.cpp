@@ -124,7 +124,6 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
   Enter(sketch);
   Node& honey = board().m_jamGround->node();
-  Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const auto rim = [&](Cell cell) -> Node& { return board().PieceAt(cell)->body().Child("honeyRim"); };
   // A piece that has never lain in honey has no rim at all.
@@ -133,7 +132,6 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
 
   const Bitmap with_honey = TakeScreenshot();
   honey.Hide();
-  bed.Hide();
   const Bitmap without = TakeScreenshot();
   // What a piece hides is told by the piece alone: its rim lies over the board too.
   ground.Hide();
@@ -235,13 +233,11 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   // The honey with and without the rims; then, with neither, each special's body over two grounds and the grounds
   // alone, which tell how opaque each pixel of the body is.
   Node& honey = board().m_jamGround->node();
-  Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const Bitmap with_rim = TakeScreenshot();
   for (const Cell cell : covered) rim(cell).Hide();
   const Bitmap without_rim = TakeScreenshot();
   honey.Hide();
-  bed.Hide();
   // Its glow and shadow are not its outline.
   for (const Cell cell : covered) {
     for (const char* part : {"shadow", "carrier/skel/glow"}) look(cell).Child(part).Hide();
@@ -255,7 +251,6 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   const Bitmap board_alone = TakeScreenshot();
   for (const Cell cell : covered) look(cell).Show();
   honey.Show();
-  bed.Show();
   for (const Cell cell : covered) rim(cell).Show();
 
   const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
@@ -335,17 +330,14 @@ TEST_F(BoardSetupTest, NoPieceLosesAPartToTheHoneysEdge) {
   driver().Frame();
 
   Node& honey = board().m_jamGround->node();
-  Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const Bitmap with_honey = TakeScreenshot();
   honey.Hide();
-  bed.Hide();
   const Bitmap without = TakeScreenshot();
   ground.Hide();
   const Bitmap without_board = TakeScreenshot();
   ground.Show();
   honey.Show();
-  bed.Show();
 
   const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
   const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };

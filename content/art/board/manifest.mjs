@@ -54,12 +54,12 @@ const outside = (tile, id, inset, ...parts) => {
   ];
 };
 
-// Honey, in the colours of its target icon. Its body lies under the pieces, so that each keeps its own colour: one
-// golden sheet that swells a little in each cell and deepens towards its edge. Over that sheet, and still under the
-// pieces, lies its thick edge, a deeper amber than the board's golden frame, with a gloss along it.
+// Honey, in the colours of its target icon, all of it under the pieces, so that each keeps its own colour and none
+// loses a part to its edge: one golden sheet that swells a little in each cell and deepens towards its edge, and over
+// it its thick edge, a deeper amber than the board's golden frame, with a gloss along it.
 const HONEY = { deep: '#b8620a', amber: '#f59a14', gold: '#ffd54a', gloss: '#fff6cf' };
 
-const jamBedTile = (tile, n) =>
+const jamTile = (tile, n) =>
   svg(
     CELL,
     area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.3)),
@@ -70,11 +70,6 @@ const jamBedTile = (tile, n) =>
       return box([x, y], [x, y], 0, 30, radial(hollow, [0.8, mix(HONEY.amber, HONEY.deep, 0.2)], HONEY.amber));
     }),
     outside(tile, `honey-depth-${n}`, 18, area(tile, 0, 30, alpha(HONEY.deep, 0.5))),
-  );
-
-const jamTile = (tile, n) =>
-  svg(
-    CELL,
     outside(
       tile,
       `honey-rim-${n}`,
@@ -105,7 +100,6 @@ export default {
   ...each(PIECES.length, (n) => [`element_pic/piece_${n}`, piece(PIECES[n - 1])]),
   ...tileSet('board', boardTile),
   ...tileSet('jam', jamTile),
-  ...tileSet('jam_bed', jamBedTile),
   ...tileSet('carpet', carpetTile),
   'ground/exit': svg(
     64,

@@ -9,7 +9,6 @@ const SIDE = 192;
 const BALL = 88;
 const RIM = 4.56;
 const RIM_BOX = 256;
-const RIM_SIDE = Math.round((SIDE * (BALL + 2 * RIM)) / BALL);
 const inRimBox = (units) => (units * RIM_BOX) / (BALL + 2 * RIM);
 // The radius of the colour ball's solid part, as a share of its width, inside its soft halo.
 const BALL_CORE = 112 / 256;
@@ -54,12 +53,12 @@ export default {
   // The dark rims of the balls in honey: each ball's outline grown by a rim's width, over a box as much larger all
   // round, one picture drawn once. The plain ball's soft halo would bleach a copy of the ball itself, so its rim
   // reaches into the halo's fading half, where the rim still shows through.
-  'special/ball_rim': svg(RIM_BOX, circle(RIM_BOX / 2, RIM_BOX / 2, inRimBox(BALL * BALL_CORE + RIM), '#fff')).size(RIM_SIDE, RIM_SIDE),
+  'special/ball_rim': svg(RIM_BOX, circle(RIM_BOX / 2, RIM_BOX / 2, inRimBox(BALL * BALL_CORE + RIM), '#fff')).size(SIDE, SIDE),
   'special/super_ball': layers(SIDE, star(96, 96, 96, palette.reward, SUPER_STAR), colourBall.size(SIDE, SIDE)),
   'special/super_ball_rim': svg(
     RIM_BOX,
     star(RIM_BOX / 2, RIM_BOX / 2, inRimBox(BALL / 2), { fill: '#fff', stroke: '#fff', strokeWidth: 2 * inRimBox(RIM), strokeLinejoin: 'round' }, SUPER_STAR),
-  ).size(RIM_SIDE, RIM_SIDE),
+  ).size(SIDE, SIDE),
 
   'effect/aura': svg(128, circle(64, 64, 63, radial([0, '#ffff'], [0.45, '#fffa'], [0.75, '#fff3'], [1, '#fff0']))),
   'effect/wave': svg(384, circle(192, 192, 190, radial([0.7, '#fff0'], [0.85, '#fff4'], [0.93, '#ffff'], [1, '#fff0']))),

@@ -31,10 +31,8 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
   widgets.m_mapGround = Group(board, "mapGround")->Add<MapGround>(GroundStyle::kBoard);
   widgets.m_grassGround = Group(board, "grassGround").Hidden()->Add<MapGround>(GroundStyle::kCarpet);
   widgets.m_floorRoot = Group(board, "floorRoot");
-  MapGround& jam_bed = Group(board, "jamBed").Hidden()->Add<MapGround>(GroundStyle::kJamBed);
-  // Honey's edge lies under the pieces too: a rocket in honey reaches past its cell, and no part of it is lost.
+  // Honey lies under the pieces, its edge too: a rocket in honey reaches past its cell, and no part of it is lost.
   widgets.m_jamGround = Group(board, "jamGround").Hidden()->Add<MapGround>(GroundStyle::kJam);
-  widgets.m_jamGround->SetUnderlay(jam_bed);
   widgets.m_elementRoot = Group(board, "elementRoot");
   widgets.m_obstacleRoot = Group(board, "obstacleRoot");
   widgets.m_cageRoot = Group(board, "cageRoot");
