@@ -361,6 +361,51 @@ TEST_F(BoardSetupTest, NoPieceLosesAPartToTheHoneysEdge) {
   EXPECT_EQ(lost, 0) << "of " << piece_pixels << " pixels of pieces";
 }
 
+// Honey lies under the obstacles, which fill their cells, so an obstacle in honey wears a glaze of it: the middle of a
+// box that honey covers all round looks otherwise than a bare box, and the glaze goes with the honey and the box.
+TEST_F(BoardSetupTest, AnObstacleInHoneyShowsThatItIs) {
+  LevelSketch sketch({"RYBGP", "YwwwR", "BwwwY", "GwwwB", "PRYBG"});
+  const Cell middle{2, 2};
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) sketch.Cover(CoverEntry::kJam, {r, c});
+  }
+  Enter(sketch);
+  const auto shot_of_middle = [&] {
+    driver().Frame();
+    const Bitmap shot = TakeScreenshot();
+    const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+    const Vec2 centre = CanvasToPixels(CellOnCanvas(middle));
+    std::vector<Pixel> pixels;
+    for (float dy = -0.3f; dy < 0.3f; dy += 1 / cell_size) {
+      for (float dx = -0.3f; dx < 0.3f; dx += 1 / cell_size) {
+        pixels.push_back(shot.at(static_cast<int>(centre.x + dx * cell_size),
+                                 shot.height() - 1 - static_cast<int>(centre.y + dy * cell_size)));
+      }
+    }
+    return pixels;
+  };
+  const auto changed = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) count += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+    return static_cast<float>(count) / a.size();
+  };
+  ASSERT_NE(board().ObstacleAt(middle), nullptr);
+  const std::vector<Pixel> in_honey = shot_of_middle();
+  board().JamBg_Arr[middle] = false;
+  const std::vector<Pixel> bare = shot_of_middle();
+  EXPECT_GT(changed(in_honey, bare), 0.1f);
+  board().JamBg_Arr[middle] = true;
+  EXPECT_EQ(changed(in_honey, shot_of_middle()), 0);
+  // A box that goes takes its glaze with it, though the honey stays.
+  Node& glazes = board().m_obstacleRoot->parent().Child("jamGlaze");
+  const auto shown_glazes = [&] { return std::ranges::count_if(glazes.children(), &Node::shown); };
+  EXPECT_EQ(shown_glazes(), 9);
+  board().ObstacleAt(middle)->node().Destroy();
+  board().Obstacle_Arr[middle] = {};
+  driver().Frame();
+  EXPECT_EQ(shown_glazes(), 8);
+}
+
 // The rims are kept from frame to frame, so each way that a cell can change its piece, or a piece its look, while the
 // honey stays or moves must still end with a rim on exactly the pieces that lie in honey.
 TEST_F(BoardSetupTest, TheHoneyRimsFollowEveryChangeOfPieceAndLookInTheNextFrame) {

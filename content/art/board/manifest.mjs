@@ -83,6 +83,16 @@ const jamTile = (tile, n) =>
     ),
   );
 
+// Honey lies under the obstacles too, which fill their cells, so one in honey wears this glaze over it: a thin amber
+// sheet with the honey's own edge and gloss, and a drop that runs off its foot.
+const jamGlaze = svg(
+  CELL,
+  box([HALF, HALF], [HALF, HALF], -3, 28, alpha(HONEY.amber, 0.34)),
+  box([HALF, HALF], [HALF, HALF], -6, 25, { fill: 'none', stroke: mix(HONEY.amber, HONEY.deep, 0.4), strokeWidth: 6 }),
+  path('M24 44Q26 26 44 22', { fill: 'none', stroke: HONEY.gloss, strokeWidth: 6, strokeLinecap: 'round', opacity: 0.85 }),
+  path('M70 100Q70 112 78 112Q86 112 86 100Q86 94 78 86Q70 94 70 100Z', { fill: HONEY.amber, stroke: HONEY.deep, strokeWidth: 2 }),
+);
+
 const carpetTile = (tile) =>
   svg(
     CELL,
@@ -101,6 +111,7 @@ export default {
   ...tileSet('board', boardTile),
   ...tileSet('jam', jamTile),
   ...tileSet('carpet', carpetTile),
+  'ground/jam_glaze': jamGlaze,
   'ground/exit': svg(
     64,
     circle(32, 32, 30, '#fff'),
