@@ -81,17 +81,19 @@ BENCHMARK(LevelWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Honey covers 57 of its 89 cells, and clearing it is the target.
 constexpr int kHoneyLevel = 102;
+// Honey covers 38 wooden boxes, each glazed with it, and 2 of the pieces.
+constexpr int kHoneyOverBoxesLevel = 103;
 
-/// The bot plays the level with the most honey, and every frame is drawn: pieces fall through the honey, and it goes
-/// as they clear over it. A frame's time is its logic, layout and draw list, as in HeaviestCascade.
-void HoneyBoard(benchmark::State& state) {
+/// The bot plays the level, and every frame is drawn: pieces fall through the honey, and it goes as they clear over
+/// it. A frame's time is its logic, layout and draw list, as in HeaviestCascade.
+void PlayDrawn(benchmark::State& state, int level) {
   SetLogLevel(LogLevel::kWarning);
   Driver driver;
   FrameBuilder builder;
   std::vector<double> frame_ms;
   uint64_t seed = 0;
   for (auto _ : state) {
-    EnterLevel(driver, kHoneyLevel);
+    EnterLevel(driver, level);
     builder.Build();
     driver.RunFramesWithin([&](const Callback& frame) {
       const auto start = std::chrono::steady_clock::now();
@@ -108,7 +110,52 @@ void HoneyBoard(benchmark::State& state) {
   state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
   state.counters["frames"] = static_cast<double>(frame_ms.size());
 }
+
+/// The level with the most honey.
+void HoneyBoard(benchmark::State& state) { PlayDrawn(state, kHoneyLevel); }
 BENCHMARK(HoneyBoard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The level with the most obstacles in honey.
+void HoneyOverBoxes(benchmark::State& state) { PlayDrawn(state, kHoneyOverBoxesLevel); }
+BENCHMARK(HoneyOverBoxes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kRestingFrames = 4 * kStepsPerSecond;
+
+/// The whole board under honey, every third cell a special of each kind in turn, so that each wears its rim in honey
+/// and plays its idle clip. A frame's time is its logic, layout and draw list, as in HeaviestCascade.
+void SpecialsInHoney(benchmark::State& state) {
+  SetLogLevel(LogLevel::kWarning);
+  constexpr std::string_view kSpecials = "-|TCF";
+  LevelSketch sketch = FullBoard();
+  int placed = 0;
+  for (int c = 0; c < kHeight; ++c) {
+    for (int r = 0; r < kWidth; ++r) {
+      sketch.Cover(CoverEntry::kJam, {r, c});
+      if ((r + c) % 3 == 0) sketch.Put({r, c}, kSpecials[placed++ % kSpecials.size()]);
+    }
+  }
+  Driver driver;
+  FrameBuilder builder;
+  std::vector<double> frame_ms;
+  size_t draw_calls = 0;
+  for (auto _ : state) {
+    EnterLevel(driver, sketch.Build());
+    builder.Build();
+    for (int frame = 0; frame < kRestingFrames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      driver.Frame();
+      const DrawList& list = builder.Build();
+      frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      draw_calls = std::max(draw_calls, list.batches().size());
+    }
+  }
+  std::ranges::sort(frame_ms);
+  state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+  state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+  state.counters["draw_calls"] = static_cast<double>(draw_calls);
+  state.counters["specials"] = placed;
+}
+BENCHMARK(SpecialsInHoney)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace orvane

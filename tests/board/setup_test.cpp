@@ -124,7 +124,6 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
   Enter(sketch);
   Node& honey = board().m_jamGround->node();
-  Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const auto rim = [&](Cell cell) -> Node& { return board().PieceAt(cell)->body().Child("honeyRim"); };
   // A piece that has never lain in honey has no rim at all.
@@ -133,7 +132,6 @@ TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
 
   const Bitmap with_honey = TakeScreenshot();
   honey.Hide();
-  bed.Hide();
   const Bitmap without = TakeScreenshot();
   // What a piece hides is told by the piece alone: its rim lies over the board too.
   ground.Hide();
@@ -235,13 +233,11 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   // The honey with and without the rims; then, with neither, each special's body over two grounds and the grounds
   // alone, which tell how opaque each pixel of the body is.
   Node& honey = board().m_jamGround->node();
-  Node& bed = honey.parent().Child("jamBed");
   Node& ground = board().m_mapGround->node();
   const Bitmap with_rim = TakeScreenshot();
   for (const Cell cell : covered) rim(cell).Hide();
   const Bitmap without_rim = TakeScreenshot();
   honey.Hide();
-  bed.Hide();
   // Its glow and shadow are not its outline.
   for (const Cell cell : covered) {
     for (const char* part : {"shadow", "carrier/skel/glow"}) look(cell).Child(part).Hide();
@@ -255,7 +251,6 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   const Bitmap board_alone = TakeScreenshot();
   for (const Cell cell : covered) look(cell).Show();
   honey.Show();
-  bed.Show();
   for (const Cell cell : covered) rim(cell).Show();
 
   const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
@@ -312,6 +307,103 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   EXPECT_FALSE(rim({1, 1}).shown());
   EXPECT_TRUE(rim({2, 1}).shown());
   EXPECT_TRUE(rim(dry).shown());
+}
+
+// A rocket reaches past its cell, across the honey's edge when it lies at the rim of the honey: wherever a piece in
+// honey, or one beside it, hides what is behind it, the honey changes no pixel, its edge included.
+TEST_F(BoardSetupTest, NoPieceLosesAPartToTheHoneysEdge) {
+  // Rockets lying and standing at the honey's edge, their tails and tips over it, and plain pieces all along it.
+  LevelSketch sketch({"RYBGP", "Y-GPR", "BG|RY", "G-RYB", "PRYBG"});
+  std::vector<Cell> covered;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
+  }
+  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  Enter(sketch);
+  Wait(0.5);
+  std::vector<Node*> rigs;
+  for (const Cell cell : covered) {
+    if (const auto& look = board().PieceAt(cell)->m_specialCtrl) rigs.push_back(&look->node().Child("carrier/skel"));
+  }
+  ASSERT_EQ(rigs.size(), 3u);
+  for (Node* rig : rigs) rig->Get<Rig>().Stop();
+  driver().Frame();
+
+  Node& honey = board().m_jamGround->node();
+  Node& ground = board().m_mapGround->node();
+  const Bitmap with_honey = TakeScreenshot();
+  honey.Hide();
+  const Bitmap without = TakeScreenshot();
+  ground.Hide();
+  const Bitmap without_board = TakeScreenshot();
+  ground.Show();
+  honey.Show();
+
+  const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  constexpr int kRounding = 3;
+  const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+  const Vec2 low = CanvasToPixels(CellOnCanvas({0, 0})) - cell_size / 2;
+  const Vec2 high = CanvasToPixels(CellOnCanvas({4, 4})) + cell_size / 2;
+  int piece_pixels = 0;
+  int lost = 0;
+  for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+      const int row = with_honey.height() - 1 - y;
+      // Of a piece, and opaque: the same over the board as without it.
+      if (!same(without.at(x, row), without_board.at(x, row))) continue;
+      ++piece_pixels;
+      // A pixel that is all but opaque may differ by a step of rounding.
+      lost += apart(with_honey.at(x, row), without.at(x, row)) > kRounding;
+    }
+  }
+  EXPECT_GT(piece_pixels, cell_size * cell_size * 25 * 0.3f);
+  EXPECT_EQ(lost, 0) << "of " << piece_pixels << " pixels of pieces";
+}
+
+// Honey lies under the obstacles, which fill their cells, so an obstacle in honey wears a glaze of it: the middle of a
+// box that honey covers all round looks otherwise than a bare box, and the glaze goes with the honey and the box.
+TEST_F(BoardSetupTest, AnObstacleInHoneyShowsThatItIs) {
+  LevelSketch sketch({"RYBGP", "YwwwR", "BwwwY", "GwwwB", "PRYBG"});
+  const Cell middle{2, 2};
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) sketch.Cover(CoverEntry::kJam, {r, c});
+  }
+  Enter(sketch);
+  const auto shot_of_middle = [&] {
+    driver().Frame();
+    const Bitmap shot = TakeScreenshot();
+    const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+    const Vec2 centre = CanvasToPixels(CellOnCanvas(middle));
+    std::vector<Pixel> pixels;
+    for (float dy = -0.3f; dy < 0.3f; dy += 1 / cell_size) {
+      for (float dx = -0.3f; dx < 0.3f; dx += 1 / cell_size) {
+        pixels.push_back(shot.at(static_cast<int>(centre.x + dx * cell_size),
+                                 shot.height() - 1 - static_cast<int>(centre.y + dy * cell_size)));
+      }
+    }
+    return pixels;
+  };
+  const auto changed = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) count += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+    return static_cast<float>(count) / a.size();
+  };
+  ASSERT_NE(board().ObstacleAt(middle), nullptr);
+  const std::vector<Pixel> in_honey = shot_of_middle();
+  board().JamBg_Arr[middle] = false;
+  const std::vector<Pixel> bare = shot_of_middle();
+  EXPECT_GT(changed(in_honey, bare), 0.1f);
+  board().JamBg_Arr[middle] = true;
+  EXPECT_EQ(changed(in_honey, shot_of_middle()), 0);
+  // A box that goes takes its glaze with it, though the honey stays.
+  Node& glazes = board().m_obstacleRoot->parent().Child("jamGlaze");
+  const auto shown_glazes = [&] { return std::ranges::count_if(glazes.children(), &Node::shown); };
+  EXPECT_EQ(shown_glazes(), 9);
+  board().ObstacleAt(middle)->node().Destroy();
+  board().Obstacle_Arr[middle] = {};
+  driver().Frame();
+  EXPECT_EQ(shown_glazes(), 8);
 }
 
 // The rims are kept from frame to frame, so each way that a cell can change its piece, or a piece its look, while the

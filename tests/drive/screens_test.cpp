@@ -203,25 +203,45 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreensInLanguageTest, testing::ValuesIn(kGa
                          });
 
 // Texts that shrank in some languages far below the texts beside them: each keeps a share of its size and its lines.
+// A label whose list gives its rows one size of type is measured against the size it was given, `size`.
 TEST_F(ScreensTest, TextsThatShrankInSomeLanguagesKeepTheirSize) {
   struct Case {
     std::string_view screen;
     std::string_view text;
     float least_share;
     size_t most_lines;
+    float size = 0;
   };
+  constexpr float kChampionKindSize = 42;
   constexpr auto kCases = std::to_array<Case>({
       {"UI/task/TaskLayer6", "goal", 0.8f, 1},
-      {"UI/pack/100LvPack", "card1/freeBtn/Text", 0.7f, 1},
+      {"UI/pack/100LvPack", "card1/freeBtn/Text", 0.8f, 1},
+      {"UI/race/SkyRace", "shopBtn/Text", 0.78f, 1},
+      {"team/FreeLives", "title/Text", 0.8f, 1},
+      // Countdowns of days and hours, the longest that each shows.
+      {"UI/champion/ChampionRank", "time/Text", 0.8f, 1},
+      {"UI/piggy/PiggyBank", "time/Text", 0.8f, 1},
+      {"UI/pack/BigCatchPack", "time/Text", 0.8f, 1},
+      {"Assets/Module/pass/Prefabs/GoldenPass", "time/Text", 0.8f, 1},
+      {"UI/champion/ChampionRank", "kind/name", 0.85f, 2, kChampionKindSize},
   });
   for (const Case& each : kCases) {
-    for (const char* language : {"en", "ru", "de", "fr"}) {
+    for (const char* language : {"en", "ru", "de", "fr", "ja", "zh-Hans"}) {
       StartAfresh();
       Run(fmt::format("language {}\nopen \"{}\"\nrest", language, each.screen));
-      const auto* label = dynamic_cast<const Label*>(NodeAt(each.text).graphic());
-      ASSERT_NE(label, nullptr) << each.text;
-      EXPECT_GE(label->shown_size() / label->style().size, each.least_share) << each.text << " in " << language;
-      EXPECT_LE(label->ShownLines().size(), each.most_lines) << each.text << " in " << language;
+      // Every label of that name: the champion cards are three.
+      const std::string_view name = each.text.substr(each.text.rfind('/') + 1);
+      int seen = 0;
+      for (const Sighting& sighting : SurveyScreen()) {
+        const auto* label = sighting.visible ? dynamic_cast<const Label*>(sighting.node->graphic()) : nullptr;
+        if (!label || sighting.node->name() != name || !sighting.node->path().ends_with(each.text)) continue;
+        ++seen;
+        const float size = each.size > 0 ? each.size : label->style().size;
+        const std::string where = fmt::format("\"{}\" on {} in {}", ShownText(*sighting.node), each.screen, language);
+        EXPECT_GE(label->shown_size() / size, each.least_share) << where;
+        EXPECT_LE(label->ShownLines().size(), each.most_lines) << where;
+      }
+      EXPECT_GT(seen, 0) << each.text << " on " << each.screen;
     }
   }
 }

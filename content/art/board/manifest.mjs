@@ -54,12 +54,12 @@ const outside = (tile, id, inset, ...parts) => {
   ];
 };
 
-// Honey, in the colours of its target icon. Its body lies under the pieces, so that each keeps its own colour: one
-// golden sheet that swells a little in each cell and deepens towards its edge. Over the pieces lies only its thick
-// edge, a deeper amber than the board's golden frame, with a gloss along it.
+// Honey, in the colours of its target icon, all of it under the pieces, so that each keeps its own colour and none
+// loses a part to its edge: one golden sheet that swells a little in each cell and deepens towards its edge, and over
+// it its thick edge, a deeper amber than the board's golden frame, with a gloss along it.
 const HONEY = { deep: '#b8620a', amber: '#f59a14', gold: '#ffd54a', gloss: '#fff6cf' };
 
-const jamBedTile = (tile, n) =>
+const jamTile = (tile, n) =>
   svg(
     CELL,
     area(tile, 0, 30, mix(HONEY.amber, HONEY.deep, 0.3)),
@@ -70,11 +70,6 @@ const jamBedTile = (tile, n) =>
       return box([x, y], [x, y], 0, 30, radial(hollow, [0.8, mix(HONEY.amber, HONEY.deep, 0.2)], HONEY.amber));
     }),
     outside(tile, `honey-depth-${n}`, 18, area(tile, 0, 30, alpha(HONEY.deep, 0.5))),
-  );
-
-const jamTile = (tile, n) =>
-  svg(
-    CELL,
     outside(
       tile,
       `honey-rim-${n}`,
@@ -87,6 +82,16 @@ const jamTile = (tile, n) =>
       area(tile, -8.5, 22, HONEY.amber),
     ),
   );
+
+// Honey lies under the obstacles too, which fill their cells, so one in honey wears this glaze over it: a thin amber
+// sheet with the honey's own edge and gloss, and a drop that runs off its foot.
+const jamGlaze = svg(
+  CELL,
+  box([HALF, HALF], [HALF, HALF], -3, 28, alpha(HONEY.amber, 0.34)),
+  box([HALF, HALF], [HALF, HALF], -6, 25, { fill: 'none', stroke: mix(HONEY.amber, HONEY.deep, 0.4), strokeWidth: 6 }),
+  path('M24 44Q26 26 44 22', { fill: 'none', stroke: HONEY.gloss, strokeWidth: 6, strokeLinecap: 'round', opacity: 0.85 }),
+  path('M70 100Q70 112 78 112Q86 112 86 100Q86 94 78 86Q70 94 70 100Z', { fill: HONEY.amber, stroke: HONEY.deep, strokeWidth: 2 }),
+);
 
 const carpetTile = (tile) =>
   svg(
@@ -105,8 +110,8 @@ export default {
   ...each(PIECES.length, (n) => [`element_pic/piece_${n}`, piece(PIECES[n - 1])]),
   ...tileSet('board', boardTile),
   ...tileSet('jam', jamTile),
-  ...tileSet('jam_bed', jamBedTile),
   ...tileSet('carpet', carpetTile),
+  'ground/jam_glaze': jamGlaze,
   'ground/exit': svg(
     64,
     circle(32, 32, 30, '#fff'),

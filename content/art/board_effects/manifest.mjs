@@ -4,6 +4,16 @@ import { colourBall } from '../rewards/boosters.mjs';
 
 const SIDE = 192;
 
+// The balls as the board draws them, in its units: 88 wide, with a rim in honey 4.56 wide (kHoneyRimWidth in
+// board/pieces/honey_rim.h); change them together. A rim's picture covers the ball's box grown by a rim all round.
+const BALL = 88;
+const RIM = 4.56;
+const RIM_BOX = 256;
+const inRimBox = (units) => (units * RIM_BOX) / (BALL + 2 * RIM);
+// The radius of the colour ball's solid part, as a share of its width, inside its soft halo.
+const BALL_CORE = 112 / 256;
+const SUPER_STAR = { points: 12, inner: 0.8 };
+
 const hull = [
   line('M74 160L62 178M118 160L130 178', '#5b3fb5', 11),
   rect(89, 46, 14, 36, 6, linear('#fffaf0', '#b9a6e0')),
@@ -40,10 +50,15 @@ export default {
   'special/propeller_hull': svg(SIDE, hull),
   'special/propeller_rotor': svg(SIDE, rotor),
   'special/ball': colourBall.size(SIDE, SIDE),
-  // The shape of the ball's dark rim in honey: its soft halo would bleach a copy of the ball itself, so the rim reaches
-  // into the halo's fading half, where the rim still shows through.
-  'special/ball_core': svg(256, circle(128, 128, 112, '#fff')).size(SIDE, SIDE),
-  'special/super_ball': layers(SIDE, star(96, 96, 96, palette.reward, { points: 12, inner: 0.8 }), colourBall.size(SIDE, SIDE)),
+  // The dark rims of the balls in honey: each ball's outline grown by a rim's width, over a box as much larger all
+  // round, one picture drawn once. The plain ball's soft halo would bleach a copy of the ball itself, so its rim
+  // reaches into the halo's fading half, where the rim still shows through.
+  'special/ball_rim': svg(RIM_BOX, circle(RIM_BOX / 2, RIM_BOX / 2, inRimBox(BALL * BALL_CORE + RIM), '#fff')).size(SIDE, SIDE),
+  'special/super_ball': layers(SIDE, star(96, 96, 96, palette.reward, SUPER_STAR), colourBall.size(SIDE, SIDE)),
+  'special/super_ball_rim': svg(
+    RIM_BOX,
+    star(RIM_BOX / 2, RIM_BOX / 2, inRimBox(BALL / 2), { fill: '#fff', stroke: '#fff', strokeWidth: 2 * inRimBox(RIM), strokeLinejoin: 'round' }, SUPER_STAR),
+  ).size(SIDE, SIDE),
 
   'effect/aura': svg(128, circle(64, 64, 63, radial([0, '#ffff'], [0.45, '#fffa'], [0.75, '#fff3'], [1, '#fff0']))),
   'effect/wave': svg(384, circle(192, 192, 190, radial([0.7, '#fff0'], [0.85, '#fff4'], [0.93, '#ffff'], [1, '#fff0']))),

@@ -34,12 +34,11 @@ void SwellAndSettle(Node& node) {
 // in this many directions, behind it. A larger copy, as a round piece has, would leave a rocket's sides bare.
 constexpr int kHoneyRimCopies = 8;
 
-/// A dark copy of `from`'s picture in `to`, or of `shape` in its place, and so of its picture children (a rotor).
-void CopyDarkened(const Node& from, Node& to, std::string_view shape = {}) {
+/// A dark copy of `from`'s picture in `to`, and so of its picture children (a rotor).
+void CopyDarkened(const Node& from, Node& to) {
   to.SetSize(from.size());
   if (const auto* image = dynamic_cast<const Image*>(from.graphic())) {
     image->CopyTo(to);
-    if (!shape.empty()) to.Get<Image>().SetPicture(shape);
     to.Get<Image>().SetColor(kHoneyRimColour);
   }
   for (const Node* child : from.children()) {
@@ -90,17 +89,25 @@ void ElementSpecialCtrl::MakeHoneyRim() {
   rim.SetScale(body.scale());
   rim.SetSize(body.size());
   skelAni->Follow("body", kHoneyRimName);
+  honeyRim = rim;
+  if (!rimShape.empty()) {
+    Node& outline = rim.AddChild("0");
+    body.Get<Image>().CopyTo(outline);
+    outline.Get<Image>().SetPicture(rimShape);
+    outline.Get<Image>().SetColor(kHoneyRimColour);
+    outline.SetSize(body.size() + Vec2(2 * kHoneyRimWidth));
+    return;
+  }
   for (int i = 0; i < kHoneyRimCopies; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kHoneyRimCopies;
     Node& copy = rim.AddChild(std::to_string(i));
     copy.SetPosition(kHoneyRimWidth * Vec2(std::cos(angle), std::sin(angle)));
-    CopyDarkened(body, copy, rimShape);
+    CopyDarkened(body, copy);
     for (const Node* part : body.children()) {
       if (!dynamic_cast<const Image*>(part->graphic())) continue;
       skelAni->Follow(fmt::format("body/{}", part->name()), fmt::format("{}/{}/{}", kHoneyRimName, i, part->name()));
     }
   }
-  honeyRim = rim;
 }
 
 void ElementSpecialCtrl::SetIdle() {

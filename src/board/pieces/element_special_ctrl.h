@@ -25,7 +25,9 @@ class ElementSpecialCtrl : public Component {
   static constexpr std::string_view kHoneyRimName = "honeyRim";
 
   /// The rig's parent carries the swell and the jump of the build animation. The rig's "body" is the special's
-  /// outline; one whose picture has a soft halo names a `rim_shape` without it, for its rim in honey.
+  /// outline. A ball names a `rim_shape` for its rim in honey: a picture of its outline already grown by a rim's width,
+  /// over a box that much larger than the body, drawn once, so that its edge is as smooth as any picture's. Copies of
+  /// the body itself would bleach in the plain ball's soft halo and notch the super ball's star into a jagged ring.
   ElementSpecialCtrl(SpecialType type, Handle<Rig> rig, Handle<Node> shadow, std::string_view rim_shape = {})
       : type(type), skelAni(std::move(rig)), shadowObj(std::move(shadow)), rimShape(rim_shape) {}
 

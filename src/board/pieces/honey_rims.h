@@ -1,7 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "board/model/cell.h"
 #include "engine/scene/component.h"
 
 namespace orvane {
@@ -10,14 +12,23 @@ struct BoardGrids;
 class Element;
 
 /// Gives the dark rim to each plain piece that lies in honey, and takes it from one that leaves the honey or that the
-/// honey leaves, once a frame after the pieces have moved. It looks only at the cells under honey and at the pieces
-/// that wear a rim, so a board without honey costs one look at each cell's honey flag.
+/// honey leaves, once a frame after the pieces have moved. Honey lies under the pieces, and so under the obstacles
+/// too, which fill their cells: an obstacle in honey is glazed with it instead, a picture over the obstacle in
+/// `glazes`, the layer over the obstacles. It looks only at the cells under honey and at the pieces and glazes that it
+/// has shown, so a board without honey costs one look at each cell's honey flag.
 class HoneyRims : public Component {
  public:
+  explicit HoneyRims(Handle<Node> glazes) : glazes_(std::move(glazes)) {}
+
   void Refresh(const BoardGrids& board);
 
  private:
+  void GlazeObstacles(const BoardGrids& board);
+
   std::vector<Handle<Element>> rimmed_;
+  Handle<Node> glazes_;
+  /// The glazes shown, by cell; one made for a cell is kept for it, hidden while its cell needs none.
+  std::vector<std::pair<Cell, Handle<Node>>> glazed_;
 };
 
 }  // namespace orvane

@@ -31,11 +31,11 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
   widgets.m_mapGround = Group(board, "mapGround")->Add<MapGround>(GroundStyle::kBoard);
   widgets.m_grassGround = Group(board, "grassGround").Hidden()->Add<MapGround>(GroundStyle::kCarpet);
   widgets.m_floorRoot = Group(board, "floorRoot");
-  MapGround& jam_bed = Group(board, "jamBed").Hidden()->Add<MapGround>(GroundStyle::kJamBed);
+  // Honey lies under the pieces, its edge too: a rocket in honey reaches past its cell, and no part of it is lost.
+  widgets.m_jamGround = Group(board, "jamGround").Hidden()->Add<MapGround>(GroundStyle::kJam);
   widgets.m_elementRoot = Group(board, "elementRoot");
   widgets.m_obstacleRoot = Group(board, "obstacleRoot");
-  widgets.m_jamGround = Group(board, "jamGround").Hidden()->Add<MapGround>(GroundStyle::kJam);
-  widgets.m_jamGround->SetUnderlay(jam_bed);
+  Group(board, "jamGlaze");
   widgets.m_cageRoot = Group(board, "cageRoot");
   widgets.m_boardLayer = Group(board, "boardLayer");
   // Effects are drawn in a window that the level narrows to the room between its panels once they are in place.
@@ -49,11 +49,6 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
 void BuildGameScene(Node& root) {
   GameControl& board = root.Add<GameControl>();
   UpdateManager& pieces = root.Add<UpdateManager>();
-  const Handle<HoneyRims> honey_rims = root.Add<HoneyRims>();
-  pieces.AfterEachPass([honey_rims, board = Handle<GameControl>(board)] {
-    if (honey_rims && board) honey_rims->Refresh(*board);
-  });
-
   Node& canvas = *Group(root, "Canvas").Fill();
   Node& bg = *Group(canvas, "bg").Fill();
   Node& space = AddPanelSpace(canvas);
@@ -61,6 +56,11 @@ void BuildGameScene(Node& root) {
   Node& game_panel = *Group(space, "gamePanel");
   Node& game_root = *Group(game_panel, "gameRoot");
   AddBoardLayers(board, game_root);
+
+  const Handle<HoneyRims> honey_rims = root.Add<HoneyRims>(game_root.Child("board").Child("jamGlaze"));
+  pieces.AfterEachPass([honey_rims, board = Handle<GameControl>(board)] {
+    if (honey_rims && board) honey_rims->Refresh(*board);
+  });
   BuildLevelScreen(board, {canvas, bg, panels, game_panel, game_root});
   AddPopupRoots(canvas);
 }

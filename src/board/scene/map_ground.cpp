@@ -27,7 +27,7 @@ constexpr std::array<Orientation, 8> kOrientations = {{
 }};
 
 // By GroundStyle.
-constexpr std::array<std::string_view, 4> kTileSets = {"board", "jam", "carpet", "jam_bed"};
+constexpr std::array<std::string_view, 3> kTileSets = {"board", "jam", "carpet"};
 
 constexpr int kInnerTile = 1;
 constexpr float kLipDepth = 7;
@@ -82,7 +82,6 @@ void MapGround::AddLip() {
 }
 
 void MapGround::JihuoBorad(const Grid<bool>& cells) {
-  if (underlay_) underlay_->JihuoBorad(cells);
   node().Show();
   const std::vector<int> codes = OutlineCodes(cells);
   if (size_ != Cell{cells.width(), cells.height()} || style_ == GroundStyle::kBoard) {

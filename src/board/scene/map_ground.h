@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "board/model/grid.h"
@@ -9,9 +8,9 @@
 
 namespace orvane {
 
-/// The sets of outline tiles. Jam comes in two: its body lies under the pieces, so that each keeps its own colour, and
-/// its rim and gloss over them.
-enum class GroundStyle { kBoard, kJam, kCarpet, kJamBed };
+/// The sets of outline tiles. Jam lies under the pieces, its edge too, so that each keeps its own colour and none
+/// loses a part to the edge.
+enum class GroundStyle { kBoard, kJam, kCarpet };
 
 /// One tile of an outline. Its code's last digit picks the picture, and the tens mirror and turn it.
 class Ground : public Component {
@@ -36,14 +35,11 @@ class MapGround : public Component {
   void setData(int w, int h, std::span<const int> codes);
   /// Shows the outline, and draws it around the true cells.
   void JihuoBorad(const Grid<bool>& cells);
-  /// Another layer drawn from the same outline, lower in the board; it follows every change of this one.
-  void SetUnderlay(Handle<MapGround> underlay) { underlay_ = std::move(underlay); }
 
  private:
   void AddLip();
 
   GroundStyle style_;
-  Handle<MapGround> underlay_;
   Cell size_;
   std::vector<Handle<Ground>> m_grassList;
 };

@@ -51,7 +51,7 @@ void AddDock(NodeRef body, SkyRaceUI::Widgets& ui) {
   const auto dock = Group(body, "dock").Anchor(anchor::kBottom).At(0, 175);
   kit::Panel(dock, "band", kit::Rimmed(kit::Matte(kRaceTone, 0, 0), kWhite, 8)).At(0, -60).Size(1700, 300);
   AddWheel(dock, ui);
-  ui.m_shopBtn = kit::TextButton(dock, "shopBtn", Key("race_pass"), kit::kReward).At(-382, -6).Size(280, 130);
+  ui.m_shopBtn = kit::TextButton(dock, "shopBtn", Key("race_pass_button"), kit::kReward).At(-382, -6).Size(280, 130);
   ui.m_mapBtn = kit::TextButton(dock, "mapBtn", Key("race_map")).At(382, -6).Size(280, 130);
   AddFloating(dock, "ticket", "race/ticket", 120, 2.2).At(-382, 96);
   AddFloating(dock, "car", "race/car", 130, 1.6).At(382, 104);
@@ -68,7 +68,7 @@ void BuildSkyRace(Node& root) {
   RaceStandings::Widgets standings =
       AddRaceLanes(page.body, {0, -170}, {.scale = 1.58f, .pitch = 176, .balloon = 102, .lift = 28});
   standings.stageText = kit::Pill(page.body, "stage").Anchor(anchor::kTop).At(-350, -62).Size(310, 72)->label();
-  AddRaceTime(page.body).Anchor(anchor::kTop).At(375, -62);
+  AddRaceTime(page.body).Anchor(anchor::kTop).At(350, -62);
   const auto goal = kit::Panel(page.body, "goal", kit::Raised(kRaceTitleTone, kit::kRound, 8)).At(0, 420).Size(760, 96);
   kit::Text(goal, "Text", kit::Outlined(44, kRaceTitleTone.lip), Key("race_goal")).At(-115, 4).Size(460, 64);
   standings.reachScoreText = kit::Counter(goal, "count", "race/flag").At(250, 4).Size(210, 64)->label();

@@ -39,7 +39,12 @@ Built<Caption> Counter(NodeRef parent, std::string_view name, std::string_view i
   return pill.node().Add<Caption>(label);
 }
 
-Built<Caption> TimeLeft(NodeRef parent, std::string_view name) { return Counter(parent, name, "icons/clock"); }
+// Wide enough for the longest countdown of every language at its full size, such as "28 T. 11 Std." or "28日11時間".
+constexpr Vec2 kTimeLeftSize{320, 72};
+
+Built<Caption> TimeLeft(NodeRef parent, std::string_view name) {
+  return Counter(parent, name, "icons/clock").Size(kTimeLeftSize);
+}
 
 Built<Caption> Ribbon(NodeRef parent, std::string_view name, Wording wording, const Tone& tone) {
   const auto plate = Panel(parent, name, Raised(tone, 56)).Size(640, 160);

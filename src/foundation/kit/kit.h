@@ -83,7 +83,7 @@ Built<Caption> Badge(NodeRef parent, std::string_view name, Wording wording = "!
 Built<Caption> Pill(NodeRef parent, std::string_view name, Wording wording = {});
 /// A pill of 260 x 72 with an "icon" over its left end.
 Built<Caption> Counter(NodeRef parent, std::string_view name, std::string_view icon, Wording wording = {});
-/// A counter with a clock.
+/// A counter with a clock, 320 x 72: room for a countdown of days and hours in every language.
 Built<Caption> TimeLeft(NodeRef parent, std::string_view name);
 /// A title plate, 640 x 160.
 Built<Caption> Ribbon(NodeRef parent, std::string_view name, Wording wording, const Tone& tone = kTitle);

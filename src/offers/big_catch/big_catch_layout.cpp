@@ -40,8 +40,8 @@ void BuildBigCatchPack(Node& root) {
   root.Add<BigCatchPack>(BigCatchPack::Widgets{
       .scroll = kit::List(sea, "list", 14),
       .closeBtn = popup.close,
-      .upToNumText = kit::Text(top, "upTo", kit::kBanner.Colored(kit::kReward.top)).At(-30, -158).Size(330, 130),
-      .timeText = kit::TimeLeft(top, "time").At(280, -160).Size(230, 68)->label(),
+      .upToNumText = kit::Text(top, "upTo", kit::kBanner.Colored(kit::kReward.top)).At(-40, -158).Size(330, 130),
+      .timeText = kit::TimeLeft(top, "time").At(255, -160).Size(280, 68)->label(),
       .buyBtn = widgets::MoneyButton(popup.footer, "buyBtn", GiftID::bigcatch099),
       .purchasedObj = PurchasedNote(popup.footer),
   });

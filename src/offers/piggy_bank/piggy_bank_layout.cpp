@@ -43,7 +43,7 @@ void BuildPiggyBank(Node& root) {
   const auto popup =
       OfferFrame(root, {.title = Key("piggy_title"), .size = {940, 1460}, .footer = 240, .tone = kit::kRose});
   Rig& pig = BuildPig(popup.paper);
-  kit::TimeLeft(popup.paper, "time").At(270, 470).Size(220, 64).node().Add<PiggyTime>();
+  kit::TimeLeft(popup.paper, "time").At(240, 470).Size(280, 64).node().Add<PiggyTime>();
   const auto total = kit::Counter(popup.paper, "total", "icons/coin").At(14, -126).Size(340, 96);
   const auto bar = widgets::LoadBar(popup.paper, "bar", {700, 64}, kit::kReward).At(-10, -232);
   const auto buy = widgets::MoneyButton(popup.footer, "buyBtn", GiftID::addmovespack299, {480, 160});

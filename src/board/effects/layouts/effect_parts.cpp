@@ -19,8 +19,8 @@ void ReadSpecialPicturesAhead() {
   // Those that the busiest board read for the first time once its cascade had begun. The specials' bodies are drawn
   // by rigs, with premultiplied colours; the glows and rays both by rigs and by bursts.
   constexpr std::array<std::string_view, 8> kInRigs = {
-      "special/rocket", "special/tnt",       "special/propeller_hull", "special/propeller_rotor",
-      "special/ball",   "special/ball_core", effects::kGlow,           effects::kRays};
+      "special/rocket", "special/tnt",      "special/propeller_hull", "special/propeller_rotor",
+      "special/ball",   "special/ball_rim", effects::kGlow,           effects::kRays};
   constexpr std::array<std::string_view, 8> kInBursts = {effects::kGlow,   effects::kRays,  effects::kSparkle,
                                                          effects::kWave,   effects::kBang,  "effect/puff",
                                                          "effect/shard_1", "effect/shard_2"};

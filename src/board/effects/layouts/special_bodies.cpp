@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kBodySize = 82;
 constexpr float kRocketLength = 88;
+// The balls' rims in honey are pictures drawn for this size (content/art/board_effects).
 constexpr float kBallSize = 88;
 constexpr double kIdleTime = 2;
 constexpr double kCreationTime = 0.4;
@@ -177,8 +178,9 @@ void RegisterSpecialBodies() {
   catalog.AddLayout("element/element_rocket2", [](Node& root) { BuildRocket(root, SpecialType::Col_Clear); });
   catalog.AddLayout("element/element_tnt", BuildTnt);
   catalog.AddLayout("element/element_disco",
-                    [](Node& root) { BuildBall(root, "special/ball", kWhite, "special/ball_core"); });
-  catalog.AddLayout("element/element_disco_super", [](Node& root) { BuildBall(root, "special/super_ball", kGold); });
+                    [](Node& root) { BuildBall(root, "special/ball", kWhite, "special/ball_rim"); });
+  catalog.AddLayout("element/element_disco_super",
+                    [](Node& root) { BuildBall(root, "special/super_ball", kGold, "special/super_ball_rim"); });
   catalog.AddLayout("element/element_fly", BuildPropeller);
 
   catalog.AddLayout("game/effects/colorSkel", [](Node& root) { BuildFiringBall(root, "special/ball"); });
