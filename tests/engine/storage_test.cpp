@@ -273,6 +273,19 @@ TEST_F(StorageTest, TheNoteAndTheDraftsOfABatchAreOnTheDiskBeforeItsFirstRename)
   EXPECT_THAT(off_the_disk_at_renames, testing::IsEmpty());
   off_the_disk_at_renames.clear();
   files.ExpectAll("newer");
+
+  // A folder that cannot be synced before the renames keeps the whole batch from being renamed, to be written again.
+  failing_syncs = "/Resources/maps";
+  sync_error = EIO;
+  files.WriteAll("cut");
+  failing_syncs.clear();
+  EXPECT_TRUE(files.cannot_write());
+  for (const std::string& name : batch.names) {
+    EXPECT_EQ(ReadRegularFile(batch.folder / name, 100), "newer") << name;
+    EXPECT_FALSE(fs::exists(batch.folder / DraftName(name))) << name;
+  }
+  files.Flush();
+  for (const std::string& name : batch.names) EXPECT_EQ(ReadRegularFile(batch.folder / name, 100), "cut") << name;
 }
 
 // A start killed while it completes a batch, after any of its renames, syncs or the removal of the note, leaves the
