@@ -103,6 +103,12 @@ class BatchStorage : public Storage {
 
 class StorageTest : public EngineTest {
  protected:
+  // The errors that a test gave to the failing calls are not the next test's.
+  ~StorageTest() override {
+    sync_error = EIO;
+    open_error = EMFILE;
+  }
+
   /// Runs `run` in a child process, which ends with 1 after it, and gives how it ended: its exit status, or -1 when it
   /// was not started or did not exit.
   static int InChild(const std::function<void()>& run) {
@@ -263,8 +269,8 @@ TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNe
 TEST_F(StorageTest, TheNoteAndTheDraftsOfABatchAreOnTheDiskBeforeItsFirstRename) {
   const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "cut");
   BatchStorage files(batch);
-  files.WriteAll("old");
   tracked_disk = fs::canonical(batch.folder).string();
+  files.WriteAll("old");  // Into folders made for it.
   files.WriteAll("new");  // The note is made afresh, after the one of the first batch was emptied.
   fs::remove(batch.folder / "saves.batch");
   files.WriteAll("newer");  // And made where there was none.
@@ -276,7 +282,6 @@ TEST_F(StorageTest, TheNoteAndTheDraftsOfABatchAreOnTheDiskBeforeItsFirstRename)
 
   // A folder that cannot be synced before the renames keeps the whole batch from being renamed, to be written again.
   failing_syncs = "/Resources/maps";
-  sync_error = EIO;
   files.WriteAll("cut");
   failing_syncs.clear();
   EXPECT_TRUE(files.cannot_write());
@@ -1489,6 +1494,13 @@ extern "C" int ftruncate(int file, off_t size) {
   if (!orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(file));
   orvane::Stepped();
   return truncated;
+}
+
+extern "C" int mkdirat(int folder, const char* name, mode_t mode) {
+  const int made = static_cast<int>(::syscall(SYS_mkdirat, folder, name, mode));
+  if (made == 0 && !orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(folder));
+  orvane::Stepped();
+  return made;
 }
 
 extern "C" int unlinkat(int folder, const char* name, int flags) {

@@ -470,15 +470,22 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
   Descriptor note = drafts.size() > 1 ? NoteBatch(drafts) : Descriptor();
   // A power cut among the renames may keep some of them and not others, so the note, the drafts and their names must be
   // on the disk before the first: the note is synced as it is written, and then the folders that hold it and the
-  // drafts are, each once. A batch whose folder cannot be synced is not renamed, and is written again.
+  // drafts are, each once, with the folders on the way to them, which may have been made for them. A batch whose folder
+  // cannot be synced is not renamed, and is written again.
   if (note && sync_) {
     std::vector<fs::path> synced{fs::path()};
     bool on_disk = ::fsync(folder_lock_) == 0 || errno == EINVAL;
     for (const Draft& draft : drafts) {
       const fs::path in = draft.relative.parent_path();
-      if (!on_disk || std::ranges::find(synced, in) != synced.end()) continue;
-      synced.push_back(in);
-      on_disk = ::fsync(draft.place.folder.get()) == 0 || errno == EINVAL;
+      fs::path way;
+      for (const fs::path& step : in) {
+        way /= step;
+        if (!on_disk || std::ranges::find(synced, way) != synced.end()) continue;
+        synced.push_back(way);
+        const Descriptor on_the_way = way == in ? Descriptor() : OpenFolderIn(folder_lock_, way, false);
+        const int folder = way == in ? draft.place.folder.get() : on_the_way.get();
+        on_disk = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
+      }
     }
     if (!on_disk) {
       const int error = errno;
