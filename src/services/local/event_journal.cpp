@@ -90,7 +90,7 @@ void EventJournal::StartNewFile() {
     const int error = errno;
     if (error != EEXIST) {
       if (!std::exchange(rotation_failing_, true)) {
-        LogWarning("Cannot keep the full {} as {} now ({}); its events are kept, and it is kept at a later event.",
+        LogWarning("Cannot rename the full {} to {} now ({}); it keeps its events and is renamed at a later one.",
                    path_.string(), kOldName, std::strerror(error));
       }
       return;
