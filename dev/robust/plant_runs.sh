@@ -157,7 +157,7 @@ plant_note() {
 outside() { (cd "$case_dir" && find . -path ./data -prune -o -path ./home -prune -o -path ./logs -prune -o \
   -type f -print0 | sort -z | xargs -0 -r sha256sum; find . -path ./data -prune -o -path ./logs -prune -o -printf '%p %y %m %U\n' | sort); }
 # The files in the data folder that hold something, by name, and nothing that the game puts aside.
-kept() { (cd "$1" && find . -type f ! -name '*.damaged*' ! -name '*.tmp' ! -name saves.batch -size +0 -printf '%P\n' | sort); }
+kept() { (cd "$1" && find . -type f ! -name '*.damaged*' ! -name '*.tmp' ! -name saves.batch ! -name saves.batch.kept -size +0 -printf '%P\n' | sort); }
 
 # The first start plays level 4, the next of the seed's; the second starts where that left it and plays level 5.
 first_script='get GameConfig.walletData.curLevel

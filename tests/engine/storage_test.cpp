@@ -43,6 +43,21 @@ int open_error = EMFILE;
 int renames_before_kill = 0;
 /// The same for every step that changes a file or a folder: a write, a sync, a rename, a removal, a creation.
 int steps_before_kill = 0;
+/// While set, what lies below this folder and was changed since it was last synced, as a power cut would lose it: a
+/// file written, a folder where a name was made or removed.
+std::string tracked_disk;
+std::set<std::string> off_the_disk;
+/// What was not on the disk at each rename of a draft below the tracked folder.
+std::vector<std::string> off_the_disk_at_renames;
+
+std::string PathOf(int file) {
+  std::error_code error;
+  return fs::read_symlink(fmt::format("/proc/self/fd/{}", file), error).string();
+}
+
+void Changed(const std::string& path) {
+  if (!tracked_disk.empty() && path.starts_with(tracked_disk)) off_the_disk.insert(path);
+}
 
 void Stepped() {
   if (steps_before_kill > 0 && --steps_before_kill == 0) ::_exit(0);
@@ -88,6 +103,12 @@ class BatchStorage : public Storage {
 
 class StorageTest : public EngineTest {
  protected:
+  // The errors that a test gave to the failing calls are not the next test's.
+  ~StorageTest() override {
+    sync_error = EIO;
+    open_error = EMFILE;
+  }
+
   /// Runs `run` in a child process, which ends with 1 after it, and gives how it ended: its exit status, or -1 when it
   /// was not started or did not exit.
   static int InChild(const std::function<void()>& run) {
@@ -241,6 +262,37 @@ TEST_F(StorageTest, AKillAmongTheRenamesOfFilesWrittenTogetherIsCompletedAtTheNe
   }
 }
 
+// A power cut keeps only what was synced, and may fall among the renames of a batch when the system has put some of
+// them on the disk and not the others. The next start can complete the batch only when its note and its drafts, with
+// their names, were on the disk before the first rename: the note was not synced, nor the folders that the drafts were
+// made in.
+TEST_F(StorageTest, TheNoteAndTheDraftsOfABatchAreOnTheDiskBeforeItsFirstRename) {
+  const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "cut");
+  BatchStorage files(batch);
+  tracked_disk = fs::canonical(batch.folder).string();
+  files.WriteAll("old");  // Into folders made for it.
+  files.WriteAll("new");  // The note is made afresh, after the one of the first batch was emptied.
+  fs::remove(batch.folder / "saves.batch");
+  files.WriteAll("newer");  // And made where there was none.
+  tracked_disk.clear();
+  off_the_disk.clear();
+  EXPECT_THAT(off_the_disk_at_renames, testing::IsEmpty());
+  off_the_disk_at_renames.clear();
+  files.ExpectAll("newer");
+
+  // A folder that cannot be synced before the renames keeps the whole batch from being renamed, to be written again.
+  failing_syncs = "/Resources/maps";
+  files.WriteAll("cut");
+  failing_syncs.clear();
+  EXPECT_TRUE(files.cannot_write());
+  for (const std::string& name : batch.names) {
+    EXPECT_EQ(ReadRegularFile(batch.folder / name, 100), "newer") << name;
+    EXPECT_FALSE(fs::exists(batch.folder / DraftName(name))) << name;
+  }
+  files.Flush();
+  for (const std::string& name : batch.names) EXPECT_EQ(ReadRegularFile(batch.folder / name, 100), "cut") << name;
+}
+
 // A start killed while it completes a batch, after any of its renames, syncs or the removal of the note, leaves the
 // rest to the start after.
 TEST_F(StorageTest, AStartKilledWhileItCompletesABatchLeavesItToTheNext) {
@@ -302,6 +354,44 @@ TEST_F(StorageTest, ABatchWhoseNoteOrFilesCannotBeReadNowIsCompletedByTheNextSta
       EXPECT_FALSE(fs::exists(batch.folder / "saves.batch"));
       EXPECT_FALSE(fs::exists(batch.folder / "goods.tmp"));
     }
+  }
+}
+
+// A note that a start could not check stays for the start after, and the run keeps it beside the note of its first
+// batch. It was written over by that note, and the start after removed its drafts, which left its batch half renamed
+// for good. A file of it that the run writes itself holds what the run wrote, and the rest of the batch stays as it
+// was.
+TEST_F(StorageTest, ANoteThatAStartCouldNotCheckOutlivesTheBatchesOfTheRun) {
+  BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "kept");
+  batch.own.push_back("jar");
+  batch.own.push_back("pot");
+  const struct {
+    std::vector<std::string> written;
+    std::map<std::string, std::string> found;
+  } cases[] = {
+      {{"jar", "pot"}, {{"coins", "new"}, {"goods", "new"}, {"Resources/maps/map1.txt", "new"}}},
+      {{"coins", "jar"}, {{"coins", "run"}, {"goods", "old"}, {"Resources/maps/map1.txt", "new"}}},
+  };
+  for (const auto& [written, found] : cases) {
+    SCOPED_TRACE(written.front());
+    ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
+    {
+      failing_opens = "goods.tmp";
+      BatchStorage files(batch);
+      failing_opens.clear();
+      for (int times = 0; times < 2; ++times) {
+        for (const std::string& name : written) files.Write(name, [times] { return fmt::format("run{}", times); });
+        files.Flush();
+      }
+      for (const std::string& name : written) files.WriteNow(name, "run");
+    }
+    BatchStorage files(batch);
+    for (const auto& [name, bytes] : found) EXPECT_EQ(files.Read(name), bytes) << name;
+    EXPECT_EQ(files.Read(written.back()), "run");
+    for (const char* left : {"goods.tmp", "coins.tmp", "saves.batch.kept"}) {
+      EXPECT_FALSE(fs::exists(batch.folder / left)) << left;
+    }
+    for (const char* name : {"jar", "pot"}) fs::remove(batch.folder / name);
   }
 }
 
@@ -1362,6 +1452,7 @@ extern "C" int fsync(int file) {
     }
   }
   const int synced = static_cast<int>(::syscall(SYS_fsync, file));
+  if (synced == 0 && !orvane::tracked_disk.empty()) orvane::off_the_disk.erase(orvane::PathOf(file));
   orvane::Stepped();
   return synced;
 }
@@ -1373,6 +1464,11 @@ extern "C" int renameat(int from_folder, const char* from, int to_folder, const 
     errno = EIO;
     return -1;
   }
+  if (!orvane::tracked_disk.empty() && std::string_view(from).ends_with(".tmp")) {
+    for (const std::string& path : orvane::off_the_disk) {
+      orvane::off_the_disk_at_renames.push_back(fmt::format("{} was not on the disk when {} was renamed", path, from));
+    }
+  }
   const int renamed = static_cast<int>(::syscall(SYS_renameat, from_folder, from, to_folder, to));
   if (renamed == 0 && orvane::renames_before_kill > 0 && --orvane::renames_before_kill == 0) ::_exit(0);
   orvane::Stepped();
@@ -1381,24 +1477,35 @@ extern "C" int renameat(int from_folder, const char* from, int to_folder, const 
 
 extern "C" ssize_t write(int file, const void* bytes, size_t count) {
   const auto written = static_cast<ssize_t>(::syscall(SYS_write, file, bytes, count));
+  if (file > STDERR_FILENO && !orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(file));
   if (file > STDERR_FILENO) orvane::Stepped();
   return written;
 }
 
 extern "C" ssize_t pwrite(int file, const void* bytes, size_t count, off_t at) {
   const auto written = static_cast<ssize_t>(::syscall(SYS_pwrite64, file, bytes, count, at));
+  if (!orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(file));
   orvane::Stepped();
   return written;
 }
 
 extern "C" int ftruncate(int file, off_t size) {
   const int truncated = static_cast<int>(::syscall(SYS_ftruncate, file, size));
+  if (!orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(file));
   orvane::Stepped();
   return truncated;
 }
 
+extern "C" int mkdirat(int folder, const char* name, mode_t mode) {
+  const int made = static_cast<int>(::syscall(SYS_mkdirat, folder, name, mode));
+  if (made == 0 && !orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(folder));
+  orvane::Stepped();
+  return made;
+}
+
 extern "C" int unlinkat(int folder, const char* name, int flags) {
   const int removed = static_cast<int>(::syscall(SYS_unlinkat, folder, name, flags));
+  if (removed == 0 && !orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(folder));
   orvane::Stepped();
   return removed;
 }
@@ -1416,6 +1523,7 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
     return -1;
   }
   const int opened = static_cast<int>(::syscall(SYS_openat, folder, name, flags, mode));
+  if (opened >= 0 && (flags & O_CREAT) != 0 && !orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(folder));
   if ((flags & O_CREAT) != 0) orvane::Stepped();
   return opened;
 }

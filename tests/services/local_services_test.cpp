@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <sys/resource.h>
@@ -69,6 +70,39 @@ TEST_F(LocalServicesTest, TheFirstLineOfARunDoesNotJoinOneThatAKillCutShort) {
     EXPECT_EQ(events.Entries().back()["name"].AsString(), "after");
     std::filesystem::remove(journal);
   }
+}
+
+// A full journal that cannot be renamed now, as when the player may not change its folder for a while, keeps its lines
+// and grows, up to twice its cap, and is rotated once it can be. It was emptied, and its events were lost.
+TEST_F(LocalServicesTest, AFullJournalThatCannotBeRotatedNowKeepsItsLines) {
+  namespace fs = std::filesystem;
+  constexpr std::size_t kCap = 1000;
+  const auto ticks = [](const fs::path& file) {
+    std::vector<int> numbers;
+    std::istringstream lines(ReadRegularFile(file, 1 << 20).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      if (const auto entry = JsonValue::Parse(line)) numbers.push_back((*entry)["data"].AsInt());
+    }
+    return numbers;
+  };
+  EventJournal events(data_folder(), kCap);
+  std::vector<int> kept;
+  {
+    const ModesBindRoot player;
+    fs::permissions(data_folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    for (int tick = 0; tick < 40; ++tick) events.Record("test", "tick", tick);
+    kept = ticks(data_folder() / "events.jsonl");
+    fs::permissions(data_folder(), fs::perms::owner_all);
+  }
+  EXPECT_FALSE(fs::exists(data_folder() / "events.old.jsonl"));
+  EXPECT_LE(fs::file_size(data_folder() / "events.jsonl"), 2 * kCap);
+  ASSERT_GT(kept.size(), 20);
+  EXPECT_EQ(kept.front(), 0);
+  EXPECT_EQ(kept.back(), std::ssize(kept) - 1) << "the lines past twice the cap are dropped, and none before";
+
+  events.Record("test", "tick", 40);
+  EXPECT_EQ(ticks(data_folder() / "events.old.jsonl"), kept);
+  EXPECT_EQ(ticks(data_folder() / "events.jsonl"), std::vector<int>{40});
 }
 
 TEST_F(LocalServicesTest, TheJournalIsMadeForThePlayerAloneAndAnOlderOneIsTightened) {

@@ -218,26 +218,26 @@ bool ReplaceOwnFile(int folder, const std::string& from, const std::string& to) 
   return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
-namespace {
-
-int RenameWithoutReplacing(int folder, const std::string& from, const std::string& to) {
-  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL) return -1;
+bool RenameWithoutReplacing(int folder, const std::string& from, const std::string& to) {
+  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
   // A file system that knows no such rename: a look first, which leaves a short race.
   struct stat status{};
   if (::fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
-    return -1;
+    return false;
   }
-  return ::renameat(folder, from.c_str(), folder, to.c_str());
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
+
+namespace {
 
 // The name that `name` was moved to, or nothing, with errno set.
 std::optional<std::string> MoveAside(int folder, const std::string& name) {
   const std::string own = name + ".damaged";
   for (int number = 0; number < kAsideNames; ++number) {
     std::string aside = number == 0 ? own : fmt::format("{}.{}", own, number);
-    if (RenameWithoutReplacing(folder, name, aside) == 0) return aside;
+    if (RenameWithoutReplacing(folder, name, aside)) return aside;
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;

@@ -94,6 +94,10 @@ std::optional<Stranger> StrangerAt(int folder, const std::string& name);
 /// errno set, when it cannot; EEXIST when anything else stands at `to`, which stays.
 bool ReplaceOwnFile(int folder, const std::string& from, const std::string& to);
 
+/// Renames `from` to `to` in `folder` when nothing stands at `to`. False, with errno set, when it cannot; EEXIST when
+/// anything stands there, which stays.
+bool RenameWithoutReplacing(int folder, const std::string& from, const std::string& to);
+
 /// Moves `name` in `folder` aside as `name.damaged`, or when anything stands there (an older damaged copy too) as the
 /// first free `name.damaged.N`, so that no damaged copy is ever replaced. A link is moved and not what it leads to,
 /// and a regular file of the player's is made 0600. Says what happened, for a log line: "it is kept as NAME.damaged"

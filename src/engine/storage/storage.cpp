@@ -80,6 +80,8 @@ std::optional<std::string> ReadBounded(int file, std::string& problem) {
 // their renames are over: a line for each, "DIGEST SIZE NAME", after a header, and an end line with the digest of all
 // before it, so that a note cut short is not taken.
 constexpr std::string_view kBatchNote = "saves.batch";
+// A note that a start could not check, kept beside the note of the run's first batch, for the start after.
+constexpr std::string_view kKeptNote = "saves.batch.kept";
 constexpr std::string_view kNoteHeader = "orvane batch 1\n";
 constexpr std::string_view kNoteEnd = "end ";
 constexpr std::size_t kDigestDigits = 64;
@@ -320,8 +322,11 @@ void Storage::SetOwnFiles(std::span<const std::string_view> names) {
   own_files_.clear();
   for (const std::string_view name : names) own_files_.push_back(fs::path(name).relative_path().lexically_normal());
   if (folder_lock_ < 0) return;
-  // Drafts that could not complete their batch are kept for the next start, as what they hold is newer.
-  if (!CompleteNotedBatch()) return;
+  // Drafts that could not complete their batch are kept for the next start, as what they hold is newer. A note that an
+  // earlier start kept is older than the note, and is taken first.
+  const bool kept_settled = CompleteNotedBatch(std::string(kKeptNote));
+  note_kept_ = !CompleteNotedBatch(std::string(kBatchNote));
+  if (!kept_settled || note_kept_) return;
   if (const int removed = RemoveStaleDrafts(folder_lock_, names); removed > 0) {
     LogInfo("Removed {} draft{} that a killed game left", removed, removed == 1 ? "" : "s");
   }
@@ -462,7 +467,37 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
     drafts.erase(drafts.begin() + static_cast<ptrdiff_t>(i));
   }
 
-  const Descriptor note = drafts.size() > 1 ? NoteBatch(drafts) : Descriptor();
+  Descriptor note = drafts.size() > 1 ? NoteBatch(drafts) : Descriptor();
+  // A power cut among the renames may keep some of them and not others, so the note, the drafts and their names must be
+  // on the disk before the first: the note is synced as it is written, and then the folders that hold it and the
+  // drafts are, each once, with the folders on the way to them, which may have been made for them. A batch whose folder
+  // cannot be synced is not renamed, and is written again.
+  if (note && sync_) {
+    std::vector<fs::path> synced{fs::path()};
+    bool on_disk = ::fsync(folder_lock_) == 0 || errno == EINVAL;
+    for (const Draft& draft : drafts) {
+      const fs::path in = draft.relative.parent_path();
+      fs::path way;
+      for (const fs::path& step : in) {
+        way /= step;
+        if (!on_disk || std::ranges::find(synced, way) != synced.end()) continue;
+        synced.push_back(way);
+        const Descriptor on_the_way = way == in ? Descriptor() : OpenFolderIn(folder_lock_, way, false);
+        const int folder = way == in ? draft.place.folder.get() : on_the_way.get();
+        on_disk = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
+      }
+    }
+    if (!on_disk) {
+      const int error = errno;
+      WithdrawNote(note.get());
+      note = {};
+      for (const Draft& draft : drafts) {
+        errno = error;
+        failed(draft.relative, draft.place.folder.get());
+      }
+      drafts.clear();
+    }
+  }
   for (Draft& draft : drafts) {
     const int in = draft.place.folder.get();
     draft.renamed = ::renameat(in, DraftName(draft.place.leaf).c_str(), in, draft.place.leaf.c_str()) == 0;
@@ -504,11 +539,10 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
   return false;
 }
 
-// The note keeps its name, so that a batch changes no name in the folder but its own files'. It is emptied before it is
-// written, so that what a kill leaves of it is a beginning, which its end line refuses, and never a mix with an older
-// note. It is not synced: it serves when the game is killed, which leaves what it wrote to the system, and a sync
-// would take another round to the disk. After a power cut it may be short, and is not taken, or older than the renames
-// that reached the disk, which are then kept as they are.
+// The note keeps its name, so that a batch changes no name in the folder but its own files' and the note's. It is
+// emptied before it is written, so that what a kill leaves of it is a beginning, which its end line refuses, and never
+// a mix with an older note. It is synced, as a power cut keeps only what is on the disk. A note that the start could
+// not check is kept beside it first, as it may tell the next start of a batch that is half renamed.
 Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   std::string text(kNoteHeader);
   for (const Draft& draft : drafts) {
@@ -516,17 +550,29 @@ Descriptor Storage::NoteBatch(const std::vector<Draft>& drafts) {
   }
   text += EndOfNote(text);
   const std::string name(kBatchNote);
+  const std::string kept(kKeptNote);
+  if (note_kept_ && MakeRoom(folder_lock_, kept, note_failing_) &&
+      (RenameWithoutReplacing(folder_lock_, name, kept) || errno == ENOENT)) {
+    note_kept_ = false;
+  }
   // Opened without truncating, as what stands there is checked only once it is open.
   OpenedFile note{.error = EEXIST};
-  if (MakeRoom(folder_lock_, name, note_failing_)) note = OpenRegularIn(folder_lock_, name, O_WRONLY | O_CREAT, true);
-  if (note.found == Found::kRegular && ::ftruncate(note.file.get(), 0) == 0 && WriteAll(note.file.get(), text)) {
+  if (note_kept_) {
+    note.error = errno;
+  } else if (MakeRoom(folder_lock_, name, note_failing_)) {
+    note = OpenRegularIn(folder_lock_, name, O_WRONLY | O_CREAT, true);
+  }
+  if (note.found == Found::kRegular && ::ftruncate(note.file.get(), 0) == 0 && WriteAll(note.file.get(), text) &&
+      (!sync_ || ::fsync(note.file.get()) == 0)) {
     note_failing_ = false;
     return std::move(note.file);
   }
   if (note.found != Found::kRegular) errno = note.found == Found::kOther ? EEXIST : note.error;
   if (!std::exchange(note_failing_, true)) {
-    LogWarning("Cannot note the files written together in {} ({}); a kill among their renames would leave some old",
-               (folder_ / name).string(), std::strerror(errno));
+    LogWarning(
+        "Cannot note the files written together in {} ({}); a kill or a power cut among their renames would leave "
+        "some old",
+        (folder_ / (note_kept_ ? kept : name)).string(), std::strerror(errno));
   }
   if (note.file) WithdrawNote(note.file.get());
   return {};
@@ -540,8 +586,7 @@ void Storage::WithdrawNote(int note) const {
 // A note names files whose drafts were all on the disk before the first was renamed. When each of them holds what the
 // note says, or its draft does, the kill fell among the renames, and the drafts that are left complete the batch.
 // Anything else was written since the note, which then no longer counts.
-bool Storage::CompleteNotedBatch() {
-  const std::string name(kBatchNote);
+bool Storage::CompleteNotedBatch(const std::string& name) {
   // What cannot be read now may tell of a batch still: the note and the drafts are kept for the next start.
   const auto unread = [&](const fs::path& relative) {
     LogWarning("{} cannot be read now ({}); the files written together that {} are completed at the next start",

@@ -137,8 +137,9 @@ class Storage {
   /// Notes down the files that are written together, before the first is renamed. Not open when it cannot.
   Descriptor NoteBatch(const std::vector<Draft>& drafts);
   void WithdrawNote(int note) const;
-  /// False when a batch could not be completed now, and its note and drafts stay for the next start.
-  bool CompleteNotedBatch();
+  /// Completes the batch that the note `name` tells of, or settles it. False when it could not be completed now, and
+  /// its note and drafts stay for the next start.
+  bool CompleteNotedBatch(const std::string& name);
   bool IsOwn(const std::filesystem::path& relative) const;
   void ReportFailedWrite(const std::filesystem::path& relative, int folder);
   bool Hold(const std::filesystem::path& relative, int error);
@@ -168,6 +169,8 @@ class Storage {
   std::function<void()> on_cannot_write_;
   // Whether the note of a batch could not be written, which is logged once.
   bool note_failing_ = false;
+  // Whether the start could not check the note, which the run's first batch then keeps beside its own.
+  bool note_kept_ = false;
 };
 
 }  // namespace orvane

@@ -1,8 +1,10 @@
 #include "services/local/event_journal.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@ void EventJournal::Record(std::string_view service, std::string_view name, JsonV
   if (!file_) return;
   // A line cut short that could not be ended when the file was opened is ended with this one.
   if (cut_) line.insert(line.begin(), '\n');
+  // A full file that cannot be rotated now keeps what it holds: past the most that is read of it, its new lines are
+  // dropped.
+  if (bytes_ + line.size() > 2 * max_bytes_) return;
   if (WriteAll(file_.get(), line)) {
     bytes_ += line.size();
     cut_ = false;
@@ -46,7 +51,8 @@ void EventJournal::Record(std::string_view service, std::string_view name, JsonV
 
 std::vector<JsonValue> EventJournal::Entries() const {
   std::vector<JsonValue> entries;
-  // The file passes its cap by one line at most, so one of twice the cap was not written here.
+  // The file passes its cap by one line at most, or up to twice the cap while it cannot be rotated, so a larger one was
+  // not written here.
   std::istringstream file(ReadRegularFile(path_, 2 * max_bytes_).value_or(""));
   for (std::string line; std::getline(file, line);) {
     if (auto entry = JsonValue::Parse(line)) entries.push_back(std::move(*entry));
@@ -76,14 +82,24 @@ void EventJournal::Open(bool fresh) {
 }
 
 void EventJournal::StartNewFile() {
-  file_ = {};
-  // Should the rename fail, the old lines are lost, and the cap still holds. What is not the player's file in the old
-  // one's place stays.
+  // What is not the player's file in the old one's place stays, and the full file's events are dropped within the cap.
+  // A rename that fails only for now (no descriptor is left, the player may not rename it, the disk fails) loses
+  // nothing: the file keeps its lines and grows, and is rotated at a later line.
   const Descriptor folder = OpenFolder(path_.parent_path());
   if (!folder || !ReplaceOwnFile(folder.get(), path_.filename().string(), kOldName)) {
+    const int error = errno;
+    if (error != EEXIST) {
+      if (!std::exchange(rotation_failing_, true)) {
+        LogWarning("Cannot rename the full {} to {} now ({}); it keeps its events and is renamed at a later one.",
+                   path_.string(), kOldName, std::strerror(error));
+      }
+      return;
+    }
     LogWarning("Cannot keep the full {} as {} ({}); its events are dropped.", path_.string(), kOldName,
-               std::strerror(errno));
+               std::strerror(error));
   }
+  rotation_failing_ = false;
+  file_ = {};
   Open(true);
 }
 

@@ -15,7 +15,8 @@ namespace orvane {
 ///     {"time":"2026-03-03 12:00:02","service":"analytics","name":"level_start","data":{"level":"1"}}
 ///
 /// A full file becomes "events.old.jsonl", replacing the one before it; when anything else stands there, it stays and
-/// the full file's events are dropped. Anything but a regular file of the player's in the file's own place is left
+/// the full file's events are dropped. One that cannot be renamed now keeps its events and grows, up to twice its cap,
+/// until it can be. Anything but a regular file of the player's in the file's own place is left
 /// alone, and the events are dropped. Main thread only.
 class EventJournal {
  public:
@@ -36,6 +37,8 @@ class EventJournal {
   std::size_t bytes_ = 0;
   // Whether the file ends in a line cut short, which the next line must end first.
   bool cut_ = false;
+  // Whether the full file could not be rotated at the last try, which is logged once.
+  bool rotation_failing_ = false;
   Descriptor file_;
 };
 
