@@ -395,6 +395,49 @@ TEST_F(StorageTest, ANoteThatAStartCouldNotCheckOutlivesTheBatchesOfTheRun) {
   }
 }
 
+// A note that a start could not check is kept beside the run's own whatever it holds, as the start could not tell: one
+// that tells of no batch, emptied once its batch was renamed, cut short or larger than any note, goes at the start
+// after. It stayed, and the next run whose start could not check its note found no room to keep it beside its own, so
+// that its batches were written without a note and a kill among their renames left them half renamed.
+TEST_F(StorageTest, AKeptNoteThatTellsOfNoBatchGoesAndLeavesRoomForTheNext) {
+  const BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "settled");
+  const struct {
+    const char* what;
+    std::optional<std::string> kept;  // What the note that the run keeps holds, when not the emptied one.
+  } cases[] = {{"emptied", std::nullopt},
+               {"garbage", "orvane batch 1\ngarbage\n"},
+               {"larger than any note", std::string(1 << 20, 'x')}};
+  for (const auto& [what, kept] : cases) {
+    SCOPED_TRACE(what);
+    BatchStorage(batch).WriteAll("old");
+    if (kept) {
+      std::ofstream(batch.folder / "saves.batch") << *kept;
+      fs::permissions(batch.folder / "saves.batch", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    {
+      failing_opens = "saves.batch";
+      BatchStorage files(batch);
+      failing_opens.clear();
+      files.WriteAll("new");
+    }
+    ASSERT_TRUE(fs::exists(batch.folder / "saves.batch.kept"));
+    BatchStorage(batch).ExpectAll("new");
+    EXPECT_FALSE(fs::exists(batch.folder / "saves.batch.kept"));
+
+    ASSERT_EQ(InChild([&] {
+                failing_opens = "saves.batch";
+                BatchStorage files(batch);
+                failing_opens.clear();
+                renames_before_kill = 1;
+                files.WriteAll("newer");
+              }),
+              0)
+        << "killed among the renames";
+    BatchStorage(batch).ExpectAll("newer");
+    EXPECT_FALSE(fs::exists(batch.folder / "saves.batch.kept"));
+  }
+}
+
 // A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
 // completes nothing: a draft that it does not name is a batch's that never began to be renamed.
 TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {

@@ -605,13 +605,19 @@ bool Storage::CompleteNotedBatch(const std::string& name) {
   }
   const std::optional<std::string> text = ReadRest(opened.file.get(), kMaxNoteBytes);
   if (!text && errno != EFBIG) return unread(name);
+  opened = {};
+  // The note keeps its name, and the next batch writes over it. A kept note that tells of no batch goes, as it would
+  // leave no room to keep the next note that a start cannot check.
+  const auto settled = [&] {
+    if (name == kKeptNote) ::unlinkat(folder_lock_, name.c_str(), 0);
+    return true;
+  };
   if (!text) {
     LogWarning("{} is larger than {} bytes, which no note of the game's is; it is not read", name, kMaxNoteBytes);
-    return true;
+    return settled();
   }
-  opened = {};
   const std::optional<std::vector<NotedFile>> noted = ReadNote(*text);
-  if (!noted) return true;  // Withdrawn, or cut short before the first rename.
+  if (!noted) return settled();  // Withdrawn, or cut short before the first rename.
   std::vector<std::pair<const NotedFile*, Place>> left;
   bool fits = true;
   for (const NotedFile& file : *noted) {
