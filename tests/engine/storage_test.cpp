@@ -438,6 +438,59 @@ TEST_F(StorageTest, AKeptNoteThatTellsOfNoBatchGoesAndLeavesRoomForTheNext) {
   }
 }
 
+// While saves.batch.kept holds a note that a start could not check, and the start cannot check the run's note either,
+// both stay for the start after, and the run's batches are written without a note, with one warning. The start after
+// takes the kept note first, as the older, and then the other.
+TEST_F(StorageTest, WhileTwoNotesWaitForAStartTheBatchesOfTheRunAreWrittenWithoutANote) {
+  BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "two");
+  for (const char* name : {"jar", "pot", "lid"}) batch.own.push_back(name);
+  const std::string later[] = {"Resources/maps/map2.txt", "jar"};
+  ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
+  ASSERT_EQ(InChild([&] {
+              failing_opens = "maps";
+              BatchStorage files(batch);
+              failing_opens.clear();
+              for (const std::string& name : later) files.Write(name, [] { return std::string("first"); });
+              files.Flush();
+              renames_before_kill = 1;
+              for (const std::string& name : later) files.Write(name, [] { return std::string("run"); });
+              files.Flush();
+            }),
+            0)
+      << "killed among the renames of its second batch";
+  ASSERT_TRUE(fs::exists(batch.folder / "saves.batch.kept"));
+  const std::optional<std::string> note = ReadRegularFile(batch.folder / "saves.batch", 1 << 16);
+  ASSERT_THAT(note, testing::Optional(testing::HasSubstr("jar")));
+  {
+    failing_opens = "maps";
+    BatchStorage files(batch);
+    failing_opens.clear();
+    testing::internal::CaptureStderr();
+    for (int times = 0; times < 3; ++times) {
+      files.Write("pot", [times] { return fmt::format("pot{}", times); });
+      files.Write("lid", [times] { return fmt::format("lid{}", times); });
+      files.Flush();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string warning = fmt::format("Cannot note the files written together in {} ({})",
+                                            (batch.folder / "saves.batch.kept").string(), std::strerror(EEXIST));
+    EXPECT_THAT(log, testing::HasSubstr(warning));
+    EXPECT_EQ(log.find(warning), log.rfind(warning)) << "once";
+    EXPECT_EQ(files.Read("pot"), "pot2");
+    EXPECT_EQ(files.Read("lid"), "lid2");
+    EXPECT_EQ(ReadRegularFile(batch.folder / "saves.batch", 1 << 16), note)
+        << "the run's note waits for the next start";
+    EXPECT_TRUE(fs::exists(batch.folder / "saves.batch.kept"));
+  }
+  BatchStorage files(batch);
+  files.ExpectAll("new");
+  for (const std::string& name : later) EXPECT_EQ(files.Read(name), "run") << name;
+  EXPECT_EQ(files.Read("pot"), "pot2");
+  for (const char* left : {"saves.batch.kept", "jar.tmp", "goods.tmp", "coins.tmp"}) {
+    EXPECT_FALSE(fs::exists(batch.folder / left)) << left;
+  }
+}
+
 // A note that does not fit the files, as a later batch was cut short before its own note, or one cut short itself,
 // completes nothing: a draft that it does not name is a batch's that never began to be renamed.
 TEST_F(StorageTest, ANoteThatDoesNotFitTheFilesCompletesNothing) {
