@@ -440,27 +440,29 @@ TEST_F(StorageTest, AKeptNoteThatTellsOfNoBatchGoesAndLeavesRoomForTheNext) {
 
 // While saves.batch.kept holds a note that a start could not check, and the start cannot check the run's note either,
 // both stay for the start after, and the run's batches are written without a note, with one warning. The start after
-// takes the kept note first, as the older, and then the other.
+// takes the kept note first, as the older: here the run's note renames a file over one that the kept note renamed
+// first, and taken first it would leave the rest of the kept batch old for good.
 TEST_F(StorageTest, WhileTwoNotesWaitForAStartTheBatchesOfTheRunAreWrittenWithoutANote) {
   BatchFiles batch = CoinsGoodsAndAMap(data_folder() / "two");
   for (const char* name : {"jar", "pot", "lid"}) batch.own.push_back(name);
-  const std::string later[] = {"Resources/maps/map2.txt", "jar"};
+  // The map that the kill left renamed, with one before it, which the run's batch renames first.
+  const std::string maps[] = {"Resources/maps/map0.txt", "Resources/maps/map1.txt"};
   ASSERT_NO_FATAL_FAILURE(KillAmongRenames(batch));
   ASSERT_EQ(InChild([&] {
               failing_opens = "maps";
               BatchStorage files(batch);
               failing_opens.clear();
-              for (const std::string& name : later) files.Write(name, [] { return std::string("first"); });
+              for (const char* name : {"jar", "lid"}) files.Write(name, [] { return std::string("first"); });
               files.Flush();
               renames_before_kill = 1;
-              for (const std::string& name : later) files.Write(name, [] { return std::string("run"); });
+              for (const std::string& name : maps) files.Write(name, [] { return std::string("run"); });
               files.Flush();
             }),
             0)
       << "killed among the renames of its second batch";
   ASSERT_TRUE(fs::exists(batch.folder / "saves.batch.kept"));
   const std::optional<std::string> note = ReadRegularFile(batch.folder / "saves.batch", 1 << 16);
-  ASSERT_THAT(note, testing::Optional(testing::HasSubstr("jar")));
+  ASSERT_THAT(note, testing::Optional(testing::HasSubstr("map0.txt")));
   {
     failing_opens = "maps";
     BatchStorage files(batch);
@@ -483,10 +485,10 @@ TEST_F(StorageTest, WhileTwoNotesWaitForAStartTheBatchesOfTheRunAreWrittenWithou
     EXPECT_TRUE(fs::exists(batch.folder / "saves.batch.kept"));
   }
   BatchStorage files(batch);
-  files.ExpectAll("new");
-  for (const std::string& name : later) EXPECT_EQ(files.Read(name), "run") << name;
-  EXPECT_EQ(files.Read("pot"), "pot2");
-  for (const char* left : {"saves.batch.kept", "jar.tmp", "goods.tmp", "coins.tmp"}) {
+  const std::map<std::string, std::string> found = {{"coins", "new"}, {"goods", "new"}, {maps[0], "run"},
+                                                    {maps[1], "run"}, {"jar", "first"}, {"pot", "pot2"}};
+  for (const auto& [name, bytes] : found) EXPECT_EQ(files.Read(name), bytes) << name;
+  for (const char* left : {"saves.batch.kept", "coins.tmp", "goods.tmp", "Resources/maps/map1.txt.tmp"}) {
     EXPECT_FALSE(fs::exists(batch.folder / left)) << left;
   }
 }
