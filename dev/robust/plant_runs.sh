@@ -62,7 +62,7 @@ saves=(GameConfig.save UserConfig.save VideoConfig.save RmbUserConfig.save AdSwi
   LevelRecordData.save pack-data.json Pass-data.json book-data.json PasterConfigs.save BoxingDuelConfig.save
   TaskConfigData.save SkyRaceConfig.save DecorConfig.save AnimalsConfigs.save MergeConfigs.save IceCreamBoard.save
   Resources/test_device.json)
-targets=("${saves[@]}" GameConfig.save.tmp DecorConfig.save.tmp Resources/maps/map4.txt.tmp saves.batch
+targets=("${saves[@]}" GameConfig.save.tmp DecorConfig.save.tmp Resources/maps/map4.txt.tmp saves.batch saves.batch.kept
   settings.json remote-config.json events.jsonl events.old.jsonl team-server.db team-server.db-wal team-server.db-shm
   team-server.db-journal Resources Resources/maps Resources/settings.json Resources/Configs/ShopConfigs.json
   Resources/maps/map4.txt)
