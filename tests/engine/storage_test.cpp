@@ -47,6 +47,8 @@ int steps_before_kill = 0;
 /// file written, a folder where a name was made or removed.
 std::string tracked_disk;
 std::set<std::string> off_the_disk;
+/// How many syncs succeeded.
+int synced_count = 0;
 /// What was not on the disk at each rename of a draft below the tracked folder.
 std::vector<std::string> off_the_disk_at_renames;
 
@@ -291,6 +293,38 @@ TEST_F(StorageTest, TheNoteAndTheDraftsOfABatchAreOnTheDiskBeforeItsFirstRename)
   }
   files.Flush();
   for (const std::string& name : batch.names) EXPECT_EQ(ReadRegularFile(batch.folder / name, 100), "cut") << name;
+}
+
+// A file written alone into folders made for it counts as written once their names are on the disk too, as a power
+// cut would take the folders, and the file with them; it was synced in its own folder alone. A file written alone into
+// folders that were there already pays for no more syncs than its draft and its folder.
+TEST_F(StorageTest, AFileWrittenAloneIntoFoldersMadeForItIsOnTheDiskWithThem) {
+  const fs::path folder = data_folder() / "alone";
+  Storage files(folder);
+  tracked_disk = fs::canonical(folder).string();
+  const int syncs = synced_count;
+  ASSERT_TRUE(files.WriteNow("Resources/maps/map1.txt", "level"));
+  const int made = synced_count - syncs;
+  EXPECT_THAT(off_the_disk, testing::IsEmpty());
+  ASSERT_TRUE(files.WriteNow("Resources/maps/map2.txt", "level"));
+  tracked_disk.clear();
+  off_the_disk.clear();
+  off_the_disk_at_renames.clear();
+  EXPECT_EQ(synced_count - syncs - made, 2) << "the draft and its folder";
+  EXPECT_EQ(made, 4) << "the draft, its folder and the two that hold the folders made for it";
+
+  // One whose folder's name cannot be synced is not written, and its next write syncs that name, although the folder
+  // is there by then.
+  tracked_disk = fs::canonical(folder).string();
+  failing_syncs = "/alone/Resources";
+  EXPECT_FALSE(files.WriteNow("Resources/levels/level1.txt", "level"));
+  failing_syncs.clear();
+  EXPECT_FALSE(fs::exists(folder / "Resources/levels/level1.txt"));
+  ASSERT_TRUE(files.WriteNow("Resources/levels/level1.txt", "level"));
+  tracked_disk.clear();
+  EXPECT_THAT(off_the_disk, testing::IsEmpty());
+  off_the_disk.clear();
+  off_the_disk_at_renames.clear();
 }
 
 // A start killed while it completes a batch, after any of its renames, syncs or the removal of the note, leaves the
@@ -1550,6 +1584,7 @@ extern "C" int fsync(int file) {
     }
   }
   const int synced = static_cast<int>(::syscall(SYS_fsync, file));
+  if (synced == 0) ++orvane::synced_count;
   if (synced == 0 && !orvane::tracked_disk.empty()) orvane::off_the_disk.erase(orvane::PathOf(file));
   orvane::Stepped();
   return synced;

@@ -130,12 +130,12 @@ OpenedFile OpenRegular(const fs::path& path, int flags, bool tighten) {
   return OpenRegularIn(folder.get(), path.filename().string(), flags, tighten);
 }
 
-Descriptor OpenFolderIn(int base, const fs::path& relative, bool make) {
+Descriptor OpenFolderIn(int base, const fs::path& relative, bool make, bool* made) {
   Descriptor folder(::fcntl(base, F_DUPFD_CLOEXEC, 0));
   for (const fs::path& step : relative) {
     if (!folder) break;
     if (step.empty() || step == ".") continue;
-    if (make) ::mkdirat(folder.get(), step.c_str(), kPrivateFolder);
+    if (make && ::mkdirat(folder.get(), step.c_str(), kPrivateFolder) == 0 && made) *made = true;
     Descriptor next(::openat(folder.get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     const int error = errno;
     folder = std::move(next);

@@ -66,8 +66,9 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, bool tighte
 
 /// Opens the folder `relative` below the open folder `base`, without following a link on the way. With `make`, the
 /// missing folders are made for the player alone, and the player's own folders on the way that others can reach are
-/// tightened to 0700. Not open, with errno set, when a step is missing, is not a folder or cannot be opened.
-Descriptor OpenFolderIn(int base, const std::filesystem::path& relative, bool make);
+/// tightened to 0700. Not open, with errno set, when a step is missing, is not a folder or cannot be opened. `made`,
+/// when given, is set when a folder was made.
+Descriptor OpenFolderIn(int base, const std::filesystem::path& relative, bool make, bool* made = nullptr);
 
 /// Opens the folder at `path`, whose folders are taken as they are. Not open, with errno set, when it cannot be.
 Descriptor OpenFolder(const std::filesystem::path& path);

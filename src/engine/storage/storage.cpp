@@ -27,14 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where a name lies: the folder it is in, opened without following a link, and its last part.
+// Where a name lies: the folder it is in, opened without following a link, and its last part; and whether a folder on
+// the way was made for it.
 struct Place {
   Descriptor folder;
   std::string leaf;
+  bool made = false;
 };
 
 Place PlaceOf(int base, const fs::path& relative, bool make) {
-  return {OpenFolderIn(base, relative.parent_path(), make), relative.filename().string()};
+  Place place{.leaf = relative.filename().string()};
+  place.folder = OpenFolderIn(base, relative.parent_path(), make, &place.made);
+  return place;
 }
 
 // Whatever stands in the place of a file or of its draft that the game cannot have made there is moved aside, with a
@@ -442,6 +446,7 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
     }
     on_disk_.erase(relative);
     Place place = PlaceOf(folder_lock_, relative, true);
+    if (place.made) unsynced_folders_.insert(relative.parent_path());
     const bool quiet = failing_.contains(relative);
     Descriptor file = place.folder ? WriteDraft(place.folder.get(), place.leaf, bytes, quiet) : Descriptor();
     if (!file) {
@@ -470,26 +475,40 @@ bool Storage::Replace(const Batch& batch, Batch* retry) {
   Descriptor note = drafts.size() > 1 ? NoteBatch(drafts) : Descriptor();
   // A power cut among the renames may keep some of them and not others, so the note, the drafts and their names must be
   // on the disk before the first: the note is synced as it is written, and then the folders that hold it and the
-  // drafts are, each once, with the folders on the way to them, which may have been made for them. A batch whose folder
-  // cannot be synced is not renamed, and is written again.
-  if (note && sync_) {
-    std::vector<fs::path> synced{fs::path()};
-    bool on_disk = ::fsync(folder_lock_) == 0 || errno == EINVAL;
+  // drafts are, each once, with the folders on the way to them, which may have been made for them. A file written
+  // alone needs only the names of the folders made for it, which its own folder's sync after the rename does not keep.
+  // A batch whose folder cannot be synced is not renamed, and is written again.
+  const auto made = [&](const Draft& draft) { return unsynced_folders_.contains(draft.relative.parent_path()); };
+  if (sync_ && (note || std::ranges::any_of(drafts, made))) {
+    std::vector<fs::path> synced;
+    bool on_disk = true;
+    const auto sync_once = [&](const fs::path& way, int open) {
+      if (!on_disk || std::ranges::find(synced, way) != synced.end()) return;
+      synced.push_back(way);
+      const Descriptor on_the_way = open >= 0 ? Descriptor() : OpenFolderIn(folder_lock_, way, false);
+      const int folder = open >= 0 ? open : on_the_way.get();
+      on_disk = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
+    };
+    if (note) sync_once({}, folder_lock_);
     for (const Draft& draft : drafts) {
+      if (!note && !made(draft)) continue;
+      sync_once({}, folder_lock_);
       const fs::path in = draft.relative.parent_path();
       fs::path way;
       for (const fs::path& step : in) {
         way /= step;
-        if (!on_disk || std::ranges::find(synced, way) != synced.end()) continue;
-        synced.push_back(way);
-        const Descriptor on_the_way = way == in ? Descriptor() : OpenFolderIn(folder_lock_, way, false);
-        const int folder = way == in ? draft.place.folder.get() : on_the_way.get();
-        on_disk = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
+        if (way != in) {
+          sync_once(way, -1);
+        } else if (note) {
+          sync_once(way, draft.place.folder.get());
+        }
       }
     }
-    if (!on_disk) {
+    if (on_disk) {
+      for (const Draft& draft : drafts) unsynced_folders_.erase(draft.relative.parent_path());
+    } else {
       const int error = errno;
-      WithdrawNote(note.get());
+      if (note) WithdrawNote(note.get());
       note = {};
       for (const Draft& draft : drafts) {
         errno = error;

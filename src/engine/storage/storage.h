@@ -167,6 +167,8 @@ class Storage {
   // The saves that are not written in this run, as they could not be read, and why.
   std::map<std::filesystem::path, std::string> held_;
   std::function<void()> on_cannot_write_;
+  // The folders made for files whose names may not be on the disk yet, as a write into them failed first.
+  std::set<std::filesystem::path> unsynced_folders_;
   // Whether the note of a batch could not be written, which is logged once.
   bool note_failing_ = false;
   // Whether the start could not check the note, which the run's first batch then keeps beside its own.
