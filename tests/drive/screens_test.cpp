@@ -209,13 +209,17 @@ TEST_F(ScreensTest, TextsThatShrankInSomeLanguagesKeepTheirSize) {
     std::string_view text;
     float least_share;
     size_t most_lines;
+    std::array<std::string_view, 4> languages = {"en", "ru", "de", "fr"};
   };
   constexpr auto kCases = std::to_array<Case>({
       {"UI/task/TaskLayer6", "goal", 0.8f, 1},
       {"UI/pack/100LvPack", "card1/freeBtn/Text", 0.7f, 1},
+      // A caption of the golden pass's perks keeps the size of the two beside it, on a third line if need be.
+      {"UI/dreampass/BuyPassReward", "text:30個のゴールド報酬を解放", 0.95f, 3, {"ja"}},
   });
   for (const Case& each : kCases) {
-    for (const char* language : {"en", "ru", "de", "fr"}) {
+    for (const std::string_view language : each.languages) {
+      if (language.empty()) continue;
       StartAfresh();
       Run(fmt::format("language {}\nopen \"{}\"\nrest", language, each.screen));
       const auto* label = dynamic_cast<const Label*>(NodeAt(each.text).graphic());
