@@ -66,7 +66,8 @@ class Atlas::Decoder {
         if (noted.picture != wanted.picture || noted.look != wanted.look) continue;
         // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
         if (wanted.first_level >= noted.first_level || !job.started) {
-          noted.first_level = std::min(noted.first_level, wanted.first_level);
+          // A job that has started is read by its helper: it is left as it is.
+          if (!job.started) noted.first_level = std::min(noted.first_level, wanted.first_level);
           if (waited && !job.waited) {
             job.waited = true;
             if (!job.done) ++waited_left_;

@@ -52,6 +52,8 @@ class Atlas : public Singleton<Atlas> {
   /// background, over the frames to come, and a blank stands in for it until then; no frame waits for it unless it is
   /// asked for while it is seen.
   void DrawHidden(bool hidden) { hidden_ = hidden; }
+  /// Whether the frame being drawn is the first of a new scene.
+  bool changing_scene() const { return changing_scene_; }
   /// Whether pictures are still being decoded in the background.
   bool decoding() const;
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }

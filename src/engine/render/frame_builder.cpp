@@ -16,6 +16,8 @@ namespace {
 /// What a frame may spend on drawing what a cover hides: the shaping and glyphs of its text, above all. The cover stays
 /// whole for several frames, and a frame in which it is not whole draws everything at once.
 constexpr auto kHiddenDrawingPerFrame = std::chrono::milliseconds(3);
+/// The first frame of a scene, which the player waits for, gives it less.
+constexpr auto kHiddenDrawingInFirstFrame = std::chrono::milliseconds(1);
 /// How far, in pixels, a cover may fall short of the screen's edge by rounding.
 constexpr float kCoverSlack = 0.01f;
 
@@ -52,12 +54,13 @@ size_t FrameBuilder::Paint(size_t hidden_reach, bool budgeted) {
   list_.Clear();
   Atlas& atlas = Atlas::Instance();
   auto hidden_time = std::chrono::steady_clock::duration::zero();
+  const auto hidden_budget = atlas.changing_scene() ? kHiddenDrawingInFirstFrame : kHiddenDrawingPerFrame;
   for (size_t i = 0; i < items_.size(); ++i) {
     const auto& [graphic, context, index] = items_[i];
     const bool hidden = Hidden(items_[i]);
     if (hidden && i >= hidden_reach) continue;
     // Unseen, the rest waits for the next frame; it is under the cover, which stays whole for several.
-    if (hidden && budgeted && hidden_time >= kHiddenDrawingPerFrame) {
+    if (hidden && budgeted && hidden_time >= hidden_budget) {
       hidden_reach = i;
       continue;
     }
