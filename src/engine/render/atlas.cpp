@@ -79,7 +79,7 @@ class Atlas::Decoder {
       if (waited) ++waited_left_;
       if (!waited && background_held_) wake = false;
     }
-    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
+    Spawn();
     if (wake) ready_.notify_one();
   }
 
@@ -143,15 +143,42 @@ class Atlas::Decoder {
     bool done = false;
   };
 
-  void Work() {
+  struct Helper {
+    std::jthread thread;
+    /// Set by the helper, under the lock, as it returns.
+    bool ended = false;
+  };
+
+  /// Adds a helper while there are fewer than the threads that decode. Those that have ended are joined first.
+  void Spawn() {
+    std::list<Helper> ended;
+    {
+      const std::lock_guard lock(mutex_);
+      for (auto helper = helpers_.begin(); helper != helpers_.end();) {
+        const auto next = std::next(helper);
+        if (helper->ended) ended.splice(ended.end(), helpers_, helper);
+        helper = next;
+      }
+      if (!std::cmp_less(helpers_.size(), DecodingThreads())) return;
+    }
+    Helper& helper = helpers_.emplace_back();
+    helper.thread = std::jthread([this, &helper] { Work(helper); });
+  }
+
+  // A helper ends once nothing is left to start, as a thread that waits costs more to wake than a new one to start;
+  // while what is hidden is held back, it waits for it.
+  void Work(Helper& self) {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
       if (Job* job = Next(/*waited_only=*/background_held_)) {
         Run(*job, lock);
+      } else if (std::ranges::none_of(jobs_, [](const Job& job) { return !job.started; })) {
+        break;
       } else {
         ready_.wait(lock);
       }
     }
+    self.ended = true;
   }
 
   /// Under the lock, which it lets go while it decodes.
@@ -161,8 +188,8 @@ class Atlas::Decoder {
     Decode(job.wanted);
     lock.lock();
     job.done = true;
-    if (job.waited) --waited_left_;
-    done_.notify_all();
+    // The frame is woken once, when all that it waits for has ended.
+    if (job.waited && --waited_left_ == 0) done_.notify_all();
   }
 
   /// What a frame waits for comes first, and of that the largest picture, which would otherwise end last. Under the
@@ -187,8 +214,8 @@ class Atlas::Decoder {
   int waited_left_ = 0;
   bool stopping_ = false;
   bool background_held_ = false;
-  /// Last, so that they end first.
-  std::vector<std::jthread> helpers_;
+  /// Last, so that they end first. A list, so that each helper's place stays put while others come and go.
+  std::list<Helper> helpers_;
 };
 
 Atlas::Atlas() {
