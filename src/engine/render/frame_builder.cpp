@@ -36,6 +36,10 @@ const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
   cover_.reset();
   Collect(PersistentRoot().parent(), {.to_pixels = {{scale, 0}, {0, -scale}, screen_.centre()}, .clip = screen_});
 
+  // Which items come before a cover is known by where they were collected.
+  if (cover_) {
+    for (size_t i = 0; i < items_.size(); ++i) items_[i].index = static_cast<int>(i);
+  }
   const auto order = [](const Item& item) { return item.context.order; };
   if (!std::ranges::is_sorted(items_, {}, order)) std::ranges::stable_sort(items_, {}, order);
 
@@ -52,27 +56,43 @@ const DrawList& FrameBuilder::Build(Vec2 screen_corner) {
 
 size_t FrameBuilder::Paint(size_t hidden_reach, bool budgeted) {
   list_.Clear();
+  if (!cover_) {
+    for (const auto& [graphic, context, index] : items_) {
+      Painter painter(list_, context.to_pixels, context.clip, graphic->color() * kWhite.WithAlpha(context.alpha),
+                      ShaderFor(*graphic));
+      RunGuarded([&] { graphic->Draw(painter); });
+    }
+    return hidden_reach;
+  }
   Atlas& atlas = Atlas::Instance();
   auto hidden_time = std::chrono::steady_clock::duration::zero();
   const auto hidden_budget = atlas.changing_scene() ? kHiddenDrawingInFirstFrame : kHiddenDrawingPerFrame;
   for (size_t i = 0; i < items_.size(); ++i) {
-    const auto& [graphic, context, index] = items_[i];
     const bool hidden = Hidden(items_[i]);
-    if (hidden && i >= hidden_reach) continue;
+    if (!hidden) {
+      Draw(items_[i]);
+      continue;
+    }
+    if (i >= hidden_reach) continue;
     // Unseen, the rest waits for the next frame; it is under the cover, which stays whole for several.
-    if (hidden && budgeted && hidden_time >= hidden_budget) {
+    if (budgeted && hidden_time >= hidden_budget) {
       hidden_reach = i;
       continue;
     }
-    const auto start = hidden ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
-    Painter painter(list_, context.to_pixels, context.clip, graphic->color() * kWhite.WithAlpha(context.alpha),
-                    ShaderFor(*graphic));
-    atlas.DrawHidden(hidden);
-    RunGuarded([&] { graphic->Draw(painter); });
-    if (hidden) hidden_time += std::chrono::steady_clock::now() - start;
+    const auto start = std::chrono::steady_clock::now();
+    atlas.DrawHidden(true);
+    Draw(items_[i]);
+    atlas.DrawHidden(false);
+    hidden_time += std::chrono::steady_clock::now() - start;
   }
-  atlas.DrawHidden(false);
   return hidden_reach;
+}
+
+void FrameBuilder::Draw(const Item& item) {
+  const auto& [graphic, context, index] = item;
+  Painter painter(list_, context.to_pixels, context.clip, graphic->color() * kWhite.WithAlpha(context.alpha),
+                  ShaderFor(*graphic));
+  RunGuarded([&] { graphic->Draw(painter); });
 }
 
 bool FrameBuilder::Hidden(const Item& item) const { return cover_ && Cover{item.context.order, item.index} < *cover_; }
@@ -101,7 +121,7 @@ void FrameBuilder::Collect(const Node& node, Context context) {
 
   Graphic* graphic = node.graphic();
   if (graphic && graphic->enabled() && graphic->color().a > 0 && !context.clip.empty()) {
-    items_.push_back({graphic, context, static_cast<int>(items_.size())});
+    items_.push_back({graphic, context});
   }
 
   // Even when nothing is left of the clip, a descendant with a sort order may still be seen.

@@ -33,7 +33,7 @@ class FrameBuilder {
   struct Item {
     Graphic* graphic;
     Context context;
-    /// The place in the tree's order, before the items are sorted.
+    /// The place in the tree's order, before the items are sorted; counted only when a cover is drawn.
     int index = 0;
   };
   /// Where a node that hides what is drawn before it stands in the drawing order.
@@ -51,6 +51,7 @@ class FrameBuilder {
   /// Draws what a cover hides up to the item `hidden_reach`, and, `budgeted`, only as far as a frame's share of time
   /// goes; gives how far it went.
   size_t Paint(size_t hidden_reach, bool budgeted);
+  void Draw(const Item& item);
   const Shader& ShaderFor(const Graphic& graphic) const;
 
   Rect screen_;
