@@ -117,9 +117,9 @@ const JAPANESE_AFTER_COUNT = new Set(['以上', '以下', '未満', '連続']);
 const JAPANESE_ADVERBS = new Set(['全部']);
 // "This", "that" and "which" before the word that they pick out.
 const JAPANESE_DEMONSTRATIVES = new Set(['この', 'その', 'あの', 'どの']);
-// What a title or a line ends with, on the noun before it with no particle between or with its "を": a verb made of two
-// Han letters or "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！", "ゴールド報酬を解放"), which would
-// otherwise end the text on a line of its own.
+// What a title or a line ends with, on the noun before it with no particle between: a verb made of two Han letters or
+// "ゲット" ("ポイント獲得！", "スーパーボール発動！", "賞品ゲット！"). After a "を" a line may break, as after any
+// particle ("ゴールド報酬を/解放").
 const JAPANESE_CLOSING_VERB = /^(\p{Script=Han}{2}|ゲット)$/u;
 // An adjective of Han letters and its "い" or "しい", which keeps the noun that it qualifies ("新しいシート",
 // "古いカギ").
@@ -179,8 +179,9 @@ function mayBreakBetween(code, { earlier, before, word, next, after, gameWord })
     if (HAN_WORD.test(before) && (before.length > 1 || politeHan) && KATAKANA.test(first)) return false;
     if (KATAKANA.test(last) && HAN_WORD.test(word) && word.length > 1) return false;
     if (JAPANESE_DEMONSTRATIVES.has(before)) return false;
-    const closing = HAN.test(last) || KATAKANA.test(last) || before === 'を';
-    if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && closing) return false;
+    if (JAPANESE_CLOSING_VERB.test(word) && /^\P{L}*$/u.test(after) && (HAN.test(last) || KATAKANA.test(last))) {
+      return false;
+    }
     if (JAPANESE_ADJECTIVE.test(before) && (HAN.test(first) || KATAKANA.test(first))) return false;
     // A count keeps the game's verb that it counts ("3つそろえて"), as it does any verb in kana.
     if (gameWord && [...before].length === 1 && DIGIT.test(earlier?.at(-1) ?? '')) return false;

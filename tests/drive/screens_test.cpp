@@ -211,6 +211,7 @@ TEST_F(ScreensTest, TextsThatShrankInSomeLanguagesKeepTheirSize) {
     float least_share;
     size_t most_lines;
     float size = 0;
+    std::array<std::string_view, 6> languages = {"en", "ru", "de", "fr", "ja", "zh-Hans"};
   };
   constexpr float kChampionKindSize = 42;
   constexpr auto kCases = std::to_array<Case>({
@@ -224,17 +225,25 @@ TEST_F(ScreensTest, TextsThatShrankInSomeLanguagesKeepTheirSize) {
       {"UI/pack/BigCatchPack", "time/Text", 0.8f, 1},
       {"Assets/Module/pass/Prefabs/GoldenPass", "time/Text", 0.8f, 1},
       {"UI/champion/ChampionRank", "kind/name", 0.85f, 2, kChampionKindSize},
+      // A caption of the golden pass's perks keeps the size of the two beside it, on a third line if need be.
+      {"UI/dreampass/BuyPassReward", "text:30個のゴールド報酬を解放", 0.95f, 3, 0, {"ja"}},
   });
   for (const Case& each : kCases) {
-    for (const char* language : {"en", "ru", "de", "fr", "ja", "zh-Hans"}) {
+    for (const std::string_view language : each.languages) {
+      if (language.empty()) continue;
       StartAfresh();
       Run(fmt::format("language {}\nopen \"{}\"\nrest", language, each.screen));
-      // Every label of that name: the champion cards are three.
+      // Every label of that name (the champion cards are three), or the one that shows those words.
       const std::string_view name = each.text.substr(each.text.rfind('/') + 1);
+      const Node* by_words = each.text.starts_with("text:") ? &NodeAt(each.text) : nullptr;
       int seen = 0;
       for (const Sighting& sighting : SurveyScreen()) {
         const auto* label = sighting.visible ? dynamic_cast<const Label*>(sighting.node->graphic()) : nullptr;
-        if (!label || sighting.node->name() != name || !sighting.node->path().ends_with(each.text)) continue;
+        if (!label) continue;
+        if (by_words ? sighting.node.get() != by_words
+                     : sighting.node->name() != name || !sighting.node->path().ends_with(each.text)) {
+          continue;
+        }
         ++seen;
         const float size = each.size > 0 ? each.size : label->style().size;
         const std::string where = fmt::format("\"{}\" on {} in {}", ShownText(*sighting.node), each.screen, language);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <libdeflate.h>
 #include <sys/resource.h>
@@ -439,6 +440,122 @@ TEST_F(DrawingTest, PicturesReadAheadAreReadInTheLookTheyWillBeDrawnIn) {
     for (int page = 0; page < 6; ++page) atlas.Add(Bitmap(2048, 2048, kRedPixel));
     atlas.KeepWithinBudget();
   }
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
+/// A blue cover with the sort order of a loading screen, over `size` of the screen, or all of it.
+Node& Cover(Node& parent, std::optional<Vec2> size = {}) {
+  auto cover = Group(parent, "cover");
+  if (size) {
+    cover.Size(size->x, size->y);
+  } else {
+    cover.Fill();
+  }
+  cover->SetSortOrder(20000);
+  cover->SetHidesBeneath(true);
+  cover->Add<Image>().SetColor(kBlue);
+  return *cover;
+}
+
+/// Builds frames while the atlas decodes in the background, until it is done; false if it never is.
+bool BuildUntilDecoded(FrameBuilder& builder) {
+  for (int frame = 0; frame < 2000 && Atlas::Instance().decoding(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    builder.Build();
+  }
+  return !Atlas::Instance().decoding();
+}
+
+// A picture that only a whole opaque cover hides is not waited for: it decodes behind the cover, over the frames it
+// stays whole, or, should the cover start to fade first, that frame waits for it. Nor does the cover hide anything
+// while it leaves part of the screen, or lets it show through. What the cover itself shows is read at once.
+TEST_F(DrawingTest, APictureUnderAWholeCoverDecodesBehindItAndIsThereOnceItFades) {
+  struct Case {
+    const char* name;
+    std::optional<Vec2> size;
+    float alpha;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"whole", {}, 1, true},
+      {"half the screen", Vec2(1080, 1000), 1, false},
+      {"translucent", {}, 0.99f, false},
+  };
+  AddPicture("face", Bitmap(300, 300, kGreenPixel));
+  // The poster stands alone, so that the atlas grows by it, padded, as it comes.
+  const size_t poster = sizeof(Pixel) * (20 + 2) * (800 + 2);
+  for (const bool faded_at_once : {false, true}) {
+    for (const auto& [name, size, alpha, hides] : cases) {
+      if (faded_at_once && !hides) continue;
+      SCOPED_TRACE(fmt::format("{}{}", name, faded_at_once ? ", faded at once" : ""));
+      Restart();
+      Group(root(), "paper").Fill()->Add<Image>();
+      Picture("poster").Size(80, 2000).At(300, 0);
+      Node& cover = Cover(root(), size);
+      cover.SetAlpha(alpha);
+      Group(cover, "face").Size(300).At(-200, 300)->Add<Image>("face");
+      builder_.Build();
+      Atlas& atlas = Atlas::Instance();
+      const size_t first = atlas.bytes();
+      // Read again, they would be faults.
+      const Bitmap face = Bitmap::Load(options_.content_folder / "face.png");
+      const Bitmap poster_pixels = Bitmap::Load(options_.content_folder / "poster.png");
+      std::ofstream(options_.content_folder / "face.png") << "damaged";
+      if (!faded_at_once) {
+        ASSERT_TRUE(BuildUntilDecoded(builder_));
+        EXPECT_EQ(atlas.bytes(), first + (hides ? poster : 0));
+        std::ofstream(options_.content_folder / "poster.png") << "damaged";
+      }
+      cover.SetAlpha(0.5f);
+      // Half blue over the green poster and over the white paper, and half green over that.
+      ExpectScreen({{{300, 0}, {0, 0.5f, 0.5f}}, {{0, -300}, {0.5f, 0.5f, 1}}, {{-200, 300}, {0.25f, 0.75f, 0.5f}}});
+      EXPECT_EQ(TakeFaults(), 0);
+      face.SavePng(options_.content_folder / "face.png");
+      poster_pixels.SavePng(options_.content_folder / "poster.png");
+    }
+  }
+}
+
+// The atlas starts afresh, and ends, while pictures that a cover hides are decoded: what comes of them afterwards goes
+// into the new pages, and nothing that the helpers write into is freed.
+TEST_F(DrawingTest, AFreshStartOfTheAtlasWhileHiddenPicturesDecodeLosesNothing) {
+  constexpr int kPictures = 16;
+  for (int i = 0; i < kPictures; ++i) {
+    const int side = i % 4 == 3 ? 720 + 8 * i : 100 + 30 * i;
+    AddPicture(fmt::format("h{}", i), Bitmap(side, side, Pixel{uint8_t(15 * i), 90, 200, 255}));
+  }
+  Restart();
+  const auto place = [](int i) { return Vec2(-400 + 260 * (i % 4), -800 + 500 * (i / 4)); };
+  for (int i = 0; i < kPictures; ++i) {
+    Group(root(), fmt::format("h{}", i)).Size(200).At(place(i).x, place(i).y)->Add<Image>(fmt::format("h{}", i));
+  }
+  Node& cover = Cover(root());
+  Atlas& atlas = Atlas::Instance();
+  for (int round = 0; round < 4; ++round) {
+    builder_.Build();
+    for (int page = 0; page < 6; ++page) atlas.Add(Bitmap(2048, 2048, kRedPixel));
+    const int generation = atlas.generation();
+    builder_.Build();
+    EXPECT_NE(atlas.generation(), generation);
+  }
+  ASSERT_TRUE(BuildUntilDecoded(builder_));
+  for (int i = 0; i < kPictures; ++i) {
+    std::ofstream(options_.content_folder / fmt::format("h{}.png", i)) << "damaged";
+  }
+  cover.Hide();
+  std::vector<Spot> spots;
+  for (int i = 0; i < kPictures; ++i) spots.push_back({place(i), Rgb(uint32_t(15 * i) << 16 | 90 << 8 | 200)});
+  ExpectScreen(spots);
+  EXPECT_EQ(TakeFaults(), 0);
+
+  // And the atlas ends while they decode.
+  for (int i = 0; i < kPictures; ++i) AddPicture(fmt::format("g{}", i), Bitmap(800, 800, kGreenPixel));
+  Restart();
+  for (int i = 0; i < kPictures; ++i) root().AddChild(fmt::format("g{}", i)).Add<Image>(fmt::format("g{}", i));
+  Cover(root());
+  builder_.Build();
+  ASSERT_TRUE(Atlas::Instance().decoding());
+  Restart();
   EXPECT_EQ(TakeFaults(), 0);
 }
 

@@ -62,6 +62,10 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
       {"Swap two power-ups", "Swap two power-", "Swap two|power-ups"},
       {"Oui ! Touche-le", "Oui ! Touche-", "Oui !|Touche-le"},
       {"L- oder T-Form", "L- oder T-", "L- oder|T-Form"},
+      {"Das Team-Info", "Das Team-Inf", "Das Team-|Info"},
+      {"un grille-pain", "un grille-pai", "un grille-|pain"},
+      {"Deine E-Mail", "Deine E-Mai", "Deine|E-Mail"},
+      {"Вот кто-то", "Вот кто-т", "Вот|кто-то"},
       {"ab", "", "a|b"},
       {"", "", ""},
   };

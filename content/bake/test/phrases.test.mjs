@@ -173,11 +173,11 @@ test('lines of Chinese and Japanese break between words, never inside one', () =
     ['ja', 'ロケットでポイント獲得！', 'ロケットで/ポイント獲得！'],
     ['ja', 'KOするか、時間切れでリードしていれば賞品ゲット！', 'KOするか、/時間切れで/リードしていれば/賞品ゲット！'],
     ['ja', 'スーパーボール発動！', '/スーパーボール発動！'],
-    ['ja', 'アイテムを盤に出そう！アイスを合成！', 'アイテムを/盤に/出そう！/アイスを合成！'],
-    // And so does one that ends a text after its "を", rather than stand alone on the last line; not one with more
-    // after it.
-    ['ja', '30個のゴールド報酬を解放', '30個の/ゴールド報酬を解放'],
-    ['ja', 'アイテムをゲット', '/アイテムをゲット'],
+    // After its "を", as after any particle, a line may break: where the box is wide enough the lines keep the verb
+    // with its object anyway, and where it is not, a phrase of both would shrink the caption beside its neighbours.
+    ['ja', 'アイテムを盤に出そう！アイスを合成！', 'アイテムを/盤に/出そう！/アイスを/合成！'],
+    ['ja', '30個のゴールド報酬を解放', '30個の/ゴールド報酬を/解放'],
+    ['ja', 'アイテムをゲット', 'アイテムを/ゲット'],
     ['ja', '宝箱を開けて新エリアを解放しよう！', '宝箱を/開けて/新エリアを/解放しよう！'],
     // An adjective keeps the noun that it qualifies, and a line breaks after the particle before it.
     ['ja', 'ビンゴごとにギフト。3回で新しいシートへ！', 'ビンゴごとに/ギフト。/3回で/新しいシートへ！'],
@@ -284,7 +284,6 @@ function japaneseFault(plain, at, word) {
   if (/もう$/.test(before) && /^\d/.test(rest)) return 'between "もう" and its count';
   if (/^\p{sc=Han}{2,}$/u.test(word) && /^\d/.test(rest)) return 'between a noun and its count';
   if (/^\p{L}\P{L}*$/u.test(rest)) return 'a letter alone at the end';
-  if (/を$/.test(before) && /^(\p{sc=Han}{2}|ゲット)\P{L}*$/u.test(rest)) return 'a verb alone at the end';
   if (/^\p{sc=Han}+し?い$/u.test(word) && /^[\p{sc=Han}\p{sc=Katakana}]/u.test(rest)) {
     return 'between an adjective and its noun';
   }

@@ -39,6 +39,9 @@ class Wreath : public Component {
 void BuildLoadingLayer(Node& root) {
   Built(root).Fill().Hittable();
   root.SetSortOrder(kCoverSortOrder);
+  // The backdrop is opaque and covers the screen: while the cover is whole, the arriving scene's pictures decode behind
+  // it.
+  root.SetHidesBeneath(true);
   kit::Background(root, "bg", kCover);
 
   const auto quan = Group(root, "quan").At(0, -110);

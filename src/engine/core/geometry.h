@@ -26,6 +26,11 @@ struct Rect {
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  /// Whether the whole of `other` lies within, give or take `slack` on each side.
+  bool Covers(const Rect& other, float slack = 0) const {
+    return min.x <= other.min.x + slack && min.y <= other.min.y + slack && max.x >= other.max.x - slack &&
+           max.y >= other.max.y - slack;
+  }
 };
 
 /// Distances from the four edges of a rectangle.

@@ -1,8 +1,9 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -42,96 +43,179 @@ int DecodingThreads() { return static_cast<int>(std::clamp(std::thread::hardware
 }  // namespace
 
 /// Decodes the pictures that are noted while a frame is painted, on helper threads, as they are noted, so that decoding
-/// goes on beside the rest of the painting.
+/// goes on beside the rest of the painting. Those that a frame waits for go first; the others may take several frames.
 class Atlas::Decoder {
  public:
-  struct Job {
-    Decoded wanted;
-    /// Looked up on the main thread: the helpers only read it.
-    const Copies* copies;
-    bool started = false;
-  };
-
   ~Decoder() {
-    Close();
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+      // What has not been started is not wanted any more; what runs ends into its own job.
+      std::erase_if(jobs_, [](const Job& job) { return !job.started; });
+    }
+    ready_.notify_all();
     helpers_.clear();
   }
 
-  void Note(const PictureAsset& picture, int level, PictureLook look, const Copies& copies) {
+  void Note(Decoded wanted, bool waited) {
+    bool wake = true;
     {
       const std::lock_guard lock(mutex_);
       for (Job& job : jobs_) {
         Decoded& noted = job.wanted;
-        if (noted.picture != &picture || noted.look != look || level >= noted.first_level) continue;
+        if (noted.picture != wanted.picture || noted.look != wanted.look) continue;
         // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
-        if (!job.started) {
-          noted.first_level = level;
+        if (wanted.first_level >= noted.first_level || !job.started) {
+          // A job that has started is read by its helper: it is left as it is.
+          if (!job.started) noted.first_level = std::min(noted.first_level, wanted.first_level);
+          if (waited && !job.waited) {
+            job.waited = true;
+            if (!job.done) ++waited_left_;
+          }
           return;
         }
       }
-      for (const Job& job : jobs_) {
-        if (job.wanted.picture == &picture && job.wanted.look == look && level >= job.wanted.first_level) return;
-      }
-      jobs_.push_back({Decoded{.picture = &picture, .first_level = level, .look = look}, &copies});
+      jobs_.push_back({std::move(wanted), waited});
+      if (waited) ++waited_left_;
+      if (!waited && background_held_) wake = false;
     }
-    if (std::cmp_less(helpers_.size(), DecodingThreads())) helpers_.emplace_back([this] { Work(); });
-    ready_.notify_one();
+    Spawn();
+    if (wake) ready_.notify_one();
   }
 
-  /// Helps with what is left and waits for the helpers. The jobs are in the order in which they were noted.
-  std::deque<Job>& Finish() {
-    Close();
-    Work();
-    helpers_.clear();
-    return jobs_;
+  /// With `wait`, first helps with what a frame waits for and waits for the rest of it. Then takes out every job that
+  /// has ended, in the order in which they were noted.
+  std::vector<Decoded> TakeFinished(bool wait) {
+    std::unique_lock lock(mutex_);
+    while (wait && waited_left_ > 0) {
+      if (Job* job = Next(/*waited_only=*/true)) {
+        Run(*job, lock);
+      } else {
+        done_.wait(lock);
+      }
+    }
+    std::vector<Decoded> finished;
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+      if (!job->done) {
+        ++job;
+        continue;
+      }
+      finished.push_back(std::move(job->wanted));
+      job = jobs_.erase(job);
+    }
+    return finished;
   }
 
- private:
-  void Close() {
+  /// Held, the helpers start only what a frame waits for: what it draws unseen waits until that is done.
+  void HoldBackground(bool held) {
     {
       const std::lock_guard lock(mutex_);
-      closed_ = true;
+      if (std::exchange(background_held_, held) == held || held) return;
+      if (std::ranges::none_of(jobs_, [](const Job& job) { return !job.started; })) return;
     }
     ready_.notify_all();
   }
 
-  void Work() {
+  bool busy() {
+    const std::lock_guard lock(mutex_);
+    return !jobs_.empty();
+  }
+
+  /// What the jobs that have not ended will add.
+  Bytes PendingBytes() {
+    const std::lock_guard lock(mutex_);
+    Bytes bytes;
+    for (const Job& job : jobs_) {
+      if (job.done) continue;
+      const Bytes more = EstimatedBytes(job.wanted);
+      bytes.alone += more.alone;
+      bytes.packed += more.packed;
+    }
+    return bytes;
+  }
+
+ private:
+  struct Job {
+    Decoded wanted;
+    /// A frame waits for it, as it is seen.
+    bool waited = false;
+    bool started = false;
+    bool done = false;
+  };
+
+  struct Helper {
+    std::jthread thread;
+    /// Set by the helper, under the lock, as it returns.
+    bool ended = false;
+  };
+
+  /// Adds a helper while there are fewer than the threads that decode. Those that have ended are joined first.
+  void Spawn() {
+    std::list<Helper> ended;
+    {
+      const std::lock_guard lock(mutex_);
+      for (auto helper = helpers_.begin(); helper != helpers_.end();) {
+        const auto next = std::next(helper);
+        if (helper->ended) ended.splice(ended.end(), helpers_, helper);
+        helper = next;
+      }
+      if (!std::cmp_less(helpers_.size(), DecodingThreads())) return;
+    }
+    Helper& helper = helpers_.emplace_back();
+    helper.thread = std::jthread([this, &helper] { Work(helper); });
+  }
+
+  // A helper ends once nothing is left to start, as a thread that waits costs more to wake than a new one to start;
+  // while what is hidden is held back, it waits for it.
+  void Work(Helper& self) {
     std::unique_lock lock(mutex_);
-    while (true) {
-      if (Job* job = Largest()) {
-        job->started = true;
-        lock.unlock();
-        Decode(job->wanted, *job->copies);
-        lock.lock();
-      } else if (closed_) {
-        return;
+    while (!stopping_) {
+      if (Job* job = Next(/*waited_only=*/background_held_)) {
+        Run(*job, lock);
+      } else if (std::ranges::none_of(jobs_, [](const Job& job) { return !job.started; })) {
+        break;
       } else {
         ready_.wait(lock);
       }
     }
+    self.ended = true;
   }
 
-  /// The largest picture that has not been started: the one that would otherwise end last. Under the lock.
-  Job* Largest() {
-    Job* largest = nullptr;
+  /// Under the lock, which it lets go while it decodes.
+  void Run(Job& job, std::unique_lock<std::mutex>& lock) {
+    job.started = true;
+    lock.unlock();
+    Decode(job.wanted);
+    lock.lock();
+    job.done = true;
+    // The frame is woken once, when all that it waits for has ended.
+    if (job.waited && --waited_left_ == 0) done_.notify_all();
+  }
+
+  /// What a frame waits for comes first, and of that the largest picture, which would otherwise end last. Under the
+  /// lock.
+  Job* Next(bool waited_only) {
+    Job* next = nullptr;
     for (Job& job : jobs_) {
-      if (!job.started && (!largest || PixelsOf(job) > PixelsOf(*largest))) largest = &job;
+      if (job.started || (waited_only && !job.waited)) continue;
+      if (!next || std::pair(job.waited, PixelsOf(job)) > std::pair(next->waited, PixelsOf(*next))) next = &job;
     }
-    return largest;
+    return next;
   }
 
-  static float PixelsOf(const Job& job) {
-    const Vec2 size = job.wanted.picture->size;
-    return size.x * size.y;
-  }
+  static float PixelsOf(const Job& job) { return job.wanted.size.x * job.wanted.size.y; }
 
   std::mutex mutex_;
   std::condition_variable ready_;
-  /// A deque, so that a job stays in place while more are noted.
-  std::deque<Job> jobs_;
-  bool closed_ = false;
-  /// Last, so that they end first.
-  std::vector<std::jthread> helpers_;
+  std::condition_variable done_;
+  /// A list, so that a job stays in place while others are noted and taken out.
+  std::list<Job> jobs_;
+  /// The jobs that a frame waits for and that have not ended.
+  int waited_left_ = 0;
+  bool stopping_ = false;
+  bool background_held_ = false;
+  /// Last, so that they end first. A list, so that each helper's place stays put while others come and go.
+  std::list<Helper> helpers_;
 };
 
 Atlas::Atlas() {
@@ -152,20 +236,36 @@ Sprite Atlas::Picture(const PictureAsset& picture, float scale, PictureLook look
   entry.drawn = frame_;
   Copies& copies = entry.copies;
   if (copies[level].texture) return copies[level];
+  // Unseen, it is not worth a moment of the frame's own, nor of its wait.
+  if (hidden_) {
+    Note(picture, level, look, copies, /*waited=*/false);
+    return White();
+  }
   const float pixels = picture.size.x * picture.size.y;
   const bool read_at_once =
       !changing_scene_ && pixels <= kSmallPicturePixels && read_at_once_ + pixels <= kPixelsReadAtOnce;
   if (gathering_ && read_at_once) read_at_once_ += pixels;
   if (gathering_ && !read_at_once) {
-    if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    decoder_->Note(picture, level, look, copies);
+    Note(picture, level, look, copies, /*waited=*/true);
     return White();
   }
-  Decoded wanted{.picture = &picture, .first_level = level, .look = look};
-  Decode(wanted, copies);
+  Decoded wanted = Wanted(picture, level, look, copies);
+  Decode(wanted);
   AddCopies(wanted);
   return copies[level];
 }
+
+void Atlas::Note(const PictureAsset& picture, int level, PictureLook look, const Copies& copies, bool waited) {
+  if (!decoder_) decoder_ = std::make_unique<Decoder>();
+  if (gathering_ && !held_) {
+    decoder_->HoldBackground(true);
+    held_ = true;
+  }
+  decoder_->Note(Wanted(picture, level, look, copies), waited);
+  waiting_ = waiting_ || waited;
+}
+
+bool Atlas::decoding() const { return decoder_ && decoder_->busy(); }
 
 void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending) {
   if (picture.size.x <= 0 || picture.size.y <= 0) return;
@@ -180,9 +280,17 @@ void Atlas::Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending
   }
 }
 
-void Atlas::StartGathering(bool premultiplied_blending) {
+void Atlas::StartGathering(bool premultiplied_blending, bool covered) {
+  // What was decoded in the background is loaded before anything is painted, so that this frame draws it.
+  if (decoder_ && decoder_->busy()) {
+    for (Decoded& decoded : decoder_->TakeFinished(/*wait=*/false)) AddCopies(decoded);
+    decoder_->HoldBackground(true);
+    held_ = true;
+  }
   gathering_ = true;
   read_at_once_ = 0;
+  // Nothing read ahead is seen yet, but when nothing is hidden this frame is the one to read it in.
+  hidden_ = covered;
   for (const auto& [picture, scale, blending] : std::exchange(prefetched_, {})) {
     const PictureLook look{.premultiplied = premultiplied_blending && blending == Blending::kPremultiplied};
     // Not drawn yet, so the first to go should the atlas be over its budget before it is.
@@ -192,21 +300,27 @@ void Atlas::StartGathering(bool premultiplied_blending) {
     entry.drawn = drawn;
     entry.read_ahead = true;
   }
+  hidden_ = false;
 }
 
 bool Atlas::LoadGathered() {
   gathering_ = false;
   if (!decoder_) return false;
-  const std::unique_ptr<Decoder> decoder = std::move(decoder_);
-  std::deque<Decoder::Job>& jobs = decoder->Finish();
+  if (!std::exchange(waiting_, false) && !changing_scene_) {
+    if (std::exchange(held_, false)) decoder_->HoldBackground(false);
+    return false;
+  }
+  std::vector<Decoded> finished = decoder_->TakeFinished(/*wait=*/true);
+  if (std::exchange(held_, false)) decoder_->HoldBackground(false);
   // The last scene's pictures were kept in case the new one draws them. When they and the new ones would not fit the
   // budget together, the last scene's go now, before the new ones are uploaded, and are not held beside them. What this
-  // frame drew of them comes back with the second pass.
+  // frame drew of them comes back with the second pass. The new ones that are still being decoded count as well, by
+  // their size.
+  bool cleared = false;
   if (changing_scene_) {
-    size_t alone = 0;
-    size_t packed = 0;
-    for (const Decoder::Job& job : jobs) {
-      for (const Bitmap& level : job.wanted.levels) {
+    auto [alone, packed] = decoder_->PendingBytes();
+    for (const Decoded& decoded : finished) {
+      for (const Bitmap& level : decoded.levels) {
         (StandsAlone(level) ? alone : packed) += sizeof(Pixel) * level.width() * level.height();
       }
     }
@@ -215,23 +329,40 @@ bool Atlas::LoadGathered() {
     const size_t page = sizeof(Pixel) * kPageSide * kPageSide;
     const size_t room = newest_page_ ? sizeof(Pixel) * kPageSide * (kPageSide - newest_page_used_height_) / 2 : 0;
     const size_t to_add = alone + (packed > room ? (packed - room + page - 1) / page * page : 0);
-    if (bytes_ + to_add > kBudgetAtSceneChange) Clear([&](const Entry& entry) { return entry.drawn == frame_; });
+    if (bytes_ + to_add > kBudgetAtSceneChange) {
+      Clear([&](const Entry& entry) { return entry.drawn == frame_; });
+      cleared = true;
+    }
   }
-  for (Decoder::Job& job : jobs) AddCopies(job.wanted);
-  return true;
+  for (Decoded& decoded : finished) AddCopies(decoded);
+  return cleared || !finished.empty();
 }
 
 Atlas::Entry& Atlas::EntryOf(const PictureAsset& picture, PictureLook look) {
   return pictures_[(look.grey ? 1 : 0) + (look.premultiplied ? 2 : 0)][&picture];
 }
 
+Atlas::Decoded Atlas::Wanted(const PictureAsset& picture, int first_level, PictureLook look, const Copies& copies) {
+  Decoded wanted{
+      .picture = &picture, .first_level = first_level, .look = look, .file = picture.file, .size = picture.size};
+  for (int level = 0; level < kLevels; ++level) wanted.present[level] = copies[level].texture != nullptr;
+  return wanted;
+}
+
+namespace {
+
+/// Whether a picture of that size is read at full size alone, padded as it is read.
+bool ReadAlone(int first_level, Vec2 size) { return first_level == 0 && std::max(size.x, size.y) > kLongestPackedSide; }
+
+}  // namespace
+
 // The smaller copies come along while the file is decoded anyway: most things shrink away in the end.
-void Atlas::Decode(Decoded& wanted, const Copies& copies) {
+void Atlas::Decode(Decoded& wanted) {
   // A picture too large to be packed is wanted at full size alone, and is padded as it is read: one copy of its pixels
   // fewer, which is a quarter of the time of the largest.
-  if (wanted.first_level == 0 && std::max(wanted.picture->size.x, wanted.picture->size.y) > kLongestPackedSide) {
+  if (ReadAlone(wanted.first_level, wanted.size)) {
     try {
-      Bitmap ready = Bitmap::LoadPadded(wanted.picture->file);
+      Bitmap ready = Bitmap::LoadPadded(wanted.file);
       if (wanted.look.grey) ready.TurnGrey();
       ready.BleedEdges();
       if (wanted.look.premultiplied) ready.Premultiply();
@@ -244,14 +375,14 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
   }
   Bitmap bitmap;
   try {
-    bitmap = Bitmap::Load(wanted.picture->file);
+    bitmap = Bitmap::Load(wanted.file);
   } catch (const BitmapError& error) {
     wanted.error = error.what();
     bitmap = Bitmap(1, 1);
   }
   if (wanted.look.grey) bitmap.TurnGrey();
   Vec2 exact_size(bitmap.width(), bitmap.height());
-  for (int level = 0; level < kLevels && (level <= wanted.first_level || !copies[level].texture); ++level) {
+  for (int level = 0; level < kLevels && (level <= wanted.first_level || !wanted.present[level]); ++level) {
     if (level > 0) {
       bitmap = bitmap.Halved();
       exact_size /= 2;
@@ -266,12 +397,36 @@ void Atlas::Decode(Decoded& wanted, const Copies& copies) {
   }
 }
 
+// The same copies as Decode makes, by the picture's size as the catalog gives it.
+Atlas::Bytes Atlas::EstimatedBytes(const Decoded& wanted) {
+  const auto bytes_of = [](int width, int height) {
+    return sizeof(Pixel) * (width + 2 * Texture::kPadding) * (height + 2 * Texture::kPadding);
+  };
+  int width = static_cast<int>(std::ceil(wanted.size.x));
+  int height = static_cast<int>(std::ceil(wanted.size.y));
+  if (ReadAlone(wanted.first_level, wanted.size)) return {.alone = bytes_of(width, height)};
+  Bytes bytes;
+  for (int level = 0; level < kLevels && (level <= wanted.first_level || !wanted.present[level]); ++level) {
+    if (level > 0) {
+      width = (width + 1) / 2;
+      height = (height + 1) / 2;
+    }
+    if (level < wanted.first_level) continue;
+    const bool packed = std::max(width, height) <= kLongestPackedSide;
+    (packed ? bytes.packed : bytes.alone) += bytes_of(width, height);
+    if (!packed) break;
+  }
+  return bytes;
+}
+
 void Atlas::AddCopies(Decoded& decoded) {
   if (!decoded.error.empty()) {
     ReportFault(fmt::format("the picture {} cannot be read: {}", decoded.picture->path, decoded.error));
   }
   Copies& copies = CopiesOf(*decoded.picture, decoded.look);
   for (size_t i = 0; i < decoded.levels.size(); ++i) {
+    // A copy that came by another way in the meantime stays, and keeps its place.
+    if (copies[decoded.first_level + i].texture) continue;
     const Vec2 used = decoded.used[i];
     const bool alone = StandsAlone(decoded.levels[i]);
     const Sprite sprite = AddReady(std::move(decoded.levels[i]));

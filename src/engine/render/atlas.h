@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,11 +40,22 @@ class Atlas : public Singleton<Atlas> {
   /// A picture that will soon be drawn `pixels` large by a program of that blending, to be read with the pictures of
   /// the next frame that is drawn.
   void Prefetch(const PictureAsset& picture, Vec2 pixels, Blending blending = Blending::kStraight);
-  /// Notes the pictures that are asked for and missing, in place of decoding each at once. `premultiplied_blending`
-  /// tells whether the frame draws with programs that blend premultiplied colours, or with the straight one instead.
-  void StartGathering(bool premultiplied_blending = false);
-  /// Decodes the pictures that were noted, side by side on several threads, and loads them; false when none were.
+  /// Notes the pictures that are asked for and missing, in place of decoding each at once, and loads those that have
+  /// been decoded in the background since. `premultiplied_blending` tells whether the frame draws with programs that
+  /// blend premultiplied colours, or with the straight one instead. `covered` tells that a cover hides part of the
+  /// frame: the pictures read ahead then decode in the background too.
+  void StartGathering(bool premultiplied_blending = false, bool covered = false);
+  /// Decodes the pictures that were noted to be seen, side by side on several threads, and loads them; false when the
+  /// frame need not be painted again.
   bool LoadGathered();
+  /// Whether what is drawn next lies under a cover, unseen. A missing picture it asks for is then decoded in the
+  /// background, over the frames to come, and a blank stands in for it until then; no frame waits for it unless it is
+  /// asked for while it is seen.
+  void DrawHidden(bool hidden) { hidden_ = hidden; }
+  /// Whether the frame being drawn is the first of a new scene.
+  bool changing_scene() const { return changing_scene_; }
+  /// Whether pictures are still being decoded in the background.
+  bool decoding() const;
   Sprite Add(const Bitmap& bitmap) { return AddReady(Texture::ReadyForFiltering(bitmap)); }
   /// Add for a bitmap that Texture::ReadyForFiltering has made ready.
   Sprite AddReady(Bitmap ready);
@@ -72,6 +84,11 @@ class Atlas : public Singleton<Atlas> {
     const PictureAsset* picture = nullptr;
     int first_level = 0;
     PictureLook look;
+    /// Copied from the picture, so that decoding reads nothing that another thread may change.
+    std::filesystem::path file;
+    Vec2 size{0, 0};
+    /// The copies that the atlas held when it was asked for: the smaller ones come along only where they are missing.
+    std::array<bool, kLevels> present{};
     /// Up to the last level that is missing, or the last that is too large to be packed; ready for filtering.
     std::vector<Bitmap> levels;
     /// How much of each level's bitmap the picture covers.
@@ -89,8 +106,18 @@ class Atlas : public Singleton<Atlas> {
 
   Entry& EntryOf(const PictureAsset& picture, PictureLook look);
   Copies& CopiesOf(const PictureAsset& picture, PictureLook look) { return EntryOf(picture, look).copies; }
+  static Decoded Wanted(const PictureAsset& picture, int first_level, PictureLook look, const Copies& copies);
   /// Touches nothing of the atlas, so that it may run on any thread.
-  static void Decode(Decoded& wanted, const Copies& copies);
+  static void Decode(Decoded& wanted);
+  /// Of pictures in textures of their own, and of those packed into pages.
+  struct Bytes {
+    size_t alone = 0;
+    size_t packed = 0;
+  };
+  /// What the copies that `wanted` will give take up, before they are decoded.
+  static Bytes EstimatedBytes(const Decoded& wanted);
+  /// Hands the picture to the decoding threads.
+  void Note(const PictureAsset& picture, int level, PictureLook look, const Copies& copies, bool waited);
   void AddCopies(Decoded& decoded);
   Shelf& ShelfFor(int width, int height);
   void OpenPage();
@@ -124,10 +151,16 @@ class Atlas : public Singleton<Atlas> {
   /// Whether the frame being drawn is the first of a new scene.
   bool changing_scene_ = false;
   bool gathering_ = false;
+  bool hidden_ = false;
+  /// Whether the decoder holds back what is hidden until this frame's wait is over.
+  bool held_ = false;
+  /// Whether this frame has noted a picture that it waits for.
+  bool waiting_ = false;
   /// The pixels of the pictures that this frame has read at once while gathering.
   float read_at_once_ = 0;
   class Decoder;
-  /// Decodes what is noted while gathering, as it is noted.
+  /// Decodes what is noted while gathering, as it is noted, and what is hidden, over several frames. Its helpers
+  /// hold nothing of the atlas's own, so that a fresh start never waits for them.
   std::unique_ptr<Decoder> decoder_;
   int generation_ = 0;
 };

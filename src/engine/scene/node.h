@@ -194,6 +194,11 @@ class Node final : public Object {
   /// touched first. The tree itself has order 0.
   std::optional<int> sort_order() const { return sort_order_; }
   void SetSortOrder(std::optional<int> order) { sort_order_ = order; }
+  /// Declares that what this subtree draws is opaque wherever its rectangle reaches. While the node is drawn without
+  /// any transparency and its rectangle covers the screen, nothing drawn before it can be seen, and pictures beneath it
+  /// may be decoded in the background, over several frames. Off by default.
+  bool hides_beneath() const { return hides_beneath_; }
+  void SetHidesBeneath(bool hides) { hides_beneath_ = hides; }
   /// Whether this node's rectangle takes touches, and so keeps them from what lies beneath. Off by default.
   bool hittable() const { return hittable_; }
   void SetHittable(bool hittable) { hittable_ = hittable; }
@@ -242,6 +247,7 @@ class Node final : public Object {
   bool shown_ = true;
   bool doomed_ = false;
   bool clips_ = false;
+  bool hides_beneath_ = false;
   bool hittable_ = false;
   bool touchable_ = true;
   bool laid_out_ = true;

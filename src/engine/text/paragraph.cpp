@@ -138,10 +138,11 @@ Paragraph::Paragraph(std::string_view text, bool markup, Face fallback) {
     after_boundary.push_back(std::exchange(boundary, false));
   }
   // A word breaks at its hyphen only between parts of a few letters each, not before a pronoun that goes on a verb
-  // ("Touche-le", "abri-la") nor to leave a part alone ("power-ups", "T-Form").
+  // ("Touche-le", "abri-la") nor to leave a part alone ("power-ups", "T-Form"); the parts are counted on either side
+  // of the hyphen, so that "grille-pain" and "Team-Info" may break.
   for (size_t i = 1; i < letters_.size(); ++i) {
     if (letters_[i - 1].glyph.character == U'-' && letters_[i].may_begin_line &&
-        (LettersOfWord(i - 1, -1) < kFewestLetters || LettersOfWord(i, 1) < kFewestLetters))
+        (LettersOfWord(i - 1, -1) < kFewestLetters || LettersOfWord(i - 1, 1) < kFewestLetters))
       letters_[i].may_begin_line = false;
   }
   // A text that marks its phrases keeps them whole where it can; any other breaks between any two such letters.
