@@ -408,6 +408,28 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
   server = std::make_unique<TeamServer>(options);
   EXPECT_EQ(query("PRAGMA user_version"), "5");
   expect_slices();
+
+  // Counts changed by other means than the triggers, so that they disagree with each other or with the players of a
+  // page's block, give no wrong page, and are counted again.
+  for (const std::string_view damage : {
+           "UPDATE ranking_groups SET players = players + 3 WHERE level = 1400 AND champion = 0",
+           "UPDATE ranking_blocks SET players = players - 1 WHERE level = 2800 AND champion = 0 AND block ="
+           " (SELECT min(block) FROM ranking_blocks WHERE level = 2800 AND champion = 0)",
+           "DELETE FROM ranking_blocks WHERE level = 700 AND champion = 0 AND block ="
+           " (SELECT max(block) FROM ranking_blocks WHERE level = 700 AND champion = 0)",
+           "UPDATE list_lengths SET length = length + 40 WHERE list = 'players' AND team = 0",
+           "DELETE FROM ranking_groups WHERE level = 2100",
+       }) {
+    query(std::string(damage));
+    expect_slices();
+    EXPECT_EQ(query("SELECT (SELECT sum(players) FROM ranking_groups) = (SELECT count(*) FROM players)"
+                    " AND (SELECT length FROM list_lengths WHERE list = 'players' AND team = 0) ="
+                    " (SELECT count(*) FROM players)"
+                    " AND NOT EXISTS (SELECT 1 FROM ranking_blocks b WHERE players != (SELECT count(*) FROM players p"
+                    "  WHERE p.level = b.level AND p.champion = b.champion AND p.id >> 10 = b.block))"),
+              "1")
+        << damage;
+  }
 }
 
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.
