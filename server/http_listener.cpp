@@ -276,7 +276,7 @@ HttpListener::Limits FitDescriptors(HttpListener::Limits limits) {
   const auto scaled = [&](size_t limit) {
     return std::max<size_t>(1, static_cast<size_t>(static_cast<double>(limit) * budget / needed));
   };
-  LogWarning(
+  LogInfo(
       "Team server: the process may open {} descriptors, so it holds at most {} connections and {} waiting requests",
       allowed.rlim_cur, scaled(limits.connections), scaled(limits.waiting));
   limits.connections = scaled(limits.connections);
