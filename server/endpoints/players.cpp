@@ -1,12 +1,10 @@
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "engine/core/log.h"
 #include "server/endpoints/endpoints.h"
 #include "server/schema.h"
 
@@ -17,31 +15,6 @@ constexpr int kRankingSize = 100;
 
 Database::Parameter OrNull(std::optional<int> number) {
   return number ? Database::Parameter(*number) : Database::Parameter(nullptr);
-}
-
-// The counts of the ranking's places and the number of players, made again from the players. Kept by triggers in the
-// file, they agree with the players unless the file was changed by other means; a failure to write them leaves them as
-// they were.
-void Recount(Database& db) {
-  LogWarning(
-      "Team server: the counts of the player ranking's places do not agree with the players; they are counted again");
-  try {
-    db.RunScript(
-        "SAVEPOINT recount; DELETE FROM ranking_groups; DELETE FROM ranking_blocks;"
-        " INSERT INTO ranking_groups (level, champion, players)"
-        "  SELECT level, champion, count(*) FROM players GROUP BY 1, 2;"
-        " INSERT INTO ranking_blocks (level, champion, block, players)"
-        "  SELECT level, champion, id >> 10, count(*) FROM players GROUP BY 1, 2, 3;"
-        " UPDATE list_lengths SET length = (SELECT count(*) FROM players) WHERE list = 'players' AND team = 0;"
-        " RELEASE recount;");
-  } catch (const std::exception& error) {
-    LogError("Team server: cannot count the player ranking's places again: {}", error.what());
-    try {
-      db.RunScript("ROLLBACK TO recount; RELEASE recount;");
-    } catch (const std::exception&) {
-      // The savepoint was never begun, or went with the transaction.
-    }
-  }
 }
 
 }  // namespace
@@ -74,7 +47,7 @@ Json PlayerRanking(Call& call) {
                    total);
   };
   const auto damaged = [&] {
-    Recount(call.db);
+    RecountRanking(call.db);
     total = WholeLength(call.db, "players");
     return answer(call.db.Numbers("SELECT id FROM players ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?",
                                   {page.size, page.offset()}));

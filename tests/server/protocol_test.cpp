@@ -430,6 +430,16 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
               "1")
         << damage;
   }
+
+  // Counts wrong in a way that agrees with itself are counted again as the server starts.
+  server.reset();
+  query(
+      "UPDATE ranking_blocks SET players = players + 1 WHERE level = 0 AND champion = 0 AND block ="
+      " (SELECT min(block) FROM ranking_blocks WHERE level = 0 AND champion = 0);"
+      " UPDATE ranking_groups SET players = players + 1 WHERE level = 0 AND champion = 0;"
+      " UPDATE list_lengths SET length = length + 1 WHERE list = 'players' AND team = 0");
+  server = std::make_unique<TeamServer>(options);
+  expect_slices();
 }
 
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.
