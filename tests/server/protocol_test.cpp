@@ -442,6 +442,29 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
   expect_slices();
 }
 
+// A team id beyond 32 bits, which only a file changed by other means holds, leaves the random teams offered.
+TEST_F(ServerFileTest, RandomTeamsAreOfferedBesideATeamIdBeyond32Bits) {
+  auto server = std::make_unique<TeamServer>(options);
+  RemotePlayer ann(server->origin(), "Ann");
+  RemotePlayer bob(server->origin(), "Bob");
+  ann.CreateTeam("Foxes");
+  server.reset();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other,
+                         "INSERT INTO teams (id, leader, name, description, image, type, required_level, score)"
+                         " SELECT 1 << 40, leader, 'Owls', '', '', type, 0, 1 FROM teams",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  server = std::make_unique<TeamServer>(options);
+  bob.origin = server->origin();
+  const nlohmann::json offered = bob.Get("/app/team/random/less/fifty").Data();
+  std::vector<std::string> names;
+  for (const auto& team : offered) names.push_back(team.at("teamName"));
+  EXPECT_THAT(names, testing::UnorderedElementsAre("Foxes", "Owls"));
+}
+
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.
 TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   // Runs statements on the database beside the server, and gives the first value of the last row.
