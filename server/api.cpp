@@ -106,6 +106,7 @@ Api::Api(const std::filesystem::path& database, TeamServer::Clock clock, bool ch
   // Before the schema is brought up to date, which would write on the damage.
   if (check_every_page) database_.CheckEveryPage();
   CreateSchema(database_);
+  CheckRankingCounts(database_);
 }
 
 std::optional<std::string> Api::Answer(const Request& request) {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +48,13 @@ constexpr std::chrono::milliseconds kLingerQuiet{200};
 constexpr std::chrono::milliseconds kLingerLimit{2000};
 // How long the gathering thread pauses before it waits again, when its wait has failed.
 constexpr std::chrono::milliseconds kFailedWaitPause{20};
+// How long the accepting thread pauses when the process or the system has no descriptor or memory left for a
+// connection: the connections waiting to be accepted would otherwise make it try again at once, for as long as that
+// lasts.
+constexpr std::chrono::milliseconds kFailedAcceptPause{50};
+// Descriptors kept free beyond those already open when the listener starts, for the database, its journal and what
+// else the process opens later.
+constexpr size_t kSpareDescriptors = 64;
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // The methods of HTTP; a request with any other is answered 501, and one with a method that the listener does not
@@ -243,18 +252,37 @@ std::optional<size_t> SendWhatFits(socket_t sock, std::string_view bytes) {
   return sent;
 }
 
-// Older releases of the HTTP library return nothing from enqueue, newer ones whether the task was taken.
-using EnqueueResult = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
-
-// Runs each connection's task at once on the accept thread; the task only hands the connection on.
-class HandOver : public httplib::TaskQueue {
- public:
-  EnqueueResult enqueue(std::function<void()> fn) override {
-    fn();
-    return static_cast<EnqueueResult>(true);  // Taken, where the library asks.
+// How many descriptors the process has open now, or nothing where that cannot be told.
+std::optional<size_t> OpenDescriptors() {
+  std::error_code error;
+  size_t count = 0;
+  for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end; it.increment(error)) {
+    ++count;
   }
-  void shutdown() override {}
-};
+  if (error || count == 0) return std::nullopt;
+  return count;
+}
+
+// The limits lowered, each in the same proportion, so that what they hold fits the descriptors that the process may
+// still open: each connection being read or written and each accepted one not yet read holds one, and so does each
+// waiting request.
+HttpListener::Limits FitDescriptors(HttpListener::Limits limits) {
+  rlimit allowed{};
+  if (::getrlimit(RLIMIT_NOFILE, &allowed) != 0 || allowed.rlim_cur == RLIM_INFINITY) return limits;
+  const size_t reserved = OpenDescriptors().value_or(kSpareDescriptors) + kSpareDescriptors;
+  const size_t budget = allowed.rlim_cur > reserved + 3 ? allowed.rlim_cur - reserved : 3;
+  const size_t needed = 2 * limits.connections + limits.waiting;
+  if (needed <= budget) return limits;
+  const auto scaled = [&](size_t limit) {
+    return std::max<size_t>(1, static_cast<size_t>(static_cast<double>(limit) * budget / needed));
+  };
+  LogInfo(
+      "Team server: the process may open {} descriptors, so it holds at most {} connections and {} waiting requests",
+      allowed.rlim_cur, scaled(limits.connections), scaled(limits.waiting));
+  limits.connections = scaled(limits.connections);
+  limits.waiting = scaled(limits.waiting);
+  return limits;
+}
 
 }  // namespace
 
@@ -600,7 +628,6 @@ class HttpListener::Gatherer {
 };
 
 HttpListener::HttpListener() {
-  new_task_queue = [] { return new HandOver; };
   // The library's own default is no limit at all.
   set_payload_max_length(kLargestBody);
   // Each connection carries one request, so that none stays open between requests.
@@ -625,6 +652,7 @@ int HttpListener::Start(const std::string& host, int port) {
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
 
   try {
+    limits_ = FitDescriptors(limits_);
     workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
     // The parser is held to the same limit, so that it never expects a body that was not waited for.
     payload_max_length_ = std::min(payload_max_length_, kLargestBody);
@@ -636,22 +664,25 @@ int HttpListener::Start(const std::string& host, int port) {
                                            });
     // The built-in backlog of 5 barely holds one feed poll, and a dropped connection is retried only after a second.
     ::listen(svr_sock_, SOMAXCONN);
-    thread_ = std::thread([this] { listen_after_bind(); });
+    thread_ = std::thread([this, listening = svr_sock_.load()] { Accept(listening); });
   } catch (const std::exception& error) {
     // With no descriptor or thread left, as when the process has used them up: what was started goes again.
     Stop();
     ::close(svr_sock_.exchange(INVALID_SOCKET));
     throw std::runtime_error(fmt::format("cannot serve on {}:{}: {}", host, bound, error.what()));
   }
-  // A stop that came before the accept loop has begun would be lost.
-  while (!is_running()) std::this_thread::yield();
   return bound;
 }
 
 void HttpListener::Stop() {
   if (thread_.joinable()) {
-    stop();
+    // Ending the listening socket's use wakes the accepting thread, which finds it stopped; the socket is closed
+    // only once the thread is done with it.
+    stopping_ = true;
+    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
+    ::shutdown(listening, SHUT_RDWR);
     thread_.join();
+    ::close(listening);
   }
   if (gatherer_) gatherer_->StopHandingOver();
   // The workers wait for jobs until they are told to end, also after a start that failed halfway. Those answering
@@ -661,9 +692,44 @@ void HttpListener::Stop() {
   gatherer_.reset();
 }
 
+void HttpListener::Accept(socket_t listening) {
+  bool told = false;  // A failure is told once, until a connection is accepted again.
+  while (!stopping_) {
+    const socket_t sock = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+    if (sock != INVALID_SOCKET) {
+      told = false;
+      gatherer_->Add(sock);
+      continue;
+    }
+    const int error = errno;
+    if (stopping_) break;
+    switch (error) {
+      // The connection went before it was accepted, or a signal came: the next one is taken at once.
+      case EINTR:
+      case EAGAIN:
+      case ECONNABORTED:
+      case EPROTO:
+      case ENETDOWN:
+      case ENONET:
+      case ENETUNREACH:
+      case EHOSTDOWN:
+      case EHOSTUNREACH:
+      case ENOPROTOOPT:
+      case EOPNOTSUPP:
+        continue;
+      default:
+        // Out of descriptors or memory, or a failure not known to pass: the connection stays queued, and is tried
+        // again after a pause, as the gatherer closes connections meanwhile.
+        if (!told) LogError("Team server: cannot accept a connection: {}", std::generic_category().message(error));
+        told = true;
+        std::this_thread::sleep_for(kFailedAcceptPause);
+    }
+  }
+}
+
 bool HttpListener::process_and_close_socket(socket_t sock) {
-  gatherer_->Add(sock);
-  return true;
+  Close(sock);
+  return false;
 }
 
 void HttpListener::Answer(socket_t sock, const std::string& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -48,8 +49,11 @@ class HttpListener : public httplib::Server {
   // The methods that are served, all that the request parser routes unless set. A request with another method of
   // HTTP is answered 405, and one with a method that HTTP does not know 501. Set them before Start.
   void set_methods(std::vector<std::string> methods) { methods_ = std::move(methods); }
-  // Set them before Start; a limit of 0 is taken as 1.
+  // Set them before Start; a limit of 0 is taken as 1. Start lowers them where the process may not open as many
+  // descriptors as they would take.
   void set_limits(const Limits& limits) { limits_ = limits; }
+  // The limits held to, once started.
+  const Limits& limits() const { return limits_; }
 
   // Returns the port that was bound; 0 asks for a free one. Throws std::runtime_error when it cannot listen.
   int Start(const std::string& host, int port);
@@ -59,7 +63,10 @@ class HttpListener : public httplib::Server {
  private:
   class Gatherer;
 
-  // Called on the accept thread for each new connection; hands it to the gatherer.
+  // Accepts connections and hands them to the gatherer until Stop. A failure that may pass, such as running out of
+  // descriptors or memory, is waited out; it never ends the accepting.
+  void Accept(socket_t listening);
+  // Not used: connections are accepted by Accept.
   bool process_and_close_socket(socket_t sock) override;
   // Called on a worker with the whole request that arrived on a connection; answers it, and hands the connection
   // back to the gatherer, which writes what the client has not taken yet and closes it.
@@ -70,6 +77,7 @@ class HttpListener : public httplib::Server {
   std::vector<std::string> methods_{"GET", "HEAD", "POST", "PUT", "DELETE", "OPTIONS", "PATCH"};
   std::unique_ptr<httplib::ThreadPool> workers_;
   std::unique_ptr<Gatherer> gatherer_;
+  std::atomic<bool> stopping_ = false;
   std::thread thread_;
 };
 

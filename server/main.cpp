@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "server/team_server.h"
 
@@ -28,6 +29,15 @@ void ServeUntilSignalled(const orvane::TeamServer::Options& options) {
   sigwait(&stop_signals, &received);
 }
 
+// Each connection and each waiting request holds a descriptor, and the defaults take more than the usual soft
+// limit allows: the server takes what the hard limit allows. It holds its bounds to what it gets.
+void AllowEveryDescriptor() {
+  rlimit allowed{};
+  if (::getrlimit(RLIMIT_NOFILE, &allowed) != 0 || allowed.rlim_cur == allowed.rlim_max) return;
+  allowed.rlim_cur = allowed.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &allowed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +58,7 @@ int main(int argc, char** argv) {
                   "Whole requests waiting for a worker at once; beyond it a request is answered 503")
       ->check(CLI::PositiveNumber);
   CLI11_PARSE(command_line, argc, argv);
+  AllowEveryDescriptor();
 
   try {
     ServeUntilSignalled(options);

@@ -1,10 +1,12 @@
 #include "server/schema.h"
 
 #include <chrono>
+#include <exception>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "server/database.h"
 #include "server/team_names.h"
 
@@ -285,6 +287,44 @@ void CreateSchema(Database& database) {
   if (version == 4) database.RunScript(kRankingCounts);
   database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
+}
+
+// The counts of the ranking's places and the number of players, made again from the players. Kept by triggers in the
+// file, they agree with the players unless the file was changed by other means; a failure to write them leaves them as
+// they were.
+void RecountRanking(Database& db) {
+  LogWarning(
+      "Team server: the counts of the player ranking's places do not agree with the players; they are counted again");
+  try {
+    db.RunScript(
+        "SAVEPOINT recount; DELETE FROM ranking_groups; DELETE FROM ranking_blocks;"
+        " INSERT INTO ranking_groups (level, champion, players)"
+        "  SELECT level, champion, count(*) FROM players GROUP BY 1, 2;"
+        " INSERT INTO ranking_blocks (level, champion, block, players)"
+        "  SELECT level, champion, id >> 10, count(*) FROM players GROUP BY 1, 2, 3;"
+        " UPDATE list_lengths SET length = (SELECT count(*) FROM players) WHERE list = 'players' AND team = 0;"
+        " RELEASE recount;");
+  } catch (const std::exception& error) {
+    LogError("Team server: cannot count the player ranking's places again: {}", error.what());
+    try {
+      db.RunScript("ROLLBACK TO recount; RELEASE recount;");
+    } catch (const std::exception&) {
+      // The savepoint was never begun, or went with the transaction.
+    }
+  }
+}
+
+void CheckRankingCounts(Database& database) {
+  // A later server's file is left as it is.
+  if (database.Number("PRAGMA user_version") != kLatestVersion) return;
+  const bool agree = database.Number(
+                         "SELECT NOT EXISTS (SELECT level, champion, count(*) FROM players GROUP BY 1, 2"
+                         "  EXCEPT SELECT level, champion, players FROM ranking_groups)"
+                         " AND NOT EXISTS (SELECT level, champion, players FROM ranking_groups"
+                         "  EXCEPT SELECT level, champion, count(*) FROM players GROUP BY 1, 2)"
+                         " AND (SELECT count(*) FROM players) IS"
+                         "  (SELECT length FROM list_lengths WHERE list = 'players' AND team = 0)") == 1;
+  if (!agree) RecountRanking(database);
 }
 
 int WholeLength(Database& database, std::string_view table) { return ListLength(database, table, 0); }

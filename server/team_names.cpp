@@ -151,7 +151,7 @@ void KeywordMatches::Renew(Database& database) {
   if (const auto generation = Generation(database); generation != generation_) {
     generation_ = generation;
     matches_.clear();
-    teams_ = 0;
+    kept_ = 0;
   }
 }
 
@@ -162,13 +162,14 @@ const std::vector<int64_t>* KeywordMatches::Find(Database& database, const std::
 }
 
 void KeywordMatches::Keep(Database& database, const std::string& keyword, const std::vector<int64_t>& teams) {
-  if (keyword.size() > kLongestKept || teams.size() > kMostTeams) return;
+  const size_t cost = Cost(keyword, teams.size());
+  if (keyword.size() > kLongestKept || cost > kMostKept) return;
   Renew(database);
-  if (teams_ + teams.size() > kMostTeams) {
+  if (kept_ + cost > kMostKept) {
     matches_.clear();
-    teams_ = 0;
+    kept_ = 0;
   }
-  if (matches_.emplace(keyword, teams).second) teams_ += teams.size();
+  if (matches_.emplace(keyword, teams).second) kept_ += cost;
 }
 
 }  // namespace orvane::server

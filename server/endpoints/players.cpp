@@ -23,7 +23,7 @@ Json OwnProfile(Call& call) { return call.db.Row("SELECT * FROM player_records W
 
 Json PlayerRanking(Call& call) {
   const Page page = call.input.RequestedPage(kRankingSize);
-  const int total = WholeLength(call.db, "players");
+  int total = WholeLength(call.db, "players");
   // A page past the end would walk the whole index to find nothing.
   if (page.offset() >= total) return page.Of(Json::array(), total);
   // The page's first place is found from the counts of each level and champion total, and within those of each
@@ -37,20 +37,48 @@ Json PlayerRanking(Call& call) {
     if (reached && backwards) reached->before = length - reached->before - reached->count;
     return reached;
   };
+  // The counts that the page rests on are checked against each other and the players of the block it starts in, so
+  // that counts changed by other means than the triggers give no wrong page: such a page is read from the ranking's
+  // index alone, and the counts are made again.
+  const auto answer = [&](const std::vector<int64_t>& ids) {
+    return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT value FROM json_each(?))"
+                                " ORDER BY level DESC, champion DESC, id",
+                                {Json(ids).dump()}),
+                   total);
+  };
+  const auto damaged = [&] {
+    RecountRanking(call.db);
+    total = WholeLength(call.db, "players");
+    return answer(call.db.Numbers("SELECT id FROM players ORDER BY level DESC, champion DESC, id LIMIT ? OFFSET ?",
+                                  {page.size, page.offset()}));
+  };
+  if (call.db.Number("SELECT sum(players) = ?1 AND min(players) > 0 FROM ranking_groups", {total}) != 1) {
+    return damaged();
+  }
   const auto group = reach("level DESC, champion DESC", "level, champion",
                            "SELECT players, level, champion FROM ranking_groups", {}, total, page.offset());
-  if (!group) return page.Of(Json::array(), total);
+  if (!group) return damaged();
   const int64_t level = group->columns[0];
   const int64_t champion = group->columns[1];
+  if (call.db.Number("SELECT sum(players) = ?3 AND min(players) > 0 FROM ranking_blocks WHERE level = ?1 AND "
+                     "champion = ?2",
+                     {level, champion, group->count}) != 1) {
+    return damaged();
+  }
   const auto block =
       reach("block", "block DESC", "SELECT players, block FROM ranking_blocks WHERE level = ? AND champion = ?",
             {level, champion}, group->count, page.offset() - group->before);
-  if (!block) return page.Of(Json::array(), total);
+  if (!block) return damaged();
+  const int64_t first_id = block->columns[0] << 10;
+  if (call.db.Number("SELECT count(*) FROM players WHERE level = ? AND champion = ? AND id BETWEEN ? AND ?",
+                     {level, champion, first_id, first_id + 1023}) != block->count) {
+    return damaged();
+  }
   const int64_t skip = page.offset() - group->before - block->before;
   // From the first place on: the rest of its group, the rest of its level, then the levels below.
   std::vector<int64_t> ids = call.db.Numbers(
       "SELECT id FROM players WHERE level = ? AND champion = ? AND id >= ? ORDER BY id LIMIT ? OFFSET ?",
-      {level, champion, block->columns[0] << 10, page.size, skip});
+      {level, champion, first_id, page.size, skip});
   const auto add = [&](std::string_view sql) {
     if (std::ssize(ids) >= page.size) return;
     const std::vector<int64_t> more =
@@ -59,10 +87,9 @@ Json PlayerRanking(Call& call) {
   };
   add("SELECT id FROM players WHERE level = ?1 AND champion < ?2 ORDER BY champion DESC, id LIMIT ?3");
   add("SELECT id FROM players WHERE level < ?1 AND ?2 = ?2 ORDER BY level DESC, champion DESC, id LIMIT ?3");
-  return page.Of(call.db.Rows("SELECT * FROM player_records WHERE id IN (SELECT value FROM json_each(?))"
-                              " ORDER BY level DESC, champion DESC, id",
-                              {Json(ids).dump()}),
-                 total);
+  // Counts too high would leave the page short.
+  if (std::ssize(ids) < std::min<int64_t>(page.size, total - page.offset())) return damaged();
+  return answer(ids);
 }
 
 // Most senders fill only a few members, so avatar 0 and empty texts mean "unchanged".

@@ -13,6 +13,9 @@ constexpr int kMaxMembers = 50;
 constexpr int kSearchSize = 50;
 constexpr int kRandomTeamCount = 20;
 constexpr int kShufflePrime = 65537;
+// The shuffle's products of two numbers below its prime fit 64 bits only up to this. The game's ids are 32-bit, so
+// only a file changed by other means holds a team id beyond it.
+constexpr int64_t kLargestShuffledId = INT32_MAX;
 constexpr std::string_view kOpen = "Open";
 constexpr std::string_view kClosed = "Close";
 
@@ -130,8 +133,9 @@ int64_t ShufflePrime(int64_t last_id) {
 }
 
 Json RandomTeams(Call& call) {
-  const int64_t last_id = call.db.Number("SELECT max(id) FROM teams").value_or(0);
-  const int64_t prime = ShufflePrime(last_id);
+  // Read whole: a 32-bit read of a larger id would give its low bits.
+  const int64_t last_id = call.db.Numbers("SELECT ifnull(max(id), 0) FROM teams").front();
+  const int64_t prime = ShufflePrime(std::min(last_id, kLargestShuffledId));
   // Multiplying by a random factor modulo the prime shuffles the ids.
   const int64_t factor = std::uniform_int_distribution<int64_t>(1, prime - 1)(call.random);
   // Each place of the shuffle holds one id, so the teams are found by walking the places in order, until the walk has
@@ -140,7 +144,7 @@ Json RandomTeams(Call& call) {
   const int budget = WholeLength(call.db, "teams");
   int looked_up = 0;
   Json teams = Json::array();
-  for (int64_t place = 1; place < prime && looked_up <= budget; ++place) {
+  for (int64_t place = 1; place < prime && looked_up <= budget && last_id <= kLargestShuffledId; ++place) {
     const int64_t id = place * inverse % prime;
     if (id > last_id) continue;
     ++looked_up;
@@ -148,7 +152,7 @@ Json RandomTeams(Call& call) {
     if (!team.is_null()) teams.push_back(std::move(team));
     if (std::ssize(teams) == kRandomTeamCount) return teams;
   }
-  if (looked_up <= budget) return teams;
+  if (looked_up <= budget && last_id <= kLargestShuffledId) return teams;
   return call.db.Rows("SELECT * FROM team_records WHERE capacity < ? ORDER BY id * ? % ? LIMIT ?",
                       {kMaxMembers, factor, prime, kRandomTeamCount});
 }

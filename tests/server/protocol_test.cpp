@@ -408,6 +408,61 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
   server = std::make_unique<TeamServer>(options);
   EXPECT_EQ(query("PRAGMA user_version"), "5");
   expect_slices();
+
+  // Counts changed by other means than the triggers, so that they disagree with each other or with the players of a
+  // page's block, give no wrong page, and are counted again.
+  for (const std::string_view damage : {
+           "UPDATE ranking_groups SET players = players + 3 WHERE level = 1400 AND champion = 0",
+           "UPDATE ranking_blocks SET players = players - 1 WHERE level = 2800 AND champion = 0 AND block ="
+           " (SELECT min(block) FROM ranking_blocks WHERE level = 2800 AND champion = 0)",
+           "DELETE FROM ranking_blocks WHERE level = 700 AND champion = 0 AND block ="
+           " (SELECT max(block) FROM ranking_blocks WHERE level = 700 AND champion = 0)",
+           "UPDATE list_lengths SET length = length + 40 WHERE list = 'players' AND team = 0",
+           "DELETE FROM ranking_groups WHERE level = 2100",
+       }) {
+    query(std::string(damage));
+    expect_slices();
+    EXPECT_EQ(query("SELECT (SELECT sum(players) FROM ranking_groups) = (SELECT count(*) FROM players)"
+                    " AND (SELECT length FROM list_lengths WHERE list = 'players' AND team = 0) ="
+                    " (SELECT count(*) FROM players)"
+                    " AND NOT EXISTS (SELECT 1 FROM ranking_blocks b WHERE players != (SELECT count(*) FROM players p"
+                    "  WHERE p.level = b.level AND p.champion = b.champion AND p.id >> 10 = b.block))"),
+              "1")
+        << damage;
+  }
+
+  // Counts wrong in a way that agrees with itself are counted again as the server starts.
+  server.reset();
+  query(
+      "UPDATE ranking_blocks SET players = players + 1 WHERE level = 0 AND champion = 0 AND block ="
+      " (SELECT min(block) FROM ranking_blocks WHERE level = 0 AND champion = 0);"
+      " UPDATE ranking_groups SET players = players + 1 WHERE level = 0 AND champion = 0;"
+      " UPDATE list_lengths SET length = length + 1 WHERE list = 'players' AND team = 0");
+  server = std::make_unique<TeamServer>(options);
+  expect_slices();
+}
+
+// A team id beyond 32 bits, which only a file changed by other means holds, leaves the random teams offered.
+TEST_F(ServerFileTest, RandomTeamsAreOfferedBesideATeamIdBeyond32Bits) {
+  auto server = std::make_unique<TeamServer>(options);
+  RemotePlayer ann(server->origin(), "Ann");
+  RemotePlayer bob(server->origin(), "Bob");
+  ann.CreateTeam("Foxes");
+  server.reset();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other,
+                         "INSERT INTO teams (id, leader, name, description, image, type, required_level, score)"
+                         " SELECT 1 << 40, leader, 'Owls', '', '', type, 0, 1 FROM teams",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  server = std::make_unique<TeamServer>(options);
+  bob.origin = server->origin();
+  const nlohmann::json offered = bob.Get("/app/team/random/less/fifty").Data();
+  std::vector<std::string> names;
+  for (const auto& team : offered) names.push_back(team.at("teamName"));
+  EXPECT_THAT(names, testing::UnorderedElementsAre("Foxes", "Owls"));
 }
 
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.

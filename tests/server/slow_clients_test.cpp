@@ -1,5 +1,6 @@
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <mutex>
 #include <stop_token>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "server/http_listener.h"
 #include "tests/server/raw_connection.h"
@@ -220,6 +222,66 @@ TEST(HalfClosedRequestTest, AWholeRequestIsAnsweredAndAPartOneIsDropped) {
   EXPECT_EQ(part.ReceiveUntilClosed(2s), "");
 }
 
+// The process's limit of descriptors, lowered for a while and then given back whatever happens.
+struct LoweredLimit {
+  rlimit before{};
+  explicit LoweredLimit(rlim_t descriptors) {
+    ::getrlimit(RLIMIT_NOFILE, &before);
+    rlimit lowered = before;
+    lowered.rlim_cur = descriptors;
+    ::setrlimit(RLIMIT_NOFILE, &lowered);
+  }
+  LoweredLimit(const LoweredLimit&) = delete;
+  ~LoweredLimit() { ::setrlimit(RLIMIT_NOFILE, &before); }
+};
+
+// A crowd of connections that never send a byte, held by a process of its own so that its descriptors do not count
+// against the server's. It opens them all at once and keeps them until it is ended.
+class IdleCrowd {
+ public:
+  IdleCrowd(int port, int connections) : pid_(::fork()) {
+    if (pid_ != 0) return;
+    // Only calls that are safe in a child of a process with threads.
+    rlimit allowed{};
+    ::getrlimit(RLIMIT_NOFILE, &allowed);
+    allowed.rlim_cur = allowed.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &allowed);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < connections; ++i) {
+      const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+      if (sock < 0 || ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) break;
+    }
+    for (;;) ::pause();
+  }
+  IdleCrowd(const IdleCrowd&) = delete;
+  ~IdleCrowd() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_;
+};
+
+// With a soft limit far below what the default bounds hold, the bounds are lowered to fit it: a crowd of idle
+// connections is pushed out oldest first, and a request that comes behind it is accepted and answered, where the
+// server would otherwise have run out of descriptors and accepted nothing more.
+TEST(DescriptorLimitTest, TheBoundsFitTheProcesssLimit) {
+  if (!kDescriptorsMayRunOut) GTEST_SKIP() << "no descriptors can be used up under the sanitizers";
+  const LoweredLimit lowered(300);
+  const TeamServer server({});
+  const IdleCrowd crowd(server.port(), 1000);
+  std::this_thread::sleep_for(1s);  // The crowd has come.
+
+  const Connection prompt(server.port());
+  ASSERT_TRUE(prompt.Send("GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  EXPECT_THAT(prompt.ReceiveUntilClosed(3s), testing::StartsWith("HTTP/1.1 200"));
+}
+
 // A wait for the connections that fails and then passes, as when the kernel is short of memory for a while, does not
 // end the reading of requests. Here the wait fails while the process may hold fewer descriptors than it has open.
 TEST(FailedWaitTest, RequestsAreReadAgainOnceTheWaitWorks) {
@@ -229,17 +291,7 @@ TEST(FailedWaitTest, RequestsAreReadAgainOnceTheWaitWorks) {
   for (int i = 0; i < 40; ++i) idle.emplace_back(server.port());
   std::this_thread::sleep_for(200ms);  // Every one is being read.
   {
-    // The process's limit, lowered for a while and then given back whatever happens.
-    struct LoweredLimit {
-      rlimit before{};
-      LoweredLimit() {
-        ::getrlimit(RLIMIT_NOFILE, &before);
-        rlimit lowered = before;
-        lowered.rlim_cur = 16;
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-      }
-      ~LoweredLimit() { ::setrlimit(RLIMIT_NOFILE, &before); }
-    } lowered;
+    const LoweredLimit lowered(16);
     ASSERT_TRUE(idle.front().Send("G"));  // Wakes the reading thread, whose wait now fails.
     std::this_thread::sleep_for(300ms);
   }
@@ -273,8 +325,8 @@ TEST(WaitingLimitTest, RequestsBeyondTheLimitAreAnsweredBusyAtOnce) {
   } release_at_end{release};
 
   constexpr size_t kFlood = 300;
-  constexpr size_t kWaiting = server::HttpListener::Limits{}.waiting;
-  static_assert(kFlood > kWaiting);
+  const size_t kWaiting = listener.limits().waiting;
+  ASSERT_GT(kFlood, kWaiting);
   std::vector<Connection> flood;
   for (size_t i = 0; i < kFlood; ++i) {
     flood.emplace_back(port);

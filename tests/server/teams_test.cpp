@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/temporary_folder.h"
+#include "server/database.h"
+#include "server/schema.h"
+#include "server/team_names.h"
 #include "tests/server/server_fixture.h"
 
 namespace orvane {
@@ -228,6 +232,29 @@ TEST_F(ServerTest, SearchesTeamNamesLiterally) {
   EXPECT_THAT(found(""), ElementsAre("Owls", "Red Foxes"));
   EXPECT_THAT(found("d%20fox"), ElementsAre("Red Foxes"));
   for (const char* keyword : {"%25", "___", "%27%20OR%201--", "%FF"}) EXPECT_THAT(found(keyword), IsEmpty()) << keyword;
+}
+
+// The teams kept for the keywords are bounded with the keywords themselves: a crowd of long keywords that find
+// nothing, each asked once, holds no more than a few keywords that find many teams would.
+TEST(KeywordMatchesTest, KeywordsThatFindNothingAreBoundedToo) {
+  const TemporaryFolder folder("orvane-keywords");
+  server::Database database(folder.path() / "team.db");
+  server::CreateSchema(database);
+  server::KeywordMatches matches;
+  constexpr size_t kKeywords = 60'000;
+  constexpr size_t kLength = 256;
+  for (size_t i = 0; i < kKeywords; ++i) {
+    std::string keyword = fmt::format("{:0>{}}", i, kLength);
+    matches.Keep(database, keyword, {});
+    ASSERT_NE(matches.Find(database, keyword), nullptr) << "the newest keyword is kept";
+  }
+  EXPECT_LE(matches.keywords() * kLength / sizeof(int64_t), server::KeywordMatches::kMostKept);
+  EXPECT_LE(matches.kept(), server::KeywordMatches::kMostKept);
+
+  // Those that find teams are kept as before, until a team comes or goes.
+  matches.Keep(database, "Rockets", {3, 1, 2});
+  ASSERT_NE(matches.Find(database, "Rockets"), nullptr);
+  EXPECT_THAT(*matches.Find(database, "Rockets"), ElementsAre(3, 1, 2));
 }
 
 }  // namespace
