@@ -12,10 +12,8 @@ namespace {
 
 constexpr std::string_view kGlazePicture = "ground/jam_glaze";
 
-/// An obstacle that honey covers, and that no curtain hides.
-bool IsGlazed(const BoardGrids& board, Cell cell) {
-  return board.JamBg_Arr.ValueOr(cell) && board.ObstacleAt(cell) && !board.IsCurtained(cell);
-}
+/// A cell that honey covers, and that no curtain hides: whatever it holds, or drops into it, lies under the glaze.
+bool IsGlazed(const BoardGrids& board, Cell cell) { return board.JamBg_Arr.ValueOr(cell) && !board.IsCurtained(cell); }
 
 }  // namespace
 

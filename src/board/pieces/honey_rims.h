@@ -12,10 +12,11 @@ struct BoardGrids;
 class Element;
 
 /// Gives the dark rim to each plain piece that lies in honey, and takes it from one that leaves the honey or that the
-/// honey leaves, once a frame after the pieces have moved. Honey lies under the pieces, and so under the obstacles
-/// too, which fill their cells: an obstacle in honey is glazed with it instead, a picture over the obstacle in
-/// `glazes`, the layer over the obstacles. It looks only at the cells under honey and at the pieces and glazes that it
-/// has shown, so a board without honey costs one look at each cell's honey flag.
+/// honey leaves, once a frame after the pieces have moved. Honey's sheet and edge lie under the pieces, so that none
+/// loses a part to the edge; over them, in `glazes`, the layer over the pieces, obstacles, cages and roofs, each cell
+/// of honey that no curtain hides wears a glaze of it, so that whatever lies in honey reads as stuck in it. It looks
+/// only at the cells under honey and at the pieces and glazes that it has shown, so a board without honey costs one
+/// look at each cell's honey flag.
 class HoneyRims : public Component {
  public:
   explicit HoneyRims(Handle<Node> glazes) : glazes_(std::move(glazes)) {}
