@@ -30,34 +30,49 @@ void HoneyRims::Refresh(const BoardGrids& board) {
     piece->ShowHoneyRim(true);
     rimmed_.emplace_back(piece);
   });
-  GlazeObstacles(board);
+  GlazeCells(board);
 }
 
-void HoneyRims::GlazeObstacles(const BoardGrids& board) {
+void HoneyRims::GlazeCells(const BoardGrids& board) {
   if (!glazes_) return;
-  for (auto& [cell, glaze] : glazed_) {
-    if (glaze && glaze->active() && !IsGlazed(board, cell)) glaze->SetActive(false);
+  const Grid<bool>& honey = board.JamBg_Arr;
+  if (glaze_at_.width() != honey.width() || glaze_at_.height() != honey.height()) {
+    // Another level: its cells lie elsewhere, and every glaze waits for one of them.
+    for (const Cell cell : glazed_) Spare(cell);
+    glazed_.clear();
+    glaze_at_.Reset(honey.width(), honey.height());
   }
-  board.JamBg_Arr.ForEachSet([&](Cell cell) {
-    if (!IsGlazed(board, cell)) return;
-    const auto kept = std::ranges::find(glazed_, cell, &std::pair<Cell, Handle<Node>>::first);
-    if (kept != glazed_.end() && kept->second) {
-      if (!kept->second->active()) {
-        kept->second->SetActive(true);
-        // Where its cell is now: the next level may be of another size.
-        kept->second->SetPosition(board.GetPoint(cell));
-      }
-      return;
-    }
-    const Built<Image> picture = AddObjectPicture(*glazes_, "glaze", kGlazePicture).At(board.GetPoint(cell));
-    ShowObjectPicture(picture, kGlazePicture, kCellSize);
-    Node& glaze = picture.node();
-    if (kept != glazed_.end()) {
-      kept->second = glaze;
-    } else {
-      glazed_.emplace_back(cell, glaze);
-    }
+  std::erase_if(glazed_, [&](Cell cell) {
+    if (glaze_at_[cell] && IsGlazed(board, cell)) return false;
+    Spare(cell);
+    return true;
   });
+  honey.ForEachSet([&](Cell cell) {
+    if (glaze_at_[cell] || !IsGlazed(board, cell)) return;
+    Handle<Node> glaze;
+    while (!glaze && !spare_.empty()) {
+      glaze = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    if (!glaze) {
+      const Built<Image> picture = AddObjectPicture(*glazes_, "glaze", kGlazePicture);
+      ShowObjectPicture(picture, kGlazePicture, kCellSize);
+      glaze = picture.node();
+    }
+    glaze->SetPosition(board.GetPoint(cell));
+    glaze->SetActive(true);
+    glaze_at_[cell] = glaze;
+    glazed_.push_back(cell);
+  });
+}
+
+void HoneyRims::Spare(Cell cell) {
+  Handle<Node>& glaze = glaze_at_[cell];
+  if (glaze) {
+    glaze->SetActive(false);
+    spare_.push_back(std::move(glaze));
+  }
+  glaze = {};
 }
 
 }  // namespace orvane

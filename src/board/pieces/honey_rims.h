@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/model/cell.h"
+#include "board/model/grid.h"
 #include "engine/scene/component.h"
 
 namespace orvane {
@@ -24,12 +25,16 @@ class HoneyRims : public Component {
   void Refresh(const BoardGrids& board);
 
  private:
-  void GlazeObstacles(const BoardGrids& board);
+  void GlazeCells(const BoardGrids& board);
+  /// Hides the glaze of the cell, if any, and keeps it for another.
+  void Spare(Cell cell);
 
   std::vector<Handle<Element>> rimmed_;
   Handle<Node> glazes_;
-  /// The glazes shown, by cell; one made for a cell is kept for it, hidden while its cell needs none.
-  std::vector<std::pair<Cell, Handle<Node>>> glazed_;
+  /// The cells that wear a glaze, and the glaze of each; a glaze that no cell needs waits in `spare_`.
+  std::vector<Cell> glazed_;
+  Grid<Handle<Node>> glaze_at_;
+  std::vector<Handle<Node>> spare_;
 };
 
 }  // namespace orvane
