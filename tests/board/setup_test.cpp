@@ -427,10 +427,20 @@ TEST_F(BoardSetupTest, WhateverLiesInHoneyShowsThatItIs) {
   EXPECT_GT(glazes.sibling_index(), board().m_cageRoot->sibling_index());
   const auto shown_glazes = [&] { return std::ranges::count_if(glazes.children(), &Node::shown); };
   EXPECT_EQ(shown_glazes(), 30);
+  // An obstacle wears a thicker glaze than a piece, and the glaze changes with what its cell holds.
+  const auto glaze_picture = [&](Cell cell) {
+    for (Node* glaze : glazes.children()) {
+      if (glaze->shown() && glaze->position() == board().GetPoint(cell)) return glaze->Get<Image>().picture();
+    }
+    return static_cast<const PictureAsset*>(nullptr);
+  };
+  ASSERT_NE(glaze_picture({0, 4}), nullptr);
+  EXPECT_NE(glaze_picture({1, 2}), glaze_picture({0, 4}));
   board().ObstacleAt({1, 2})->node().Destroy();
   board().Obstacle_Arr[{1, 2}] = {};
   driver().Frame();
   EXPECT_EQ(shown_glazes(), 30);
+  EXPECT_EQ(glaze_picture({1, 2}), glaze_picture({0, 4}));
   board().JamBg_Arr[{1, 2}] = false;
   board().JamBg_Arr[{0, 0}] = false;
   driver().Frame();

@@ -94,6 +94,16 @@ const jamGlaze = svg(
   path('M70 100Q70 112 78 112Q86 112 86 100Q86 94 78 86Q70 94 70 100Z', { fill: HONEY.amber, stroke: HONEY.deep, strokeWidth: 2 }),
 );
 
+// An obstacle fills its cell and reaches no further, and it is often as brown as honey, so one in honey wears a thicker
+// glaze with the honey's own edge.
+const jamGlazeOverObstacle = svg(
+  CELL,
+  box([HALF, HALF], [HALF, HALF], -3, 28, alpha(HONEY.amber, 0.34)),
+  box([HALF, HALF], [HALF, HALF], -6, 25, { fill: 'none', stroke: mix(HONEY.amber, HONEY.deep, 0.4), strokeWidth: 6 }),
+  path('M24 44Q26 26 44 22', { fill: 'none', stroke: HONEY.gloss, strokeWidth: 6, strokeLinecap: 'round', opacity: 0.85 }),
+  path('M70 100Q70 112 78 112Q86 112 86 100Q86 94 78 86Q70 94 70 100Z', { fill: HONEY.amber, stroke: HONEY.deep, strokeWidth: 2 }),
+);
+
 const carpetTile = (tile) =>
   svg(
     CELL,
@@ -113,6 +123,7 @@ export default {
   ...tileSet('jam', jamTile),
   ...tileSet('carpet', carpetTile),
   'ground/jam_glaze': jamGlaze,
+  'ground/jam_glaze_obstacle': jamGlazeOverObstacle,
   'ground/exit': svg(
     64,
     circle(32, 32, 30, '#fff'),

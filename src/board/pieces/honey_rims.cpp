@@ -11,6 +11,7 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kGlazePicture = "ground/jam_glaze";
+constexpr std::string_view kObstacleGlazePicture = "ground/jam_glaze_obstacle";
 
 /// A cell that honey covers, and that no curtain hides: whatever it holds, or drops into it, lies under the glaze.
 bool IsGlazed(const BoardGrids& board, Cell cell) { return board.JamBg_Arr.ValueOr(cell) && !board.IsCurtained(cell); }
@@ -41,9 +42,13 @@ void HoneyRims::GlazeCells(const BoardGrids& board) {
     for (const Cell cell : glazed_) Spare(cell);
     glazed_.clear();
     glaze_at_.Reset(honey.width(), honey.height());
+    over_obstacle_.Reset(honey.width(), honey.height());
   }
   std::erase_if(glazed_, [&](Cell cell) {
-    if (glaze_at_[cell] && IsGlazed(board, cell)) return false;
+    if (glaze_at_[cell] && IsGlazed(board, cell)) {
+      Dress(board, cell, false);
+      return false;
+    }
     Spare(cell);
     return true;
   });
@@ -54,16 +59,21 @@ void HoneyRims::GlazeCells(const BoardGrids& board) {
       glaze = std::move(spare_.back());
       spare_.pop_back();
     }
-    if (!glaze) {
-      const Built<Image> picture = AddObjectPicture(*glazes_, "glaze", kGlazePicture);
-      ShowObjectPicture(picture, kGlazePicture, kCellSize);
-      glaze = picture.node();
-    }
+    if (!glaze) glaze = AddObjectPicture(*glazes_, "glaze", kGlazePicture).node();
     glaze->SetPosition(board.GetPoint(cell));
     glaze->SetActive(true);
     glaze_at_[cell] = glaze;
     glazed_.push_back(cell);
+    Dress(board, cell, true);
   });
+}
+
+void HoneyRims::Dress(const BoardGrids& board, Cell cell, bool anew) {
+  const bool obstacle = board.ObstacleAt(cell) != nullptr;
+  if (!anew && obstacle == over_obstacle_[cell]) return;
+  over_obstacle_[cell] = obstacle;
+  ShowObjectPicture(Handle<Image>(glaze_at_[cell]->Get<Image>()), obstacle ? kObstacleGlazePicture : kGlazePicture,
+                    kCellSize);
 }
 
 void HoneyRims::Spare(Cell cell) {

@@ -28,12 +28,15 @@ class HoneyRims : public Component {
   void GlazeCells(const BoardGrids& board);
   /// Hides the glaze of the cell, if any, and keeps it for another.
   void Spare(Cell cell);
+  /// Gives the cell's glaze the picture for what it holds: an obstacle wears a thicker one. `anew`: whatever it showed.
+  void Dress(const BoardGrids& board, Cell cell, bool anew);
 
   std::vector<Handle<Element>> rimmed_;
   Handle<Node> glazes_;
   /// The cells that wear a glaze, and the glaze of each; a glaze that no cell needs waits in `spare_`.
   std::vector<Cell> glazed_;
   Grid<Handle<Node>> glaze_at_;
+  Grid<bool> over_obstacle_;
   std::vector<Handle<Node>> spare_;
 };
 
