@@ -238,6 +238,9 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   for (const Cell cell : covered) rim(cell).Hide();
   const Bitmap without_rim = TakeScreenshot();
   honey.Hide();
+  // Nor is the glaze over it, which tells the player that it is stuck.
+  Node& glazes = board().m_cageRoot->parent().Child("jamGlaze");
+  glazes.Hide();
   // Its glow and shadow are not its outline.
   for (const Cell cell : covered) {
     for (const char* part : {"shadow", "carrier/skel/glow"}) look(cell).Child(part).Hide();
@@ -251,6 +254,7 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
   const Bitmap board_alone = TakeScreenshot();
   for (const Cell cell : covered) look(cell).Show();
   honey.Show();
+  glazes.Show();
   for (const Cell cell : covered) rim(cell).Show();
 
   const auto apart = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
@@ -361,49 +365,86 @@ TEST_F(BoardSetupTest, NoPieceLosesAPartToTheHoneysEdge) {
   EXPECT_EQ(lost, 0) << "of " << piece_pixels << " pixels of pieces";
 }
 
-// Honey lies under the obstacles, which fill their cells, so an obstacle in honey wears a glaze of it: the middle of a
-// box that honey covers all round looks otherwise than a bare box, and the glaze goes with the honey and the box.
-TEST_F(BoardSetupTest, AnObstacleInHoneyShowsThatItIs) {
-  LevelSketch sketch({"RYBGP", "YwwwR", "BwwwY", "GwwwB", "PRYBG"});
-  const Cell middle{2, 2};
-  for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 3; ++c) sketch.Cover(CoverEntry::kJam, {r, c});
-  }
+// Honey is a cell's top layer but for a curtain, and whatever lies in it reads as stuck: the middle of a plain piece,
+// a special, an item, an obstacle, a big one, and a caged piece looks otherwise in honey than bare. The glaze goes
+// with the honey, not with what the cell holds.
+TEST_F(BoardSetupTest, WhateverLiesInHoneyShowsThatItIs) {
+  LevelSketch sketch({"R-TY??", "GCPB??", "BwYRGP", "YRGPBY", "PBYRGB"});
+  sketch.Item(PieceKind::kTrinket, {3, 2}, 4).Cage({0, 2}).Obstacle(ObstacleKind::kTrunk, {4, 4});
+  const std::vector<std::pair<const char*, Cell>> things = {
+      {"plain", {0, 4}}, {"rocket", {1, 4}}, {"TNT", {2, 4}},          {"colour ball", {1, 3}},  {"box", {1, 2}},
+      {"item", {3, 2}},  {"caged", {0, 2}},  {"big obstacle", {4, 4}}, {"its far cell", {5, 3}},
+  };
+  for (const Cell cell : CellRange({}, 6, 5, Scan::kRowsDown)) sketch.Cover(CoverEntry::kJam, cell);
   Enter(sketch);
-  const auto shot_of_middle = [&] {
+  Wait(0.5);
+  for (const auto& look : {board().PieceAt({1, 4}), board().PieceAt({2, 4}), board().PieceAt({1, 3})}) {
+    ASSERT_TRUE(look && look->m_specialCtrl);
+    look->m_specialCtrl->node().Child("carrier/skel").Get<Rig>().Stop();
+  }
+  const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
+  const auto middles = [&] {
     driver().Frame();
     const Bitmap shot = TakeScreenshot();
-    const float cell_size = glm::distance(CanvasToPixels(CellOnCanvas({0, 0})), CanvasToPixels(CellOnCanvas({1, 0})));
-    const Vec2 centre = CanvasToPixels(CellOnCanvas(middle));
-    std::vector<Pixel> pixels;
-    for (float dy = -0.3f; dy < 0.3f; dy += 1 / cell_size) {
-      for (float dx = -0.3f; dx < 0.3f; dx += 1 / cell_size) {
-        pixels.push_back(shot.at(static_cast<int>(centre.x + dx * cell_size),
-                                 shot.height() - 1 - static_cast<int>(centre.y + dy * cell_size)));
+    std::vector<std::vector<Pixel>> all;
+    for (const auto& [name, cell] : things) {
+      const Vec2 centre = CanvasToPixels(CellOnCanvas(cell));
+      std::vector<Pixel>& pixels = all.emplace_back();
+      for (float dy = -0.15f; dy < 0.15f; dy += 1 / cell_size) {
+        for (float dx = -0.15f; dx < 0.15f; dx += 1 / cell_size) {
+          pixels.push_back(shot.at(static_cast<int>(centre.x + dx * cell_size),
+                                   shot.height() - 1 - static_cast<int>(centre.y + dy * cell_size)));
+        }
       }
     }
-    return pixels;
+    return all;
   };
   const auto changed = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
     int count = 0;
     for (size_t i = 0; i < a.size(); ++i) count += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
     return static_cast<float>(count) / a.size();
   };
-  ASSERT_NE(board().ObstacleAt(middle), nullptr);
-  const std::vector<Pixel> in_honey = shot_of_middle();
-  board().JamBg_Arr[middle] = false;
-  const std::vector<Pixel> bare = shot_of_middle();
-  EXPECT_GT(changed(in_honey, bare), 0.1f);
-  board().JamBg_Arr[middle] = true;
-  EXPECT_EQ(changed(in_honey, shot_of_middle()), 0);
-  // A box that goes takes its glaze with it, though the honey stays.
+  ASSERT_NE(board().ObstacleAt({1, 2}), nullptr);
+  ASSERT_NE(board().ObstacleAt({5, 3}), nullptr);
+  ASSERT_NE(board().PieceAt({3, 2}), nullptr);
+  const auto in_honey = middles();
+  const auto set_honey = [&](bool on) {
+    for (const Cell cell : CellRange({}, 6, 5, Scan::kRowsDown)) board().JamBg_Arr[cell] = on;
+  };
+  set_honey(false);
+  const auto bare = middles();
+  set_honey(true);
+  const auto again = middles();
+  for (size_t i = 0; i < things.size(); ++i) {
+    SCOPED_TRACE(things[i].first);
+    EXPECT_GT(changed(in_honey[i], bare[i]), 0.5f);
+    // The colour ball's halo still swells.
+    EXPECT_LT(changed(in_honey[i], again[i]), 0.05f);
+  }
+
+  // One glaze for each cell of honey: a box that goes leaves its glaze, and honey that goes takes it.
   Node& glazes = board().m_obstacleRoot->parent().Child("jamGlaze");
+  EXPECT_GT(glazes.sibling_index(), board().m_cageRoot->sibling_index());
   const auto shown_glazes = [&] { return std::ranges::count_if(glazes.children(), &Node::shown); };
-  EXPECT_EQ(shown_glazes(), 9);
-  board().ObstacleAt(middle)->node().Destroy();
-  board().Obstacle_Arr[middle] = {};
+  EXPECT_EQ(shown_glazes(), 30);
+  // An obstacle wears a thicker glaze than a piece, and the glaze changes with what its cell holds.
+  const auto glaze_picture = [&](Cell cell) {
+    for (Node* glaze : glazes.children()) {
+      if (glaze->shown() && glaze->position() == board().GetPoint(cell)) return glaze->Get<Image>().picture();
+    }
+    return static_cast<const PictureAsset*>(nullptr);
+  };
+  ASSERT_NE(glaze_picture({0, 4}), nullptr);
+  EXPECT_NE(glaze_picture({1, 2}), glaze_picture({0, 4}));
+  board().ObstacleAt({1, 2})->node().Destroy();
+  board().Obstacle_Arr[{1, 2}] = {};
   driver().Frame();
-  EXPECT_EQ(shown_glazes(), 8);
+  EXPECT_EQ(shown_glazes(), 30);
+  EXPECT_EQ(glaze_picture({1, 2}), glaze_picture({0, 4}));
+  board().JamBg_Arr[{1, 2}] = false;
+  board().JamBg_Arr[{0, 0}] = false;
+  driver().Frame();
+  EXPECT_EQ(shown_glazes(), 28);
 }
 
 // The rims are kept from frame to frame, so each way that a cell can change its piece, or a piece its look, while the

@@ -83,9 +83,20 @@ const jamTile = (tile, n) =>
     ),
   );
 
-// Honey lies under the obstacles too, which fill their cells, so one in honey wears this glaze over it: a thin amber
-// sheet with the honey's own edge and gloss, and a drop that runs off its foot.
+// Honey covers its cell in the rules, and reads so: a glaze of it lies over whatever its cell holds, a piece, a special,
+// an item or an obstacle. It stays inside the cell and lets the piece through: thin in the middle, so that a piece keeps
+// its colour, and deeper towards the cell's sides, with a see-through rim and gloss, so that a rocket reaching into the
+// next cell is glazed, not cut; and a drop that runs off its foot.
 const jamGlaze = svg(
+  CELL,
+  box([HALF, HALF], [HALF, HALF], -3, 28, radial([0, alpha(HONEY.amber, 0.12)], [0.7, alpha(HONEY.amber, 0.14)], [1, alpha(HONEY.amber, 0.22)])),
+  path('M24 44Q26 26 44 22', { fill: 'none', stroke: HONEY.gloss, strokeWidth: 6, strokeLinecap: 'round', opacity: 0.75 }),
+  path('M70 100Q70 112 78 112Q86 112 86 100Q86 94 78 86Q70 94 70 100Z', { fill: HONEY.amber, stroke: HONEY.deep, strokeWidth: 2 }),
+);
+
+// An obstacle fills its cell and reaches no further, and it is often as brown as honey, so one in honey wears a thicker
+// glaze with the honey's own edge.
+const jamGlazeOverObstacle = svg(
   CELL,
   box([HALF, HALF], [HALF, HALF], -3, 28, alpha(HONEY.amber, 0.34)),
   box([HALF, HALF], [HALF, HALF], -6, 25, { fill: 'none', stroke: mix(HONEY.amber, HONEY.deep, 0.4), strokeWidth: 6 }),
@@ -112,6 +123,7 @@ export default {
   ...tileSet('jam', jamTile),
   ...tileSet('carpet', carpetTile),
   'ground/jam_glaze': jamGlaze,
+  'ground/jam_glaze_obstacle': jamGlazeOverObstacle,
   'ground/exit': svg(
     64,
     circle(32, 32, 30, '#fff'),

@@ -11,11 +11,10 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kGlazePicture = "ground/jam_glaze";
+constexpr std::string_view kObstacleGlazePicture = "ground/jam_glaze_obstacle";
 
-/// An obstacle that honey covers, and that no curtain hides.
-bool IsGlazed(const BoardGrids& board, Cell cell) {
-  return board.JamBg_Arr.ValueOr(cell) && board.ObstacleAt(cell) && !board.IsCurtained(cell);
-}
+/// A cell that honey covers, and that no curtain hides: whatever it holds, or drops into it, lies under the glaze.
+bool IsGlazed(const BoardGrids& board, Cell cell) { return board.JamBg_Arr.ValueOr(cell) && !board.IsCurtained(cell); }
 
 }  // namespace
 
@@ -32,34 +31,58 @@ void HoneyRims::Refresh(const BoardGrids& board) {
     piece->ShowHoneyRim(true);
     rimmed_.emplace_back(piece);
   });
-  GlazeObstacles(board);
+  GlazeCells(board);
 }
 
-void HoneyRims::GlazeObstacles(const BoardGrids& board) {
+void HoneyRims::GlazeCells(const BoardGrids& board) {
   if (!glazes_) return;
-  for (auto& [cell, glaze] : glazed_) {
-    if (glaze && glaze->active() && !IsGlazed(board, cell)) glaze->SetActive(false);
+  const Grid<bool>& honey = board.JamBg_Arr;
+  if (glaze_at_.width() != honey.width() || glaze_at_.height() != honey.height()) {
+    // Another level: its cells lie elsewhere, and every glaze waits for one of them.
+    for (const Cell cell : glazed_) Spare(cell);
+    glazed_.clear();
+    glaze_at_.Reset(honey.width(), honey.height());
+    over_obstacle_.Reset(honey.width(), honey.height());
   }
-  board.JamBg_Arr.ForEachSet([&](Cell cell) {
-    if (!IsGlazed(board, cell)) return;
-    const auto kept = std::ranges::find(glazed_, cell, &std::pair<Cell, Handle<Node>>::first);
-    if (kept != glazed_.end() && kept->second) {
-      if (!kept->second->active()) {
-        kept->second->SetActive(true);
-        // Where its cell is now: the next level may be of another size.
-        kept->second->SetPosition(board.GetPoint(cell));
-      }
-      return;
+  std::erase_if(glazed_, [&](Cell cell) {
+    if (glaze_at_[cell] && IsGlazed(board, cell)) {
+      Dress(board, cell, false);
+      return false;
     }
-    const Built<Image> picture = AddObjectPicture(*glazes_, "glaze", kGlazePicture).At(board.GetPoint(cell));
-    ShowObjectPicture(picture, kGlazePicture, kCellSize);
-    Node& glaze = picture.node();
-    if (kept != glazed_.end()) {
-      kept->second = glaze;
-    } else {
-      glazed_.emplace_back(cell, glaze);
-    }
+    Spare(cell);
+    return true;
   });
+  honey.ForEachSet([&](Cell cell) {
+    if (glaze_at_[cell] || !IsGlazed(board, cell)) return;
+    Handle<Node> glaze;
+    while (!glaze && !spare_.empty()) {
+      glaze = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    if (!glaze) glaze = AddObjectPicture(*glazes_, "glaze", kGlazePicture).node();
+    glaze->SetPosition(board.GetPoint(cell));
+    glaze->SetActive(true);
+    glaze_at_[cell] = glaze;
+    glazed_.push_back(cell);
+    Dress(board, cell, true);
+  });
+}
+
+void HoneyRims::Dress(const BoardGrids& board, Cell cell, bool anew) {
+  const bool obstacle = board.ObstacleAt(cell) != nullptr;
+  if (!anew && obstacle == over_obstacle_[cell]) return;
+  over_obstacle_[cell] = obstacle;
+  ShowObjectPicture(Handle<Image>(glaze_at_[cell]->Get<Image>()), obstacle ? kObstacleGlazePicture : kGlazePicture,
+                    kCellSize);
+}
+
+void HoneyRims::Spare(Cell cell) {
+  Handle<Node>& glaze = glaze_at_[cell];
+  if (glaze) {
+    glaze->SetActive(false);
+    spare_.push_back(std::move(glaze));
+  }
+  glaze = {};
 }
 
 }  // namespace orvane

@@ -31,12 +31,14 @@ void AddBoardLayers(BoardWidgets& widgets, Node& game_root) {
   widgets.m_mapGround = Group(board, "mapGround")->Add<MapGround>(GroundStyle::kBoard);
   widgets.m_grassGround = Group(board, "grassGround").Hidden()->Add<MapGround>(GroundStyle::kCarpet);
   widgets.m_floorRoot = Group(board, "floorRoot");
-  // Honey lies under the pieces, its edge too: a rocket in honey reaches past its cell, and no part of it is lost.
+  // Honey's sheet lies under the pieces, its edge too: a rocket in honey reaches past its cell, and no part of it is
+  // lost. Its glaze lies over them.
   widgets.m_jamGround = Group(board, "jamGround").Hidden()->Add<MapGround>(GroundStyle::kJam);
   widgets.m_elementRoot = Group(board, "elementRoot");
   widgets.m_obstacleRoot = Group(board, "obstacleRoot");
-  Group(board, "jamGlaze");
   widgets.m_cageRoot = Group(board, "cageRoot");
+  // Over all that a cell holds, as honey is its top layer after a curtain: its glaze, which keeps to its cell.
+  Group(board, "jamGlaze");
   widgets.m_boardLayer = Group(board, "boardLayer");
   // Effects are drawn in a window that the level narrows to the room between its panels once they are in place.
   widgets.m_actionWindow = Group(board, "actionWindow");
