@@ -153,6 +153,28 @@ class ServerFileTest : public testing::Test {
     return bytes;
   }
 
+  /// Runs statements on the database beside the server, and gives the first value of the last row ("" for none).
+  std::string Query(const std::string& sql) const {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
+    std::string value;
+    char* error = nullptr;
+    const auto keep = [](void* out, int, char** values, char**) {
+      *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, &error), SQLITE_OK)
+        << (error ? error : "") << " in " << sql;
+    sqlite3_free(error);
+    sqlite3_close(other);
+    return value;
+  }
+  /// The same, as a number: -1 for none.
+  int QueryNumber(const std::string& sql) const {
+    const std::string value = Query(sql);
+    return value.empty() ? -1 : std::atoi(value.c_str());
+  }
+
   TemporaryFolder temporary{"orvane-server"};
   std::filesystem::path folder = temporary.path();
   TeamServer::Options options{.database = folder / "team.db"};
@@ -192,18 +214,6 @@ TEST_F(ServerFileTest, ARestartKeepsTokensAndReusesNoId) {
 // to the byte: with letters of A to Z in either case alike and no other letters, whatever the script, with keywords
 // that begin or end inside a character, and after teams have gone. A database without the index has it made.
 TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
-  const auto query = [&](const std::string& sql) {
-    sqlite3* other = nullptr;
-    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
-    int value = -1;
-    const auto keep = [](void* out, int, char** values, char**) {
-      *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : -1;
-      return 0;
-    };
-    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(other);
-    return value;
-  };
   auto server = std::make_unique<TeamServer>(options);
   const char* names[] = {"Rocket Crew",
                          "ROCKET",
@@ -299,10 +309,10 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
     return bodies;
   };
   // A team not in the index yet has every name read.
-  const auto read_every_name = [&] { query("INSERT INTO unindexed_team_names (team) VALUES (-1)"); };
-  const auto use_the_index = [&] { query("DELETE FROM unindexed_team_names"); };
+  const auto read_every_name = [&] { QueryNumber("INSERT INTO unindexed_team_names (team) VALUES (-1)"); };
+  const auto use_the_index = [&] { QueryNumber("DELETE FROM unindexed_team_names"); };
   const auto expect_the_same = [&] {
-    ASSERT_EQ(query("SELECT count(*) FROM unindexed_team_names"), 0);
+    ASSERT_EQ(QueryNumber("SELECT count(*) FROM unindexed_team_names"), 0);
     const std::vector<std::string> from_index = answers();
     read_every_name();
     const std::vector<std::string> from_names = answers();
@@ -335,7 +345,7 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
 
   // A team that a server before the index made, sharing the file, is found by reading every name until the next
   // team is made here, which indexes both.
-  query(
+  QueryNumber(
       "INSERT INTO teams (leader, name, description, image, type, required_level, score)"
       " SELECT id, 'Rocket Owls', '', '', 'Open', 0, 2 FROM players WHERE name = 'Leader 0'");
   const auto owls = [&] { return leaders[1].Get("/app/team/list?keyWord=owls").Data().at("totalCount"); };
@@ -346,43 +356,32 @@ TEST_F(ServerFileTest, ASearchInTheIndexOfNamesFindsWhatReadingEveryNameFinds) {
 
   // A database of the server before the index has it made.
   server.reset();
-  query(kWithoutNameIndex + " PRAGMA user_version = 3;");
+  QueryNumber(kWithoutNameIndex + " PRAGMA user_version = 3;");
   server = std::make_unique<TeamServer>(options);
-  EXPECT_EQ(query("PRAGMA user_version"), 5);
-  EXPECT_EQ(query("SELECT count(DISTINCT team) FROM team_name_pieces"), std::ssize(names) - 4 + 2);
-  EXPECT_EQ(query("SELECT count(*) FROM team_name_pieces"), query("SELECT sum(names) FROM team_name_piece_counts"));
+  EXPECT_EQ(QueryNumber("PRAGMA user_version"), 5);
+  EXPECT_EQ(QueryNumber("SELECT count(DISTINCT team) FROM team_name_pieces"), std::ssize(names) - 4 + 2);
+  EXPECT_EQ(QueryNumber("SELECT count(*) FROM team_name_pieces"),
+            QueryNumber("SELECT sum(names) FROM team_name_piece_counts"));
   expect_the_same();
 }
 
 // Each ranking page is its slice of the whole ranking, however its places lie over levels, champion totals and blocks
 // of ids, as players come, go and climb, also on a database from before the places were counted.
 TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
-  const auto query = [&](const std::string& sql) {
-    sqlite3* other = nullptr;
-    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
-    std::string value;
-    const auto keep = [](void* out, int, char** values, char**) {
-      *static_cast<std::string*>(out) = values[0] ? values[0] : "";
-      return 0;
-    };
-    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(other);
-    return value;
-  };
   auto server = std::make_unique<TeamServer>(options);
   // Players whose ids lie far apart, a few levels, and champion totals at the highest.
-  query(
+  Query(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500)"
       " INSERT INTO players (id, login_digest, level, champion)"
       " SELECT 30000 + i * 7, 'digest ' || i, i % 5 * 700, (i * 37) % 3 * (i % 5 = 4) FROM n");
   const auto expect_slices = [&] {
     const RemotePlayer reader(server->origin(), "Reader");
-    const int total = std::stoi(query("SELECT count(*) FROM players"));
+    const int total = std::stoi(Query("SELECT count(*) FROM players"));
     for (const auto& [size, pages] : {std::pair(100, total / 100 + 2), std::pair(7, 12)}) {
       for (int number = 1; number <= pages; ++number) {
         const int offset = (number - 1) * size;
         const int page = size == 100 ? number : 1 + (number * 53) % (total / size + 1);
-        const std::string expected = query(fmt::format(
+        const std::string expected = Query(fmt::format(
             "SELECT ifnull(group_concat(id), '') FROM (SELECT id FROM players ORDER BY level DESC, champion DESC, id"
             " LIMIT {} OFFSET {})",
             size, size == 100 ? offset : (page - 1) * size));
@@ -396,17 +395,17 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
     }
   };
   expect_slices();
-  query(
+  Query(
       "UPDATE players SET level = 1400 WHERE id % 11 = 0; UPDATE players SET champion = 5 WHERE id % 17 = 0;"
       " DELETE FROM players WHERE id % 13 = 0 AND login_digest LIKE 'digest %'");
   expect_slices();
 
   // A database of the server before the counts has them made.
   server.reset();
-  query(std::string(kWithoutRankingCounts) +
+  Query(std::string(kWithoutRankingCounts) +
         " UPDATE players SET level = 700 WHERE id % 19 = 0; PRAGMA user_version = 4;");
   server = std::make_unique<TeamServer>(options);
-  EXPECT_EQ(query("PRAGMA user_version"), "5");
+  EXPECT_EQ(Query("PRAGMA user_version"), "5");
   expect_slices();
 
   // Counts changed by other means than the triggers, so that they disagree with each other or with the players of a
@@ -420,9 +419,9 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
            "UPDATE list_lengths SET length = length + 40 WHERE list = 'players' AND team = 0",
            "DELETE FROM ranking_groups WHERE level = 2100",
        }) {
-    query(std::string(damage));
+    Query(std::string(damage));
     expect_slices();
-    EXPECT_EQ(query("SELECT (SELECT sum(players) FROM ranking_groups) = (SELECT count(*) FROM players)"
+    EXPECT_EQ(Query("SELECT (SELECT sum(players) FROM ranking_groups) = (SELECT count(*) FROM players)"
                     " AND (SELECT length FROM list_lengths WHERE list = 'players' AND team = 0) ="
                     " (SELECT count(*) FROM players)"
                     " AND NOT EXISTS (SELECT 1 FROM ranking_blocks b WHERE players != (SELECT count(*) FROM players p"
@@ -433,7 +432,7 @@ TEST_F(ServerFileTest, EveryRankingPageIsItsSliceWhereverItsPlacesLie) {
 
   // Counts wrong in a way that agrees with itself are counted again as the server starts.
   server.reset();
-  query(
+  Query(
       "UPDATE ranking_blocks SET players = players + 1 WHERE level = 0 AND champion = 0 AND block ="
       " (SELECT min(block) FROM ranking_blocks WHERE level = 0 AND champion = 0);"
       " UPDATE ranking_groups SET players = players + 1 WHERE level = 0 AND champion = 0;"
@@ -467,21 +466,6 @@ TEST_F(ServerFileTest, RandomTeamsAreOfferedBesideATeamIdBeyond32Bits) {
 
 // A database of the server before the lists' lengths were kept has them counted once, and then kept.
 TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
-  // Runs statements on the database beside the server, and gives the first value of the last row.
-  const auto query = [&](const std::string& sql) {
-    sqlite3* other = nullptr;
-    EXPECT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
-    int value = -1;
-    char* error = nullptr;
-    const auto keep = [](void* out, int, char** values, char**) {
-      *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : -1;
-      return 0;
-    };
-    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), keep, &value, &error), SQLITE_OK) << error << " in " << sql;
-    sqlite3_free(error);
-    sqlite3_close(other);
-    return value;
-  };
   const auto chat_total = [](const RemotePlayer& reader, int team) {
     return reader.Get("/app/chat/list/team/" + std::to_string(team)).Data().at("totalCount");
   };
@@ -496,12 +480,12 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   // As the earlier server left it, with more lines than were counted.
   const auto make_older = [&] {
     for (const char* table : {"chat_lines", "orders", "lives_requests", "card_requests", "players", "teams"}) {
-      query(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
+      QueryNumber(std::string("DROP TRIGGER ") + table + "_added; DROP TRIGGER " + table + "_removed");
     }
-    query(kWithoutNameIndex +
-          "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
-          " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
-          " PRAGMA user_version = 1;");
+    QueryNumber(kWithoutNameIndex +
+                "DROP TABLE list_lengths; DROP INDEX teams_by_rank_with_names;"
+                " INSERT INTO chat_lines (team, player, time, text) SELECT team, player, time, text FROM chat_lines;"
+                " PRAGMA user_version = 1;");
   };
   make_older();
 
@@ -511,11 +495,11 @@ TEST_F(ServerFileTest, AnOlderDatabaseGetsItsListLengths) {
   EXPECT_EQ(chat_total(bob, owls), 2);
   ann.Say(foxes, "Hello");
   EXPECT_EQ(chat_total(ann, foxes), 7);
-  EXPECT_EQ(query("PRAGMA user_version"), 5);
+  EXPECT_EQ(QueryNumber("PRAGMA user_version"), 5);
   EXPECT_EQ(ann.Get("/app/user/list").Data().at("totalCount"), 2);
   // The last member's leaving deletes the team and its chat.
   ann.Post("/app/user/team/leave").Data();
-  EXPECT_EQ(query("SELECT sum(length) FROM list_lengths WHERE team = " + std::to_string(foxes)), 0);
+  EXPECT_EQ(QueryNumber("SELECT sum(length) FROM list_lengths WHERE team = " + std::to_string(foxes)), 0);
   EXPECT_EQ(chat_total(bob, owls), 2);
 
   // Two servers that open it at once, while a third party writes, both start, and it is brought up to date once.
