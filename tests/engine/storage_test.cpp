@@ -313,6 +313,15 @@ TEST_F(StorageTest, AFileWrittenAloneIntoFoldersMadeForItIsOnTheDiskWithThem) {
   EXPECT_EQ(synced_count - syncs - made, 2) << "the draft and its folder";
   EXPECT_EQ(made, 4) << "the draft, its folder and the two that hold the folders made for it";
 
+  // So does the data folder itself, when the first start makes it.
+  tracked_disk = fs::canonical(data_folder()).string();
+  {
+    const Storage first(data_folder() / "first" / "start");
+  }
+  tracked_disk.clear();
+  EXPECT_THAT(off_the_disk, testing::IsEmpty());
+  off_the_disk.clear();
+
   // One whose folder's name cannot be synced is not written, and its next write syncs that name, although the folder
   // is there by then.
   tracked_disk = fs::canonical(folder).string();
@@ -1632,6 +1641,16 @@ extern "C" int ftruncate(int file, off_t size) {
 extern "C" int mkdirat(int folder, const char* name, mode_t mode) {
   const int made = static_cast<int>(::syscall(SYS_mkdirat, folder, name, mode));
   if (made == 0 && !orvane::tracked_disk.empty()) orvane::Changed(orvane::PathOf(folder));
+  orvane::Stepped();
+  return made;
+}
+
+extern "C" int mkdir(const char* name, mode_t mode) {
+  const int made = static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, name, mode));
+  if (made == 0 && !orvane::tracked_disk.empty()) {
+    std::error_code error;
+    orvane::Changed(std::filesystem::canonical(std::filesystem::path(name).parent_path(), error).string());
+  }
   orvane::Stepped();
   return made;
 }

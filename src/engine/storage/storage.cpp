@@ -63,12 +63,18 @@ Descriptor WriteDraft(int folder, const std::string& leaf, const std::string& by
 bool FolderIsMissing(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
 
 // Makes the folders that are missing, readable by the player alone, and says whether `folder` itself was made. A
-// folder that was there keeps its mode: it may be anyone's, such as the system's shared temporary folder.
+// folder that was there keeps its mode: it may be anyone's, such as the system's shared temporary folder. Each name
+// made is synced in its parent, or a power cut soon after the first start could take the folder with every save in it.
 bool MakeFolders(const fs::path& folder) {
   struct stat status{};
   if (folder.empty() || ::lstat(folder.c_str(), &status) == 0) return false;
   MakeFolders(folder.parent_path());
-  return ::mkdir(folder.c_str(), S_IRWXU) == 0;
+  const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+  const Descriptor in(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!in || ::mkdirat(in.get(), folder.filename().c_str(), S_IRWXU) != 0) return false;
+  // A file system that cannot sync a folder (EINVAL) keeps the folder all the same, as it keeps the saves' folders.
+  ::fsync(in.get());
+  return true;
 }
 
 // Says in `problem` when the file is larger than the game ever writes.
