@@ -201,6 +201,21 @@ void CountWholeTables(Database& database) {
   database.RunScript("CREATE INDEX teams_by_rank_with_names ON teams (score DESC, id, name)");
 }
 
+// What a player adds to the counts at its place, and what it takes from them when it goes or moves.
+constexpr const char* kPlaceTaken = R"sql(
+  INSERT INTO ranking_groups (level, champion, players) VALUES (new.level, new.champion, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+  INSERT INTO ranking_blocks (level, champion, block, players) VALUES (new.level, new.champion, new.id >> 10, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+)sql";
+constexpr const char* kPlaceLeft = R"sql(
+  UPDATE ranking_groups SET players = players - 1 WHERE level = old.level AND champion = old.champion;
+  UPDATE ranking_blocks SET players = players - 1
+    WHERE level = old.level AND champion = old.champion AND block = old.id >> 10;
+  DELETE FROM ranking_groups WHERE level = old.level AND champion = old.champion AND players = 0;
+  DELETE FROM ranking_blocks WHERE level = old.level AND champion = old.champion AND block = old.id >> 10
+    AND players = 0;
+)sql";
 // The ranking's places, counted for each level and champion total, and within each of those for each block of ids,
 // so that a page finds its first place from the counts and walks at most one block of the ranking's index.
 constexpr const char* kRankingCounts = R"sql(
@@ -220,32 +235,12 @@ INSERT INTO ranking_blocks (level, champion, block, players)
   SELECT level, champion, id >> 10, count(*) FROM players GROUP BY 1, 2, 3;
 
 CREATE TRIGGER players_ranked AFTER INSERT ON players BEGIN
-  INSERT INTO ranking_groups (level, champion, players) VALUES (new.level, new.champion, 1)
-    ON CONFLICT DO UPDATE SET players = players + 1;
-  INSERT INTO ranking_blocks (level, champion, block, players) VALUES (new.level, new.champion, new.id >> 10, 1)
-    ON CONFLICT DO UPDATE SET players = players + 1;
-END;
+{taken}END;
 CREATE TRIGGER players_unranked AFTER DELETE ON players BEGIN
-  UPDATE ranking_groups SET players = players - 1 WHERE level = old.level AND champion = old.champion;
-  UPDATE ranking_blocks SET players = players - 1
-    WHERE level = old.level AND champion = old.champion AND block = old.id >> 10;
-  DELETE FROM ranking_groups WHERE level = old.level AND champion = old.champion AND players = 0;
-  DELETE FROM ranking_blocks WHERE level = old.level AND champion = old.champion AND block = old.id >> 10
-    AND players = 0;
-END;
+{left}END;
 CREATE TRIGGER players_reranked AFTER UPDATE OF level, champion ON players
   WHEN old.level IS NOT new.level OR old.champion IS NOT new.champion BEGIN
-  UPDATE ranking_groups SET players = players - 1 WHERE level = old.level AND champion = old.champion;
-  UPDATE ranking_blocks SET players = players - 1
-    WHERE level = old.level AND champion = old.champion AND block = old.id >> 10;
-  DELETE FROM ranking_groups WHERE level = old.level AND champion = old.champion AND players = 0;
-  DELETE FROM ranking_blocks WHERE level = old.level AND champion = old.champion AND block = old.id >> 10
-    AND players = 0;
-  INSERT INTO ranking_groups (level, champion, players) VALUES (new.level, new.champion, 1)
-    ON CONFLICT DO UPDATE SET players = players + 1;
-  INSERT INTO ranking_blocks (level, champion, block, players) VALUES (new.level, new.champion, new.id >> 10, 1)
-    ON CONFLICT DO UPDATE SET players = players + 1;
-END;
+{left}{taken}END;
 )sql";
 
 }  // namespace
@@ -284,7 +279,10 @@ void CreateSchema(Database& database) {
     database.RunScript("PRAGMA cache_size = -2000");
     version = 4;
   }
-  if (version == 4) database.RunScript(kRankingCounts);
+  if (version == 4) {
+    database.RunScript(
+        fmt::format(kRankingCounts, fmt::arg("taken", kPlaceTaken), fmt::arg("left", kPlaceLeft)).c_str());
+  }
   database.RunScript(fmt::format("PRAGMA user_version = {}", kLatestVersion).c_str());
   transaction.Commit();
 }
