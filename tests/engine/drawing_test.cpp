@@ -468,30 +468,40 @@ bool BuildUntilDecoded(FrameBuilder& builder) {
 
 // A picture that only a whole opaque cover hides is not waited for: it decodes behind the cover, over the frames it
 // stays whole, or, should the cover start to fade first, that frame waits for it. Nor does the cover hide anything
-// while it leaves part of the screen, or lets it show through. What the cover itself shows is read at once.
+// while it leaves part of the screen, is clipped to a part, or lets it show through. What the cover itself shows is
+// read at once.
 TEST_F(DrawingTest, APictureUnderAWholeCoverDecodesBehindItAndIsThereOnceItFades) {
   struct Case {
     const char* name;
     std::optional<Vec2> size;
     float alpha;
     bool hides;
+    /// Within a frame that clips it to part of the screen, with no sort order of its own to escape it.
+    bool clipped = false;
   };
   const Case cases[] = {
       {"whole", {}, 1, true},
       {"half the screen", Vec2(1080, 1000), 1, false},
       {"translucent", {}, 0.99f, false},
+      {"clipped", Vec2(6000, 6000), 1, false, true},
   };
   AddPicture("face", Bitmap(300, 300, kGreenPixel));
   // The poster stands alone, so that the atlas grows by it, padded, as it comes.
   const size_t poster = sizeof(Pixel) * (20 + 2) * (800 + 2);
   for (const bool faded_at_once : {false, true}) {
-    for (const auto& [name, size, alpha, hides] : cases) {
+    for (const auto& [name, size, alpha, hides, clipped] : cases) {
       if (faded_at_once && !hides) continue;
       SCOPED_TRACE(fmt::format("{}{}", name, faded_at_once ? ", faded at once" : ""));
       Restart();
       Group(root(), "paper").Fill()->Add<Image>();
       Picture("poster").Size(80, 2000).At(300, 0);
-      Node& cover = Cover(root(), size);
+      Node* parent = &root();
+      if (clipped) {
+        parent = &*Group(root(), "frame").Size(1080, 1000);
+        parent->SetClips(true);
+      }
+      Node& cover = Cover(*parent, size);
+      if (clipped) cover.SetSortOrder({});
       cover.SetAlpha(alpha);
       Group(cover, "face").Size(300).At(-200, 300)->Add<Image>("face");
       builder_.Build();
