@@ -457,9 +457,11 @@ Node& Cover(Node& parent, std::optional<Vec2> size = {}) {
   return *cover;
 }
 
-/// Builds frames while the atlas decodes in the background, until it is done; false if it never is.
+/// Builds frames while the atlas decodes in the background, until it is done; false if it is not within a minute. The
+/// bound is one of time, not of frames, as a loaded machine may take far longer than a frame to decode a picture.
 bool BuildUntilDecoded(FrameBuilder& builder) {
-  for (int frame = 0; frame < 2000 && Atlas::Instance().decoding(); ++frame) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Atlas::Instance().decoding() && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     builder.Build();
   }
