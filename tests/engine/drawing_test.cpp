@@ -526,6 +526,21 @@ TEST_F(DrawingTest, APictureUnderAWholeCoverDecodesBehindItAndIsThereOnceItFades
       poster_pixels.SavePng(options_.content_folder / "poster.png");
     }
   }
+
+  // A hidden picture that cannot be read is a fault once, when it has been decoded behind the cover, and not again in
+  // the frames after, nor in the one where the cover fades and everything is drawn.
+  AddPicture("torn", Bitmap(300, 300, kGreenPixel));
+  std::ofstream(options_.content_folder / "torn.png") << "damaged";
+  Restart();
+  Group(root(), "torn").Size(300).At(300, 0)->Add<Image>("torn");
+  Node& cover = Cover(root());
+  builder_.Build();
+  ASSERT_TRUE(BuildUntilDecoded(builder_));
+  EXPECT_EQ(TakeFaults(), 1);
+  for (int frame = 0; frame < 3; ++frame) builder_.Build();
+  cover.SetAlpha(0.5f);
+  builder_.Build();
+  EXPECT_EQ(TakeFaults(), 0);
 }
 
 // The atlas starts afresh, and ends, while pictures that a cover hides are decoded: what comes of them afterwards goes
