@@ -375,9 +375,9 @@ TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
-// Many pictures, large and small, in colour and grey, asked for at one size and then at a larger one while the helpers
-// decode: under ThreadSanitizer this shows any race between painting and decoding, and each round must leave nothing
-// to be read again.
+// Many pictures, large and small, in colour and grey, asked for at one size and then at a larger one while the decoding
+// threads decode: under ThreadSanitizer this shows any race between painting and decoding, and each round must leave
+// nothing to be read again.
 TEST_F(DrawingTest, PicturesDecodedSideBySideAreAllLoadedOnce) {
   constexpr int kPictures = 24;
   constexpr int kRounds = 6;
@@ -544,7 +544,7 @@ TEST_F(DrawingTest, APictureUnderAWholeCoverDecodesBehindItAndIsThereOnceItFades
 }
 
 // The atlas starts afresh, and ends, while pictures that a cover hides are decoded: what comes of them afterwards goes
-// into the new pages, and nothing that the helpers write into is freed.
+// into the new pages, and nothing that the decoding threads write into is freed.
 TEST_F(DrawingTest, AFreshStartOfTheAtlasWhileHiddenPicturesDecodeLosesNothing) {
   constexpr int kPictures = 16;
   for (int i = 0; i < kPictures; ++i) {
