@@ -375,9 +375,9 @@ TEST_F(DrawingTest, APictureReadAheadIsReadWithTheNextFrame) {
   EXPECT_EQ(TakeFaults(), 0);
 }
 
-// Many pictures, large and small, in colour and grey, asked for at one size and then at a larger one while the helpers
-// decode: under ThreadSanitizer this shows any race between painting and decoding, and each round must leave nothing
-// to be read again.
+// Many pictures, large and small, in colour and grey, asked for at one size and then at a larger one while the decoding
+// threads decode: under ThreadSanitizer this shows any race between painting and decoding, and each round must leave
+// nothing to be read again.
 TEST_F(DrawingTest, PicturesDecodedSideBySideAreAllLoadedOnce) {
   constexpr int kPictures = 24;
   constexpr int kRounds = 6;
@@ -457,9 +457,11 @@ Node& Cover(Node& parent, std::optional<Vec2> size = {}) {
   return *cover;
 }
 
-/// Builds frames while the atlas decodes in the background, until it is done; false if it never is.
+/// Builds frames while the atlas decodes in the background, until it is done; false if it is not within a minute. The
+/// bound is one of time, not of frames, as a loaded machine may take far longer than a frame to decode a picture.
 bool BuildUntilDecoded(FrameBuilder& builder) {
-  for (int frame = 0; frame < 2000 && Atlas::Instance().decoding(); ++frame) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Atlas::Instance().decoding() && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     builder.Build();
   }
@@ -468,30 +470,40 @@ bool BuildUntilDecoded(FrameBuilder& builder) {
 
 // A picture that only a whole opaque cover hides is not waited for: it decodes behind the cover, over the frames it
 // stays whole, or, should the cover start to fade first, that frame waits for it. Nor does the cover hide anything
-// while it leaves part of the screen, or lets it show through. What the cover itself shows is read at once.
+// while it leaves part of the screen, is clipped to a part, or lets it show through. What the cover itself shows is
+// read at once.
 TEST_F(DrawingTest, APictureUnderAWholeCoverDecodesBehindItAndIsThereOnceItFades) {
   struct Case {
     const char* name;
     std::optional<Vec2> size;
     float alpha;
     bool hides;
+    /// Within a frame that clips it to part of the screen, with no sort order of its own to escape it.
+    bool clipped = false;
   };
   const Case cases[] = {
       {"whole", {}, 1, true},
       {"half the screen", Vec2(1080, 1000), 1, false},
       {"translucent", {}, 0.99f, false},
+      {"clipped", Vec2(6000, 6000), 1, false, true},
   };
   AddPicture("face", Bitmap(300, 300, kGreenPixel));
   // The poster stands alone, so that the atlas grows by it, padded, as it comes.
   const size_t poster = sizeof(Pixel) * (20 + 2) * (800 + 2);
   for (const bool faded_at_once : {false, true}) {
-    for (const auto& [name, size, alpha, hides] : cases) {
+    for (const auto& [name, size, alpha, hides, clipped] : cases) {
       if (faded_at_once && !hides) continue;
       SCOPED_TRACE(fmt::format("{}{}", name, faded_at_once ? ", faded at once" : ""));
       Restart();
       Group(root(), "paper").Fill()->Add<Image>();
       Picture("poster").Size(80, 2000).At(300, 0);
-      Node& cover = Cover(root(), size);
+      Node* parent = &root();
+      if (clipped) {
+        parent = &*Group(root(), "frame").Size(1080, 1000);
+        parent->SetClips(true);
+      }
+      Node& cover = Cover(*parent, size);
+      if (clipped) cover.SetSortOrder({});
       cover.SetAlpha(alpha);
       Group(cover, "face").Size(300).At(-200, 300)->Add<Image>("face");
       builder_.Build();
@@ -514,10 +526,25 @@ TEST_F(DrawingTest, APictureUnderAWholeCoverDecodesBehindItAndIsThereOnceItFades
       poster_pixels.SavePng(options_.content_folder / "poster.png");
     }
   }
+
+  // A hidden picture that cannot be read is a fault once, when it has been decoded behind the cover, and not again in
+  // the frames after, nor in the one where the cover fades and everything is drawn.
+  AddPicture("torn", Bitmap(300, 300, kGreenPixel));
+  std::ofstream(options_.content_folder / "torn.png") << "damaged";
+  Restart();
+  Group(root(), "torn").Size(300).At(300, 0)->Add<Image>("torn");
+  Node& cover = Cover(root());
+  builder_.Build();
+  ASSERT_TRUE(BuildUntilDecoded(builder_));
+  EXPECT_EQ(TakeFaults(), 1);
+  for (int frame = 0; frame < 3; ++frame) builder_.Build();
+  cover.SetAlpha(0.5f);
+  builder_.Build();
+  EXPECT_EQ(TakeFaults(), 0);
 }
 
 // The atlas starts afresh, and ends, while pictures that a cover hides are decoded: what comes of them afterwards goes
-// into the new pages, and nothing that the helpers write into is freed.
+// into the new pages, and nothing that the decoding threads write into is freed.
 TEST_F(DrawingTest, AFreshStartOfTheAtlasWhileHiddenPicturesDecodeLosesNothing) {
   constexpr int kPictures = 16;
   for (int i = 0; i < kPictures; ++i) {

@@ -27,7 +27,7 @@ constexpr size_t kBudget = 80 * kMegabyte;
 constexpr float kSmallestScale = 0.45f;
 constexpr int kLargeBlock = 256 << 10;
 /// While a frame gathers its new pictures, small ones are read at once, up to this many of their pixels in the frame:
-/// reading them takes less than painting the frame again, and than starting a helper thread.
+/// reading them takes less than painting the frame again, and than starting a decoding thread.
 constexpr float kSmallPicturePixels = 200 * 200;
 constexpr float kPixelsReadAtOnce = 2 * kSmallPicturePixels;
 
@@ -42,8 +42,9 @@ int DecodingThreads() { return static_cast<int>(std::clamp(std::thread::hardware
 
 }  // namespace
 
-/// Decodes the pictures that are noted while a frame is painted, on helper threads, as they are noted, so that decoding
-/// goes on beside the rest of the painting. Those that a frame waits for go first; the others may take several frames.
+/// Decodes the pictures that are noted while a frame is painted, on decoding threads, as they are noted, so that
+/// decoding goes on beside the rest of the painting. Those that a frame waits for go first; the others may take several
+/// frames.
 class Atlas::Decoder {
  public:
   ~Decoder() {
@@ -54,7 +55,7 @@ class Atlas::Decoder {
       std::erase_if(jobs_, [](const Job& job) { return !job.started; });
     }
     ready_.notify_all();
-    helpers_.clear();
+    threads_.clear();
   }
 
   void Note(Decoded wanted, bool waited) {
@@ -66,7 +67,7 @@ class Atlas::Decoder {
         if (noted.picture != wanted.picture || noted.look != wanted.look) continue;
         // One that has not been started can still be asked for a smaller copy; else that comes as a job of its own.
         if (wanted.first_level >= noted.first_level || !job.started) {
-          // A job that has started is read by its helper: it is left as it is.
+          // A job that has started is read by its decoding thread: it is left as it is.
           if (!job.started) noted.first_level = std::min(noted.first_level, wanted.first_level);
           if (waited && !job.waited) {
             job.waited = true;
@@ -106,7 +107,7 @@ class Atlas::Decoder {
     return finished;
   }
 
-  /// Held, the helpers start only what a frame waits for: what it draws unseen waits until that is done.
+  /// Held, the decoding threads start only what a frame waits for: what it draws unseen waits until that is done.
   void HoldBackground(bool held) {
     {
       const std::lock_guard lock(mutex_);
@@ -143,31 +144,31 @@ class Atlas::Decoder {
     bool done = false;
   };
 
-  struct Helper {
+  struct DecodingThread {
     std::jthread thread;
-    /// Set by the helper, under the lock, as it returns.
+    /// Set by the thread itself, under the lock, as it returns.
     bool ended = false;
   };
 
-  /// Adds a helper while there are fewer than the threads that decode. Those that have ended are joined first.
+  /// Adds a decoding thread while there are fewer than DecodingThreads(). Those that have ended are joined first.
   void Spawn() {
-    std::list<Helper> ended;
+    std::list<DecodingThread> ended;
     {
       const std::lock_guard lock(mutex_);
-      for (auto helper = helpers_.begin(); helper != helpers_.end();) {
-        const auto next = std::next(helper);
-        if (helper->ended) ended.splice(ended.end(), helpers_, helper);
-        helper = next;
+      for (auto thread = threads_.begin(); thread != threads_.end();) {
+        const auto next = std::next(thread);
+        if (thread->ended) ended.splice(ended.end(), threads_, thread);
+        thread = next;
       }
-      if (!std::cmp_less(helpers_.size(), DecodingThreads())) return;
+      if (!std::cmp_less(threads_.size(), DecodingThreads())) return;
     }
-    Helper& helper = helpers_.emplace_back();
-    helper.thread = std::jthread([this, &helper] { Work(helper); });
+    DecodingThread& thread = threads_.emplace_back();
+    thread.thread = std::jthread([this, &thread] { Work(thread); });
   }
 
-  // A helper ends once nothing is left to start, as a thread that waits costs more to wake than a new one to start;
-  // while what is hidden is held back, it waits for it.
-  void Work(Helper& self) {
+  // A decoding thread ends once nothing is left to start, as a thread that waits costs more to wake than a new one to
+  // start; while what is hidden is held back, it waits for it.
+  void Work(DecodingThread& self) {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
       if (Job* job = Next(/*waited_only=*/background_held_)) {
@@ -214,8 +215,8 @@ class Atlas::Decoder {
   int waited_left_ = 0;
   bool stopping_ = false;
   bool background_held_ = false;
-  /// Last, so that they end first. A list, so that each helper's place stays put while others come and go.
-  std::list<Helper> helpers_;
+  /// Last, so that they end first. A list, so that each thread's place stays put while others come and go.
+  std::list<DecodingThread> threads_;
 };
 
 Atlas::Atlas() {

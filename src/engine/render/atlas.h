@@ -159,8 +159,8 @@ class Atlas : public Singleton<Atlas> {
   /// The pixels of the pictures that this frame has read at once while gathering.
   float read_at_once_ = 0;
   class Decoder;
-  /// Decodes what is noted while gathering, as it is noted, and what is hidden, over several frames. Its helpers
-  /// hold nothing of the atlas's own, so that a fresh start never waits for them.
+  /// Decodes what is noted while gathering, as it is noted, and what is hidden, over several frames. Its decoding
+  /// threads hold nothing of the atlas's own, so that a fresh start never waits for them.
   std::unique_ptr<Decoder> decoder_;
   int generation_ = 0;
 };

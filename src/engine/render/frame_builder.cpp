@@ -112,9 +112,10 @@ void FrameBuilder::Collect(const Node& node, Context context) {
     context.clip = screen_;
   }
 
-  // Drawn whole, upright, over the whole screen, it hides what comes before it; of two the one drawn later counts.
+  // Drawn whole, upright, over the whole screen, and clipped to none of it, it hides what comes before it; of two the
+  // one drawn later counts.
   if (node.hides_beneath() && context.alpha >= 1 && Upright(context.to_pixels) &&
-      context.to_pixels.Bounds(node.rect()).Covers(screen_, kCoverSlack)) {
+      context.clip.Covers(screen_, kCoverSlack) && context.to_pixels.Bounds(node.rect()).Covers(screen_, kCoverSlack)) {
     const Cover cover{context.order, static_cast<int>(items_.size())};
     if (!cover_ || *cover_ < cover) cover_ = cover;
   }
