@@ -163,7 +163,10 @@ class Atlas::Decoder {
       if (!std::cmp_less(threads_.size(), DecodingThreads())) return;
     }
     DecodingThread& thread = threads_.emplace_back();
-    thread.thread = std::jthread([this, &thread] { Work(thread); });
+    thread.thread = std::jthread([this, &thread] {
+      Work(thread);
+      Bitmap::EndOfThread();
+    });
   }
 
   // A decoding thread ends once nothing is left to start, as a thread that waits costs more to wake than a new one to

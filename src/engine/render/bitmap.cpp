@@ -292,6 +292,8 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) { return ReadFile(file, 0
 
 Bitmap Bitmap::LoadPadded(const std::filesystem::path& file) { return ReadFile(file, 1); }
 
+void Bitmap::EndOfThread() { SDL_TLSCleanup(); }
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(data()), width_, height_, 8 * sizeof(Pixel), width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));

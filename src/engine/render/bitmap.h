@@ -35,6 +35,9 @@ class Bitmap {
   static Bitmap Load(const std::filesystem::path& file);
   /// Load(file).Padded(), without a second copy of a large picture.
   static Bitmap LoadPadded(const std::filesystem::path& file);
+  /// Frees what reading pictures keeps for the calling thread, such as the text of its last error. A thread of our own
+  /// that read pictures calls it as it ends: the library frees that only for threads it started itself.
+  static void EndOfThread();
   void SavePng(const std::filesystem::path& file) const;
   /// A PNG file of 8-bit RGBA without interlacing, as the content's are, with `padding` rows and columns all round that
   /// repeat the outermost pixels; empty for any other file, which the general reader then takes. Throws BitmapError
