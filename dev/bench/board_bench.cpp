@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/game_control.h"
+#include "dev/bench/frame_times.h"
 #include "dev/bot/bot.h"
 #include "dev/bot/level_access.h"
 #include "dev/bot/level_sketch.h"
@@ -54,9 +55,7 @@ void HeaviestCascade(benchmark::State& state) {
       most_triangles = std::max(most_triangles, triangles);
     }
   }
-  std::ranges::sort(frame_ms);
-  state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-  state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+  CountFrameTimes(state, frame_ms);
   state.counters["draw_calls"] = static_cast<double>(draw_calls);
   state.counters["triangles"] = most_triangles;
 }
@@ -105,9 +104,7 @@ void PlayDrawn(benchmark::State& state, int level) {
     driver.RunFramesWithin(nullptr);
     if (!result.problem.empty()) state.SkipWithError(result.problem.c_str());
   }
-  std::ranges::sort(frame_ms);
-  state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-  state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+  CountFrameTimes(state, frame_ms);
   state.counters["frames"] = static_cast<double>(frame_ms.size());
 }
 
@@ -149,9 +146,7 @@ void SpecialsInHoney(benchmark::State& state) {
       draw_calls = std::max(draw_calls, list.batches().size());
     }
   }
-  std::ranges::sort(frame_ms);
-  state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-  state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+  CountFrameTimes(state, frame_ms);
   state.counters["draw_calls"] = static_cast<double>(draw_calls);
   state.counters["specials"] = placed;
 }

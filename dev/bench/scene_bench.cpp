@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/board_feature.h"
+#include "dev/bench/frame_times.h"
 #include "dev/bot/bot.h"
 #include "dev/bot/level_access.h"
 #include "dev/drive/driver.h"
@@ -44,11 +45,6 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Percentile(std::vector<double> values, int percent) {
-  std::ranges::sort(values);
-  return values[values.size() * percent / 100];
-}
-
 /// One step and its draw list: what a frame costs before the graphics card's share.
 double TimeFrame(Driver& driver, FrameBuilder& builder) {
   const auto start = Clock::now();
@@ -76,8 +72,7 @@ void FullestHomeFrame(benchmark::State& state) {
   }
   const DrawList& list = builder.Build();
   for (const DrawBatch& batch : list.batches()) nodes_drawn += batch.index_count / 3;
-  state.counters["median_ms"] = Percentile(frame_ms, 50);
-  state.counters["p99_ms"] = Percentile(frame_ms, 99);
+  CountFrameTimes(state, frame_ms);
   state.counters["draw_calls"] = static_cast<double>(list.batches().size());
   state.counters["triangles"] = static_cast<double>(nodes_drawn);
 }

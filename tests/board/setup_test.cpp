@@ -22,6 +22,16 @@
 namespace orvane {
 namespace {
 
+// Honey on the 3 × 3 cells in the middle of a board of 5 × 5; gives them, row by row.
+std::vector<Cell> CoverTheMiddleInHoney(LevelSketch& sketch) {
+  std::vector<Cell> covered;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
+  }
+  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  return covered;
+}
+
 using BoardSetupTest = BoardTest;
 
 TEST_F(BoardSetupTest, TheFirstFillLeavesNoLineOrSquare) {
@@ -117,11 +127,7 @@ TEST_F(BoardSetupTest, ALayerOutlineAppearsOnFirstUse) {
 // that only pieces in honey have, and that goes with the honey.
 TEST_F(BoardSetupTest, HoneyLeavesEachPieceInItItsOwnColour) {
   LevelSketch sketch({"RYBGP", "YBGPR", "BGPRY", "GPRYB", "PRYBG"});
-  std::vector<Cell> covered;
-  for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
-  }
-  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  const std::vector<Cell> covered = CoverTheMiddleInHoney(sketch);
   Enter(sketch);
   Node& honey = board().m_jamGround->node();
   Node& ground = board().m_mapGround->node();
@@ -318,11 +324,7 @@ TEST_F(BoardSetupTest, SpecialsInHoneyStandClearOfItByADarkRimOfTheirShape) {
 TEST_F(BoardSetupTest, NoPieceLosesAPartToTheHoneysEdge) {
   // Rockets lying and standing at the honey's edge, their tails and tips over it, and plain pieces all along it.
   LevelSketch sketch({"RYBGP", "Y-GPR", "BG|RY", "G-RYB", "PRYBG"});
-  std::vector<Cell> covered;
-  for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 3; ++c) covered.push_back({r, c});
-  }
-  for (const Cell cell : covered) sketch.Cover(CoverEntry::kJam, cell);
+  const std::vector<Cell> covered = CoverTheMiddleInHoney(sketch);
   Enter(sketch);
   Wait(0.5);
   std::vector<Node*> rigs;
@@ -451,9 +453,7 @@ TEST_F(BoardSetupTest, WhateverLiesInHoneyShowsThatItIs) {
 // honey stays or moves must still end with a rim on exactly the pieces that lie in honey.
 TEST_F(BoardSetupTest, TheHoneyRimsFollowEveryChangeOfPieceAndLookInTheNextFrame) {
   LevelSketch sketch({"RYBGP", "YBGPR", "BGPRY", "GPRYB", "PRYBG"});
-  for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 3; ++c) sketch.Cover(CoverEntry::kJam, {r, c});
-  }
+  CoverTheMiddleInHoney(sketch);
   Enter(sketch);
   driver().Frame();
   const auto rimmed = [](Cell cell) {
